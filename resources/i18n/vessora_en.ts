@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name></name>
+    <message id="root.placeholder">
+        <source>Your journal is being prepared.</source>
+        <translation>Your journal is being prepared.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,106 @@
+// Every key the code names must be in both string tables, with real text in each.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRoot = QStringLiteral(VESSORA_SOURCE_DIR);
+
+QMap<QString, QString> readTable(const QString &path)
+{
+    QMap<QString, QString> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("translation"))
+            out.insert(id, xml.readElementText());
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+// Keys named in code: qsTrId("…") and qtTrId("…") in QML and C++, and QT_TRID_NOOP("…") in C++
+// (the way C++ hands a key to the localizer).
+QMap<QString, QString> keysUsedInCode()
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"re((?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)"\s*\))re"));
+    QMap<QString, QString> keys; // key -> first file naming it
+    for (const QString &dir : {QStringLiteral("/Vessora"), QStringLiteral("/tools/screens")}) {
+        QDirIterator it(kRoot + dir, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            auto matches = re.globalMatch(text);
+            while (matches.hasNext()) {
+                const QString key = matches.next().captured(1);
+                if (!keys.contains(key))
+                    keys.insert(key, path.mid(kRoot.size() + 1));
+            }
+        }
+    }
+    QFile listed(kRoot + QStringLiteral("/tests/resources/dynamic-keys.txt"));
+    if (listed.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &raw : listed.readAll().split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (!line.isEmpty() && !line.startsWith(u'#'))
+                keys.insert(line, QStringLiteral("tests/resources/dynamic-keys.txt"));
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST(StringTables, EveryKeyUsedInCodeIsInBothTables)
+{
+    const auto vi = readTable(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
+    const auto en = readTable(kRoot + QStringLiteral("/resources/i18n/vessora_en.ts"));
+    ASSERT_FALSE(vi.isEmpty());
+    ASSERT_FALSE(en.isEmpty());
+    const auto used = keysUsedInCode();
+    ASSERT_FALSE(used.isEmpty());
+    for (auto it = used.cbegin(); it != used.cend(); ++it) {
+        EXPECT_FALSE(vi.value(it.key()).trimmed().isEmpty())
+            << "missing in vi: " << it.key().toStdString() << " (used in " << it.value().toStdString() << ")";
+        EXPECT_FALSE(en.value(it.key()).trimmed().isEmpty())
+            << "missing in en: " << it.key().toStdString() << " (used in " << it.value().toStdString() << ")";
+    }
+}
+
+TEST(StringTables, BothTablesHoldTheSameKeys)
+{
+    const auto vi = readTable(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
+    const auto en = readTable(kRoot + QStringLiteral("/resources/i18n/vessora_en.ts"));
+    const QStringList viKeys = vi.keys();
+    const QStringList enKeys = en.keys();
+    const QSet<QString> viSet(viKeys.cbegin(), viKeys.cend());
+    const QSet<QString> enSet(enKeys.cbegin(), enKeys.cend());
+    for (const QString &k : viSet - enSet)
+        ADD_FAILURE() << "only in vi: " << k.toStdString();
+    for (const QString &k : enSet - viSet)
+        ADD_FAILURE() << "only in en: " << k.toStdString();
+}
+
+TEST(StringTables, CompiledTablesShipWithTheApp)
+{
+    // The tables are compiled into the resources of the app core.
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/vessora_vi.qm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/vessora_en.qm")));
+}

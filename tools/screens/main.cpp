@@ -1,0 +1,113 @@
+// vessora-screens: renders the screen tour to PNG files, one per scene, language and scheme.
+//   vessora-screens [--out DIR] [--only SUBSTRING]
+#include "SceneRegistry.h"
+#include "platform/Fonts.h"
+#include "platform/QmlSetup.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+
+using namespace vessora::screens;
+
+namespace {
+
+bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language, bool dark,
+                 const QString &outPath)
+{
+    QObject owner;
+    SceneContext ctx{language, dark, &owner};
+    const QVariantMap props = scene.setup ? scene.setup(ctx) : QVariantMap{};
+
+    QQmlComponent component(&engine, scene.source);
+    if (component.isError()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(scene.name), qPrintable(component.errorString()));
+        return false;
+    }
+    std::unique_ptr<QObject> object(component.createWithInitialProperties(props));
+    auto *item = qobject_cast<QQuickItem *>(object.get());
+    if (!item) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(scene.name), qPrintable(component.errorString()));
+        return false;
+    }
+
+    QQuickWindow window;
+    window.setColor(dark ? QColor(0x1C, 0x14, 0x20) : QColor(0xFB, 0xF4, 0xF1));
+    window.resize(scene.width, scene.height);
+    item->setParentItem(window.contentItem());
+    item->setSize(QSizeF(scene.width, scene.height));
+    window.show();
+
+    // Let bindings, loaders and entry animations settle before the picture.
+    QEventLoop loop;
+    QTimer::singleShot(600, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    const QImage image = window.grabWindow();
+    if (image.isNull() || !image.save(outPath)) {
+        std::fprintf(stderr, "%s: could not write %s\n", qPrintable(scene.name), qPrintable(outPath));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("VessoraScreens"));
+    QApplication::setApplicationName(QStringLiteral("VessoraScreens"));
+    vessora::platform::installBundledFonts();
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption outOpt(QStringLiteral("out"), QStringLiteral("Output folder"), QStringLiteral("dir"),
+                              QStringLiteral("screens-out"));
+    QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render scenes whose name contains this"),
+                               QStringLiteral("text"));
+    parser.addOption(outOpt);
+    parser.addOption(onlyOpt);
+    parser.process(app);
+
+    const QString out = QDir(parser.value(outOpt)).absolutePath();
+    QDir().mkpath(out);
+
+    int failures = 0;
+    int written = 0;
+    for (const QString &language : {QStringLiteral("vi"), QStringLiteral("en")}) {
+        QTranslator translator;
+        if (!translator.load(QStringLiteral(":/i18n/vessora_%1.qm").arg(language)))
+            std::fprintf(stderr, "screens: no string table for %s\n", qPrintable(language));
+        QCoreApplication::installTranslator(&translator);
+        QQmlEngine engine;
+        vessora::platform::configureQmlEngine(engine);
+        for (const Scene &scene : allScenes()) {
+            if (parser.isSet(onlyOpt) && !scene.name.contains(parser.value(onlyOpt)))
+                continue;
+            for (bool dark : {false, true}) {
+                const QString file = QStringLiteral("%1/%2-%3-%4.png")
+                                         .arg(out, scene.name, language, dark ? QStringLiteral("dark")
+                                                                              : QStringLiteral("light"));
+                if (renderScene(engine, scene, language, dark, file))
+                    ++written;
+                else
+                    ++failures;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    std::printf("screens: %d written to %s, %d failed\n", written, qPrintable(out), failures);
+    return failures ? 1 : 0;
+}
