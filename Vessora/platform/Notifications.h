@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+namespace vessora::platform {
+
+// A local notification request: delivered daily at hour:minute, or once at a date and time.
+struct NotificationRequest {
+    enum class Repeat { Daily, Once };
+    QString id;
+    QString title;
+    QString body;
+    Repeat repeat = Repeat::Once;
+    int hour = 0;      // Daily: hour and minute of every day, local time
+    int minute = 0;
+    QDateTime fireAt;  // Once: the local date and time (seconds are ignored)
+
+    bool operator==(const NotificationRequest &) const = default;
+};
+
+enum class NotificationAuthorization { NotDetermined, Denied, Authorized };
+
+struct NotificationAuthorizationResult {
+    bool granted = false;
+    bool failed = false; // the request itself failed (distinct from a refusal)
+};
+
+// Local notifications. Adding a request with the id of a pending one replaces it.
+class NotificationCenter {
+public:
+    virtual ~NotificationCenter() = default;
+    virtual QCoro::Task<NotificationAuthorization> authorizationStatus() = 0;
+    // Asks the user once; later calls answer with the stored decision.
+    virtual QCoro::Task<NotificationAuthorizationResult> requestAuthorization() = 0;
+    // False when the request could not be added (errorText says why).
+    virtual QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) = 0;
+    virtual void removePending(const QStringList &ids) = 0;
+    virtual QList<NotificationRequest> pending() const = 0;
+};
+
+} // namespace vessora::platform

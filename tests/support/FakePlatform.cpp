@@ -1,0 +1,166 @@
+#include "support/FakePlatform.h"
+
+namespace vessora::testing {
+
+SecretStore::Result MemorySecretStore::read(const QString &service, const QString &account)
+{
+    ++reads;
+    if (failReadCode)
+        return {Status::Error, {}, failReadCode};
+    const auto key = qMakePair(service, account);
+    if (!items.contains(key))
+        return {Status::NotFound, {}, 0};
+    return {Status::Ok, items.value(key), 0};
+}
+
+SecretStore::Result MemorySecretStore::write(const QString &service, const QString &account, const QByteArray &data)
+{
+    ++writes;
+    if (failWriteCode)
+        return {Status::Error, {}, failWriteCode};
+    items.insert(qMakePair(service, account), data);
+    return {Status::Ok, {}, 0};
+}
+
+SecretStore::Result MemorySecretStore::remove(const QString &service, const QString &account)
+{
+    ++removes;
+    if (failWriteCode)
+        return {Status::Error, {}, failWriteCode};
+    if (items.remove(qMakePair(service, account)) == 0)
+        return {Status::NotFound, {}, 0};
+    return {Status::Ok, {}, 0};
+}
+
+QString MemoryAppFiles::folder(const QString &relative, bool create)
+{
+    const QString path = root() + u'/' + relative;
+    if (create && !folders.contains(path))
+        folders.append(path);
+    return path;
+}
+
+bool MemoryAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    if (failWrites) {
+        if (error)
+            *error = QStringLiteral("simulated write failure");
+        return false;
+    }
+    ++writeCount;
+    files.insert(path, data);
+    return true;
+}
+
+std::optional<QByteArray> MemoryAppFiles::read(const QString &path) const
+{
+    if (failReads || !files.contains(path))
+        return std::nullopt;
+    return files.value(path);
+}
+
+bool MemoryAppFiles::exists(const QString &path) const
+{
+    return files.contains(path) || folders.contains(path);
+}
+
+bool MemoryAppFiles::remove(const QString &path)
+{
+    return files.remove(path) > 0;
+}
+
+bool MemoryAppFiles::move(const QString &from, const QString &to)
+{
+    if (!files.contains(from) || files.contains(to))
+        return false;
+    files.insert(to, files.take(from));
+    return true;
+}
+
+bool MemoryAppFiles::excludeFromBackup(const QString &path)
+{
+    excluded.append(path);
+    return true;
+}
+
+FixedClock::FixedClock(QDateTime start)
+    : current(std::move(start))
+{
+}
+
+QCoro::Task<> FixedClock::sleep(std::chrono::milliseconds duration)
+{
+    sleeps.push_back(duration);
+    advance(duration);
+    co_return;
+}
+
+QCoro::Task<HttpResponse> FakeHttpClient::send(HttpRequest request)
+{
+    requests.push_back(request);
+    if (handler)
+        co_return handler(request);
+    if (!queued.empty()) {
+        HttpResponse r = queued.front();
+        queued.pop_front();
+        co_return r;
+    }
+    co_return transportFailure(QStringLiteral("no scripted response"));
+}
+
+HttpResponse FakeHttpClient::reply(int status, QByteArray body)
+{
+    HttpResponse r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
+HttpResponse FakeHttpClient::transportFailure(QString text)
+{
+    HttpResponse r;
+    r.transportError = true;
+    r.errorText = std::move(text);
+    return r;
+}
+
+QCoro::Task<NotificationAuthorization> FakeNotificationCenter::authorizationStatus()
+{
+    co_return status;
+}
+
+QCoro::Task<NotificationAuthorizationResult> FakeNotificationCenter::requestAuthorization()
+{
+    ++authorizationRequests;
+    if (failRequest)
+        co_return NotificationAuthorizationResult{false, true};
+    if (status == NotificationAuthorization::NotDetermined)
+        status = grantOnRequest ? NotificationAuthorization::Authorized : NotificationAuthorization::Denied;
+    co_return NotificationAuthorizationResult{status == NotificationAuthorization::Authorized, false};
+}
+
+QCoro::Task<bool> FakeNotificationCenter::add(NotificationRequest request, QString *errorText)
+{
+    added.append(request);
+    if (failAdd) {
+        if (errorText)
+            *errorText = QStringLiteral("simulated add failure");
+        co_return false;
+    }
+    for (qsizetype i = 0; i < pendingRequests.size(); ++i) {
+        if (pendingRequests[i].id == request.id) {
+            pendingRequests[i] = request;
+            co_return true;
+        }
+    }
+    pendingRequests.append(request);
+    co_return true;
+}
+
+void FakeNotificationCenter::removePending(const QStringList &ids)
+{
+    removals.append(ids);
+    pendingRequests.removeIf([&](const NotificationRequest &r) { return ids.contains(r.id); });
+}
+
+} // namespace vessora::testing

@@ -1,0 +1,161 @@
+#pragma once
+
+// Scriptable in-memory doubles of the platform facilities: each records its calls and can be
+// told to fail. FakePlatform owns one of each and hands them out as a Platform.
+#include "platform/AppFiles.h"
+#include "platform/Clock.h"
+#include "platform/HttpClient.h"
+#include "platform/Notifications.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/ScenePhase.h"
+#include "platform/SecretStore.h"
+#include "platform/UrlOpener.h"
+
+#include <QHash>
+#include <QMap>
+
+#include <deque>
+#include <functional>
+
+namespace vessora::testing {
+
+using namespace vessora::platform;
+
+class MemorySecretStore : public SecretStore {
+public:
+    Result read(const QString &service, const QString &account) override;
+    Result write(const QString &service, const QString &account, const QByteArray &data) override;
+    Result remove(const QString &service, const QString &account) override;
+
+    QMap<QPair<QString, QString>, QByteArray> items;
+    int failReadCode = 0;   // non-zero: every read fails with this code
+    int failWriteCode = 0;  // non-zero: every write fails with this code
+    int reads = 0, writes = 0, removes = 0;
+};
+
+// Files kept in memory; paths are plain strings under root().
+class MemoryAppFiles : public AppFiles {
+public:
+    QString root() const override { return QStringLiteral("/memory"); }
+    QString folder(const QString &relative, bool create = true) override;
+    bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
+    std::optional<QByteArray> read(const QString &path) const override;
+    bool exists(const QString &path) const override;
+    bool remove(const QString &path) override;
+    bool move(const QString &from, const QString &to) override;
+    bool excludeFromBackup(const QString &path) override;
+
+    QMap<QString, QByteArray> files;
+    QStringList folders;
+    QStringList excluded;
+    bool failWrites = false;  // every write fails and leaves the old bytes
+    bool failReads = false;
+    int writeCount = 0;
+};
+
+class MemoryPreferences : public Preferences {
+public:
+    bool contains(const QString &key) const override { return values.contains(key); }
+    QVariant value(const QString &key) const override { return values.value(key); }
+    void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
+    void remove(const QString &key) override { values.remove(key); }
+    void sync() override { ++syncs; }
+
+    QMap<QString, QVariant> values;
+    int syncs = 0;
+};
+
+// A clock standing still until told to move; sleeps advance it and return at once.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(QDateTime start = QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    QDateTime now() const override { return current; }
+    QCoro::Task<> sleep(std::chrono::milliseconds duration) override;
+    void advance(std::chrono::milliseconds by) { current = current.addMSecs(by.count()); }
+
+    QDateTime current;
+    std::vector<std::chrono::milliseconds> sleeps;
+};
+
+// Answers from a script: either a queue of canned responses or a handler; records requests.
+class FakeHttpClient : public HttpClient {
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest request) override;
+
+    std::function<HttpResponse(const HttpRequest &)> handler;
+    std::deque<HttpResponse> queued;
+    std::vector<HttpRequest> requests;
+
+    static HttpResponse reply(int status, QByteArray body = {});
+    static HttpResponse transportFailure(QString text = QStringLiteral("connection refused"));
+};
+
+class FakeUrlOpener : public UrlOpener {
+public:
+    bool canOpen(const QUrl &url) const override { return openableSchemes.contains(url.scheme()); }
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return openResult;
+    }
+    QStringList openableSchemes{QStringLiteral("https"), QStringLiteral("http")};
+    QList<QUrl> opened;
+    bool openResult = true;
+};
+
+class FakeNotificationCenter : public NotificationCenter {
+public:
+    QCoro::Task<NotificationAuthorization> authorizationStatus() override;
+    QCoro::Task<NotificationAuthorizationResult> requestAuthorization() override;
+    QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) override;
+    void removePending(const QStringList &ids) override;
+    QList<NotificationRequest> pending() const override { return pendingRequests; }
+
+    NotificationAuthorization status = NotificationAuthorization::NotDetermined;
+    bool grantOnRequest = true;   // what the user answers when asked
+    bool failRequest = false;     // the authorisation request itself fails
+    bool failAdd = false;         // every add fails
+    int authorizationRequests = 0;
+    QList<NotificationRequest> pendingRequests;
+    QList<NotificationRequest> added;   // every add, in order
+    QList<QStringList> removals;        // every removePending call, in order
+};
+
+class FakeScenePhase : public ScenePhaseSource {
+public:
+    void change(ScenePhase phase) { emit phaseChanged(phase); }
+};
+
+// One of each double, wired as a Platform.
+struct FakePlatform {
+    MemorySecretStore secrets;
+    MemoryAppFiles files;
+    MemoryPreferences preferences;
+    FixedClock clock;
+    FakeHttpClient http;
+    FakeUrlOpener urls;
+    FakeNotificationCenter notifications;
+    FakeScenePhase scenePhase;
+
+    Platform platform()
+    {
+        Platform p;
+        p.secrets = &secrets;
+        p.files = &files;
+        p.preferences = &preferences;
+        p.clock = &clock;
+        p.http = &http;
+        p.urls = &urls;
+        p.notifications = &notifications;
+        p.scenePhase = &scenePhase;
+        p.appInfo.shortVersion = QStringLiteral("0.1.1");
+        p.appInfo.buildNumber = QStringLiteral("1");
+        p.appInfo.deviceModel = QStringLiteral("x86_64");
+        p.appInfo.systemName = QStringLiteral("Debian GNU/Linux");
+        p.appInfo.systemVersion = QStringLiteral("12");
+        return p;
+    }
+};
+
+} // namespace vessora::testing
