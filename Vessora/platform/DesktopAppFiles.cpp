@@ -1,0 +1,146 @@
+#include "platform/DesktopAppFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace vessora::platform {
+
+namespace {
+
+constexpr QFile::Permissions kFileMode = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+DesktopAppFiles::DesktopAppFiles(QString root)
+    : m_root(root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            : QDir::cleanPath(root))
+{
+}
+
+QString DesktopAppFiles::resolve(const QString &path) const
+{
+    if (QDir::isAbsolutePath(path))
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(m_root + u'/' + path);
+}
+
+bool DesktopAppFiles::makeFolders(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    // Walk down from the first missing ancestor so every folder made here gets our mode.
+    QStringList missing;
+    QString current = clean;
+    while (!current.isEmpty() && !QFileInfo::exists(current)) {
+        missing.prepend(current);
+        const QString parent = QFileInfo(current).path();
+        if (parent == current)
+            break;
+        current = parent;
+    }
+    if (!QFileInfo(current).isDir())
+        return false;
+    for (const QString &folder : std::as_const(missing)) {
+        if (!QDir().mkdir(folder, kFolderMode) && !QFileInfo(folder).isDir())
+            return false;
+    }
+    return QFileInfo(clean).isDir();
+}
+
+QString DesktopAppFiles::folder(const QString &relative, bool create)
+{
+    const QString path = resolve(relative);
+    if (create && !makeFolders(path))
+        return {};
+    return path;
+}
+
+bool DesktopAppFiles::beforeCommit(const QString &)
+{
+    return true;
+}
+
+bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    const QString target = resolve(path);
+    if (!makeFolders(QFileInfo(target).path())) {
+        setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
+        return false;
+    }
+    QSaveFile file(target);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // The temporary file gets the final mode before any byte lands in it.
+    if (!file.setPermissions(kFileMode)) {
+        setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(target));
+        file.cancelWriting();
+        return false;
+    }
+    if (file.write(data) != data.size()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!beforeCommit(target)) {
+        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
+{
+    QFile file(resolve(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool DesktopAppFiles::exists(const QString &path) const
+{
+    return QFileInfo::exists(resolve(path));
+}
+
+bool DesktopAppFiles::remove(const QString &path)
+{
+    return QFile::remove(resolve(path));
+}
+
+bool DesktopAppFiles::move(const QString &from, const QString &to)
+{
+    const QString target = resolve(to);
+    if (!makeFolders(QFileInfo(target).path()))
+        return false;
+    // QFile::rename refuses to overwrite an existing target.
+    return QFile::rename(resolve(from), target);
+}
+
+bool DesktopAppFiles::excludeFromBackup(const QString &)
+{
+    // Desktop backups have no per-folder exclusion flag.
+    return true;
+}
+
+} // namespace vessora::platform

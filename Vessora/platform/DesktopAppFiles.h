@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/AppFiles.h"
+
+namespace vessora::platform {
+
+// The app's files on the desktop, under QStandardPaths::AppDataLocation unless another root is
+// given (tests use a temporary folder). Relative paths are taken from the root. Every folder this
+// creates has mode 0700; every file written has mode 0600 and replaces the old one atomically
+// (QSaveFile: a temporary file renamed over the old one), so a failed write leaves the previous
+// bytes in place.
+class DesktopAppFiles : public AppFiles {
+public:
+    explicit DesktopAppFiles(QString root = {});
+
+    QString root() const override { return m_root; }
+    QString folder(const QString &relative, bool create = true) override;
+    bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
+    std::optional<QByteArray> read(const QString &path) const override;
+    bool exists(const QString &path) const override;
+    bool remove(const QString &path) override;
+    bool move(const QString &from, const QString &to) override;
+    bool excludeFromBackup(const QString &path) override;
+
+protected:
+    // Called with the new bytes written to the temporary file, just before it replaces the old
+    // file. Returning false abandons the write as a failure (tests simulate a crash here).
+    virtual bool beforeCommit(const QString &path);
+
+private:
+    QString resolve(const QString &path) const;
+    // Creates the folder and any missing parents, each with mode 0700.
+    static bool makeFolders(const QString &path);
+
+    QString m_root;
+};
+
+} // namespace vessora::platform

@@ -1,0 +1,343 @@
+#include "platform/DesktopNotificationCenter.h"
+
+#include "platform/AppFiles.h"
+#include "platform/Clock.h"
+#include "platform/Preferences.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <QCoro/QCoroSignal>
+
+#include <algorithm>
+
+namespace vessora::platform {
+
+namespace {
+
+const QString kAuthorized = QStringLiteral("authorized");
+const QString kDenied = QStringLiteral("denied");
+const QString kDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
+
+// The longest single wait; the scheduler looks at the clock again at least this often, so a
+// changed system clock or a suspended machine is noticed.
+constexpr int kMaxWaitMs = 60 * 1000;
+
+QDateTime atMinute(const QDate &date, int hour, int minute)
+{
+    return QDateTime(date, QTime(hour, minute));
+}
+
+QDateTime truncatedToMinute(const QDateTime &moment)
+{
+    return atMinute(moment.date(), moment.time().hour(), moment.time().minute());
+}
+
+QString validationError(const NotificationRequest &request)
+{
+    if (request.id.isEmpty())
+        return QStringLiteral("a notification needs an identifier");
+    if (request.repeat == NotificationRequest::Repeat::Daily) {
+        if (request.hour < 0 || request.hour > 23 || request.minute < 0 || request.minute > 59)
+            return QStringLiteral("a daily notification needs an hour from 0 to 23 and a minute from 0 to 59");
+    } else if (!request.fireAt.isValid()) {
+        return QStringLiteral("a one-time notification needs a valid date and time");
+    }
+    return {};
+}
+
+QJsonObject toJson(const NotificationRequest &request)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), request.id);
+    o.insert(QStringLiteral("title"), request.title);
+    o.insert(QStringLiteral("body"), request.body);
+    if (request.repeat == NotificationRequest::Repeat::Daily) {
+        o.insert(QStringLiteral("repeat"), QStringLiteral("daily"));
+        o.insert(QStringLiteral("hour"), request.hour);
+        o.insert(QStringLiteral("minute"), request.minute);
+    } else {
+        o.insert(QStringLiteral("repeat"), QStringLiteral("once"));
+        // Local calendar components, as the request was made; no zone is attached.
+        o.insert(QStringLiteral("fireAt"), truncatedToMinute(request.fireAt).toString(kDateFormat));
+    }
+    return o;
+}
+
+std::optional<NotificationRequest> fromJson(const QJsonObject &o)
+{
+    NotificationRequest request;
+    request.id = o.value(QStringLiteral("id")).toString();
+    request.title = o.value(QStringLiteral("title")).toString();
+    request.body = o.value(QStringLiteral("body")).toString();
+    const QString repeat = o.value(QStringLiteral("repeat")).toString();
+    if (repeat == u"daily") {
+        request.repeat = NotificationRequest::Repeat::Daily;
+        request.hour = o.value(QStringLiteral("hour")).toInt(-1);
+        request.minute = o.value(QStringLiteral("minute")).toInt(-1);
+    } else if (repeat == u"once") {
+        request.repeat = NotificationRequest::Repeat::Once;
+        request.fireAt = QDateTime::fromString(o.value(QStringLiteral("fireAt")).toString(), kDateFormat);
+    } else {
+        return std::nullopt;
+    }
+    if (!validationError(request).isEmpty())
+        return std::nullopt;
+    return request;
+}
+
+} // namespace
+
+DesktopNotificationCenter::DesktopNotificationCenter(Preferences *preferences, AppFiles *files, Clock *clock,
+                                                     Asker asker, QObject *parent)
+    : QObject(parent)
+    , m_preferences(preferences)
+    , m_files(files)
+    , m_clock(clock)
+    , m_asker(std::move(asker))
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &DesktopNotificationCenter::deliverDue);
+    load();
+    // One-shot requests missed while the app was closed show now, from the event loop.
+    m_timer.start(0);
+}
+
+DesktopNotificationCenter::~DesktopNotificationCenter() = default;
+
+NotificationAuthorization DesktopNotificationCenter::storedStatus() const
+{
+    const QString value = m_preferences->value(kAuthorizationKey).toString();
+    if (value == kAuthorized)
+        return NotificationAuthorization::Authorized;
+    if (value == kDenied)
+        return NotificationAuthorization::Denied;
+    return NotificationAuthorization::NotDetermined;
+}
+
+QCoro::Task<NotificationAuthorization> DesktopNotificationCenter::authorizationStatus()
+{
+    co_return storedStatus();
+}
+
+QCoro::Task<NotificationAuthorizationResult> DesktopNotificationCenter::requestAuthorization()
+{
+    QPointer<DesktopNotificationCenter> self(this);
+    // Someone is already asking: wait for that answer instead of asking twice.
+    while (m_asking) {
+        co_await qCoro(this, &DesktopNotificationCenter::authorizationAnswered);
+        if (!self)
+            co_return NotificationAuthorizationResult{false, true};
+    }
+    const NotificationAuthorization status = storedStatus();
+    if (status != NotificationAuthorization::NotDetermined)
+        co_return NotificationAuthorizationResult{status == NotificationAuthorization::Authorized, false};
+
+    std::optional<bool> answer = true;
+    if (m_asker) {
+        m_asking = true;
+        answer = co_await m_asker();
+        if (!self)
+            co_return NotificationAuthorizationResult{false, true};
+        m_asking = false;
+    }
+    if (answer.has_value()) {
+        m_preferences->setValue(kAuthorizationKey, *answer ? kAuthorized : kDenied);
+        m_preferences->sync();
+        if (*answer)
+            arm();
+    }
+    emit authorizationAnswered();
+    if (!answer.has_value())
+        co_return NotificationAuthorizationResult{false, true};
+    co_return NotificationAuthorizationResult{*answer, false};
+}
+
+QDateTime DesktopNotificationCenter::firstDue(const NotificationRequest &request, const QDateTime &now) const
+{
+    if (request.repeat == NotificationRequest::Repeat::Once)
+        return truncatedToMinute(request.fireAt);
+    // The next start of hour:minute strictly after now.
+    QDateTime due = atMinute(now.date(), request.hour, request.minute);
+    if (due <= now)
+        due = atMinute(now.date().addDays(1), request.hour, request.minute);
+    return due;
+}
+
+QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QString *errorText)
+{
+    const QString invalid = validationError(request);
+    if (!invalid.isEmpty()) {
+        if (errorText)
+            *errorText = invalid;
+        co_return false;
+    }
+    if (request.repeat == NotificationRequest::Repeat::Once)
+        request.fireAt = truncatedToMinute(request.fireAt);
+
+    const QList<Entry> before = m_entries;
+    const Entry entry{request, firstDue(request, m_clock->now())};
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry &e) { return e.request.id == request.id; });
+    if (it != m_entries.end())
+        *it = entry;
+    else
+        m_entries.append(entry);
+
+    if (!save(errorText)) {
+        m_entries = before;
+        co_return false;
+    }
+    arm();
+    co_return true;
+}
+
+void DesktopNotificationCenter::removePending(const QStringList &ids)
+{
+    const auto removed = m_entries.removeIf([&](const Entry &e) { return ids.contains(e.request.id); });
+    if (removed > 0) {
+        save(nullptr);
+        arm();
+    }
+}
+
+QList<NotificationRequest> DesktopNotificationCenter::pending() const
+{
+    QList<NotificationRequest> requests;
+    requests.reserve(m_entries.size());
+    for (const Entry &e : m_entries)
+        requests.append(e.request);
+    return requests;
+}
+
+QDateTime DesktopNotificationCenter::nextDue() const
+{
+    QDateTime next;
+    for (const Entry &e : m_entries) {
+        if (!next.isValid() || e.due < next)
+            next = e.due;
+    }
+    return next;
+}
+
+void DesktopNotificationCenter::deliverDue()
+{
+    const QDateTime now = m_clock->now();
+    const bool authorized = storedStatus() == NotificationAuthorization::Authorized;
+    bool changed = false;
+    QList<NotificationRequest> due;
+    for (qsizetype i = 0; i < m_entries.size();) {
+        Entry &e = m_entries[i];
+        if (e.due > now) {
+            ++i;
+            continue;
+        }
+        due.append(e.request);
+        if (e.request.repeat == NotificationRequest::Repeat::Daily) {
+            e.due = firstDue(e.request, now);
+            ++i;
+        } else {
+            m_entries.removeAt(i);
+            changed = true;
+        }
+    }
+    if (changed)
+        save(nullptr);
+    // Without consent due requests pass silently, as the system would do.
+    if (authorized) {
+        for (const NotificationRequest &request : std::as_const(due))
+            show(request);
+    }
+    arm();
+}
+
+void DesktopNotificationCenter::arm()
+{
+    const QDateTime next = nextDue();
+    if (!next.isValid()) {
+        m_timer.stop();
+        return;
+    }
+    const qint64 wait = std::clamp<qint64>(m_clock->now().msecsTo(next), 0, kMaxWaitMs);
+    m_timer.start(static_cast<int>(wait));
+}
+
+void DesktopNotificationCenter::show(const NotificationRequest &request)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    const QString appName = QCoreApplication::applicationName();
+    call << appName << m_shownIds.value(request.id, 0u) << QString() << request.title << request.body
+         << QStringList() << QVariantMap() << int(-1);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    const QString id = request.id;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<uint> reply = *w;
+        if (!reply.isError()) {
+            m_shownIds.insert(id, reply.value());
+            emit delivered(id);
+        }
+        w->deleteLater();
+    });
+}
+
+QString DesktopNotificationCenter::filePath(bool create) const
+{
+    const QString folder = m_files->folder(kFolder, create);
+    if (folder.isEmpty())
+        return {};
+    return folder + u'/' + kFileName;
+}
+
+void DesktopNotificationCenter::load()
+{
+    m_entries.clear();
+    const QString path = filePath(false);
+    const auto bytes = path.isEmpty() ? std::nullopt : m_files->read(path);
+    if (!bytes)
+        return;
+    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
+    const QDateTime now = m_clock->now();
+    for (const QJsonValue &value : doc.object().value(QStringLiteral("requests")).toArray()) {
+        const auto request = fromJson(value.toObject());
+        if (!request)
+            continue;
+        auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                               [&](const Entry &e) { return e.request.id == request->id; });
+        const Entry entry{*request, firstDue(*request, now)};
+        if (it != m_entries.end())
+            *it = entry;
+        else
+            m_entries.append(entry);
+    }
+}
+
+bool DesktopNotificationCenter::save(QString *errorText)
+{
+    QJsonArray requests;
+    for (const Entry &e : std::as_const(m_entries))
+        requests.append(toJson(e.request));
+    QJsonObject root;
+    root.insert(QStringLiteral("version"), 1);
+    root.insert(QStringLiteral("requests"), requests);
+    const QString path = filePath(true);
+    if (path.isEmpty()) {
+        if (errorText)
+            *errorText = QStringLiteral("cannot create the folder for pending notifications");
+        return false;
+    }
+    return m_files->writeAtomic(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
+}
+
+} // namespace vessora::platform

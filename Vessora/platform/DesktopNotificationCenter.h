@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Notifications.h"
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace vessora::platform {
+
+class AppFiles;
+class Clock;
+class Preferences;
+
+// Local notifications on the desktop. The user's consent is kept as a preference and asked for
+// once, through the asker. Pending requests are kept in a JSON file among the app's files and
+// fired by an in-app scheduler through the desktop's notification service
+// (org.freedesktop.Notifications on the session bus): they show only while the app runs. A
+// one-shot request missed while the app was closed shows at the next start; daily requests
+// continue from the next due minute.
+class DesktopNotificationCenter : public QObject, public NotificationCenter
+{
+    Q_OBJECT
+public:
+    // Asks the user; true when granted, false when refused, nothing when asking failed.
+    using Asker = std::function<QCoro::Task<std::optional<bool>>()>;
+
+    inline static const QString kAuthorizationKey = QStringLiteral("notifications-authorization");
+    inline static const QString kFolder = QStringLiteral("Vessora");
+    inline static const QString kFileName = QStringLiteral("notifications.json");
+
+    // Loads the pending requests and starts the scheduler. Without an asker every request for
+    // consent is granted.
+    DesktopNotificationCenter(Preferences *preferences, AppFiles *files, Clock *clock, Asker asker = {},
+                              QObject *parent = nullptr);
+    ~DesktopNotificationCenter() override;
+
+    void setAsker(Asker asker) { m_asker = std::move(asker); }
+
+    QCoro::Task<NotificationAuthorization> authorizationStatus() override;
+    QCoro::Task<NotificationAuthorizationResult> requestAuthorization() override;
+    QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) override;
+    void removePending(const QStringList &ids) override;
+    QList<NotificationRequest> pending() const override;
+
+    // Shows every request that is due by the clock now, then waits for the next one. The
+    // scheduler's timer calls it; tests on a fixed clock call it directly.
+    void deliverDue();
+    // When the next pending request is due (invalid when nothing is pending).
+    QDateTime nextDue() const;
+
+signals:
+    // The notification service took a request and showed it.
+    void delivered(const QString &id);
+    // The one pending question to the user was answered (or failed).
+    void authorizationAnswered();
+
+private:
+    struct Entry {
+        NotificationRequest request;
+        QDateTime due;
+    };
+
+    NotificationAuthorization storedStatus() const;
+    QDateTime firstDue(const NotificationRequest &request, const QDateTime &now) const;
+    QString filePath(bool create) const;
+    void load();
+    bool save(QString *errorText);
+    void arm();
+    void show(const NotificationRequest &request);
+
+    Preferences *m_preferences;
+    AppFiles *m_files;
+    Clock *m_clock;
+    Asker m_asker;
+    bool m_asking = false;
+    QList<Entry> m_entries;
+    QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
+    QTimer m_timer;
+};
+
+} // namespace vessora::platform

@@ -1,0 +1,34 @@
+#include "platform/DesktopPlatform.h"
+
+namespace vessora::platform {
+
+DesktopPlatform::DesktopPlatform()
+    : DesktopPlatform(Options{})
+{
+}
+
+DesktopPlatform::DesktopPlatform(const Options &options)
+    : m_files(options.filesRoot)
+    , m_preferences(options.settingsFile.isEmpty() ? std::make_unique<SettingsPreferences>()
+                                                   : std::make_unique<SettingsPreferences>(options.settingsFile))
+    , m_notifications(std::make_unique<DesktopNotificationCenter>(m_preferences.get(), &m_files, &m_clock))
+    , m_appInfo(AppInfo::current())
+{
+}
+
+Platform DesktopPlatform::platform()
+{
+    Platform p;
+    p.secrets = &m_secrets;
+    p.files = &m_files;
+    p.preferences = m_preferences.get();
+    p.clock = &m_clock;
+    p.http = &m_http;
+    p.urls = &m_urls;
+    p.notifications = m_notifications.get();
+    p.scenePhase = &m_scenePhase;
+    p.appInfo = m_appInfo;
+    return p;
+}
+
+} // namespace vessora::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace vessora::platform {
+
+// HTTP over one long-lived QNetworkAccessManager. Every call is ephemeral: cookies are neither
+// stored nor sent, nothing is cached or read from a cache, and no credentials are offered.
+// Any HTTP status, 3xx/4xx/5xx included, is a reply; only a missing reply is a transport error.
+// The timeout ends a call when no bytes move for that long.
+class QtHttpClient : public QObject, public HttpClient
+{
+    Q_OBJECT
+public:
+    explicit QtHttpClient(QObject *parent = nullptr);
+    ~QtHttpClient() override;
+
+    QCoro::Task<HttpResponse> send(HttpRequest request) override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+};
+
+} // namespace vessora::platform
