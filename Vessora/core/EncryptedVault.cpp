@@ -1,0 +1,67 @@
+#include "core/EncryptedVault.h"
+
+#include "core/Journal.h"
+#include "platform/AppFiles.h"
+#include "platform/Crypto.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vessora::core {
+
+namespace crypto = platform::crypto;
+
+EncryptedVault::EncryptedVault(platform::AppFiles &files, QString path, QByteArray key)
+    : m_files(&files)
+    , m_path(std::move(path))
+    , m_key(std::move(key))
+{
+}
+
+QString EncryptedVault::journalPath(const platform::AppFiles &files)
+{
+    return files.root() + u'/' + QLatin1String(kFolderName) + u'/' + QLatin1String(kFileName);
+}
+
+Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
+{
+    const QByteArray json = journal.toJson();
+    const auto box = crypto::sealAesGcm(m_key, json);
+    if (!box || box->size() != json.size() + kOverhead)
+        return fail(VaultError::encoding);
+
+    // The folder is made (with its parents) and excluded from backups on every save.
+    const QString dir = QFileInfo(m_path).path();
+    QString relative = QDir(m_files->root()).relativeFilePath(dir);
+    if (relative == u".." || relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        relative = dir;  // outside the root: name the folder in full
+    const QString folder = m_files->folder(relative, true);
+    if (folder.isEmpty())
+        return fail(VaultError::folderCreation);
+    if (!m_files->excludeFromBackup(folder))
+        return fail(VaultError::backupExclusion);
+
+    if (!m_files->writeAtomic(m_path, *box))
+        return fail(VaultError::fileWrite);
+    return {};
+}
+
+Result<Journal, VaultError> EncryptedVault::load() const
+{
+    const auto bytes = m_files->read(m_path);
+    if (!bytes)
+        return fail(VaultError::fileRead);
+    if (bytes->size() < kOverhead)
+        return fail(VaultError::authentication);
+    const auto json = crypto::openAesGcm(m_key, *bytes);
+    if (!json)
+        return fail(VaultError::authentication);
+    auto journal = Journal::fromJson(*json);
+    if (!journal)
+        return fail(VaultError::decoding);
+    if (journal->schemaVersion != 1)
+        return fail(VaultError::unsupportedVersion);
+    return std::move(*journal);
+}
+
+} // namespace vessora::core

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace vessora::core {
+
+// True when every user-perceived character of the text is numeric in the Unicode sense (decimal
+// digits of any script, fractions, Roman numerals, superscript and circled digits...). A
+// character counts by its first code point. The empty text is all numeric. Callers add their
+// own length rules.
+bool isAllNumeric(const QString &text);
+
+// The number of user-perceived characters (grapheme clusters) of the text.
+qsizetype characterCount(const QString &text);
+
+} // namespace vessora::core

@@ -1,0 +1,107 @@
+#include "core/SecureKeys.h"
+
+#include "core/IsAllNumeric.h"
+#include "platform/Crypto.h"
+#include "platform/SecretStore.h"
+
+namespace vessora::core {
+
+using platform::SecretStore;
+namespace crypto = platform::crypto;
+
+SecureKeys::SecureKeys(platform::SecretStore &store, QString service)
+    : m_store(&store)
+    , m_service(std::move(service))
+{
+}
+
+Result<std::optional<QByteArray>, SecurityError> SecureKeys::readData(const QString &account) const
+{
+    const SecretStore::Result r = m_store->read(m_service, account);
+    switch (r.status) {
+    case SecretStore::Status::Ok:
+        return std::optional<QByteArray>(r.data);
+    case SecretStore::Status::NotFound:
+        return std::optional<QByteArray>();
+    case SecretStore::Status::Error:
+        break;
+    }
+    return fail(SecurityError::keychain(r.code));
+}
+
+Result<void, SecurityError> SecureKeys::writeData(const QByteArray &data, const QString &account) const
+{
+    const SecretStore::Result r = m_store->write(m_service, account, data);
+    if (r.ok())
+        return {};
+    return fail(SecurityError::keychain(r.code));
+}
+
+Result<QByteArray, SecurityError> SecureKeys::vaultKey(bool requireExisting) const
+{
+    const QString account = QLatin1String(kVaultKeyAccount);
+    auto stored = readData(account);
+    if (!stored)
+        return fail(stored.error());
+    if (stored->has_value()) {
+        const QByteArray &key = **stored;
+        if (key.size() != kKeySize)
+            return fail(SecurityError::invalidKey());
+        return key;
+    }
+    if (requireExisting)
+        return fail(SecurityError::missingKey());
+
+    const auto key = crypto::randomBytes(kKeySize);
+    if (!key)
+        return fail(SecurityError::keychain(kRandomFailureStatus));
+    if (auto written = writeData(*key, account); !written)
+        return fail(written.error());
+    return *key;
+}
+
+Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
+{
+    if (characterCount(pin) != kPinLength || !isAllNumeric(pin) || pin.toUtf8().size() != kPinLength)
+        return fail(SecurityError::invalidPIN());
+
+    const auto salt = crypto::randomBytes(kSaltSize);
+    if (!salt)
+        return fail(SecurityError::keychain(kRandomFailureStatus));
+    const DerivedKey derived = deriveKey(pin, *salt);
+    if (derived.status != 0)
+        return fail(SecurityError::invalidKey());
+    return writeData(*salt + derived.bytes, QLatin1String(kPinVerifierAccount));
+}
+
+Result<bool, SecurityError> SecureKeys::verifyPIN(const QString &pin) const
+{
+    auto stored = readData(QLatin1String(kPinVerifierAccount));
+    if (!stored)
+        return fail(stored.error());
+    if (!stored->has_value() || (*stored)->size() != kVerifierSize)
+        return false;
+    const QByteArray &verifier = **stored;
+    const DerivedKey derived = deriveKey(pin, verifier.first(kSaltSize));
+    if (derived.status != 0)
+        return fail(SecurityError::invalidKey());
+    return crypto::constantTimeEqual(derived.bytes, verifier.last(kHashSize));
+}
+
+Result<void, SecurityError> SecureKeys::removePINVerifier() const
+{
+    const SecretStore::Result r = m_store->remove(m_service, QLatin1String(kPinVerifierAccount));
+    if (r.status == SecretStore::Status::Error)
+        return fail(SecurityError::keychain(r.code));
+    return {};
+}
+
+SecureKeys::DerivedKey SecureKeys::deriveKey(const QString &pin, const QByteArray &salt)
+{
+    const auto out = crypto::pbkdf2Sha256(pin.toUtf8(), salt, kPbkdf2Rounds, kHashSize);
+    if (!out)
+        return {QByteArray(kHashSize, '\0'), kDerivationFailureStatus};
+    return {*out, 0};
+}
+
+} // namespace vessora::core

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Result.h"
+
+#include <QByteArray>
+#include <QHashFunctions>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace vessora::platform {
+class SecretStore;
+}
+
+namespace vessora::core {
+
+// Why a keychain operation failed. Carries no text of its own.
+struct SecurityError {
+    enum class Kind {
+        keychain,    // a keychain call or the secure random generator failed; status holds its code
+        invalidKey,  // the stored vault key is not 32 bytes, or the key derivation failed
+        missingKey,  // the vault key is absent although it is required
+        invalidPIN,  // a PIN to be stored is not six ASCII digits
+    };
+
+    Kind kind = Kind::keychain;
+    std::int32_t status = 0;  // only for keychain
+
+    static SecurityError keychain(std::int32_t status) { return {Kind::keychain, status}; }
+    static SecurityError invalidKey() { return {Kind::invalidKey, 0}; }
+    static SecurityError missingKey() { return {Kind::missingKey, 0}; }
+    static SecurityError invalidPIN() { return {Kind::invalidPIN, 0}; }
+
+    friend bool operator==(const SecurityError &, const SecurityError &) = default;
+};
+
+inline size_t qHash(const SecurityError &e, size_t seed = 0)
+{
+    return qHashMulti(seed, int(e.kind), e.status);
+}
+
+// The vault key and the PIN verifier, kept as two items of one service in the secret store.
+// Holds nothing between calls: the items are the state. Every call is synchronous.
+class SecureKeys {
+public:
+    static constexpr auto kVaultKeyAccount = "vault-key";
+    static constexpr auto kPinVerifierAccount = "pin-verifier";
+    static constexpr int kKeySize = 32;
+    static constexpr int kSaltSize = 32;
+    static constexpr int kHashSize = 32;
+    static constexpr int kVerifierSize = kSaltSize + kHashSize;
+    static constexpr int kPbkdf2Rounds = 120000;
+    static constexpr int kPinLength = 6;
+    // Status of a secure random generator that failed (it reports no code of its own).
+    static constexpr std::int32_t kRandomFailureStatus = -1;
+    // Status of a key derivation that failed.
+    static constexpr std::int32_t kDerivationFailureStatus = -1;
+
+    SecureKeys(platform::SecretStore &store, QString service);
+
+    const QString &service() const { return m_service; }
+
+    // The item's bytes, or nothing when there is no such item; keychain when the read failed.
+    Result<std::optional<QByteArray>, SecurityError> readData(const QString &account) const;
+    // Stores the bytes as the item, replacing its content when it exists.
+    Result<void, SecurityError> writeData(const QByteArray &data, const QString &account) const;
+
+    // The 32-byte vault key. A new one is made and stored only when there is no key item and
+    // requireExisting is false.
+    Result<QByteArray, SecurityError> vaultKey(bool requireExisting) const;
+
+    // Validates the PIN (six ASCII digits) and stores a new verifier: a fresh 32-byte salt and
+    // the PBKDF2 hash of the PIN.
+    Result<void, SecurityError> setPIN(const QString &pin) const;
+    // True when the PIN matches the stored verifier; false without one or with one of the wrong size.
+    Result<bool, SecurityError> verifyPIN(const QString &pin) const;
+    // Deletes the PIN verifier; succeeds when there was none. No other item is ever deleted.
+    Result<void, SecurityError> removePINVerifier() const;
+
+    struct DerivedKey {
+        QByteArray bytes;      // 32 bytes
+        std::int32_t status;   // 0 on success
+    };
+    // PBKDF2-HMAC-SHA256 of the PIN's UTF-8 bytes, 120000 rounds, 32 bytes.
+    static DerivedKey deriveKey(const QString &pin, const QByteArray &salt);
+
+private:
+    platform::SecretStore *m_store;
+    QString m_service;
+};
+
+} // namespace vessora::core
