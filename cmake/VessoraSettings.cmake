@@ -13,3 +13,7 @@ set(VESSORA_REPORT_KEY "" CACHE STRING "Report-key header value sent with report
 
 # Clinic mock store: the one-time code the local demonstration store accepts.
 set(VESSORA_CLINIC_DEMO_CODE "482915" CACHE STRING "Demonstration sign-in code of the local clinic store")
+
+# Diagnostics collector: the built-in address of the diagnostics upload (a private-network
+# "http" address with a port and no path). Its host is the only one reached over plain http.
+set(VESSORA_DIAGNOSTICS_ENDPOINT "http://192.168.1.50:8088" CACHE STRING "Built-in diagnostics collector address")

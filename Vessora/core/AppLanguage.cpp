@@ -1,0 +1,243 @@
+#include "core/AppLanguage.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace vessora::core {
+
+QString rawValue(AppLanguage language)
+{
+    return language == AppLanguage::en ? QStringLiteral("en") : QStringLiteral("vi");
+}
+
+std::optional<AppLanguage> appLanguageFromRaw(const QString &raw)
+{
+    if (raw == QLatin1String("vi"))
+        return AppLanguage::vi;
+    if (raw == QLatin1String("en"))
+        return AppLanguage::en;
+    return std::nullopt;
+}
+
+QLocale localeFor(AppLanguage language)
+{
+    return QLocale(rawValue(language));
+}
+
+QList<AppLanguage> allLanguages()
+{
+    return {AppLanguage::vi, AppLanguage::en};
+}
+
+QString StringTable::lookup(const QString &key) const
+{
+    const QByteArray id = key.toUtf8();
+    if (translator_) {
+        const QString text = translator_->translate(nullptr, id.constData());
+        return text.isEmpty() ? key : text;
+    }
+    // No table of its own: the application's installed tables answer (the key when missing).
+    return qtTrId(id.constData());
+}
+
+Localizer &Localizer::instance()
+{
+    static Localizer localizer;
+    return localizer;
+}
+
+Localizer::Localizer()
+{
+    auto load = [](const QString &raw) -> std::unique_ptr<QTranslator> {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/vessora_%1.qm").arg(raw)))
+            return nullptr;
+        return translator;
+    };
+    vi_ = load(QStringLiteral("vi"));
+    en_ = load(QStringLiteral("en"));
+}
+
+StringTable Localizer::table(AppLanguage language) const
+{
+    return StringTable(language == AppLanguage::en ? en_.get() : vi_.get());
+}
+
+void Localizer::setCurrentLanguage(AppLanguage language)
+{
+    if (current_ == language)
+        return;
+    if (QCoreApplication::instance()) {
+        if (current_) {
+            if (QTranslator *old = *current_ == AppLanguage::en ? en_.get() : vi_.get())
+                QCoreApplication::removeTranslator(old);
+        }
+        if (QTranslator *next = language == AppLanguage::en ? en_.get() : vi_.get())
+            QCoreApplication::installTranslator(next);
+    }
+    current_ = language;
+    engines_.removeIf([](const QPointer<QQmlEngine> &engine) { return engine.isNull(); });
+    for (const auto &engine : std::as_const(engines_))
+        engine->retranslate();
+}
+
+void Localizer::addEngine(QQmlEngine *engine)
+{
+    if (!engine)
+        return;
+    for (const auto &known : std::as_const(engines_)) {
+        if (known == engine)
+            return;
+    }
+    engines_.append(engine);
+}
+
+StringTable localizedBundle(AppLanguage language)
+{
+    return Localizer::instance().table(language);
+}
+
+QString localized(const QString &key, AppLanguage language)
+{
+    return localizedBundle(language).lookup(key);
+}
+
+namespace {
+
+QString formatArgument(const QVariant &value, const QLocale &locale)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return locale.toString(value.toLongLong());
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+        return locale.toString(value.toULongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+QString formatWithLocale(const QString &format, const QLocale &baseLocale, const QVariantList &arguments)
+{
+    QLocale locale = baseLocale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString out;
+    out.reserve(format.size() + 16);
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = format.at(i);
+        if (c != u'%' || i + 1 >= n) {
+            out.append(c);
+            continue;
+        }
+        const QChar next = format.at(i + 1);
+        if (next == u'%') {
+            out.append(u'%');
+            ++i;
+            continue;
+        }
+        if (next < u'0' || next > u'9') {
+            out.append(c);
+            continue;
+        }
+        int index = next.unicode() - u'0';
+        qsizetype end = i + 2;
+        if (end < n && format.at(end) >= u'0' && format.at(end) <= u'9') {
+            index = index * 10 + (format.at(end).unicode() - u'0');
+            ++end;
+        }
+        if (index >= 1 && index <= arguments.size()) {
+            out.append(formatArgument(arguments.at(index - 1), locale));
+            i = end - 1;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+QString localizedFormatList(const QString &key, AppLanguage language, const QVariantList &arguments)
+{
+    return formatWithLocale(localized(key, language), localeFor(language), arguments);
+}
+
+QString localizedPrefixed(const QString &raw, AppLanguage language, const QString &prefix)
+{
+    const QString key = prefix + raw;
+    const QString text = localized(key, language);
+    return text == key ? raw : text;
+}
+
+QString localizedFlow(const QString &raw, AppLanguage language)
+{
+    return localizedPrefixed(raw, language, QStringLiteral("flow."));
+}
+
+QString localizedTag(const QString &raw, AppLanguage language)
+{
+    return localizedPrefixed(raw, language, QStringLiteral("tag."));
+}
+
+QString localizedFocus(const QString &raw, AppLanguage language)
+{
+    return localizedPrefixed(raw, language, QStringLiteral("focus."));
+}
+
+QString localizedCategory(const QString &raw, AppLanguage language)
+{
+    return localizedPrefixed(raw, language, QStringLiteral("category."));
+}
+
+namespace {
+AppLanguage fromQml(const QString &raw)
+{
+    return appLanguageFromRaw(raw).value_or(kDefaultLanguage);
+}
+} // namespace
+
+QString Localization::text(const QString &key, const QString &language) const
+{
+    return localized(key, fromQml(language));
+}
+
+QString Localization::format(const QString &key, const QString &language, const QVariantList &arguments) const
+{
+    return localizedFormatList(key, fromQml(language), arguments);
+}
+
+QString Localization::prefixed(const QString &raw, const QString &language, const QString &prefix) const
+{
+    return localizedPrefixed(raw, fromQml(language), prefix);
+}
+
+QString Localization::flow(const QString &raw, const QString &language) const
+{
+    return localizedFlow(raw, fromQml(language));
+}
+
+QString Localization::tag(const QString &raw, const QString &language) const
+{
+    return localizedTag(raw, fromQml(language));
+}
+
+QString Localization::focus(const QString &raw, const QString &language) const
+{
+    return localizedFocus(raw, fromQml(language));
+}
+
+QString Localization::category(const QString &raw, const QString &language) const
+{
+    return localizedCategory(raw, fromQml(language));
+}
+
+} // namespace vessora::core

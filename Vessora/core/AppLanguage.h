@@ -1,0 +1,128 @@
+#pragma once
+
+// The interface language and the lookup of interface texts in the "vi" and "en" string tables.
+//
+// Every interface text is a key. A key is resolved in a given language with localized() (the
+// table's text, or the key itself when the table has no entry), formatted with that language's
+// locale by localizedFormat(), or built from a prefix and a stored raw value by
+// localizedPrefixed() and its named forms, which fall back to the raw value.
+//
+// Format placeholders in the tables are %1 … %99. Integers are written with the language's
+// digits and no group separator, other numbers with the language's decimal separator, texts
+// as they are; "%%" stands for a single "%".
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+
+namespace vessora::core {
+
+// In picker order. The raw value ("vi", "en") names the string table and the locale.
+// QML sees a language as its raw value.
+enum class AppLanguage { vi, en };
+
+inline constexpr AppLanguage kDefaultLanguage = AppLanguage::vi;
+
+// "vi" or "en".
+QString rawValue(AppLanguage language);
+// Exactly "vi" or "en" (case-sensitive); anything else gives nothing.
+std::optional<AppLanguage> appLanguageFromRaw(const QString &raw);
+// The language's locale, used for dates and formatted texts (never the device's locale).
+QLocale localeFor(AppLanguage language);
+// Both languages, in picker order.
+QList<AppLanguage> allLanguages();
+
+// One language's string table.
+class StringTable {
+public:
+    // The table's text for the key, or the key itself when the table has no entry.
+    QString lookup(const QString &key) const;
+    // False when the language's own table could not be loaded and the app's table answers.
+    bool isLanguageTable() const { return translator_ != nullptr; }
+
+private:
+    friend class Localizer;
+    explicit StringTable(const QTranslator *translator) : translator_(translator) {}
+    const QTranslator *translator_ = nullptr;
+};
+
+// Holds one translator per language, loaded once from the compiled tables. It also keeps the
+// application's installed translator on the current interface language and retranslates the
+// QML engines it was told about, so qsTrId texts in QML follow a language change.
+class Localizer {
+public:
+    static Localizer &instance();
+
+    // The language's table; when its file is missing, the table installed in the application
+    // (whose lookup also answers the key itself for a missing entry).
+    StringTable table(AppLanguage language) const;
+
+    // Installs the language's translator into the application (replacing the other one) and
+    // retranslates every registered engine. Does nothing when the language is already current.
+    void setCurrentLanguage(AppLanguage language);
+    std::optional<AppLanguage> currentLanguage() const { return current_; }
+
+    // Engines whose qsTrId bindings follow setCurrentLanguage; dropped when destroyed.
+    void addEngine(QQmlEngine *engine);
+
+private:
+    Localizer();
+    std::unique_ptr<QTranslator> vi_;
+    std::unique_ptr<QTranslator> en_;
+    std::optional<AppLanguage> current_;
+    QList<QPointer<QQmlEngine>> engines_;
+};
+
+// The string table of a language.
+StringTable localizedBundle(AppLanguage language);
+
+// The key resolved in the language's table (the key itself when missing).
+QString localized(const QString &key, AppLanguage language);
+
+// The key's text used as a format, filled with the arguments in the language's locale.
+QString localizedFormatList(const QString &key, AppLanguage language, const QVariantList &arguments);
+
+template <typename... Args>
+QString localizedFormat(const QString &key, AppLanguage language, const Args &...arguments)
+{
+    return localizedFormatList(key, language, QVariantList{QVariant::fromValue(arguments)...});
+}
+
+// Fills %1 … %99 of a format with the arguments in the locale (no lookup).
+QString formatWithLocale(const QString &format, const QLocale &locale, const QVariantList &arguments);
+
+// The text of prefix + raw value, or the raw value itself when the table has no such key.
+QString localizedPrefixed(const QString &raw, AppLanguage language, const QString &prefix);
+QString localizedFlow(const QString &raw, AppLanguage language);     // "flow."
+QString localizedTag(const QString &raw, AppLanguage language);      // "tag."
+QString localizedFocus(const QString &raw, AppLanguage language);    // "focus."
+QString localizedCategory(const QString &raw, AppLanguage language); // "category."
+
+// The same lookups for QML, with the language given as its raw value ("vi"/"en"; anything
+// else reads as Vietnamese). Registered as the singleton Vessora.Core/Localization.
+class Localization : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Localization(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE QString text(const QString &key, const QString &language) const;
+    Q_INVOKABLE QString format(const QString &key, const QString &language, const QVariantList &arguments) const;
+    Q_INVOKABLE QString prefixed(const QString &raw, const QString &language, const QString &prefix) const;
+    Q_INVOKABLE QString flow(const QString &raw, const QString &language) const;
+    Q_INVOKABLE QString tag(const QString &raw, const QString &language) const;
+    Q_INVOKABLE QString focus(const QString &raw, const QString &language) const;
+    Q_INVOKABLE QString category(const QString &raw, const QString &language) const;
+};
+
+} // namespace vessora::core

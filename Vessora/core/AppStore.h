@@ -1,0 +1,206 @@
+#pragma once
+
+// The journal store: the one object through which the app holds and changes the private
+// journal. It opens the encrypted journal when it is built, keeps the journal and the app-wide
+// flags (ready, PIN present, locked), the interface language, the sheet flags of the tracking
+// screens, the current error text and the reminder status text, and applies every lasting change
+// by writing the whole journal through the vault before publishing it.
+//
+// Build it before the first frame: its constructor reads the keychain synchronously, so the
+// root view never shows the unavailable screen while the key is merely being read.
+//
+// Every property notifies only when a write changes its value. Every text it shows is held as a
+// localisation key and as that key's text in the current language; a language change resolves
+// the keys again.
+//
+// Confined to the main thread.
+
+#include "core/AppLanguage.h"
+#include "core/Diagnostics.h"
+#include "core/EncryptedVault.h"
+#include "core/Journal.h"
+#include "core/SecureKeys.h"
+#include "platform/Platform.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+
+namespace vessora::core {
+
+class AppStore : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AppStore is created by the app")
+
+    // Written directly by a view binding: changes the journal in memory only, until the next save.
+    Q_PROPERTY(vessora::core::Journal journal READ journal WRITE setJournal NOTIFY journalChanged)
+    Q_PROPERTY(bool onboarded READ onboarded NOTIFY onboardedChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(bool hasPIN READ hasPIN NOTIFY hasPINChanged)
+    Q_PROPERTY(bool locked READ locked WRITE setLocked NOTIFY lockedChanged)
+    // Empty when there is no error; writing an empty text dismisses the error and its key.
+    Q_PROPERTY(QString errorMessage READ errorMessageText WRITE setErrorMessageText NOTIFY errorMessageChanged)
+    Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+    Q_PROPERTY(bool showLog READ showLog WRITE setShowLog NOTIFY showLogChanged)
+    Q_PROPERTY(bool showPeriod READ showPeriod WRITE setShowPeriod NOTIFY showPeriodChanged)
+    Q_PROPERTY(QString reminderStatus READ reminderStatus NOTIFY reminderStatusChanged)
+    // The language's raw value, "vi" or "en"; other texts are ignored.
+    Q_PROPERTY(QString language READ languageRaw WRITE setLanguageRaw NOTIFY languageChanged)
+    Q_PROPERTY(QString reminderStatusKey READ reminderStatusKey NOTIFY reminderStatusKeyChanged)
+    // Empty when there is no error.
+    Q_PROPERTY(QString errorMessageKey READ errorMessageKeyText NOTIFY errorMessageKeyChanged)
+    Q_PROPERTY(bool hasVault READ hasVault NOTIFY vaultChanged)
+
+public:
+    static constexpr auto kKeychainService = "com.mirovant.vessora";
+    static constexpr auto kLanguagePreference = "app-language";
+    static constexpr auto kPinFailuresPreference = "pin-failures";
+    static constexpr auto kPinRetryAfterPreference = "pin-retry-after";
+    // Wrong PINs in a row that start a lock-out, and its length.
+    static constexpr int kMaxPinFailures = 5;
+    static constexpr int kLockoutSeconds = 60;
+    // Favourites reachable through saveToggledFavorite.
+    static constexpr int kMaxFavorites = 8;
+
+    // Error keys.
+    static const char *const kErrorVaultOpen;
+    static const char *const kErrorVaultSave;
+    static const char *const kErrorOnboardingPin;
+    static const char *const kErrorConfigurePin;
+    // Texts answered by unlock.
+    static const char *const kErrorPinRateLimit;
+    static const char *const kErrorPinUnavailable;
+    static const char *const kErrorPinMismatch;
+    static const char *const kReminderStatusDefault;
+
+    // Opens (or, on a first start, creates) the journal with the platform's secret store, files,
+    // preferences and clock. Failures are recorded on `diagnostics`, or on Diagnostics::shared()
+    // when none is given (obtained only when something is recorded).
+    explicit AppStore(const platform::Platform &platform, Diagnostics *diagnostics = nullptr,
+                      QObject *parent = nullptr);
+
+    // --- Fields -------------------------------------------------------------------------------
+    const Journal &journal() const { return journal_; }
+    void setJournal(const Journal &journal);
+    bool onboarded() const { return journal_.onboarded; }
+    bool ready() const { return ready_; }
+    bool hasPIN() const { return hasPIN_; }
+    bool locked() const { return locked_; }
+    void setLocked(bool locked);
+
+    std::optional<QString> errorMessage() const { return errorMessage_; }
+    // Setting it absent (the alert was dismissed) clears errorMessageKey too.
+    void setErrorMessage(const std::optional<QString> &message);
+    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    void setErrorMessageText(const QString &message);
+    std::optional<QString> errorMessageKey() const { return errorMessageKey_; }
+    QString errorMessageKeyText() const { return errorMessageKey_.value_or(QString()); }
+
+    QDateTime selectedDate() const { return selectedDate_; }
+    void setSelectedDate(const QDateTime &date);
+    bool showLog() const { return showLog_; }
+    void setShowLog(bool show);
+    bool showPeriod() const { return showPeriod_; }
+    void setShowPeriod(bool show);
+
+    QString reminderStatus() const { return reminderStatus_; }
+    QString reminderStatusKey() const { return reminderStatusKey_; }
+    // Shows a reminder status: its key, then the key's text in the current language.
+    void setReminderStatusKey(const QString &key);
+
+    AppLanguage language() const { return language_; }
+    // A change stores the preference, resolves the shown texts again, moves the application's
+    // tables (and the QML engines the Localizer knows) to the language and then emits
+    // remindersNeedRescheduling.
+    void setLanguage(AppLanguage language);
+    QString languageRaw() const { return rawValue(language_); }
+    void setLanguageRaw(const QString &raw);
+
+    bool hasVault() const { return vault_.has_value(); }
+    const EncryptedVault *vault() const { return vault_ ? &*vault_ : nullptr; }
+    const SecureKeys &keys() const { return keys_; }
+    const platform::Platform &platform() const { return platform_; }
+    Diagnostics *diagnostics() const;
+
+    // The key resolved in the store's language.
+    Q_INVOKABLE QString text(const QString &key) const;
+
+    // --- Journal changes ----------------------------------------------------------------------
+    // Applies the change to a copy, writes the copy and publishes it. False without writing when
+    // the store is not ready; false with "error.vault_save" when the write failed (the journal
+    // stays as it was).
+    bool save(const std::function<void(Journal &)> &change);
+    // The Today screen's quick check-in toggle of a tag on a day, saved.
+    Q_INVOKABLE bool saveToggledQuickTag(const QString &dayKey, const QString &tag);
+    // Removes the tag from the favourites when it is one now; otherwise adds it unless there are
+    // already 8. Saved either way.
+    Q_INVOKABLE bool saveToggledFavorite(bool isFavoriteNow, const QString &tag);
+
+    // Stores the PIN (when not empty), then saves the onboarded journal with the profile and the
+    // period days from the last period start up to today. A PIN stored by this call is removed
+    // again when the journal save fails.
+    bool completeOnboarding(const Profile &profile, const std::optional<QDateTime> &lastPeriodStart,
+                            const QString &pin);
+
+    // --- PIN ----------------------------------------------------------------------------------
+    // Stores a new PIN verifier; false with "error.configure_pin" when refused.
+    Q_INVOKABLE bool configurePIN(const QString &pin);
+    // Unlocks with the PIN. Answers an empty text on success, otherwise the text to show on the
+    // lock screen (lock-out running, verifier unreadable, or wrong PIN). Five wrong PINs in a row
+    // start a 60-second lock-out, counted across restarts.
+    Q_INVOKABLE QString unlock(const QString &pin);
+
+signals:
+    void journalChanged();
+    void onboardedChanged();
+    void readyChanged();
+    void hasPINChanged();
+    void lockedChanged();
+    void errorMessageChanged();
+    void selectedDateChanged();
+    void showLogChanged();
+    void showPeriodChanged();
+    void reminderStatusChanged();
+    void languageChanged();
+    void reminderStatusKeyChanged();
+    void errorMessageKeyChanged();
+    void vaultChanged();
+    // Emitted last in a language change: the pending reminders are to be made again, in the
+    // new language, without asking for permission.
+    void remindersNeedRescheduling();
+
+private:
+    void open();
+    void failOpen();
+    void setError(const char *key, std::optional<Diagnostics::Code> code);
+    void setErrorMessageKey(const std::optional<QString> &key);
+    void setReady(bool ready);
+    void setHasPIN(bool hasPIN);
+    void setReminderStatus(const QString &text);
+    QDateTime now() const;
+
+    platform::Platform platform_;
+    Diagnostics *diagnostics_ = nullptr;
+    SecureKeys keys_;
+
+    Journal journal_;
+    bool ready_ = false;
+    bool hasPIN_ = false;
+    bool locked_ = false;
+    std::optional<QString> errorMessage_;
+    QDateTime selectedDate_;
+    bool showLog_ = false;
+    bool showPeriod_ = false;
+    QString reminderStatus_;
+    AppLanguage language_ = kDefaultLanguage;
+    QString reminderStatusKey_;
+    std::optional<QString> errorMessageKey_;
+    std::optional<EncryptedVault> vault_;
+};
+
+} // namespace vessora::core

@@ -1,0 +1,306 @@
+#include "core/Diagnostics.h"
+
+#include "BuildSettings.h"
+#include "platform/HttpClient.h"
+#include "platform/Preferences.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QMetaEnum>
+#include <QPointer>
+
+namespace vessora::core {
+
+namespace {
+
+const QString kEndpointPreference = QStringLiteral("diagnostics-endpoint");
+const QString kSessionActivePreference = QStringLiteral("session-active");
+
+platform::Platform &sharedPlatform()
+{
+    static platform::Platform platform;
+    return platform;
+}
+
+bool &sharedConfigured()
+{
+    static bool configured = false;
+    return configured;
+}
+
+Diagnostics *&sharedInstance()
+{
+    static Diagnostics *instance = nullptr;
+    return instance;
+}
+
+// One JSON string literal, escaped as the JSON writer does.
+QByteArray jsonString(const QString &text)
+{
+    QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+} // namespace
+
+const char *const Diagnostics::kResultIdle = QT_TRID_NOOP("diagnostics.result.idle");
+const char *const Diagnostics::kResultInvalidScheme = QT_TRID_NOOP("diagnostics.result.invalid_scheme");
+const char *const Diagnostics::kResultInvalidUrl = QT_TRID_NOOP("diagnostics.result.invalid_url");
+const char *const Diagnostics::kResultSent = QT_TRID_NOOP("diagnostics.result.sent");
+const char *const Diagnostics::kResultRejected = QT_TRID_NOOP("diagnostics.result.rejected");
+const char *const Diagnostics::kResultUnavailable = QT_TRID_NOOP("diagnostics.result.unavailable");
+
+Diagnostics::Diagnostics(const platform::Platform &platform, QObject *parent)
+    : Diagnostics(platform, builtInEndpoint(), parent)
+{
+}
+
+Diagnostics::Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint, QObject *parent)
+    : QObject(parent)
+    , platform_(platform)
+    , builtInEndpoint_(builtInEndpoint)
+    , resultKey_(QString::fromLatin1(kResultIdle))
+{
+    auto *prefs = platform_.preferences;
+    if (prefs && prefs->contains(kEndpointPreference))
+        endpoint_ = prefs->value(kEndpointPreference).toString();
+    else
+        endpoint_ = builtInEndpoint_;
+    if (prefs && prefs->value(kSessionActivePreference).toBool())
+        record(Code::previousSessionInterrupted);
+}
+
+Diagnostics *Diagnostics::shared()
+{
+    Diagnostics *&instance = sharedInstance();
+    if (!instance) {
+        Q_ASSERT_X(sharedConfigured(), "Diagnostics::shared", "setSharedPlatform was not called");
+        instance = new Diagnostics(sharedPlatform());
+    }
+    return instance;
+}
+
+void Diagnostics::setSharedPlatform(const platform::Platform &platform)
+{
+    sharedPlatform() = platform;
+    sharedConfigured() = true;
+}
+
+bool Diagnostics::hasShared()
+{
+    return sharedInstance() != nullptr;
+}
+
+QString Diagnostics::rawValue(Code code)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Code>().valueToKey(int(code)));
+}
+
+std::optional<Diagnostics::Code> Diagnostics::codeFromRaw(const QString &raw)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<Code>().keyToValue(raw.toLatin1().constData(), &ok);
+    if (!ok || rawValue(Code(value)) != raw)
+        return std::nullopt;
+    return Code(value);
+}
+
+QString Diagnostics::builtInEndpoint()
+{
+    return QString::fromUtf8(build::kDiagnosticsEndpoint);
+}
+
+QString Diagnostics::builtInHost()
+{
+    return QUrl(builtInEndpoint()).host();
+}
+
+void Diagnostics::record(Code code)
+{
+    entries_.append(Entry{code, nextSequence_++});
+    if (entries_.size() > kCapacity)
+        entries_.remove(0, entries_.size() - kCapacity);
+    emit eventsChanged();
+}
+
+QList<Diagnostics::Code> Diagnostics::events() const
+{
+    QList<Code> out;
+    out.reserve(entries_.size());
+    for (const Entry &e : entries_)
+        out.append(e.code);
+    return out;
+}
+
+QStringList Diagnostics::eventNames() const
+{
+    QStringList out;
+    for (const Entry &e : entries_)
+        out.append(rawValue(e.code));
+    return out;
+}
+
+void Diagnostics::setEndpoint(const QString &endpoint)
+{
+    if (platform_.preferences)
+        platform_.preferences->setValue(kEndpointPreference, endpoint);
+    if (endpoint == endpoint_)
+        return;
+    endpoint_ = endpoint;
+    emit endpointChanged();
+}
+
+QString Diagnostics::versionText() const
+{
+    const QString version = platform_.appInfo.shortVersion.value_or(QStringLiteral("unknown"));
+    const QString build = platform_.appInfo.buildNumber.value_or(QStringLiteral("?"));
+    return QStringLiteral("%1 (%2)").arg(version, build);
+}
+
+QString Diagnostics::previewText(AppLanguage language) const
+{
+    QStringList codes = eventNames();
+    codes.append(rawValue(Code::userReportedIssue));
+    return localizedFormat(QStringLiteral(QT_TRID_NOOP("diagnostics.preview_format")), language, versionText(),
+                           platform_.appInfo.systemVersion, codes.join(QStringLiteral(", ")));
+}
+
+QString Diagnostics::previewText(const QString &language) const
+{
+    return previewText(appLanguageFromRaw(language).value_or(kDefaultLanguage));
+}
+
+Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint) const
+{
+    return uploadTarget(endpoint, QUrl(builtInEndpoint_).host());
+}
+
+Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint, const QString &plainHttpHost)
+{
+    const QString text = endpoint.trimmed();
+    const QUrl parsed(text, QUrl::StrictMode);
+    const Target refused{QUrl(), QString::fromLatin1(kResultInvalidScheme)};
+    if (text.isEmpty() || !parsed.isValid())
+        return refused;
+    if (parsed.host().isEmpty())
+        return refused;
+    if (!parsed.userName().isEmpty() || !parsed.password().isEmpty() || parsed.hasQuery() || parsed.hasFragment())
+        return refused;
+    // An empty user part ("https://@host") still names a user, though QUrl drops it.
+    const qsizetype authorityStart = text.indexOf(QLatin1String("//"));
+    if (authorityStart >= 0) {
+        qsizetype authorityEnd = authorityStart + 2;
+        while (authorityEnd < text.size() && !QStringView(u"/?#").contains(text.at(authorityEnd)))
+            ++authorityEnd;
+        if (QStringView(text).mid(authorityStart + 2, authorityEnd - authorityStart - 2).contains(u'@'))
+            return refused;
+    }
+    // The scheme is compared as written: QUrl lowers it.
+    const QString scheme = text.left(text.indexOf(u':'));
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        return refused;
+    if (scheme == QLatin1String("http") && (plainHttpHost.isEmpty() || parsed.host() != plainHttpHost))
+        return refused;
+
+    QUrl url = parsed;
+    QString path = url.path(QUrl::FullyEncoded);
+    qsizetype start = 0;
+    qsizetype end = path.size();
+    while (start < end && path.at(start) == u'/')
+        ++start;
+    while (end > start && path.at(end - 1) == u'/')
+        --end;
+    if (start == end)
+        url.setPath(QStringLiteral("/logs"));
+    if (!url.isValid() || url.host().isEmpty())
+        return Target{QUrl(), QString::fromLatin1(kResultInvalidUrl)};
+    return Target{url, QString()};
+}
+
+QByteArray Diagnostics::payload(const QList<Code> &codes) const
+{
+    QByteArray events = "[";
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        events += jsonString(rawValue(codes.at(i))) + ',';
+    events += jsonString(rawValue(Code::userReportedIssue)) + ']';
+
+    QByteArray body = "{";
+    body += "\"app\":" + jsonString(QStringLiteral("LUMÁE")) + ',';
+    body += "\"platform\":" + jsonString(QStringLiteral("ios")) + ',';
+    body += "\"level\":" + jsonString(QStringLiteral("error")) + ',';
+    body += "\"version\":" + jsonString(versionText()) + ',';
+    body += "\"os\":" + jsonString(platform_.appInfo.systemVersion) + ',';
+    body += "\"message\":" + jsonString(QStringLiteral("User-initiated app diagnostics")) + ',';
+    body += "\"events\":" + events + '}';
+    return body;
+}
+
+QCoro::Task<> Diagnostics::send()
+{
+    if (sending_)
+        co_return;
+    const Target target = uploadTarget(endpoint_);
+    if (!target.refusalKey.isEmpty()) {
+        setResultKey(target.refusalKey);
+        co_return;
+    }
+    if (!platform_.http) {
+        setResultKey(QString::fromLatin1(kResultUnavailable));
+        co_return;
+    }
+    setSending(true);
+
+    // Only the events this body carries are cleared by a success; codes recorded while the
+    // request is in flight stay for the next upload.
+    const quint64 lastSent = entries_.isEmpty() ? 0 : entries_.last().sequence;
+    platform::HttpRequest request;
+    request.url = target.url;
+    request.method = "POST";
+    request.headers.append({QByteArray("Content-Type"), QByteArray("application/json")});
+    request.body = payload(events());
+    request.timeout = kTimeout;
+    request.followRedirects = false;
+
+    QPointer<Diagnostics> self(this);
+    const platform::HttpResponse response = co_await platform_.http->send(std::move(request));
+    if (!self)
+        co_return;
+
+    if (response.transportError) {
+        setResultKey(QString::fromLatin1(kResultUnavailable));
+    } else if (response.status >= 200 && response.status <= 299) {
+        const qsizetype before = entries_.size();
+        entries_.removeIf([lastSent](const Entry &e) { return e.sequence <= lastSent; });
+        if (entries_.size() != before)
+            emit eventsChanged();
+        setResultKey(QString::fromLatin1(kResultSent));
+    } else {
+        setResultKey(QString::fromLatin1(kResultRejected));
+    }
+    setSending(false);
+}
+
+void Diagnostics::startSend()
+{
+    // The task runs on by itself once this handle is dropped.
+    [[maybe_unused]] auto task = send();
+}
+
+void Diagnostics::setSending(bool sending)
+{
+    if (sending_ == sending)
+        return;
+    sending_ = sending;
+    emit sendingChanged();
+}
+
+void Diagnostics::setResultKey(const QString &key)
+{
+    if (resultKey_ == key)
+        return;
+    resultKey_ = key;
+    emit resultKeyChanged();
+}
+
+} // namespace vessora::core

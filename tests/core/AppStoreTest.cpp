@@ -1,0 +1,425 @@
+// The journal store over the platform doubles: opening, saving, onboarding, the PIN and its
+// lock-out, and the language.
+#include "core/AppStore.h"
+
+#include "support/FakePlatform.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vessora::core;
+using namespace vessora::testing;
+
+namespace {
+
+const QString kService = QStringLiteral("com.mirovant.vessora");
+const QString kVaultKey = QStringLiteral("vault-key");
+const QString kVerifier = QStringLiteral("pin-verifier");
+
+// One device: the doubles, and the diagnostics log the stores record on.
+struct Device {
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    Diagnostics diagnostics{platform};
+
+    std::unique_ptr<AppStore> makeStore() { return std::make_unique<AppStore>(platform, &diagnostics); }
+
+    QString journalPath() { return EncryptedVault::journalPath(fake.files); }
+
+    void storeVerifier(const QString &pin)
+    {
+        SecureKeys keys(fake.secrets, kService);
+        ASSERT_TRUE(keys.setPIN(pin));
+    }
+
+    // A store that has saved once (so a journal file and a key exist).
+    std::unique_ptr<AppStore> savedStore()
+    {
+        auto store = makeStore();
+        EXPECT_TRUE(store->save([](Journal &j) { j.profile.cycleLength = 30; }));
+        return store;
+    }
+
+    double retryAfter() { return fake.preferences.value(QStringLiteral("pin-retry-after")).toDouble(); }
+    qint64 failures() { return fake.preferences.value(QStringLiteral("pin-failures")).toLongLong(); }
+    double nowSeconds() { return double(fake.clock.now().toMSecsSinceEpoch()) / 1000.0; }
+    QString textOf(const char *key, AppLanguage language = AppLanguage::vi)
+    {
+        return localized(QString::fromLatin1(key), language);
+    }
+};
+
+struct AppStoreTest : ::testing::Test, Device {};
+
+} // namespace
+
+// --- Opening ------------------------------------------------------------------------------------
+
+TEST_F(AppStoreTest, FirstLaunchCreatesTheKeyAndNoFile)
+{
+    auto store = makeStore();
+    EXPECT_TRUE(store->ready());
+    EXPECT_FALSE(store->hasPIN());
+    EXPECT_FALSE(store->locked());
+    EXPECT_TRUE(store->hasVault());
+    EXPECT_EQ(store->journal(), Journal::defaultValue());
+    EXPECT_FALSE(store->errorMessage().has_value());
+    EXPECT_EQ(fake.secrets.items.value({kService, kVaultKey}).size(), 32);
+    EXPECT_TRUE(fake.files.files.isEmpty());
+    EXPECT_EQ(store->language(), AppLanguage::vi);
+    EXPECT_EQ(store->reminderStatusKey(), QStringLiteral("reminder.status_default"));
+    EXPECT_EQ(store->reminderStatus(), textOf("reminder.status_default"));
+    EXPECT_EQ(store->selectedDate(), fake.clock.now());
+
+    // The first save writes the file; the next launch opens it with the same key.
+    ASSERT_TRUE(store->save([](Journal &j) { j.favorites.insert(QStringLiteral("Calm")); j.onboarded = true; }));
+    EXPECT_TRUE(fake.files.files.contains(journalPath()));
+    auto again = makeStore();
+    EXPECT_TRUE(again->ready());
+    EXPECT_EQ(again->journal(), store->journal());
+    EXPECT_TRUE(again->onboarded());
+}
+
+TEST_F(AppStoreTest, AFileWithoutItsKeyIsNotOpenedAndLeftUntouched)
+{
+    const QByteArray bytes(60, 'x');
+    fake.files.files.insert(journalPath(), bytes);
+    auto store = makeStore();
+    EXPECT_FALSE(store->ready());
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_open"));
+    EXPECT_EQ(store->errorMessage(), textOf("error.vault_open"));
+    EXPECT_NE(store->errorMessage(), QStringLiteral("error.vault_open"));
+    EXPECT_EQ(diagnostics.events(), QList<Diagnostics::Code>{Diagnostics::Code::vaultOpenFailed});
+    EXPECT_FALSE(store->hasPIN());
+    EXPECT_FALSE(store->locked());
+    EXPECT_EQ(fake.files.files.value(journalPath()), bytes);
+    EXPECT_EQ(fake.files.writeCount, 0);
+    EXPECT_FALSE(fake.secrets.items.contains({kService, kVaultKey}));
+
+    // A store that failed to open refuses every change, quietly.
+    store->setErrorMessage(std::nullopt);
+    EXPECT_FALSE(store->save([](Journal &j) { j.onboarded = true; }));
+    EXPECT_FALSE(store->errorMessage().has_value());
+    EXPECT_EQ(fake.files.files.value(journalPath()), bytes);
+}
+
+TEST_F(AppStoreTest, OpenFailuresLeaveTheStoreNotReady)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Device &)> arrange;
+    };
+    const Case cases[] = {
+        {"tampered file",
+         [](Device &t) {
+             t.savedStore();
+             QByteArray &bytes = t.fake.files.files[t.journalPath()];
+             bytes[20] = char(bytes[20] ^ 1);
+         }},
+        {"short key item",
+         [](Device &t) {
+             t.savedStore();
+             t.fake.secrets.items.insert({kService, kVaultKey}, QByteArray(16, 'k'));
+         }},
+        {"keychain read error", [](Device &t) { t.fake.secrets.failReadCode = 7; }},
+    };
+    for (const Case &c : cases) {
+        Device t;
+        c.arrange(t);
+        const auto files = t.fake.files.files;
+        auto store = t.makeStore();
+        EXPECT_FALSE(store->ready()) << c.name;
+        EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_open")) << c.name;
+        EXPECT_EQ(t.fake.files.files, files) << c.name;
+    }
+}
+
+TEST_F(AppStoreTest, AVerifierWithoutAFileStartsLocked)
+{
+    storeVerifier(QStringLiteral("123456"));
+    auto store = makeStore();
+    EXPECT_TRUE(store->ready());
+    EXPECT_TRUE(store->hasPIN());
+    EXPECT_TRUE(store->locked());
+    EXPECT_EQ(store->journal(), Journal::defaultValue());
+}
+
+// --- Saving -------------------------------------------------------------------------------------
+
+TEST_F(AppStoreTest, AFailedWriteKeepsTheJournalAndShowsTheError)
+{
+    auto store = savedStore();
+    const Journal before = store->journal();
+    const QByteArray file = fake.files.files.value(journalPath());
+    fake.files.failWrites = true;
+    QSignalSpy journalChanged(store.get(), &AppStore::journalChanged);
+
+    EXPECT_FALSE(store->save([](Journal &j) { j.onboarded = true; }));
+    EXPECT_EQ(store->journal(), before);
+    EXPECT_EQ(journalChanged.count(), 0);
+    EXPECT_EQ(fake.files.files.value(journalPath()), file);
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
+    EXPECT_EQ(store->errorMessage(), textOf("error.vault_save"));
+    EXPECT_EQ(diagnostics.events(), QList<Diagnostics::Code>{Diagnostics::Code::vaultSaveFailed});
+
+    // Dismissing the alert clears the text and its key.
+    store->setErrorMessageText(QString());
+    EXPECT_FALSE(store->errorMessage().has_value());
+    EXPECT_FALSE(store->errorMessageKey().has_value());
+}
+
+TEST_F(AppStoreTest, QuickTagsAndFavoritesAreSaved)
+{
+    auto store = makeStore();
+    const QString day = QStringLiteral("2026-03-15");
+    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Pill taken")));
+    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Calm")));
+    EXPECT_EQ(store->journal().observations.at(day).tags,
+              (TagSet{QStringLiteral("Pill taken"), QStringLiteral("Calm")}));
+    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Pill taken")));
+    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Calm")));
+    EXPECT_FALSE(store->journal().observations.contains(day));
+
+    // Four default favourites: up to 8 are reached; a refused addition still saves.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(store->saveToggledFavorite(false, QStringLiteral("Tag %1").arg(i)));
+    EXPECT_EQ(store->journal().favorites.size(), 8u);
+    const int writes = fake.files.writeCount;
+    EXPECT_TRUE(store->saveToggledFavorite(false, QStringLiteral("Ninth")));
+    EXPECT_EQ(store->journal().favorites.size(), 8u);
+    EXPECT_EQ(fake.files.writeCount, writes + 1);
+    ASSERT_TRUE(store->saveToggledFavorite(true, QStringLiteral("Calm")));
+    EXPECT_FALSE(store->journal().favorites.contains(QStringLiteral("Calm")));
+}
+
+TEST_F(AppStoreTest, PropertiesNotifyOnlyOnChange)
+{
+    auto store = makeStore();
+    QSignalSpy locked(store.get(), &AppStore::lockedChanged);
+    QSignalSpy showLog(store.get(), &AppStore::showLogChanged);
+    QSignalSpy date(store.get(), &AppStore::selectedDateChanged);
+    QSignalSpy journal(store.get(), &AppStore::journalChanged);
+    QSignalSpy onboarded(store.get(), &AppStore::onboardedChanged);
+    store->setLocked(false);
+    store->setShowLog(false);
+    store->setSelectedDate(store->selectedDate());
+    store->setJournal(store->journal());
+    EXPECT_EQ(locked.count() + showLog.count() + date.count() + journal.count(), 0);
+    store->setLocked(true);
+    store->setShowLog(true);
+    store->setSelectedDate(store->selectedDate().addDays(1));
+    ASSERT_TRUE(store->save([](Journal &j) { j.profile.cycleLength = 31; }));
+    EXPECT_EQ(locked.count(), 1);
+    EXPECT_EQ(showLog.count(), 1);
+    EXPECT_EQ(date.count(), 1);
+    EXPECT_EQ(journal.count(), 1);
+    EXPECT_EQ(onboarded.count(), 0);
+}
+
+// --- Onboarding ---------------------------------------------------------------------------------
+
+TEST_F(AppStoreTest, OnboardingMarksThePeriodDaysUpToToday)
+{
+    const QDateTime now = fake.clock.now(); // 15 March 2026
+    Profile profile;
+    profile.periodLength = 5;
+    auto store = makeStore();
+    ASSERT_TRUE(store->completeOnboarding(profile, now.addDays(-2), QString()));
+    EXPECT_TRUE(store->onboarded());
+    EXPECT_EQ(store->journal().periodDays,
+              (DayKeySet{QStringLiteral("2026-03-13"), QStringLiteral("2026-03-14"), QStringLiteral("2026-03-15")}));
+    EXPECT_FALSE(store->hasPIN());
+
+    auto future = std::make_unique<AppStore>(platform, &diagnostics);
+    ASSERT_TRUE(future->completeOnboarding(profile, now.addDays(1), QString()));
+    ASSERT_TRUE(future->completeOnboarding(profile, std::nullopt, QString()));
+    EXPECT_EQ(future->journal().periodDays.size(), 3u); // the earlier days stay; none added
+}
+
+TEST_F(AppStoreTest, OnboardingWithAPin)
+{
+    auto store = makeStore();
+    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("12345")));
+    EXPECT_FALSE(store->onboarded());
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin"));
+    EXPECT_TRUE(diagnostics.events().isEmpty());
+    EXPECT_TRUE(fake.files.files.isEmpty());
+
+    ASSERT_TRUE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_TRUE(store->hasPIN());
+    EXPECT_FALSE(store->locked());
+    EXPECT_TRUE(store->onboarded());
+}
+
+TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
+{
+    auto store = makeStore();
+    fake.files.failWrites = true;
+    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_FALSE(store->onboarded());
+    EXPECT_FALSE(store->hasPIN());
+    EXPECT_FALSE(fake.secrets.items.contains({kService, kVerifier}));
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
+
+    // The retry without a PIN leaves no PIN behind, now or at the next launch.
+    fake.files.failWrites = false;
+    ASSERT_TRUE(store->completeOnboarding(Profile(), std::nullopt, QString()));
+    EXPECT_FALSE(store->hasPIN());
+    auto next = makeStore();
+    EXPECT_FALSE(next->locked());
+    EXPECT_TRUE(next->onboarded());
+}
+
+// --- PIN ----------------------------------------------------------------------------------------
+
+TEST_F(AppStoreTest, ConfiguringAPin)
+{
+    auto store = makeStore();
+    EXPECT_FALSE(store->configurePIN(QStringLiteral("12345")));
+    EXPECT_FALSE(store->hasPIN());
+    EXPECT_EQ(store->errorMessage(), textOf("error.configure_pin"));
+
+    ASSERT_TRUE(store->configurePIN(QStringLiteral("111111")));
+    EXPECT_TRUE(store->hasPIN());
+    EXPECT_FALSE(store->locked());
+    ASSERT_TRUE(store->configurePIN(QStringLiteral("222222")));
+    store->setLocked(true);
+    EXPECT_EQ(store->unlock(QStringLiteral("111111")), textOf("error.pin_mismatch"));
+    EXPECT_TRUE(store->unlock(QStringLiteral("222222")).isEmpty());
+    EXPECT_FALSE(store->locked());
+}
+
+TEST_F(AppStoreTest, FourWrongPinsThenTheRightOneResetTheCounters)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(failures(), 4);
+    EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+    EXPECT_FALSE(store->locked());
+    EXPECT_EQ(failures(), 0);
+    EXPECT_EQ(retryAfter(), 0.0);
+    EXPECT_TRUE(fake.preferences.contains(QStringLiteral("pin-retry-after")));
+}
+
+TEST_F(AppStoreTest, TheFifthWrongPinStartsAMinuteOfLockOut)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store->unlock(QStringLiteral("999999")), textOf("error.pin_mismatch")) << i;
+    EXPECT_DOUBLE_EQ(retryAfter(), nowSeconds() + 60);
+    EXPECT_EQ(failures(), 0);
+
+    // Within the minute nothing is examined, right PIN or wrong.
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    fake.clock.advance(std::chrono::seconds(59));
+    EXPECT_EQ(store->unlock(QStringLiteral("999999")), textOf("error.pin_rate_limit"));
+    EXPECT_EQ(failures(), 0);
+    EXPECT_TRUE(store->locked());
+
+    // Afterwards the count starts again: four wrong do not lock out, the fifth does.
+    fake.clock.advance(std::chrono::seconds(2));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(store->unlock(QStringLiteral("999999")), textOf("error.pin_mismatch"));
+    EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+
+    store->setLocked(true);
+    for (int i = 0; i < 5; ++i)
+        store->unlock(QStringLiteral("999999"));
+    EXPECT_EQ(store->unlock(QStringLiteral("999999")), textOf("error.pin_rate_limit"));
+}
+
+TEST_F(AppStoreTest, WrongPinsCountAcrossRestarts)
+{
+    storeVerifier(QStringLiteral("135790"));
+    {
+        auto store = makeStore();
+        for (int i = 0; i < 3; ++i)
+            store->unlock(QStringLiteral("000000"));
+    }
+    auto store = makeStore();
+    EXPECT_TRUE(store->locked());
+    store->unlock(QStringLiteral("000000"));
+    EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+
+    // The lock-out itself also survives a restart.
+    auto restarted = makeStore();
+    EXPECT_EQ(restarted->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+}
+
+TEST_F(AppStoreTest, UnreadableOrMissingVerifier)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+
+    // A keychain failure neither counts nor unlocks.
+    fake.secrets.failReadCode = 4;
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_unavailable"));
+    EXPECT_FALSE(fake.preferences.contains(QStringLiteral("pin-failures")));
+    EXPECT_TRUE(store->locked());
+
+    // Without a verifier every PIN is wrong, and five of them lock out.
+    fake.secrets.failReadCode = 0;
+    fake.secrets.items.remove({kService, kVerifier});
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    EXPECT_FALSE(store->errorMessage().has_value()); // unlock never touches the alert
+}
+
+// --- Language -----------------------------------------------------------------------------------
+
+TEST_F(AppStoreTest, OnlyExactlyEnStartsInEnglish)
+{
+    const std::pair<QVariant, AppLanguage> cases[] = {
+        {QVariant(), AppLanguage::vi},
+        {QStringLiteral("EN"), AppLanguage::vi},
+        {QStringLiteral("fr"), AppLanguage::vi},
+        {QStringLiteral("vi"), AppLanguage::vi},
+        {QStringLiteral("en"), AppLanguage::en},
+    };
+    for (const auto &[stored, expected] : cases) {
+        if (stored.isValid())
+            fake.preferences.setValue(QStringLiteral("app-language"), stored);
+        else
+            fake.preferences.remove(QStringLiteral("app-language"));
+        auto store = makeStore();
+        EXPECT_EQ(store->language(), expected) << stored.toString().toStdString();
+        EXPECT_EQ(store->reminderStatus(), textOf("reminder.status_default", expected));
+    }
+}
+
+TEST_F(AppStoreTest, ChangingTheLanguageResolvesTheShownTextsAgain)
+{
+    auto store = savedStore();
+    fake.files.failWrites = true;
+    ASSERT_FALSE(store->save([](Journal &) {}));
+    ASSERT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
+    QSignalSpy language(store.get(), &AppStore::languageChanged);
+    QSignalSpy reschedule(store.get(), &AppStore::remindersNeedRescheduling);
+
+    store->setLanguage(AppLanguage::en);
+    EXPECT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::en));
+    EXPECT_NE(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
+    EXPECT_EQ(store->reminderStatus(), textOf("reminder.status_default", AppLanguage::en));
+    EXPECT_EQ(fake.preferences.value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
+    EXPECT_EQ(store->languageRaw(), QStringLiteral("en"));
+    EXPECT_EQ(language.count(), 1);
+    EXPECT_EQ(reschedule.count(), 1);
+    EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch", AppLanguage::en));
+
+    // The same language, or a raw value that names none, changes nothing.
+    store->setLanguage(AppLanguage::en);
+    store->setLanguageRaw(QStringLiteral("EN"));
+    EXPECT_EQ(language.count(), 1);
+    EXPECT_EQ(reschedule.count(), 1);
+    store->setLanguageRaw(QStringLiteral("vi"));
+    EXPECT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
+    EXPECT_EQ(reschedule.count(), 2);
+}
