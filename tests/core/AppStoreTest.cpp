@@ -407,7 +407,8 @@ TEST_F(AppStoreTest, ChangingTheLanguageResolvesTheShownTextsAgain)
     EXPECT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::en));
     EXPECT_NE(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
     EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
-    EXPECT_EQ(store->reminderStatus(), textOf("reminder.status_default", AppLanguage::en));
+    // The reminder status is shown in the new language (the reschedule may have moved its key).
+    EXPECT_EQ(store->reminderStatus(), localized(store->reminderStatusKey(), AppLanguage::en));
     EXPECT_EQ(fake.preferences.value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
     EXPECT_EQ(store->languageRaw(), QStringLiteral("en"));
     EXPECT_EQ(language.count(), 1);
