@@ -3,7 +3,7 @@
 // Both work on calendar days (Julian day numbers) and only turn days into instants for their
 // results, so whole-day counts never depend on the length of a day across a DST change.
 
-#include "Journal.h"
+#include "core/Journal.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DayKey.h"
+#include "core/DayKey.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "DayKey.h"
+#include "core/DayKey.h"
 
 #include <array>
 #include <limits>

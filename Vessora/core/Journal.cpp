@@ -1,4 +1,4 @@
-#include "Journal.h"
+#include "core/Journal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

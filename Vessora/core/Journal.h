@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Cycles.h"
-#include "DayKey.h"
+#include "core/Cycles.h"
+#include "core/DayKey.h"
 
 #include <QByteArray>
 #include <QDateTime>
