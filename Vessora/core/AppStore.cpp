@@ -1,8 +1,12 @@
 #include "core/AppStore.h"
 
+#include "core/JournalReminders.h"
+
 #include "platform/AppFiles.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+
+#include <QPointer>
 
 #include <cmath>
 
@@ -32,8 +36,24 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     language_ = stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi;
     Localizer::instance().setCurrentLanguage(language_);
     reminderStatus_ = text(reminderStatusKey_);
+    reminders_ = new JournalReminders(platform_.notifications, platform_.clock, diagnostics_, this);
+    connect(this, &AppStore::remindersNeedRescheduling, this, [this] { startScheduleReminders(false); });
 
     open();
+}
+
+QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
+{
+    QPointer<AppStore> self(this);
+    const std::optional<QString> status = co_await reminders_->schedule(
+        ReminderSettings::fromProfile(journal_.profile), language_, [this] { return journal_; }, requestAuthorization);
+    if (self && status)
+        setReminderStatusKey(*status);
+}
+
+void AppStore::startScheduleReminders(bool requestAuthorization)
+{
+    QCoro::connect(scheduleReminders(requestAuthorization), this, [] {});
 }
 
 void AppStore::open()

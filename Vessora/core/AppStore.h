@@ -27,10 +27,14 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 #include <optional>
 
 namespace vessora::core {
+
+class JournalReminders;
 
 class AppStore : public QObject {
     Q_OBJECT
@@ -155,6 +159,14 @@ public:
     // start a 60-second lock-out, counted across restarts.
     Q_INVOKABLE QString unlock(const QString &pin);
 
+    // --- Reminders ----------------------------------------------------------------------------
+    // Rebuilds the check-in, pill and period reminders from the profile and leaves the outcome in
+    // reminderStatusKey / reminderStatus. Asks for notification permission only when told to.
+    // Overlapping calls end as the last one started asks.
+    QCoro::Task<> scheduleReminders(bool requestAuthorization);
+    // Starts scheduleReminders without waiting for it (for QML).
+    Q_INVOKABLE void startScheduleReminders(bool requestAuthorization);
+
 signals:
     void journalChanged();
     void onboardedChanged();
@@ -201,6 +213,7 @@ private:
     QString reminderStatusKey_;
     std::optional<QString> errorMessageKey_;
     std::optional<EncryptedVault> vault_;
+    JournalReminders *reminders_ = nullptr;
 };
 
 } // namespace vessora::core
