@@ -1,0 +1,116 @@
+#pragma once
+
+// The one error of every refused clinic operation, the result type that carries a value or
+// that error, and the build mode that decides whether the mock sign-in exists.
+
+#include <QString>
+#include <QUrl>
+
+#include <utility>
+#include <variant>
+
+namespace vessora::clinic {
+
+class ClinicAPIError {
+public:
+    enum class Kind {
+        remoteTransportNotConfigured, // payload: the remote repository's base URL
+        forbidden,                    // payload: the required role ("staff_or_manager", "owner_or_staff")
+        notFound,                     // payload: kind word, ":" and the id looked for
+        validationFailed,             // payload: a code ("name_required", "empty_message", ...)
+        internalBuildRequired,
+        unauthenticated,
+        invalidPhoneNumber,
+        invalidOTP,
+    };
+
+    static ClinicAPIError remoteTransportNotConfigured(const QUrl &baseURL);
+    static ClinicAPIError forbidden(const QString &requiredRole);
+    static ClinicAPIError notFound(const QString &what);
+    static ClinicAPIError validationFailed(const QString &code);
+    static ClinicAPIError internalBuildRequired();
+    static ClinicAPIError unauthenticated();
+    static ClinicAPIError invalidPhoneNumber();
+    static ClinicAPIError invalidOTP();
+
+    Kind kind() const { return m_kind; }
+    // The URL of remoteTransportNotConfigured; empty otherwise.
+    QUrl url() const { return m_url; }
+    // The text payload of forbidden, notFound and validationFailed; empty otherwise.
+    QString payload() const { return m_text; }
+
+    // The case name with its payload, e.g. forbidden(requiredRole: "staff_or_manager").
+    QString description() const;
+
+    // Same case and equal payload.
+    bool operator==(const ClinicAPIError &other) const;
+
+private:
+    ClinicAPIError(Kind kind, QUrl url, QString text)
+        : m_kind(kind), m_url(std::move(url)), m_text(std::move(text))
+    {
+    }
+    Kind m_kind;
+    QUrl m_url;
+    QString m_text;
+};
+
+// internalMock: the local mock store with its demonstration sign-in and role switch (the
+// app always runs so). externalProduction: those are refused and a stored staff session is
+// dropped at load.
+enum class ClinicBuildMode { internalMock, externalProduction };
+
+// Which repository the facade builds: the local mock store, or the remote placeholder.
+struct ClinicServiceConfig {
+    static ClinicServiceConfig local() { return {}; }
+    static ClinicServiceConfig remote(const QUrl &baseURL) { return {true, baseURL}; }
+
+    bool isRemote = false;
+    QUrl baseURL;
+
+    // Both local, or both remote with equal base URLs.
+    bool operator==(const ClinicServiceConfig &other) const
+    {
+        return isRemote == other.isRemote && (!isRemote || baseURL == other.baseURL);
+    }
+};
+
+// A value or the error that refused the operation.
+template<class T>
+class [[nodiscard]] ClinicResult {
+public:
+    // Needed by the future that carries a result between threads; reads as unauthenticated.
+    ClinicResult() : m_state(ClinicAPIError::unauthenticated()) {}
+    ClinicResult(T value) : m_state(std::in_place_index<1>, std::move(value)) {}
+    ClinicResult(ClinicAPIError error) : m_state(std::in_place_index<0>, std::move(error)) {}
+
+    bool ok() const { return m_state.index() == 1; }
+    explicit operator bool() const { return ok(); }
+    // Only when ok().
+    const T &value() const & { return std::get<1>(m_state); }
+    T &value() & { return std::get<1>(m_state); }
+    // By value, so `for (auto &x : call().value())` does not outlive the temporary result.
+    T value() && { return std::get<1>(std::move(m_state)); }
+    // Only when !ok().
+    const ClinicAPIError &error() const { return std::get<0>(m_state); }
+
+private:
+    std::variant<ClinicAPIError, T> m_state;
+};
+
+template<>
+class [[nodiscard]] ClinicResult<void> {
+public:
+    ClinicResult() = default;
+    ClinicResult(ClinicAPIError error) : m_error(std::move(error)), m_failed(true) {}
+
+    bool ok() const { return !m_failed; }
+    explicit operator bool() const { return ok(); }
+    const ClinicAPIError &error() const { return m_error; }
+
+private:
+    ClinicAPIError m_error = ClinicAPIError::unauthenticated();
+    bool m_failed = false;
+};
+
+} // namespace vessora::clinic
