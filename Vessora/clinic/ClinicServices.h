@@ -1,0 +1,205 @@
+#pragma once
+
+// The one object through which the screens reach the clinic: it owns the repository, holds the
+// session and the lists the screens show, refreshes them in a fixed order, signs in and out,
+// switches the debug role, holds the presentation flags, says when the staff shell replaces
+// the customer screens and schedules clinic reminder notifications.
+//
+// Confined to the main thread. Every property notifies only when its value changes (records
+// field by field, lists element by element), so screens do not re-render needlessly. QML sees a
+// record as a map of its fields (see ClinicJson.h) and a list as a list of such maps.
+
+#include "clinic/ClinicAPIError.h"
+#include "clinic/ClinicRecords.h"
+#include "clinic/ClinicRepository.h"
+#include "clinic/ServicePackage.h"
+#include "core/AppLanguage.h"
+#include "platform/Platform.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace vessora::clinic {
+
+class ClinicServices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("ClinicServices is created by the home shell")
+
+    // The signed-in session as a map, or null.
+    Q_PROPERTY(QVariant session READ sessionVariant NOTIFY sessionChanged)
+    Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged)
+    Q_PROPERTY(bool showsStaffShell READ showsStaffShell NOTIFY showsStaffShellChanged)
+    Q_PROPERTY(QVariantList packages READ packagesVariant NOTIFY packagesChanged)
+    Q_PROPERTY(QVariantList preRegistrations READ preRegistrationsVariant NOTIFY preRegistrationsChanged)
+    Q_PROPERTY(QVariantList appointments READ appointmentsVariant NOTIFY appointmentsChanged)
+    Q_PROPERTY(QVariantList chatThreads READ chatThreadsVariant NOTIFY chatThreadsChanged)
+    Q_PROPERTY(QVariantList visitHistory READ visitHistoryVariant NOTIFY visitHistoryChanged)
+    Q_PROPERTY(QVariantList dailyCheckIns READ dailyCheckInsVariant NOTIFY dailyCheckInsChanged)
+    Q_PROPERTY(QVariantList customers READ customersVariant NOTIFY customersChanged)
+    Q_PROPERTY(QVariantList orders READ ordersVariant NOTIFY ordersChanged)
+    Q_PROPERTY(QVariantList carePlans READ carePlansVariant NOTIFY carePlansChanged)
+    Q_PROPERTY(QVariantList reminders READ remindersVariant NOTIFY remindersChanged)
+    Q_PROPERTY(bool previewPersonalTracker READ previewPersonalTracker WRITE setPreviewPersonalTracker NOTIFY
+                   previewPersonalTrackerChanged)
+    Q_PROPERTY(bool showSignInSheet READ showSignInSheet WRITE setShowSignInSheet NOTIFY showSignInSheetChanged)
+    Q_PROPERTY(bool showRoleSwitcher READ showRoleSwitcher WRITE setShowRoleSwitcher NOTIFY showRoleSwitcherChanged)
+    // Empty when there is none.
+    Q_PROPERTY(QString bannerError READ bannerErrorText NOTIFY bannerErrorChanged)
+    Q_PROPERTY(QString reminderNotificationNote READ reminderNotificationNoteText NOTIFY
+                   reminderNotificationNoteChanged)
+
+public:
+    // Builds the repository at once: the given one when there is one; else the remote
+    // placeholder for a remote configuration; else the local mock store on
+    // "Vessora-ClinicMock/clinic-mock.json" of the app's files, created now in `buildMode`
+    // (which loads or seeds the file right here, on the calling thread).
+    ClinicServices(ClinicServiceConfig config, ClinicBuildMode buildMode, const platform::Platform &platform,
+                   std::unique_ptr<ClinicRepository> repository = nullptr, QObject *parent = nullptr);
+    ~ClinicServices() override;
+
+    ClinicServiceConfig config() const { return m_config; }
+    ClinicBuildMode buildMode() const { return m_buildMode; }
+    // Screens call the changing operations here and then await refresh().
+    ClinicRepository &repository() const { return *m_repository; }
+
+    const std::optional<ClinicSession> &session() const { return m_session; }
+    // Set also by the home shell at start-up, from the repository's currentSession.
+    void setSession(std::optional<ClinicSession> session);
+    // A session is present and its role is not guest.
+    bool isSignedIn() const;
+    // The internal mock build, a staff session, and no personal-tracker preview.
+    bool showsStaffShell() const;
+
+    const QList<ServicePackage> &packages() const { return m_packages; }
+    const QList<PreRegistration> &preRegistrations() const { return m_preRegistrations; }
+    const QList<ClinicAppointment> &appointments() const { return m_appointments; }
+    const QList<ChatThread> &chatThreads() const { return m_chatThreads; }
+    const QList<ClinicVisitRecord> &visitHistory() const { return m_visitHistory; }
+    const QList<DailyClinicCheckIn> &dailyCheckIns() const { return m_dailyCheckIns; }
+    const QList<CustomerProfileRecord> &customers() const { return m_customers; }
+    const QList<ClinicOrder> &orders() const { return m_orders; }
+    const QList<CarePlan> &carePlans() const { return m_carePlans; }
+    const QList<ClinicReminder> &reminders() const { return m_reminders; }
+
+    void setPackages(QList<ServicePackage> value);
+    void setPreRegistrations(QList<PreRegistration> value);
+    void setAppointments(QList<ClinicAppointment> value);
+    void setChatThreads(QList<ChatThread> value);
+    void setVisitHistory(QList<ClinicVisitRecord> value);
+    void setDailyCheckIns(QList<DailyClinicCheckIn> value);
+    void setCustomers(QList<CustomerProfileRecord> value);
+    void setOrders(QList<ClinicOrder> value);
+    void setCarePlans(QList<CarePlan> value);
+    void setReminders(QList<ClinicReminder> value);
+
+    bool previewPersonalTracker() const { return m_previewPersonalTracker; }
+    void setPreviewPersonalTracker(bool value);
+    bool showSignInSheet() const { return m_showSignInSheet; }
+    void setShowSignInSheet(bool value);
+    bool showRoleSwitcher() const { return m_showRoleSwitcher; }
+    void setShowRoleSwitcher(bool value);
+    const std::optional<QString> &bannerError() const { return m_bannerError; }
+    const std::optional<QString> &reminderNotificationNote() const { return m_reminderNotificationNote; }
+
+    // Reloads the lists: packages (the catalogue when that fails), then, signed in,
+    // pre-registrations, appointments, chat threads, visits, check-ins, orders and care plans,
+    // and for a staff session customers and reminders; a failing list is left empty and the
+    // refresh goes on. Signed out, every list but packages is emptied. Never fails.
+    QCoro::Task<> refresh();
+    // Signs in through the repository; on success takes the session, ends the tracker preview
+    // and refreshes. A refusal is handed back unchanged and changes nothing.
+    QCoro::Task<ClinicResult<void>> verifyOTP(QString phone, QString code, std::optional<QString> displayName);
+    // Signs out through the repository (a refusal is ignored), clears the session and the
+    // preview, and refreshes.
+    QCoro::Task<> signOut();
+    // The debug role switch (internal mock build only). On success takes the new session (none
+    // for guest), ends the preview and refreshes; a refusal only sets bannerError.
+    QCoro::Task<> switchRole(ClinicRole role);
+    // Asks for notification permission and schedules a one-shot notification for the reminder
+    // ("lumae.clinic.rem." + id) at the later of its due date and now + 60 s, to the minute;
+    // reminderNotificationNote gets the outcome text in `language`. Never fails.
+    QCoro::Task<> scheduleReminderNotification(ClinicReminder reminder, core::AppLanguage language);
+
+    // The same for QML, started and left to finish on their own.
+    Q_INVOKABLE void startRefresh();
+    Q_INVOKABLE void startSignOut();
+    // `role` is a ClinicRole raw text; any other text does nothing.
+    Q_INVOKABLE void startSwitchRole(const QString &role);
+
+    // The identifier of a clinic reminder's notification.
+    static QString reminderNotificationID(const QString &reminderID);
+
+signals:
+    void sessionChanged();
+    void isSignedInChanged();
+    void showsStaffShellChanged();
+    void packagesChanged();
+    void preRegistrationsChanged();
+    void appointmentsChanged();
+    void chatThreadsChanged();
+    void visitHistoryChanged();
+    void dailyCheckInsChanged();
+    void customersChanged();
+    void ordersChanged();
+    void carePlansChanged();
+    void remindersChanged();
+    void previewPersonalTrackerChanged();
+    void showSignInSheetChanged();
+    void showRoleSwitcherChanged();
+    void bannerErrorChanged();
+    void reminderNotificationNoteChanged();
+
+private:
+    QVariant sessionVariant() const;
+    QVariantList packagesVariant() const;
+    QVariantList preRegistrationsVariant() const;
+    QVariantList appointmentsVariant() const;
+    QVariantList chatThreadsVariant() const;
+    QVariantList visitHistoryVariant() const;
+    QVariantList dailyCheckInsVariant() const;
+    QVariantList customersVariant() const;
+    QVariantList ordersVariant() const;
+    QVariantList carePlansVariant() const;
+    QVariantList remindersVariant() const;
+    QString bannerErrorText() const { return m_bannerError.value_or(QString()); }
+    QString reminderNotificationNoteText() const { return m_reminderNotificationNote.value_or(QString()); }
+
+    void setBannerError(std::optional<QString> value);
+    void setReminderNotificationNote(std::optional<QString> value);
+    // Emits the derived flags' signals when their values moved.
+    void notifyDerived(bool wasSignedIn, bool wasStaffShell);
+
+    ClinicServiceConfig m_config;
+    ClinicBuildMode m_buildMode;
+    platform::Clock *m_clock = nullptr;
+    platform::NotificationCenter *m_notifications = nullptr;
+    std::unique_ptr<ClinicRepository> m_repository;
+
+    std::optional<ClinicSession> m_session;
+    QList<ServicePackage> m_packages;
+    QList<PreRegistration> m_preRegistrations;
+    QList<ClinicAppointment> m_appointments;
+    QList<ChatThread> m_chatThreads;
+    QList<ClinicVisitRecord> m_visitHistory;
+    QList<DailyClinicCheckIn> m_dailyCheckIns;
+    QList<CustomerProfileRecord> m_customers;
+    QList<ClinicOrder> m_orders;
+    QList<CarePlan> m_carePlans;
+    QList<ClinicReminder> m_reminders;
+    bool m_previewPersonalTracker = false;
+    bool m_showSignInSheet = false;
+    bool m_showRoleSwitcher = false;
+    std::optional<QString> m_bannerError;
+    std::optional<QString> m_reminderNotificationNote;
+};
+
+} // namespace vessora::clinic
