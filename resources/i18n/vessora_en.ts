@@ -3,6 +3,22 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="calendar.stats.cycle_length">
+        <source>Cycle length</source>
+        <translation>Cycle length</translation>
+    </message>
+    <message id="calendar.stats.days_value">
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="calendar.stats.next_period">
+        <source>Next period</source>
+        <translation>Next period</translation>
+    </message>
+    <message id="calendar.stats.period_length">
+        <source>Period length</source>
+        <translation>Period length</translation>
+    </message>
     <message id="clinic.appt.status.cancelled">
         <source>Cancelled</source>
         <translation>Cancelled</translation>
@@ -143,6 +159,10 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="common.done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -239,6 +259,66 @@ Event codes: %3</translation>
         <source>Your change couldn't be saved to the journal. Please try again.</source>
         <translation>Your change couldn't be saved to the journal. Please try again.</translation>
     </message>
+    <message id="flow.Heavy">
+        <source>Heavy</source>
+        <translation>Heavy</translation>
+    </message>
+    <message id="flow.Light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="flow.Medium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="flow.Spotting">
+        <source>Spotting</source>
+        <translation>Spotting</translation>
+    </message>
+    <message id="gallery.badge">
+        <source>Design system</source>
+        <translation>Design system</translation>
+    </message>
+    <message id="gallery.nav_title">
+        <source>Component gallery</source>
+        <translation>Component gallery</translation>
+    </message>
+    <message id="gallery.section.calendar">
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="gallery.section.chips">
+        <source>Chips</source>
+        <translation>Chips</translation>
+    </message>
+    <message id="gallery.section.editorial">
+        <source>Editorial cards</source>
+        <translation>Editorial cards</translation>
+    </message>
+    <message id="gallery.section.pills">
+        <source>Pills and tags</source>
+        <translation>Pills and tags</translation>
+    </message>
+    <message id="gallery.section.ring">
+        <source>Cycle ring</source>
+        <translation>Cycle ring</translation>
+    </message>
+    <message id="gallery.section.round_buttons">
+        <source>Round buttons</source>
+        <translation>Round buttons</translation>
+    </message>
+    <message id="gallery.section.tabbar">
+        <source>Tab bar</source>
+        <translation>Tab bar</translation>
+    </message>
+    <message id="gallery.subtitle">
+        <source>Every shared component with sample data. Tap the samples to try their selected states.</source>
+        <translation>Every shared component with sample data. Tap the samples to try their selected states.</translation>
+    </message>
+    <message id="gallery.title">
+        <source>The LUMÁE design language</source>
+        <translation>The LUMÁE design language</translation>
+    </message>
     <message id="lock.a11y.pin_hint">
         <source>Enter exactly 6 characters to enable Unlock.</source>
         <translation>Enter exactly 6 characters to enable Unlock.</translation>
@@ -262,6 +342,22 @@ Event codes: %3</translation>
     <message id="lock.unlock">
         <source>Unlock</source>
         <translation>Unlock</translation>
+    </message>
+    <message id="log.save_checkin">
+        <source>Save check-in</source>
+        <translation>Save check-in</translation>
+    </message>
+    <message id="log.tag.body">
+        <source>Body</source>
+        <translation>Body</translation>
+    </message>
+    <message id="log.tag.feel">
+        <source>Feelings</source>
+        <translation>Feelings</translation>
+    </message>
+    <message id="log.tag.period">
+        <source>Period</source>
+        <translation>Period</translation>
     </message>
     <message id="notification.checkin_body">
         <source>Take a moment to log how today went.</source>
@@ -450,6 +546,86 @@ Event codes: %3</translation>
     <message id="root.placeholder">
         <source>Your journal is being prepared.</source>
         <translation>Your journal is being prepared.</translation>
+    </message>
+    <message id="staff.metric.active_appts">
+        <source>Active appointments</source>
+        <translation>Active appointments</translation>
+    </message>
+    <message id="staff.metric.unread_chat">
+        <source>Unread messages</source>
+        <translation>Unread messages</translation>
+    </message>
+    <message id="tab.calendar">
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="tab.history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="tab.settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="tab.today">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="tag.Acne">
+        <source>Acne</source>
+        <translation>Acne</translation>
+    </message>
+    <message id="tag.Anxious">
+        <source>Anxious</source>
+        <translation>Anxious</translation>
+    </message>
+    <message id="tag.Bloating">
+        <source>Bloating</source>
+        <translation>Bloating</translation>
+    </message>
+    <message id="tag.Calm">
+        <source>Calm</source>
+        <translation>Calm</translation>
+    </message>
+    <message id="tag.Cramps">
+        <source>Cramps</source>
+        <translation>Cramps</translation>
+    </message>
+    <message id="tag.Fatigue">
+        <source>Fatigue</source>
+        <translation>Fatigue</translation>
+    </message>
+    <message id="tag.Glowing">
+        <source>Glowing</source>
+        <translation>Glowing</translation>
+    </message>
+    <message id="tag.Happy">
+        <source>Happy</source>
+        <translation>Happy</translation>
+    </message>
+    <message id="tag.Headache">
+        <source>Headache</source>
+        <translation>Headache</translation>
+    </message>
+    <message id="tag.Irritable">
+        <source>Irritable</source>
+        <translation>Irritable</translation>
+    </message>
+    <message id="tag.Tender breasts">
+        <source>Tender breasts</source>
+        <translation>Tender breasts</translation>
+    </message>
+    <message id="today.day_number">
+        <source>Day %1</source>
+        <translation>Day %1</translation>
+    </message>
+    <message id="today.log_today">
+        <source>Log today</source>
+        <translation>Log today</translation>
+    </message>
+    <message id="today.of_your_cycle">
+        <source>of your cycle</source>
+        <translation>of your cycle</translation>
     </message>
     <message id="unavailable.a11y.report_hint">
         <source>Opens the diagnostics screen.</source>

@@ -3,6 +3,22 @@
 <TS version="2.1" language="vi_VN">
 <context>
     <name></name>
+    <message id="calendar.stats.cycle_length">
+        <source>Độ dài chu kỳ</source>
+        <translation>Độ dài chu kỳ</translation>
+    </message>
+    <message id="calendar.stats.days_value">
+        <source>%1 ngày</source>
+        <translation>%1 ngày</translation>
+    </message>
+    <message id="calendar.stats.next_period">
+        <source>Kỳ kinh tới</source>
+        <translation>Kỳ kinh tới</translation>
+    </message>
+    <message id="calendar.stats.period_length">
+        <source>Số ngày hành kinh</source>
+        <translation>Số ngày hành kinh</translation>
+    </message>
     <message id="clinic.appt.status.cancelled">
         <source>Đã hủy</source>
         <translation>Đã hủy</translation>
@@ -143,6 +159,10 @@
         <source>Quay lại</source>
         <translation>Quay lại</translation>
     </message>
+    <message id="common.done">
+        <source>Xong</source>
+        <translation>Xong</translation>
+    </message>
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
@@ -239,6 +259,66 @@ Mã sự kiện: %3</translation>
         <source>Không lưu được thay đổi vào nhật ký. Vui lòng thử lại.</source>
         <translation>Không lưu được thay đổi vào nhật ký. Vui lòng thử lại.</translation>
     </message>
+    <message id="flow.Heavy">
+        <source>Nhiều</source>
+        <translation>Nhiều</translation>
+    </message>
+    <message id="flow.Light">
+        <source>Ít</source>
+        <translation>Ít</translation>
+    </message>
+    <message id="flow.Medium">
+        <source>Vừa</source>
+        <translation>Vừa</translation>
+    </message>
+    <message id="flow.Spotting">
+        <source>Lấm tấm</source>
+        <translation>Lấm tấm</translation>
+    </message>
+    <message id="gallery.badge">
+        <source>Hệ thiết kế</source>
+        <translation>Hệ thiết kế</translation>
+    </message>
+    <message id="gallery.nav_title">
+        <source>Thư viện thành phần</source>
+        <translation>Thư viện thành phần</translation>
+    </message>
+    <message id="gallery.section.calendar">
+        <source>Lịch</source>
+        <translation>Lịch</translation>
+    </message>
+    <message id="gallery.section.chips">
+        <source>Chip lựa chọn</source>
+        <translation>Chip lựa chọn</translation>
+    </message>
+    <message id="gallery.section.editorial">
+        <source>Thẻ giới thiệu</source>
+        <translation>Thẻ giới thiệu</translation>
+    </message>
+    <message id="gallery.section.pills">
+        <source>Nút và nhãn</source>
+        <translation>Nút và nhãn</translation>
+    </message>
+    <message id="gallery.section.ring">
+        <source>Vòng chu kỳ</source>
+        <translation>Vòng chu kỳ</translation>
+    </message>
+    <message id="gallery.section.round_buttons">
+        <source>Nút tròn</source>
+        <translation>Nút tròn</translation>
+    </message>
+    <message id="gallery.section.tabbar">
+        <source>Thanh điều hướng</source>
+        <translation>Thanh điều hướng</translation>
+    </message>
+    <message id="gallery.subtitle">
+        <source>Mọi thành phần dùng chung, với dữ liệu mẫu. Chạm vào các mẫu để thử trạng thái được chọn.</source>
+        <translation>Mọi thành phần dùng chung, với dữ liệu mẫu. Chạm vào các mẫu để thử trạng thái được chọn.</translation>
+    </message>
+    <message id="gallery.title">
+        <source>Ngôn ngữ thiết kế LUMÁE</source>
+        <translation>Ngôn ngữ thiết kế LUMÁE</translation>
+    </message>
     <message id="lock.a11y.pin_hint">
         <source>Nhập đủ 6 ký tự để bật nút Mở khoá.</source>
         <translation>Nhập đủ 6 ký tự để bật nút Mở khoá.</translation>
@@ -262,6 +342,22 @@ Mã sự kiện: %3</translation>
     <message id="lock.unlock">
         <source>Mở khoá</source>
         <translation>Mở khoá</translation>
+    </message>
+    <message id="log.save_checkin">
+        <source>Lưu ghi nhận</source>
+        <translation>Lưu ghi nhận</translation>
+    </message>
+    <message id="log.tag.body">
+        <source>Cơ thể</source>
+        <translation>Cơ thể</translation>
+    </message>
+    <message id="log.tag.feel">
+        <source>Cảm xúc</source>
+        <translation>Cảm xúc</translation>
+    </message>
+    <message id="log.tag.period">
+        <source>Kỳ kinh</source>
+        <translation>Kỳ kinh</translation>
     </message>
     <message id="notification.checkin_body">
         <source>Dành một phút ghi lại hôm nay của bạn nhé.</source>
@@ -450,6 +546,86 @@ Mã sự kiện: %3</translation>
     <message id="root.placeholder">
         <source>Nhật ký của bạn đang được chuẩn bị.</source>
         <translation>Nhật ký của bạn đang được chuẩn bị.</translation>
+    </message>
+    <message id="staff.metric.active_appts">
+        <source>Lịch hẹn đang mở</source>
+        <translation>Lịch hẹn đang mở</translation>
+    </message>
+    <message id="staff.metric.unread_chat">
+        <source>Tin nhắn chưa đọc</source>
+        <translation>Tin nhắn chưa đọc</translation>
+    </message>
+    <message id="tab.calendar">
+        <source>Lịch</source>
+        <translation>Lịch</translation>
+    </message>
+    <message id="tab.history">
+        <source>Lịch sử</source>
+        <translation>Lịch sử</translation>
+    </message>
+    <message id="tab.settings">
+        <source>Cài đặt</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="tab.today">
+        <source>Hôm nay</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message id="tag.Acne">
+        <source>Mụn</source>
+        <translation>Mụn</translation>
+    </message>
+    <message id="tag.Anxious">
+        <source>Lo âu</source>
+        <translation>Lo âu</translation>
+    </message>
+    <message id="tag.Bloating">
+        <source>Đầy hơi</source>
+        <translation>Đầy hơi</translation>
+    </message>
+    <message id="tag.Calm">
+        <source>Bình yên</source>
+        <translation>Bình yên</translation>
+    </message>
+    <message id="tag.Cramps">
+        <source>Đau bụng</source>
+        <translation>Đau bụng</translation>
+    </message>
+    <message id="tag.Fatigue">
+        <source>Mệt mỏi</source>
+        <translation>Mệt mỏi</translation>
+    </message>
+    <message id="tag.Glowing">
+        <source>Rạng rỡ</source>
+        <translation>Rạng rỡ</translation>
+    </message>
+    <message id="tag.Happy">
+        <source>Vui vẻ</source>
+        <translation>Vui vẻ</translation>
+    </message>
+    <message id="tag.Headache">
+        <source>Đau đầu</source>
+        <translation>Đau đầu</translation>
+    </message>
+    <message id="tag.Irritable">
+        <source>Cáu kỉnh</source>
+        <translation>Cáu kỉnh</translation>
+    </message>
+    <message id="tag.Tender breasts">
+        <source>Căng ngực</source>
+        <translation>Căng ngực</translation>
+    </message>
+    <message id="today.day_number">
+        <source>Ngày %1</source>
+        <translation>Ngày %1</translation>
+    </message>
+    <message id="today.log_today">
+        <source>Ghi nhận hôm nay</source>
+        <translation>Ghi nhận hôm nay</translation>
+    </message>
+    <message id="today.of_your_cycle">
+        <source>của chu kỳ</source>
+        <translation>của chu kỳ</translation>
     </message>
     <message id="unavailable.a11y.report_hint">
         <source>Mở màn hình chẩn đoán.</source>

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// A mauve hairline between two rows of a gallery section.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The serif plum title of a gallery section.
+Text {
+    Layout.fillWidth: true
+    wrapMode: Text.Wrap
+    color: LUMAEPalette.plum
+    font.family: "Noto Serif"
+    font.pixelSize: 19
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}

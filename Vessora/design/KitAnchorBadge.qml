@@ -1,0 +1,25 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+
+// A small deep-plum capsule label.
+Rectangle {
+    id: root
+    property string text
+    implicitWidth: label.implicitWidth + 20
+    implicitHeight: Math.max(20, label.implicitHeight + 4)
+    radius: height / 2
+    color: LUMAEPalette.plumDeep
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        color: "white"
+        font.family: "Noto Sans"
+        font.pixelSize: 11
+        font.weight: Font.Medium
+        font.letterSpacing: 0.22
+    }
+}

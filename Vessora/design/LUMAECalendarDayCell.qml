@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// One day of the month grid: a 42-point disc filled and ringed by the day's flags (period,
+// fertile, predicted, today, selected), the day number and a note dot. The rules live in
+// LUMAEDayCellStyle. With a selection namespace (and motion allowed) the plum selection ring
+// is drawn by the namespace's LUMAEMatchedRing, which slides between cells.
+Item {
+    id: root
+    property string dayText
+    property bool inDisplayedMonth: true
+    property bool isPeriod: false
+    property bool isFertile: false
+    property bool isPredicted: false
+    property bool isToday: false
+    property bool isSelected: false
+    property bool hasNote: false
+    property LUMAEMatchedNamespace selectionNamespace: null
+    signal action()
+
+    readonly property string accessibilityValue: style.accessibilityValue
+    readonly property bool handsRingToNamespace: selectionNamespace !== null && !Appearance.reduceMotion
+
+    Layout.fillWidth: true
+    implicitWidth: 44
+    implicitHeight: 44
+
+    Accessible.role: Accessible.Button
+    Accessible.name: dayText
+    Accessible.selected: isSelected
+    Accessible.onPressAction: press.clicked(null)
+
+    LUMAEDayCellStyle {
+        id: style
+        inDisplayedMonth: root.inDisplayedMonth
+        isPeriod: root.isPeriod
+        isFertile: root.isFertile
+        isPredicted: root.isPredicted
+        isToday: root.isToday
+        isSelected: root.isSelected
+        hasNote: root.hasNote
+    }
+
+    Binding {
+        when: root.handsRingToNamespace && style.selectionRing
+        target: root.selectionNamespace
+        property: "source"
+        value: disc
+        restoreMode: Binding.RestoreNone
+    }
+
+    Item {
+        id: disc
+        objectName: "dayCellDisc"
+        anchors.centerIn: parent
+        width: 42
+        height: 42
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: LUMAEPalette.alpha(LUMAEPalette[style.fillRole], style.fillOpacity)
+        }
+        LUMAEShape {
+            visible: style.predictedRing
+            anchors.fill: parent
+            shape: LUMAEShape.Circle
+            strokeColor: LUMAEPalette.alpha(LUMAEPalette.brandPlum, 0.85)
+            strokeWidth: 1.25
+            dashPattern: [3.5, 3]
+        }
+        LUMAEShape {
+            visible: style.innerTodayRing
+            anchors.fill: parent
+            anchors.margins: 1.5
+            shape: LUMAEShape.Circle
+            strokeColor: "white"
+            strokeWidth: 1.5
+        }
+        LUMAEShape {
+            visible: style.todayRing
+            anchors.fill: parent
+            shape: LUMAEShape.Circle
+            strokeGradientColors: [LUMAEPalette.copperGradientStart, LUMAEPalette.copperGradientEnd]
+            strokeWidth: 2.4
+            scale: style.todayRingScale(Appearance.reduceMotion)
+            Behavior on scale {
+                NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
+            }
+        }
+        LUMAEShape {
+            visible: style.selectionRing && !root.handsRingToNamespace
+            anchors.fill: parent
+            shape: LUMAEShape.Circle
+            strokeColor: LUMAEPalette.brandPlum
+            strokeWidth: 1.8
+        }
+    }
+    Text {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: style.textOffsetY
+        text: root.dayText
+        color: style.textRole === "white" ? "white" : LUMAEPalette.alpha(LUMAEPalette[style.textRole], style.textOpacity)
+        font.family: "Noto Serif"
+        font.pixelSize: 16
+        font.weight: style.textMedium ? Font.Medium : Font.Normal
+    }
+    Rectangle {
+        visible: root.hasNote
+        width: 5.5
+        height: 5.5
+        radius: width / 2
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 12
+        color: style.noteDotRole ? LUMAEPalette[style.noteDotRole] : "transparent"
+    }
+    LUMAECardPressStyle {
+        id: press
+        pressedScale: 0.96
+        onClicked: root.action()
+    }
+}

@@ -1,0 +1,372 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The design system's showcase: one scrolling page with every shared component on sample data,
+// in the current language and colour scheme. The selectable samples are live; every other
+// action does nothing and nothing is saved.
+Item {
+    id: root
+    readonly property string title: qsTrId("gallery.nav_title")
+    // Shows the screen's own inline title bar (a surrounding navigation may hide it).
+    property bool showsNavigationBar: true
+    property alias contentY: scroll.contentY
+    signal backRequested()
+
+    LUMAEComponentGalleryModel { id: gallery }
+
+    // Tag and flow labels fall back to the raw name when the table has no text.
+    function tag(raw) {
+        const key = "tag." + raw
+        const text = qsTrId(key)
+        return text === key || text === "" ? raw : text
+    }
+    function flow(raw) {
+        const key = "flow." + raw
+        const text = qsTrId(key)
+        return text === key || text === "" ? raw : text
+    }
+
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: false
+    }
+
+    Item {
+        id: navBar
+        visible: root.showsNavigationBar
+        width: parent.width
+        height: visible ? 44 : 0
+        Text {
+            anchors.centerIn: parent
+            width: parent.width - 96
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.title
+            color: LUMAEPalette.ink
+            font.family: "Noto Sans"
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            Accessible.role: Accessible.TitleBar
+            Accessible.name: text
+        }
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "componentGalleryScreen"
+        anchors.top: navBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: content.implicitHeight + 8 + 124
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator { active: true }
+
+        ColumnLayout {
+            id: content
+            width: Math.min(680, scroll.width - 40)
+            x: (scroll.width - width) / 2
+            y: 8
+            spacing: 20
+
+            // Header.
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                RowLayout {
+                    spacing: 8
+                    LUMAEArtwork {
+                        name: "LUMAEWordmark"
+                        color: LUMAEPalette.plum
+                        fillMode: LUMAESvgImage.Fit
+                        implicitHeight: 22
+                        implicitWidth: 22 * 4.6
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: "LUMÁE"
+                    }
+                    LUMAEExampleBadge { text: qsTrId("gallery.badge") }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("gallery.title")
+                    wrapMode: Text.Wrap
+                    color: LUMAEPalette.plum
+                    font.family: "Noto Serif"
+                    font.pixelSize: 28
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("gallery.subtitle")
+                    wrapMode: Text.Wrap
+                    color: LUMAEPalette.ink
+                    font.family: "Noto Sans"
+                    font.pixelSize: 15 * Appearance.textScale
+                }
+            }
+
+            // Pills and tags.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.pills") }
+                RowLayout {
+                    Layout.fillWidth: true
+                    LUMAEChipFlowLayout {
+                        Layout.fillWidth: true
+                        horizontalSpacing: 8
+                        verticalSpacing: 8
+                        LUMAEPlumTag { title: qsTrId("log.tag.period") }
+                        LUMAEPlumTag { title: qsTrId("log.tag.feel") }
+                        LUMAEPlumTag { title: qsTrId("log.tag.body") }
+                    }
+                    Item { implicitWidth: 8 }
+                    LUMAEDonePillButton {
+                        objectName: "galleryDonePill"
+                        title: qsTrId("common.done")
+                    }
+                }
+                LUMAEPrimaryPillButton {
+                    objectName: "galleryPrimaryPill"
+                    title: qsTrId("today.log_today")
+                    leadingIcon: "lumae-icon-plus"
+                }
+                LUMAEPrimaryPillButton {
+                    title: qsTrId("log.save_checkin")
+                }
+            }
+
+            // Round icon buttons.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.round_buttons") }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Repeater {
+                        model: gallery.checkInButtons
+                        delegate: LUMAERoundIconButton {
+                            required property var modelData
+                            objectName: "galleryCheckIn-" + modelData.raw
+                            title: root.tag(modelData.raw)
+                            icon: modelData.icon
+                            isSelected: gallery.selectedCheckIn === modelData.raw
+                            layout: LUMAERoundButtonLayout.CaptionBelow
+                            circleSize: 62
+                            onAction: gallery.selectCheckIn(modelData.raw)
+                        }
+                    }
+                }
+                GalleryDivider {}
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Repeater {
+                        model: gallery.flowButtons
+                        delegate: LUMAERoundIconButton {
+                            required property var modelData
+                            objectName: "galleryFlow-" + modelData.raw
+                            title: root.flow(modelData.raw)
+                            icon: modelData.icon
+                            isSelected: gallery.selectedFlow === modelData.raw
+                            layout: LUMAERoundButtonLayout.LabelInside
+                            circleSize: 70
+                            onAction: gallery.selectFlow(modelData.raw)
+                        }
+                    }
+                }
+            }
+
+            // Chips.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.chips") }
+                LUMAEChipFlowLayout {
+                    Layout.fillWidth: true
+                    horizontalSpacing: 8
+                    verticalSpacing: 8
+                    Repeater {
+                        model: gallery.feelingChips
+                        delegate: LUMAEChipToggle {
+                            required property var modelData
+                            objectName: "galleryFeeling-" + modelData.raw
+                            title: root.tag(modelData.raw)
+                            icon: modelData.icon
+                            isSelected: gallery.selectedFeelings.indexOf(modelData.raw) >= 0
+                            onAction: gallery.toggleFeeling(modelData.raw)
+                        }
+                    }
+                    Repeater {
+                        model: gallery.bodyChips
+                        delegate: LUMAEChipToggle {
+                            required property var modelData
+                            objectName: "galleryBody-" + modelData.raw
+                            title: root.tag(modelData.raw)
+                            icon: modelData.icon
+                            isSelected: gallery.selectedBody.indexOf(modelData.raw) >= 0
+                            onAction: gallery.toggleBody(modelData.raw)
+                        }
+                    }
+                }
+            }
+
+            // Calendar pieces.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.calendar") }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: gallery.weekTiles
+                        delegate: LUMAEWeekDayTile {
+                            required property var modelData
+                            required property int index
+                            objectName: "galleryWeekTile-" + index
+                            weekday: modelData.weekday
+                            dayNumber: modelData.day
+                            isSelected: index === gallery.selectedWeekIdx
+                            isDisabled: false
+                            hasPeriodDot: modelData.periodDot
+                            onAction: gallery.selectedWeekIdx = index
+                        }
+                    }
+                }
+                GalleryDivider {}
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: gallery.dayCells
+                        delegate: LUMAECalendarDayCell {
+                            required property var modelData
+                            dayText: modelData.day
+                            inDisplayedMonth: true
+                            isPeriod: modelData.isPeriod
+                            isFertile: modelData.isFertile
+                            isPredicted: modelData.isPredicted
+                            isToday: modelData.isToday
+                            isSelected: false
+                            hasNote: modelData.hasNote
+                        }
+                    }
+                }
+            }
+
+            // Stats panel (no card).
+            LUMAEStatsPanel {
+                cornerRadius: 24
+                rows: [
+                    { id: "1", indexLabel: "01.", title: qsTrId("calendar.stats.cycle_length"),
+                      value: qsTrId("calendar.stats.days_value").arg(28) },
+                    { id: "2", indexLabel: "02.", title: qsTrId("calendar.stats.period_length"),
+                      value: qsTrId("calendar.stats.days_value").arg(5) },
+                    { id: "3", indexLabel: "03.", title: qsTrId("calendar.stats.next_period"),
+                      value: gallery.nextPeriodSample }
+                ]
+            }
+
+            // Cycle ring.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.ring") }
+                LUMAECycleRing {
+                    Layout.alignment: Qt.AlignHCenter
+                    size: 204
+                    lineWidth: 8
+                    progress: gallery.ringProgress
+                    fertileFractions: gallery.ringFertileFractions
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId("today.day_number").arg(gallery.ringDay)
+                        color: LUMAEPalette.plum
+                        font.family: "Noto Serif"
+                        font.pixelSize: 38
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 24
+                    }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId("today.of_your_cycle")
+                        wrapMode: Text.Wrap
+                        color: LUMAEPalette.plum
+                        font.family: "Noto Serif"
+                        font.pixelSize: 18
+                        font.italic: true
+                    }
+                }
+            }
+
+            // Tab bar preview.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.tabbar") }
+                LUMAETabBarPreview {
+                    id: preview
+                    items: [
+                        { id: 0, title: qsTrId("tab.today"), icon: "lumae-tab-today", unselectedSymbol: null, selectedSymbol: "house.fill" },
+                        { id: 1, title: qsTrId("tab.calendar"), icon: "lumae-tab-calendar", unselectedSymbol: null, selectedSymbol: "calendar" },
+                        { id: 2, title: qsTrId("tab.history"), icon: "lumae-tab-history", unselectedSymbol: null, selectedSymbol: "chart.bar.fill" },
+                        { id: 3, title: qsTrId("tab.settings"), icon: "lumae-tab-settings", unselectedSymbol: null, selectedSymbol: "gearshape.fill" }
+                    ]
+                    onSelectedIDChanged: gallery.selectedPreviewTab = selectedID
+                }
+                Binding { target: preview; property: "selectedID"; value: gallery.selectedPreviewTab }
+            }
+
+            // Editorial cards.
+            LUMAECardSurface {
+                cornerRadius: 24
+                padding: 16
+                spacing: 12
+                GallerySectionTitle { text: qsTrId("gallery.section.editorial") }
+                LUMAEPackageVisualCard {
+                    artwork: "LUMAEPkgCycleHormone"
+                    category: qsTrId("packages.category.balance")
+                    title: qsTrId("packages.item.hormone.title")
+                    summary: qsTrId("packages.item.hormone.summary")
+                    duration: qsTrId("packages.item.hormone.duration")
+                    price: qsTrId("packages.item.hormone.price")
+                    equalHeight: false
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 10
+                    LUMAEStatTile {
+                        Layout.preferredWidth: 1
+                        value: "3"
+                        label: qsTrId("staff.metric.active_appts")
+                        symbol: "calendar"
+                        emphasized: true
+                    }
+                    LUMAEStatTile {
+                        Layout.preferredWidth: 1
+                        value: "1"
+                        label: qsTrId("staff.metric.unread_chat")
+                        symbol: "message.badge.filled.fill"
+                        emphasized: false
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+
+// The compact plum "done" capsule: width fits the title. Each tap runs `action` with one
+// light impact unless reduce motion is on.
+Item {
+    id: root
+    property string title
+    property int tapTick: 0
+    signal action()
+
+    implicitWidth: label.implicitWidth + 36
+    implicitHeight: Math.max(34, label.implicitHeight + 8)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: press.clicked(null)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: LUMAEPalette.brandPlum
+    }
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.title
+        color: "white"
+        font.family: "Noto Sans"
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+    LUMAELightHaptic { trigger: root.tapTick }
+    LUMAECardPressStyle {
+        id: press
+        pressedScale: 0.985
+        onClicked: {
+            root.tapTick += 1
+            root.action()
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// Fills a list or screen with nothing to show: illustration, serif title, message and, when
+// both `actionTitle` and `action` (a function) are given, a primary pill that calls it.
+Item {
+    id: root
+    property string artwork
+    property string title
+    property string message
+    property var actionTitle: undefined
+    property var action: undefined
+
+    readonly property bool showsAction: LUMAERules.emptyStateShowsAction(actionTitle, typeof action === "function")
+
+    Layout.fillWidth: true
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight + 48
+
+    LUMAEDropShadow {
+        anchors.fill: parent
+        cornerRadius: 24
+        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+        radius: 16
+        offsetY: 6
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 24
+        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
+    }
+    ColumnLayout {
+        id: column
+        x: 20
+        y: 24
+        width: root.width - 40
+        spacing: 14
+
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: 144
+            implicitHeight: 144
+            Accessible.ignored: true
+            LUMAEArtwork {
+                anchors.fill: parent
+                name: root.artwork
+                cornerRadius: 20
+            }
+            LUMAEShape {
+                anchors.fill: parent
+                cornerRadius: 20
+                strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.22)
+                strokeWidth: 0.8
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            spacing: 6
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: LUMAEPalette.plum
+                font.family: "Noto Serif"
+                font.pixelSize: 21
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.message
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                font.family: "Noto Sans"
+                font.pixelSize: 15 * Appearance.textScale
+            }
+        }
+        LUMAEPrimaryPillButton {
+            visible: root.showsAction
+            Layout.topMargin: 4
+            title: root.actionTitle !== undefined && root.actionTitle !== null ? root.actionTitle : ""
+            onAction: root.action()
+        }
+    }
+}

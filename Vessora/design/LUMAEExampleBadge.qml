@@ -1,0 +1,25 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+
+// A small mauve capsule with a short text.
+Rectangle {
+    id: root
+    property string text
+    implicitWidth: label.implicitWidth + 20
+    implicitHeight: Math.max(20, label.implicitHeight + 4)
+    radius: height / 2
+    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        color: LUMAEPalette.ink
+        font.family: "Noto Sans"
+        font.pixelSize: 11
+        font.weight: Font.Medium
+        font.letterSpacing: 0.22
+    }
+}

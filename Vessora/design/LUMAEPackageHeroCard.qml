@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The large card of a service package: a 196-point artwork banner with the popular badge and
+// the category, then the serif title, the summary, a hairline and the duration, price and
+// chevron row. A tap gives a light impact and runs `action`.
+Item {
+    id: root
+    property string artwork
+    property string category
+    property string popularBadge
+    property string title
+    property string summary
+    property string duration
+    property string price
+    property LUMAEMatchedNamespace matchedNamespace: null
+    property var matchedID: undefined
+    property bool isMatchedSource: true
+    property int tapHapticTick: 0
+    signal action()
+
+    // Identifiers of the artwork and title for the hand-off to a detail view.
+    readonly property string matchedArtworkID: LUMAERules.matchedIdentifier("pkg-art-", matchedID, "hero")
+    readonly property string matchedTitleID: LUMAERules.matchedIdentifier("pkg-title-", matchedID, "hero")
+    readonly property bool matchedEnabled: LUMAERules.matchedEnabled(matchedID)
+
+    Layout.fillWidth: true
+    implicitWidth: 340
+    implicitHeight: 196 + panel.implicitHeight + 32
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: press.clicked(null)
+
+    Item {
+        id: card
+        anchors.fill: parent
+
+        LUMAEDropShadow {
+            anchors.fill: parent
+            cornerRadius: 24
+            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.12)
+            radius: 20
+            offsetY: 8
+        }
+        // Text panel background fills the whole card; the banner covers its top.
+        Rectangle {
+            anchors.fill: parent
+            radius: 24
+            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+        }
+        Item {
+            id: banner
+            width: parent.width
+            height: 196
+            clip: true
+            // Rounded at the top only: the bottom corners fall below the clip.
+            LUMAEArtwork {
+                id: art
+                width: parent.width
+                height: parent.height + 24
+                name: root.artwork
+                cornerRadius: 24
+            }
+            LUMAEHeroShimmer {
+                anchors.fill: parent
+                visible: !Appearance.reduceMotion
+            }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 0.45; color: "transparent" }
+                    GradientStop { position: 1; color: Qt.rgba(60 / 255, 26 / 255, 43 / 255, 0.62) }
+                }
+            }
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                spacing: 8
+                KitAnchorBadge {
+                    objectName: "packagePopularBadge"
+                    text: root.popularBadge
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: categoryText.implicitWidth + 20
+                    implicitHeight: Math.max(22, categoryText.implicitHeight + 4)
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.28)
+                    Text {
+                        id: categoryText
+                        anchors.centerIn: parent
+                        text: root.category
+                        color: "white"
+                        font.family: "Noto Sans"
+                        font.pixelSize: 11
+                        font.weight: Font.Medium
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            id: panel
+            x: 16
+            y: 196 + 16
+            width: parent.width - 32
+            spacing: 10
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                wrapMode: Text.Wrap
+                color: LUMAEPalette.plum
+                font.family: "Noto Serif"
+                font.pixelSize: 24
+            }
+            Text {
+                Layout.fillWidth: true
+                text: root.summary
+                wrapMode: Text.Wrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: font.pixelSize * 1.36 + 3
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.92)
+                font.family: "Noto Sans"
+                font.pixelSize: 14
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 2
+                Layout.bottomMargin: 2
+                implicitHeight: 0.8
+                color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.22)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                LUMAESymbol {
+                    name: "clock"
+                    pointSize: 13
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 6
+                    text: root.duration
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    font.family: "Noto Sans"
+                    font.pixelSize: 13
+                    font.letterSpacing: 0.13
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: root.price
+                    color: LUMAEPalette.plum
+                    font.family: "Noto Sans"
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    maximumLineCount: 1
+                }
+                Rectangle {
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    radius: 14
+                    color: LUMAEPalette.blush
+                    LUMAEIcon {
+                        anchors.centerIn: parent
+                        name: "lumae-icon-chevron-right"
+                        size: 13
+                        color: LUMAEPalette.brandPlum
+                    }
+                }
+            }
+        }
+        LUMAEShape {
+            anchors.fill: parent
+            cornerRadius: 24
+            strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.32)
+            strokeWidth: 1
+        }
+    }
+    LUMAELightHaptic { trigger: root.tapHapticTick }
+    LUMAECardPressStyle {
+        id: press
+        target: card
+        pressedScale: 0.985
+        onClicked: {
+            root.tapHapticTick += 1
+            root.action()
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#include "design/LUMAERules.h"
+
+#include "design/KitDesignSystem.h"
+#include "design/LUMAECalendarComponents.h"
+#include "design/LUMAECycleRingCanvas.h"
+#include "design/LUMAEEditorialComponents.h"
+#include "design/LUMAETabItem.h"
+
+#include <QVariantMap>
+
+namespace vessora::design {
+
+std::optional<QString> optionalText(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+namespace {
+
+QVariantMap roleMap(const ColorRole &role)
+{
+    return {{QStringLiteral("role"), role.role}, {QStringLiteral("opacity"), role.opacity}};
+}
+
+} // namespace
+
+double LUMAERules::stepFraction(int currentStep, int totalSteps) const
+{
+    return stepbar::fraction(currentStep, totalSteps);
+}
+
+double LUMAERules::stepFillWidth(double barWidth, double fraction) const
+{
+    return stepbar::fillWidth(barWidth, fraction);
+}
+
+QString LUMAERules::matchedIdentifier(const QString &prefix, const QVariant &matchedID, const QString &fallback) const
+{
+    return editorial::matchedIdentifier(prefix, optionalText(matchedID), fallback);
+}
+
+bool LUMAERules::matchedEnabled(const QVariant &matchedID) const
+{
+    return editorial::matchedGeometryEnabled(optionalText(matchedID));
+}
+
+bool LUMAERules::emptyStateShowsAction(const QVariant &actionTitle, bool hasAction) const
+{
+    return editorial::emptyStateShowsAction(optionalText(actionTitle), hasAction);
+}
+
+QString LUMAERules::chipGlyphKind(const QVariant &icon, const QVariant &systemSymbol) const
+{
+    if (optionalText(icon))
+        return QStringLiteral("icon");
+    if (optionalText(systemSymbol))
+        return QStringLiteral("symbol");
+    return QStringLiteral("none");
+}
+
+QVariantMap LUMAERules::weekTileForeground(bool isSelected, bool isDisabled) const
+{
+    return roleMap(weektile::foreground(isSelected, isDisabled));
+}
+
+QVariantMap LUMAERules::weekTileBackground(bool isSelected, bool isDisabled) const
+{
+    return roleMap(weektile::background(isSelected, isDisabled));
+}
+
+QString LUMAERules::tabIdentifier(int id) const
+{
+    return tabbar::tabIdentifier(id);
+}
+
+QVariantMap LUMAERules::tabGlyph(const QVariant &item, bool selected) const
+{
+    const TabGlyph g = tabbar::glyph(LUMAETabItem::fromVariant(item), selected);
+    return {{QStringLiteral("isIcon"), g.isIcon},
+            {QStringLiteral("name"), g.name},
+            {QStringLiteral("size"), g.size},
+            {QStringLiteral("semibold"), g.semibold}};
+}
+
+QVariant LUMAERules::tabSelectionAfterTap(int selectedID, int tappedID) const
+{
+    const auto next = tabbar::selectionAfterTap(selectedID, tappedID);
+    return next ? QVariant(*next) : QVariant();
+}
+
+QVariant LUMAERules::clampedProgress(const QVariant &progress) const
+{
+    const auto p = ring::clampedProgress(ring::progressFromVariant(progress));
+    return p ? QVariant(*p) : QVariant();
+}
+
+QString LUMAERules::accordionIdentifier(const QString &title, const QVariant &identifier) const
+{
+    return kit::accordionIdentifier(title, optionalText(identifier));
+}
+
+bool LUMAERules::accordionShowsSubtitle(const QVariant &subtitle) const
+{
+    return kit::accordionShowsSubtitle(optionalText(subtitle));
+}
+
+double LUMAERules::accordionChevronRotation(bool expanded) const
+{
+    return kit::accordionChevronRotation(expanded);
+}
+
+QString LUMAERules::filterChipIdentifier(const QString &title, const QVariant &id) const
+{
+    return kit::filterChipIdentifier(title, optionalText(id));
+}
+
+} // namespace vessora::design

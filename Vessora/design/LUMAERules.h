@@ -1,0 +1,58 @@
+#pragma once
+
+// The design components' rules for QML (singleton Vessora.Design/LUMAERules). Optional
+// inputs arrive as QML values: undefined or null means absent.
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vessora::design {
+
+// Absent for an invalid, undefined or null value; the text otherwise.
+std::optional<QString> optionalText(const QVariant &value);
+
+class LUMAERules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // Step bar.
+    Q_INVOKABLE double stepFraction(int currentStep, int totalSteps) const;
+    Q_INVOKABLE double stepFillWidth(double barWidth, double fraction) const;
+
+    // Package cards and empty state.
+    Q_INVOKABLE QString matchedIdentifier(const QString &prefix, const QVariant &matchedID, const QString &fallback) const;
+    Q_INVOKABLE bool matchedEnabled(const QVariant &matchedID) const;
+    Q_INVOKABLE bool emptyStateShowsAction(const QVariant &actionTitle, bool hasAction) const;
+
+    // Chips: "icon" when an icon is given (it wins), else "symbol" when a symbol is given,
+    // else "none".
+    Q_INVOKABLE QString chipGlyphKind(const QVariant &icon, const QVariant &systemSymbol) const;
+
+    // Week-day tile: { role, opacity } maps.
+    Q_INVOKABLE QVariantMap weekTileForeground(bool isSelected, bool isDisabled) const;
+    Q_INVOKABLE QVariantMap weekTileBackground(bool isSelected, bool isDisabled) const;
+
+    // Tab bar.
+    Q_INVOKABLE QString tabIdentifier(int id) const;
+    // { isIcon, name, size, semibold } for a tab item object.
+    Q_INVOKABLE QVariantMap tabGlyph(const QVariant &item, bool selected) const;
+    // The new selected id, or undefined when the tapped tab is already selected.
+    Q_INVOKABLE QVariant tabSelectionAfterTap(int selectedID, int tappedID) const;
+
+    // Cycle ring: undefined when absent, else the progress limited to 0 ... 1.
+    Q_INVOKABLE QVariant clampedProgress(const QVariant &progress) const;
+
+    // Kit.
+    Q_INVOKABLE QString accordionIdentifier(const QString &title, const QVariant &identifier) const;
+    Q_INVOKABLE bool accordionShowsSubtitle(const QVariant &subtitle) const;
+    Q_INVOKABLE double accordionChevronRotation(bool expanded) const;
+    Q_INVOKABLE QString filterChipIdentifier(const QString &title, const QVariant &id) const;
+};
+
+} // namespace vessora::design

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// One metric: a symbol in a small disc, a large serif number and a caption; the emphasised
+// tile sits on the plum gradient in white.
+Item {
+    id: root
+    property string value
+    property string label
+    property string symbol
+    property bool emphasized: false
+
+    Layout.fillWidth: true
+    implicitWidth: 150
+    implicitHeight: column.implicitHeight + 28
+
+    LUMAEDropShadow {
+        anchors.fill: parent
+        cornerRadius: 20
+        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, root.emphasized ? 0.18 : 0.07)
+        radius: 14
+        offsetY: 6
+    }
+    LUMAEShape {
+        anchors.fill: parent
+        cornerRadius: 20
+        fillColor: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+        gradientColors: root.emphasized ? [LUMAEPalette.brandPlum, LUMAEPalette.plumDeep] : []
+        gradientFrom: Qt.point(0, 0)
+        gradientTo: Qt.point(1, 1)
+    }
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: root.width - 28
+        spacing: 10
+        RowLayout {
+            Layout.fillWidth: true
+            Rectangle {
+                implicitWidth: 34
+                implicitHeight: 34
+                radius: 17
+                color: root.emphasized ? Qt.rgba(1, 1, 1, 0.22) : LUMAEPalette.blush
+                LUMAESymbol {
+                    anchors.centerIn: parent
+                    name: root.symbol
+                    pointSize: 15
+                    color: root.emphasized ? "white" : LUMAEPalette.copper
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                id: valueText
+                text: root.value
+                color: root.emphasized ? "white" : LUMAEPalette.plum
+                font.family: "Noto Serif"
+                font.pixelSize: 32
+                Behavior on text {
+                    SequentialAnimation {
+                        NumberAnimation { target: valueText; property: "opacity"; to: 0; duration: LUMAEMotion.valueDuration / 2 }
+                        PropertyAction {}
+                        NumberAnimation { target: valueText; property: "opacity"; to: 1; duration: LUMAEMotion.valueDuration / 2; easing: LUMAEMotion.valueEasing }
+                    }
+                }
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: root.label
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: root.emphasized ? Qt.rgba(1, 1, 1, 0.92) : LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+            font.family: "Noto Sans"
+            font.pixelSize: 13
+            font.letterSpacing: 0.13
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// One tile of the Today screen's week strip: weekday and day number on a rounded tile, plum
+// when selected, with a small period dot under it (its space always kept). A disabled tile
+// ignores taps.
+Item {
+    id: root
+    property string weekday
+    property string dayNumber
+    property bool isSelected: false
+    property bool isDisabled: false
+    property bool hasPeriodDot: false
+    signal action()
+
+    readonly property var foreground: LUMAERules.weekTileForeground(isSelected, isDisabled)
+    readonly property var background: LUMAERules.weekTileBackground(isSelected, isDisabled)
+    readonly property color foregroundColor: foreground.role === "white"
+        ? "white" : LUMAEPalette.alpha(LUMAEPalette[foreground.role], foreground.opacity)
+
+    Layout.fillWidth: true
+    implicitWidth: 44
+    implicitHeight: tile.height + 4 + 4.5
+
+    Accessible.role: Accessible.Button
+    Accessible.name: weekday + " " + dayNumber
+    Accessible.selected: isSelected
+    Accessible.onPressAction: if (!root.isDisabled) press.clicked(null)
+
+    Item {
+        id: tile
+        width: parent.width
+        height: Math.max(54, column.implicitHeight + 12)
+
+        LUMAEDropShadow {
+            anchors.fill: parent
+            cornerRadius: 15
+            color: LUMAEPalette.alpha(LUMAEPalette.brandPlum, root.isSelected ? 0.24 : 0)
+            radius: 6
+            offsetY: 3
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 15
+            color: LUMAEPalette.alpha(LUMAEPalette[root.background.role], root.background.opacity)
+            border.width: root.isSelected ? 0 : 0.8
+            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+            Behavior on color { ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing } }
+        }
+        Column {
+            id: column
+            anchors.centerIn: parent
+            width: parent.width - 4
+            spacing: 2
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.weekday
+                color: root.foregroundColor
+                font.family: "Noto Sans"
+                font.pixelSize: 11
+                font.weight: root.isSelected ? Font.Medium : Font.Normal
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.dayNumber
+                color: root.foregroundColor
+                font.family: "Noto Serif"
+                font.pixelSize: 18
+                font.italic: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 14
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+        LUMAECardPressStyle {
+            id: press
+            pressedScale: 0.97
+            target: tile
+            enabled: !root.isDisabled
+            onClicked: root.action()
+        }
+    }
+    Rectangle {
+        anchors.top: tile.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 4.5
+        height: 4.5
+        radius: width / 2
+        color: root.hasPeriodDot ? LUMAEPalette.brandPlum : "transparent"
+    }
+}

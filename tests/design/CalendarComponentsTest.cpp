@@ -1,0 +1,208 @@
+// The day cell's fill, rings and accessibility value for every combination of its flags, and
+// the week-day tile's colours.
+#include "design/LUMAECalendarComponents.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace vessora::design;
+
+namespace {
+
+enum class Top { none, today, selection };
+
+struct DayCase {
+    bool period, fertile, predicted, today, selected, note;
+    const char *fillRole;
+    double fillOpacity;
+    bool predictedRing, innerTodayRing;
+    Top top;
+    const char *accessibility;
+};
+
+// Every combination of period, fertile, predicted, today, selected and note, in the month.
+const DayCase kCases[] = {
+    {false, false, false, false, false, false, "blush", 0.78, false, false, Top::none, ""},
+    {false, false, false, false, false, true, "blush", 0.78, false, false, Top::none, "note"},
+    {false, false, false, false, true, false, "blush", 0.78, false, false, Top::selection, ""},
+    {false, false, false, false, true, true, "blush", 0.78, false, false, Top::selection, "note"},
+    {false, false, false, true, false, false, "card", 0.92, false, false, Top::today, "today-copper-ring"},
+    {false, false, false, true, false, true, "card", 0.92, false, false, Top::today, "today-copper-ring,note"},
+    {false, false, false, true, true, false, "card", 0.92, false, false, Top::today, "today-copper-ring"},
+    {false, false, false, true, true, true, "card", 0.92, false, false, Top::today, "today-copper-ring,note"},
+    {false, false, true, false, false, false, "card", 0.6, true, false, Top::none, "predicted"},
+    {false, false, true, false, false, true, "card", 0.6, true, false, Top::none, "predicted,note"},
+    {false, false, true, false, true, false, "card", 0.6, true, false, Top::selection, "predicted"},
+    {false, false, true, false, true, true, "card", 0.6, true, false, Top::selection, "predicted,note"},
+    {false, false, true, true, false, false, "card", 0.92, false, false, Top::today, "today-copper-ring,predicted"},
+    {false, false, true, true, false, true, "card", 0.92, false, false, Top::today, "today-copper-ring,predicted,note"},
+    {false, false, true, true, true, false, "card", 0.92, false, false, Top::today, "today-copper-ring,predicted"},
+    {false, false, true, true, true, true, "card", 0.92, false, false, Top::today, "today-copper-ring,predicted,note"},
+    {false, true, false, false, false, false, "fertileFill", 1.0, false, false, Top::none, "fertile"},
+    {false, true, false, false, false, true, "fertileFill", 1.0, false, false, Top::none, "fertile,note"},
+    {false, true, false, false, true, false, "fertileFill", 1.0, false, false, Top::selection, "fertile"},
+    {false, true, false, false, true, true, "fertileFill", 1.0, false, false, Top::selection, "fertile,note"},
+    {false, true, false, true, false, false, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile"},
+    {false, true, false, true, false, true, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,note"},
+    {false, true, false, true, true, false, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile"},
+    {false, true, false, true, true, true, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,note"},
+    {false, true, true, false, false, false, "fertileFill", 1.0, true, false, Top::none, "fertile,predicted"},
+    {false, true, true, false, false, true, "fertileFill", 1.0, true, false, Top::none, "fertile,predicted,note"},
+    {false, true, true, false, true, false, "fertileFill", 1.0, true, false, Top::selection, "fertile,predicted"},
+    {false, true, true, false, true, true, "fertileFill", 1.0, true, false, Top::selection, "fertile,predicted,note"},
+    {false, true, true, true, false, false, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,predicted"},
+    {false, true, true, true, false, true, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,predicted,note"},
+    {false, true, true, true, true, false, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,predicted"},
+    {false, true, true, true, true, true, "card", 0.92, false, false, Top::today, "today-copper-ring,fertile,predicted,note"},
+    {true, false, false, false, false, false, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill"},
+    {true, false, false, false, false, true, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill,note"},
+    {true, false, false, false, true, false, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill"},
+    {true, false, false, false, true, true, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill,note"},
+    {true, false, false, true, false, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, false, false, true, false, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, false, false, true, true, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, false, false, true, true, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, false, true, false, false, false, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill"},
+    {true, false, true, false, false, true, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill,note"},
+    {true, false, true, false, true, false, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill"},
+    {true, false, true, false, true, true, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill,note"},
+    {true, false, true, true, false, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, false, true, true, false, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, false, true, true, true, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, false, true, true, true, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, true, false, false, false, false, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill"},
+    {true, true, false, false, false, true, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill,note"},
+    {true, true, false, false, true, false, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill"},
+    {true, true, false, false, true, true, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill,note"},
+    {true, true, false, true, false, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, true, false, true, false, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, true, false, true, true, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, true, false, true, true, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, true, true, false, false, false, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill"},
+    {true, true, true, false, false, true, "brandPlum", 1.0, false, false, Top::none, "period-plum-fill,note"},
+    {true, true, true, false, true, false, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill"},
+    {true, true, true, false, true, true, "brandPlum", 1.0, false, false, Top::selection, "period-plum-fill,note"},
+    {true, true, true, true, false, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, true, true, true, false, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+    {true, true, true, true, true, false, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill"},
+    {true, true, true, true, true, true, "brandPlum", 1.0, false, true, Top::today, "today-copper-ring,period-plum-fill,note"},
+};
+
+DayCellTopRing expectedTop(Top top)
+{
+    switch (top) {
+    case Top::today:
+        return DayCellTopRing::todayCopper;
+    case Top::selection:
+        return DayCellTopRing::selectionPlum;
+    case Top::none:
+        break;
+    }
+    return DayCellTopRing::none;
+}
+
+} // namespace
+
+TEST(DayCellTest, EveryFlagCombinationGivesItsFillRingsAndAccessibilityValue)
+{
+    ASSERT_EQ(std::size(kCases), 64u);
+    for (const DayCase &c : kCases) {
+        const DayCellFlags f{true, c.period, c.fertile, c.predicted, c.today, c.selected, c.note};
+        const QString label = QStringLiteral("P%1 F%2 Pr%3 T%4 S%5 N%6")
+                                  .arg(c.period).arg(c.fertile).arg(c.predicted).arg(c.today).arg(c.selected).arg(c.note);
+        SCOPED_TRACE(label.toStdString());
+        EXPECT_EQ(daycell::fill(f), (ColorRole{QString::fromLatin1(c.fillRole), c.fillOpacity}));
+        EXPECT_EQ(daycell::showsPredictedRing(f), c.predictedRing);
+        EXPECT_EQ(daycell::showsInnerTodayRing(f), c.innerTodayRing);
+        EXPECT_EQ(daycell::topRing(f), expectedTop(c.top));
+        EXPECT_EQ(daycell::accessibilityValue(f), QString::fromLatin1(c.accessibility));
+    }
+}
+
+TEST(DayCellTest, NamedCombinationsReadAsThePictureDescribes)
+{
+    // Period, fertile and predicted at once: plum, no dashed ring, never "fertile"/"predicted".
+    DayCellFlags all{true, true, true, true, false, false, false};
+    EXPECT_EQ(daycell::fill(all).role, QStringLiteral("brandPlum"));
+    EXPECT_FALSE(daycell::showsPredictedRing(all));
+    EXPECT_EQ(daycell::accessibilityValue(all), QStringLiteral("period-plum-fill"));
+
+    DayCellFlags fertilePredicted{true, false, true, true, false, false, false};
+    EXPECT_EQ(daycell::fill(fertilePredicted).role, QStringLiteral("fertileFill"));
+    EXPECT_TRUE(daycell::showsPredictedRing(fertilePredicted));
+    EXPECT_EQ(daycell::accessibilityValue(fertilePredicted), QStringLiteral("fertile,predicted"));
+
+    DayCellFlags todayPeriod{true, true, false, false, true, false, false};
+    EXPECT_EQ(daycell::accessibilityValue(todayPeriod), QStringLiteral("today-copper-ring,period-plum-fill"));
+    EXPECT_EQ(daycell::textColor(todayPeriod), (ColorRole{QStringLiteral("white"), 1.0}));
+    EXPECT_TRUE(daycell::textIsMedium(todayPeriod));
+    EXPECT_TRUE(daycell::showsInnerTodayRing(todayPeriod));
+
+    DayCellFlags plain;
+    EXPECT_EQ(daycell::accessibilityValue(plain), QString());
+}
+
+TEST(DayCellTest, TodaySelectedGrowsItsCopperRingInsteadOfThePlumOne)
+{
+    DayCellFlags f{true, false, false, false, true, true, false};
+    EXPECT_EQ(daycell::topRing(f), DayCellTopRing::todayCopper);
+    EXPECT_DOUBLE_EQ(daycell::todayRingScale(f, false), 1.03);
+    EXPECT_DOUBLE_EQ(daycell::todayRingScale(f, true), 1.0);
+    f.isSelected = false;
+    EXPECT_DOUBLE_EQ(daycell::todayRingScale(f, false), 1.0);
+}
+
+TEST(DayCellTest, DaysOutsideTheMonthAreFaintUnlessMarked)
+{
+    DayCellFlags outside{false, false, false, false, false, false, false};
+    EXPECT_EQ(daycell::fill(outside), (ColorRole{QStringLiteral("blush"), 0.35}));
+    EXPECT_EQ(daycell::textColor(outside), (ColorRole{QStringLiteral("ink"), 0.42}));
+    outside.isPredicted = true;
+    EXPECT_EQ(daycell::textColor(outside), (ColorRole{QStringLiteral("ink"), 1.0}));
+    outside.isPredicted = false;
+    outside.isFertile = true;
+    EXPECT_EQ(daycell::textColor(outside), (ColorRole{QStringLiteral("ink"), 1.0}));
+    DayCellFlags today{true, false, false, false, true, false, false};
+    EXPECT_EQ(daycell::textColor(today), (ColorRole{QStringLiteral("plum"), 1.0}));
+}
+
+TEST(DayCellTest, NoteMovesTheNumberUpAndAddsACopperOrRoseCopperDot)
+{
+    DayCellFlags f;
+    EXPECT_DOUBLE_EQ(daycell::textOffsetY(f), 0.0);
+    EXPECT_FALSE(daycell::noteDot(f).has_value());
+    f.hasNote = true;
+    EXPECT_DOUBLE_EQ(daycell::textOffsetY(f), -3.0);
+    EXPECT_EQ(daycell::noteDot(f)->role, QStringLiteral("copper"));
+    f.isPeriod = true;
+    EXPECT_EQ(daycell::noteDot(f)->role, QStringLiteral("roseCopper"));
+}
+
+TEST(DayCellTest, StyleObjectNotifiesOnlyWhenAFlagChanges)
+{
+    LUMAEDayCellStyle style;
+    QSignalSpy spy(&style, &LUMAEDayCellStyle::changed);
+    style.setIsPeriod(false);
+    EXPECT_EQ(spy.count(), 0);
+    style.setIsPeriod(true);
+    style.setIsToday(true);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(style.fillRole(), QStringLiteral("brandPlum"));
+    EXPECT_TRUE(style.innerTodayRing());
+    EXPECT_TRUE(style.todayRing());
+    EXPECT_FALSE(style.selectionRing());
+    EXPECT_EQ(style.accessibilityValue(), QStringLiteral("today-copper-ring,period-plum-fill"));
+}
+
+TEST(WeekDayTileTest, SelectedIsPlumWhateverDisabledSays)
+{
+    EXPECT_EQ(weektile::foreground(true, true), (ColorRole{QStringLiteral("white"), 1.0}));
+    EXPECT_EQ(weektile::background(true, true), (ColorRole{QStringLiteral("brandPlum"), 1.0}));
+    EXPECT_EQ(weektile::foreground(false, true), (ColorRole{QStringLiteral("ink"), 0.9}));
+    EXPECT_EQ(weektile::background(false, true), (ColorRole{QStringLiteral("card"), 0.94}));
+    EXPECT_EQ(weektile::foreground(false, false), (ColorRole{QStringLiteral("ink"), 1.0}));
+    EXPECT_EQ(weektile::background(false, false), (ColorRole{QStringLiteral("card"), 0.92}));
+    EXPECT_FALSE(weektile::showsOutline(true));
+    EXPECT_DOUBLE_EQ(weektile::shadowOpacity(true), 0.24);
+    EXPECT_DOUBLE_EQ(weektile::shadowOpacity(false), 0.0);
+}

@@ -1,0 +1,129 @@
+// Motion timings and the haptic triggers' rule: one play per real change, none at first and
+// none under reduce motion.
+#include "design/LUMAEMotion.h"
+#include "platform/Appearance.h"
+#include "platform/Haptics.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vessora;
+using namespace vessora::design;
+
+namespace {
+
+class MotionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Appearance::setInstance(&appearance);
+        platform::Haptics::setInstance(&haptics);
+    }
+    void TearDown() override
+    {
+        platform::Appearance::setInstance(nullptr);
+        platform::Haptics::setInstance(nullptr);
+    }
+    platform::Appearance appearance;
+    platform::Haptics haptics;
+};
+
+} // namespace
+
+TEST(MotionCurves, AppearDelaysGrowByIndexUpToTheCap)
+{
+    const std::pair<int, double> cases[] = {{0, 0.0}, {1, 0.036}, {3, 0.108}, {5, 0.18}, {6, 0.2}, {20, 0.2}, {-1, 0.0}};
+    for (const auto &[index, delay] : cases)
+        EXPECT_NEAR(motion::appearDelay(index), delay, 1e-12) << index;
+    EXPECT_EQ(motion::appearDelay(5, true), 0.0);
+    EXPECT_EQ(motion::appearOffset(false), 8.0);
+    EXPECT_EQ(motion::appearOffset(true), 0.0);
+    EXPECT_EQ(motion::appear(false).durationMs, 340);
+    EXPECT_EQ(motion::appear(true).durationMs, 100);
+}
+
+TEST(MotionCurves, PressShrinksOnlyWithMotionButAlwaysDims)
+{
+    EXPECT_DOUBLE_EQ(motion::pressScale(true, 0.96, false), 0.96);
+    EXPECT_DOUBLE_EQ(motion::pressScale(true, 0.96, true), 1.0);
+    EXPECT_DOUBLE_EQ(motion::pressScale(false, 0.96, false), 1.0);
+    EXPECT_DOUBLE_EQ(motion::pressOpacity(true), 0.94);
+    EXPECT_DOUBLE_EQ(motion::pressOpacity(false), 1.0);
+    EXPECT_EQ(motion::press(true).durationMs, 100);
+}
+
+TEST(MotionCurves, ReduceMotionUsesShortEaseOuts)
+{
+    EXPECT_EQ(motion::selection(true).durationMs, 120);
+    EXPECT_EQ(motion::value(true).durationMs, 100);
+    EXPECT_EQ(motion::ring(true).durationMs, 0); // a progress change jumps
+    EXPECT_EQ(motion::ringFade(true).durationMs, 120);
+}
+
+TEST(MotionCurves, SpringsSettleOnTheirTarget)
+{
+    for (const MotionCurve &c : {motion::press(false), motion::selection(false), motion::value(false), motion::ring(false)}) {
+        EXPECT_GT(c.durationMs, 150);
+        EXPECT_LT(c.durationMs, 700);
+        EXPECT_EQ(c.easing.type(), QEasingCurve::Custom);
+        EXPECT_DOUBLE_EQ(c.easing.valueForProgress(0.0), 0.0);
+        EXPECT_NEAR(c.easing.valueForProgress(1.0), 1.0, 1e-9);
+        EXPECT_NEAR(c.easing.valueForProgress(0.9), 1.0, 0.01);
+        EXPECT_GT(c.easing.valueForProgress(0.3), 0.5); // springs move fast first
+    }
+    // The response sets the pace: the slower ring spring lasts longer than the press spring.
+    EXPECT_GT(motion::ring(false).durationMs, motion::press(false).durationMs);
+}
+
+TEST(MotionCurves, DriftGoesRightAndUp)
+{
+    EXPECT_EQ(motion::driftOffset(4), QPointF(4, -2.6));
+}
+
+TEST_F(MotionTest, HapticTriggerPlaysOncePerRealChangeAfterTheFirstValue)
+{
+    LUMAELightHaptic light;
+    light.classBegin();
+    light.setTrigger(0); // the value it is created with
+    light.componentComplete();
+    EXPECT_EQ(haptics.lightImpactCount(), 0);
+    light.setTrigger(1);
+    light.setTrigger(1);
+    EXPECT_EQ(haptics.lightImpactCount(), 1);
+    light.setTrigger(2);
+    EXPECT_EQ(haptics.lightImpactCount(), 2);
+
+    appearance.setReduceMotion(true);
+    light.setTrigger(3);
+    EXPECT_EQ(haptics.lightImpactCount(), 2);
+    EXPECT_EQ(haptics.selectionCount(), 0);
+}
+
+TEST_F(MotionTest, SelectionTriggerCountsSelectionTicks)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import Vessora.Design\nLUMAESelectionHaptic { trigger: false }", QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(haptics.selectionCount(), 0);
+    object->setProperty("trigger", true);
+    object->setProperty("trigger", false);
+    EXPECT_EQ(haptics.selectionCount(), 2);
+    EXPECT_EQ(haptics.lightImpactCount(), 0);
+}
+
+TEST_F(MotionTest, MotionSingletonFollowsReduceMotion)
+{
+    LUMAEMotion m;
+    EXPECT_FALSE(m.reduceMotion());
+    EXPECT_EQ(m.selectionDuration(), motion::selection(false).durationMs);
+    appearance.setReduceMotion(true);
+    EXPECT_TRUE(m.reduceMotion());
+    EXPECT_EQ(m.selectionDuration(), 120);
+    EXPECT_DOUBLE_EQ(m.appearDelay(3), 0.0);
+}
