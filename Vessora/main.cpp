@@ -1,9 +1,18 @@
+// The Vessora app: builds the desktop platform, the run's long-lived objects and the window.
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/RootController.h"
+#include "core/UpdateManager.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
+#include <QUrl>
+
+using namespace vessora;
 
 int main(int argc, char *argv[])
 {
@@ -11,14 +20,31 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vessora"));
     QApplication::setApplicationName(QStringLiteral("Vessora"));
-    vessora::platform::installBundledFonts();
+    platform::installBundledFonts();
 
-    QTranslator translator;
-    if (translator.load(QStringLiteral(":/i18n/vessora_vi.qm")))
-        QCoreApplication::installTranslator(&translator);
+    // The phone's facilities, for the whole run. The diagnostics log is made on its first use.
+    platform::DesktopPlatform desktop;
+    const platform::Platform facilities = desktop.platform();
+    core::Diagnostics::setSharedPlatform(facilities);
+
+    // The three long-lived objects, in this order. The journal store opens the journal now,
+    // before the first frame, and moves the interface to its language.
+    core::AppStore store(facilities);
+    // Report coordinator: built here, between the store and the update checker, once it exists.
+    core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
+
+    core::RootController root(store, updates, *facilities.preferences, [] { return core::Diagnostics::shared(); },
+                              desktop.scenePhase().current());
+    root.followScenePhase(&desktop.scenePhase());
 
     QQmlApplicationEngine engine;
-    vessora::platform::configureQmlEngine(engine);
+    platform::configureQmlEngine(engine);
+    core::Localizer::instance().addEngine(&engine);
+    engine.setInitialProperties({
+        {QStringLiteral("controller"), QVariant::fromValue(&root)},
+        {QStringLiteral("diagnosticsScreen"),
+         QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Settings/DiagnosticsView.qml"))},
+    });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Core/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,22 +1,139 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import Vessora.Core
 
-// The root of the window. Until the journal screens land it shows a quiet placeholder.
-Rectangle {
+// The root of the window: the one top-level screen the controller decides on (unavailable,
+// lock, home or onboarding), the update banner over it, the privacy cover over everything
+// while the window is not active, and the alert that shows the store's error text.
+Control {
     id: root
     objectName: "rootView"
-    property bool dark: false
-    color: dark ? "#1C1420" : "#FBF4F1"
 
-    Text {
-        objectName: "rootPlaceholder"
-        anchors.centerIn: parent
-        width: parent.width - 48
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: "Noto Serif"
-        font.pixelSize: 22
-        color: root.dark ? "#F3E6EC" : "#4A2340"
-        text: qsTrId("root.placeholder")
-        Accessible.name: text
+    required property RootController controller
+    // The QML file of the settings' diagnostics screen (taking `store` and `diagnostics`),
+    // given by the app: the unavailable screen pushes it.
+    required property url diagnosticsScreen
+
+    readonly property AppStore store: controller.store
+    readonly property UpdateManager updates: controller.updates
+
+    padding: 0
+    locale: Qt.locale(controller.localeName)
+    palette.highlight: LUMAEPalette.accent
+    palette.button: LUMAEPalette.accent
+    font.family: "Noto Sans"
+
+    Component.onCompleted: {
+        controller.contentShown()
+        syncAlert()
+    }
+
+    Component {
+        id: unavailableScreen
+        UnavailableView {
+            store: root.store
+            diagnostics: root.controller.diagnostics
+            diagnosticsScreen: root.diagnosticsScreen
+        }
+    }
+    Component {
+        id: lockScreen
+        LockView { store: root.store }
+    }
+    // The home shell and onboarding come with the tracking screens; until then a quiet note
+    // stands in their place.
+    Component {
+        id: homeScreen
+        RootPlaceholder { objectName: "homePlaceholder" }
+    }
+    Component {
+        id: onboardingScreen
+        RootPlaceholder { objectName: "onboardingPlaceholder" }
+    }
+
+    contentItem: Item {
+        Loader {
+            id: content
+            objectName: "rootContent"
+            anchors.fill: parent
+            sourceComponent: {
+                switch (root.controller.screen) {
+                case RootController.Unavailable: return unavailableScreen
+                case RootController.Lock: return lockScreen
+                case RootController.Home: return homeScreen
+                default: return onboardingScreen
+                }
+            }
+        }
+
+        // The update banner, moving in from the top edge with a fade.
+        Item {
+            id: bannerLayer
+            objectName: "updateBannerLayer"
+            readonly property bool shown: root.controller.showUpdateBanner
+            // The release stays while the banner leaves, so its texts do not vanish mid-way.
+            property var release: undefined
+
+            x: 16
+            width: parent.width - 32
+            height: banner.implicitHeight
+            y: shown ? 8 : -height - 24
+            opacity: shown ? 1 : 0
+            visible: opacity > 0
+            Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+
+            function keepRelease() {
+                if (root.updates.hasAvailableUpdate)
+                    release = root.updates.availableUpdate
+            }
+            Component.onCompleted: keepRelease()
+            Connections {
+                target: root.updates
+                function onAvailableUpdateChanged() { bannerLayer.keepRelease() }
+            }
+
+            UpdateAvailableBanner {
+                id: banner
+                width: parent.width
+                release: bannerLayer.release
+                currentDisplayVersion: root.controller.currentDisplayVersion
+                language: root.store.language
+                onInstallRequested: root.controller.installUpdate()
+                onDismissRequested: root.controller.dismissUpdateBanner()
+            }
+        }
+
+        // Report coordinator: its screenshot overlay host goes here, present only while
+        // root.controller.showScreenshotOverlay holds.
+
+        PrivacyCover {
+            anchors.fill: parent
+            visible: root.controller.showPrivacyCover
+        }
+    }
+
+    ErrorAlert {
+        id: alert
+        title: root.controller.errorAlertTitle
+        message: root.store.errorMessage
+        buttonTitle: root.controller.errorAlertButton
+        onDismissed: root.controller.dismissErrorAlert()
+    }
+    Connections {
+        target: root.controller
+        function onShowErrorAlertChanged() { root.syncAlert() }
+    }
+    // The alert opens once the root is in a window.
+    readonly property bool inWindow: !!Window.window
+    onInWindowChanged: Qt.callLater(syncAlert)
+    function syncAlert() {
+        if (!root.inWindow)
+            return
+        if (root.controller.showErrorAlert)
+            alert.open()
+        else
+            alert.close()
     }
 }

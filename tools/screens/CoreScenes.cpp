@@ -1,15 +1,147 @@
-// Scenes of the app core's screens.
+// Scenes of the app core's screens: the root over a journal store in each of its states (lock,
+// unavailable, the update banner over the home content, the privacy cover), the lock screen
+// after a wrong PIN, and the diagnostics screen. Everything runs over the platform doubles
+// with their fixed clock.
 #include "SceneRegistry.h"
+
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/RootController.h"
+#include "core/SecureKeys.h"
+#include "core/UpdateManager.h"
+#include "platform/Appearance.h"
+#include "support/FakePlatform.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
 
 namespace vessora::screens {
 namespace {
 
+using namespace vessora::core;
+using testing::FakeHttpClient;
+using testing::FakePlatform;
+
+const QUrl kRootView(QStringLiteral("qrc:/qt/qml/Vessora/Core/RootView.qml"));
+const QUrl kLockView(QStringLiteral("qrc:/qt/qml/Vessora/Core/LockView.qml"));
+const QUrl kUnavailableView(QStringLiteral("qrc:/qt/qml/Vessora/Core/UnavailableView.qml"));
+const QUrl kDiagnosticsView(QStringLiteral("qrc:/qt/qml/Vessora/Settings/DiagnosticsView.qml"));
+const QString kPin = QStringLiteral("246810");
+
+struct DeviceOptions {
+    bool onboarded = true;
+    bool pin = false;
+    bool ready = true;
+    bool update = false;
+    platform::ScenePhase phase = platform::ScenePhase::Active;
+};
+
+// One device of the scene: the doubles and the app core's objects over them, freed with the
+// scene's owner.
+class SceneDevice : public QObject {
+public:
+    SceneDevice(SceneContext &ctx, const DeviceOptions &options) : QObject(ctx.owner)
+    {
+        platform::Appearance *appearance = platform::Appearance::instance();
+        appearance->stopFollowingDesktopSettings();
+        appearance->setDark(ctx.dark);
+        appearance->setReduceMotion(false);
+        appearance->setTextScale(1.0);
+
+        fake.preferences.setValue(QString::fromLatin1(AppStore::kLanguagePreference), ctx.language);
+        facilities = fake.platform();
+        diagnostics = std::make_unique<Diagnostics>(facilities);
+        {
+            AppStore first(facilities, diagnostics.get());
+            const bool onboarded = options.onboarded;
+            first.save([onboarded](Journal &journal) { journal.onboarded = onboarded; });
+        }
+        if (options.pin)
+            (void)SecureKeys(fake.secrets, QString::fromLatin1(AppStore::kKeychainService)).setPIN(kPin);
+        if (!options.ready)
+            fake.secrets.failReadCode = -25308;
+        if (options.update) {
+            const QJsonObject manifest{
+                {QStringLiteral("version"), QStringLiteral("0.2.0")},
+                {QStringLiteral("build"), QStringLiteral("14")},
+                {QStringLiteral("notes"), ctx.language == QLatin1String("en")
+                                              ? QStringLiteral("A calmer calendar, clearer reminders and faster start-up.")
+                                              : QStringLiteral("Lịch nhẹ nhàng hơn, nhắc nhở rõ ràng hơn và mở ứng dụng nhanh hơn.")},
+                {QStringLiteral("manifest_url"), QStringLiteral("https://example.test/manifest.plist")},
+                {QStringLiteral("page_url"), QStringLiteral("https://example.test/release")},
+            };
+            const QByteArray body = QJsonDocument(manifest).toJson(QJsonDocument::Compact);
+            fake.http.handler = [body](const platform::HttpRequest &) { return FakeHttpClient::reply(200, body); };
+        }
+        store = std::make_unique<AppStore>(facilities, diagnostics.get());
+        updates = std::make_unique<UpdateManager>(facilities);
+        Diagnostics *log = diagnostics.get();
+        controller = std::make_unique<RootController>(*store, *updates, fake.preferences, [log] { return log; },
+                                                      options.phase);
+    }
+    ~SceneDevice() override
+    {
+        controller.reset();
+        updates.reset();
+        store.reset();
+    }
+
+    QVariantMap rootProperties() const
+    {
+        return {{QStringLiteral("controller"), QVariant::fromValue(controller.get())},
+                {QStringLiteral("diagnosticsScreen"), kDiagnosticsView}};
+    }
+
+    FakePlatform fake;
+    platform::Platform facilities;
+    std::unique_ptr<Diagnostics> diagnostics;
+    std::unique_ptr<AppStore> store;
+    std::unique_ptr<UpdateManager> updates;
+    std::unique_ptr<RootController> controller;
+};
+
+std::function<QVariantMap(SceneContext &)> rootScene(DeviceOptions options)
+{
+    return [options](SceneContext &ctx) { return (new SceneDevice(ctx, options))->rootProperties(); };
+}
+
 std::vector<Scene> coreScenes()
 {
     return {
-        Scene{QStringLiteral("root-placeholder"),
-              QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Core/RootView.qml")), 390, 844,
-              [](SceneContext &ctx) { return QVariantMap{{QStringLiteral("dark"), ctx.dark}}; }},
+        Scene{QStringLiteral("root-lock"), kRootView, 390, 844, rootScene({.pin = true})},
+        Scene{QStringLiteral("root-unavailable"), kRootView, 390, 844, rootScene({.ready = false})},
+        Scene{QStringLiteral("root-update-banner"), kRootView, 390, 844, rootScene({.update = true})},
+        Scene{QStringLiteral("root-privacy-cover"), kRootView, 390, 844,
+              rootScene({.pin = true, .phase = platform::ScenePhase::Inactive})},
+        Scene{QStringLiteral("root-onboarding-placeholder"), kRootView, 390, 844, rootScene({.onboarded = false})},
+        // The lock screen after a wrong PIN: the answer stays in red while the next PIN is typed.
+        Scene{QStringLiteral("lock-wrong-pin"), kLockView, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *device = new SceneDevice(ctx, {.pin = true});
+                  const QString answer = device->store->unlock(QStringLiteral("135790"));
+                  return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                                     {QStringLiteral("message"), answer}};
+              }},
+        // The unavailable screen once its alert is gone.
+        Scene{QStringLiteral("unavailable"), kUnavailableView, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *device = new SceneDevice(ctx, {.ready = false});
+                  return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                                     {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())},
+                                     {QStringLiteral("diagnosticsScreen"), kDiagnosticsView}};
+              }},
+        // The diagnostics screen of a run that could not open its journal and followed an
+        // interrupted one.
+        Scene{QStringLiteral("diagnostics"), kDiagnosticsView, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *device = new SceneDevice(ctx, {});
+                  device->diagnostics->record(Diagnostics::Code::previousSessionInterrupted);
+                  device->diagnostics->record(Diagnostics::Code::vaultOpenFailed);
+                  return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                                     {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())}};
+              }},
     };
 }
 

@@ -1,6 +1,7 @@
 // vessora-screens: renders the screen tour to PNG files, one per scene, language and scheme.
 //   vessora-screens [--out DIR] [--only SUBSTRING]
 #include "SceneRegistry.h"
+#include "core/AppLanguage.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
 
@@ -12,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <memory>
@@ -87,12 +87,15 @@ int main(int argc, char *argv[])
     int failures = 0;
     int written = 0;
     for (const QString &language : {QStringLiteral("vi"), QStringLiteral("en")}) {
-        QTranslator translator;
-        if (!translator.load(QStringLiteral(":/i18n/vessora_%1.qm").arg(language)))
+        // Texts follow the localizer, as in the app: one table per language, and the QML
+        // engine retranslated when the language moves.
+        vessora::core::Localizer &localizer = vessora::core::Localizer::instance();
+        if (!localizer.table(*vessora::core::appLanguageFromRaw(language)).isLanguageTable())
             std::fprintf(stderr, "screens: no string table for %s\n", qPrintable(language));
-        QCoreApplication::installTranslator(&translator);
+        localizer.setCurrentLanguage(*vessora::core::appLanguageFromRaw(language));
         QQmlEngine engine;
         vessora::platform::configureQmlEngine(engine);
+        localizer.addEngine(&engine);
         for (const Scene &scene : allScenes()) {
             if (parser.isSet(onlyOpt) && !scene.name.contains(parser.value(onlyOpt)))
                 continue;
@@ -106,7 +109,6 @@ int main(int argc, char *argv[])
                     ++failures;
             }
         }
-        QCoreApplication::removeTranslator(&translator);
     }
     std::printf("screens: %d written to %s, %d failed\n", written, qPrintable(out), failures);
     return failures ? 1 : 0;

@@ -1,0 +1,60 @@
+#include "core/AppShell.h"
+
+#include "core/RootController.h"
+
+#include <QTextBoundaryFinder>
+
+namespace vessora::core {
+
+QString AppShell::brandWord()
+{
+    return RootController::kBrandWord;
+}
+
+int AppShell::characterCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+bool AppShell::canUnlock(const QString &pin)
+{
+    return characterCount(pin) == kPinLength;
+}
+
+QString AppShell::displayVersion(const QString &version, const QString &build)
+{
+    return version + QStringLiteral(" (") + build + QLatin1Char(')');
+}
+
+QVariantMap AppShell::updateBanner(const QVariant &release, const QString &currentDisplayVersion,
+                                   const QString &language)
+{
+    if (!release.canConvert<OTAReleaseInfo>() || release.metaType() != QMetaType::fromType<OTAReleaseInfo>())
+        return {};
+    return updateBanner(release.value<OTAReleaseInfo>(), currentDisplayVersion,
+                        appLanguageFromRaw(language).value_or(AppLanguage::vi));
+}
+
+QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
+                                   AppLanguage language)
+{
+    const QString offered = displayVersion(release.version, release.build);
+    const bool showsNotes = release.notes.has_value() && !release.notes->isEmpty();
+    return {
+        {QStringLiteral("title"), localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.title")), language)},
+        {QStringLiteral("versionLine"),
+         localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")), language,
+                         currentDisplayVersion, offered)},
+        {QStringLiteral("notes"), release.notes.value_or(QString())},
+        {QStringLiteral("showsNotes"), showsNotes},
+        {QStringLiteral("button"), localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language)},
+        {QStringLiteral("dismissLabel"),
+         localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language)},
+    };
+}
+
+} // namespace vessora::core

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the app shell's small screens derive from their inputs: the lock screen's PIN rule and
+// the update banner's texts. Registered as the singleton Vessora.Core/AppShell.
+
+#include "core/AppLanguage.h"
+#include "core/UpdateManager.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::core {
+
+class AppShell : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The brand word (wordmark label, alert title): the same in every language.
+    Q_PROPERTY(QString brandWord READ brandWord CONSTANT)
+public:
+    static constexpr int kPinLength = 6;
+
+    explicit AppShell(QObject *parent = nullptr) : QObject(parent) {}
+
+    static QString brandWord();
+
+    // The unlock button is enabled only for exactly six characters, whatever they are
+    // (a character is what the user sees as one: a letter with its marks, an emoji).
+    Q_INVOKABLE static bool canUnlock(const QString &pin);
+    static int characterCount(const QString &text);
+
+    // "1.4 (27)".
+    Q_INVOKABLE static QString displayVersion(const QString &version, const QString &build);
+
+    // The update banner's texts in the given language ("vi" or "en"; anything else reads as
+    // Vietnamese): title, versionLine (current → offered), notes, showsNotes (present and not
+    // empty), button, dismissLabel. `release` is an OTAReleaseInfo; anything else gives an
+    // empty map.
+    Q_INVOKABLE static QVariantMap updateBanner(const QVariant &release, const QString &currentDisplayVersion,
+                                                const QString &language);
+    static QVariantMap updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
+                                    AppLanguage language);
+};
+
+} // namespace vessora::core

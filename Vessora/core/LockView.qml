@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+
+// The lock screen: asks for the six-digit PIN while the journal is locked. The entered PIN
+// and the last answer live only as long as this screen.
+Rectangle {
+    id: lockView
+    objectName: "lockView"
+
+    required property AppStore store
+    // The text the last unlock attempt answered (empty on success or before any attempt).
+    property string message: ""
+
+    color: LUMAEPalette.background
+
+    function unlock() {
+        lockView.message = lockView.store.unlock(pinField.text)
+        pinField.text = ""
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 64)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width, 480) - 64
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(32, (parent.height - implicitHeight) / 2)
+            spacing: 22
+
+            Wordmark {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredHeight: 36
+                Layout.preferredWidth: 150
+            }
+            ShellSymbol {
+                Layout.alignment: Qt.AlignHCenter
+                name: "lock.shield"
+                pointSize: 40
+                color: LUMAEPalette.accent
+            }
+            Text {
+                objectName: "lockTitle"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("lock.title")
+                font.family: "Noto Serif"
+                font.pixelSize: 32
+                font.weight: Font.Bold
+                color: LUMAEPalette.plum
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                Layout.fillWidth: true
+                Layout.topMargin: -10
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("lock.subtitle")
+                font.family: "Noto Sans"
+                font.pixelSize: 16
+                lineHeight: 1.15
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            TextField {
+                id: pinField
+                objectName: "unlockPIN"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                echoMode: TextInput.Password
+                passwordCharacter: "\u2022"
+                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                horizontalAlignment: TextInput.AlignHCenter
+                placeholderText: qsTrId("lock.pin_placeholder")
+                placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                color: LUMAEPalette.ink
+                selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+                font.family: "Noto Sans"
+                font.pixelSize: 20
+                font.letterSpacing: text.length > 0 ? 6 : 0
+                focus: true
+                Accessible.name: qsTrId("lock.pin_placeholder")
+                Accessible.description: qsTrId("lock.a11y.pin_hint")
+                background: Rectangle {
+                    radius: 12
+                    color: LUMAEPalette.card
+                    border.width: pinField.activeFocus ? 1.5 : 1
+                    border.color: pinField.activeFocus ? LUMAEPalette.accent
+                                                       : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
+                }
+            }
+            Button {
+                id: unlockButton
+                objectName: "unlockButton"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 50
+                enabled: AppShell.canUnlock(pinField.text)
+                text: qsTrId("lock.unlock")
+                Accessible.name: text
+                onClicked: lockView.unlock()
+                contentItem: Text {
+                    text: unlockButton.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: "Noto Sans"
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                    color: "white"
+                    opacity: unlockButton.enabled ? 1 : 0.85
+                }
+                background: Rectangle {
+                    radius: 14
+                    color: LUMAEPalette.alpha(LUMAEPalette.accent,
+                                              !unlockButton.enabled ? 0.38 : unlockButton.down ? 0.82 : 1)
+                }
+            }
+            Text {
+                objectName: "unlockMessage"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: lockView.message
+                font.family: "Noto Sans"
+                font.pixelSize: 16
+                color: LUMAEPalette.dark ? "#FF453A" : "#D70015"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: qsTrId("lock.footer")
+                font.family: "Noto Sans"
+                font.pixelSize: 12
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+}

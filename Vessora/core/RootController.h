@@ -1,0 +1,131 @@
+#pragma once
+
+// The logic behind the root view of the app's window: which top-level screen shows (unavailable,
+// lock, home or onboarding), whether the update banner, the screenshot overlay and the privacy
+// cover are laid over it, the one error alert, and what happens on every change of the scene
+// phase (lock on leaving the foreground, update checks on returning, the "session-active"
+// preference from which the next run tells an interrupted session).
+//
+// The app builds one for the run, after the journal store and the update checker. Every
+// property notifies only when its value changes. Confined to the main thread.
+
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/UpdateManager.h"
+#include "platform/ScenePhase.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace vessora::platform {
+class Preferences;
+}
+
+namespace vessora::core {
+
+class RootController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app creates the one RootController")
+    Q_PROPERTY(vessora::core::AppStore *store READ store CONSTANT)
+    Q_PROPERTY(vessora::core::UpdateManager *updates READ updates CONSTANT)
+    // The shared diagnostics log, obtained on first read.
+    Q_PROPERTY(vessora::core::Diagnostics *diagnostics READ diagnostics CONSTANT)
+    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(bool showUpdateBanner READ showUpdateBanner NOTIFY showUpdateBannerChanged)
+    Q_PROPERTY(bool showScreenshotOverlay READ showScreenshotOverlay NOTIFY showScreenshotOverlayChanged)
+    // True whenever the scene is not active: the privacy cover lies over everything.
+    Q_PROPERTY(bool showPrivacyCover READ showPrivacyCover NOTIFY showPrivacyCoverChanged)
+    // "1.4 (27)": the running version and build, as the update banner shows them.
+    Q_PROPERTY(QString currentDisplayVersion READ currentDisplayVersion CONSTANT)
+    // The locale name of every screen below the root: "en" for English, otherwise "vi".
+    Q_PROPERTY(QString localeName READ localeName NOTIFY localeNameChanged)
+    Q_PROPERTY(bool showErrorAlert READ showErrorAlert NOTIFY showErrorAlertChanged)
+    // The alert's title: the brand word, the same in every language.
+    Q_PROPERTY(QString errorAlertTitle READ errorAlertTitle CONSTANT)
+    // The alert's button: "common.ok" in the store's language.
+    Q_PROPERTY(QString errorAlertButton READ errorAlertButton NOTIFY errorAlertButtonChanged)
+
+public:
+    enum class Screen { Unavailable, Lock, Home, Onboarding };
+    Q_ENUM(Screen)
+
+    using DiagnosticsProvider = std::function<Diagnostics *()>;
+
+    static constexpr auto kSessionActivePreference = "session-active";
+    static const QString kBrandWord;
+
+    // `diagnostics` hands out the run's shared log (the app passes Diagnostics::shared); it is
+    // asked only when the log is needed, so its first use reads the previous run's
+    // "session-active" before this run writes one. `initialPhase` is the scene's phase now;
+    // only later changes run the scene-phase handler.
+    RootController(AppStore &store, UpdateManager &updates, platform::Preferences &preferences,
+                   DiagnosticsProvider diagnostics,
+                   platform::ScenePhase initialPhase = platform::ScenePhase::Active, QObject *parent = nullptr);
+
+    // Runs the scene-phase handler on every change the source tells.
+    void followScenePhase(platform::ScenePhaseSource *source);
+
+    AppStore *store() const { return &store_; }
+    UpdateManager *updates() const { return &updates_; }
+    Diagnostics *diagnostics() const;
+
+    Screen screen() const { return screen_; }
+    bool showUpdateBanner() const { return showUpdateBanner_; }
+    bool showScreenshotOverlay() const { return showScreenshotOverlay_; }
+    bool showPrivacyCover() const { return phase_ != platform::ScenePhase::Active; }
+    platform::ScenePhase phase() const { return phase_; }
+    QString currentDisplayVersion() const;
+    QString localeName() const { return localeName_; }
+    bool showErrorAlert() const { return showErrorAlert_; }
+    QString errorAlertTitle() const { return kBrandWord; }
+    QString errorAlertButton() const { return errorAlertButton_; }
+
+    // The handler of a scene-phase change, in this order: on becoming active, a background
+    // update check; on leaving it, the log and period sheets close and the store locks when a
+    // PIN is set. Then the shared diagnostics log is obtained, and only after that
+    // "session-active" is written (true exactly when the new phase is active).
+    void handleScenePhaseChange(platform::ScenePhase phase);
+
+    // The root content was shown: the first call starts the launch update check.
+    Q_INVOKABLE void contentShown();
+    // The banner's actions: install the offered release, or hide the banner until the next check.
+    Q_INVOKABLE void installUpdate();
+    Q_INVOKABLE void dismissUpdateBanner();
+    // The alert was dismissed, by its button or otherwise: the error and its key are cleared.
+    Q_INVOKABLE void dismissErrorAlert();
+
+signals:
+    void screenChanged();
+    void showUpdateBannerChanged();
+    void showScreenshotOverlayChanged();
+    void showPrivacyCoverChanged();
+    void localeNameChanged();
+    void showErrorAlertChanged();
+    void errorAlertButtonChanged();
+
+private:
+    void refresh();
+    void setPhase(platform::ScenePhase phase);
+
+    AppStore &store_;
+    UpdateManager &updates_;
+    platform::Preferences &preferences_;
+    DiagnosticsProvider diagnosticsProvider_;
+    QPointer<platform::ScenePhaseSource> phaseSource_;
+
+    platform::ScenePhase phase_;
+    Screen screen_ = Screen::Unavailable;
+    bool showUpdateBanner_ = false;
+    bool showScreenshotOverlay_ = false;
+    QString localeName_;
+    bool showErrorAlert_ = false;
+    QString errorAlertButton_;
+    bool contentShown_ = false;
+};
+
+} // namespace vessora::core

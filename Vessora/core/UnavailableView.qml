@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+
+// Stands in for the whole app when the journal could not be opened, for the rest of the run.
+// Its one action leads to the diagnostics screen, pushed onto this screen's own stack.
+StackView {
+    id: stack
+    objectName: "unavailableView"
+
+    required property AppStore store
+    // The shared diagnostics log, handed to the diagnostics screen.
+    required property Diagnostics diagnostics
+    // The QML file of the diagnostics screen, taking `store` and `diagnostics`.
+    required property url diagnosticsScreen
+
+    function openDiagnostics() {
+        stack.push(stack.diagnosticsScreen, { store: stack.store, diagnostics: stack.diagnostics })
+    }
+
+    initialItem: Rectangle {
+        color: LUMAEPalette.background
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 8
+
+            // The content-unavailable placeholder: symbol, title and description, centred.
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, 480) - 64
+                    spacing: 12
+                    ShellSymbol {
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.bottomMargin: 4
+                        name: "lock.shield"
+                        pointSize: 48
+                        color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.8)
+                    }
+                    Text {
+                        objectName: "unavailableTitle"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: qsTrId("unavailable.title")
+                        font.family: "Noto Serif"
+                        font.pixelSize: 24
+                        font.weight: Font.Bold
+                        color: LUMAEPalette.plum
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: qsTrId("unavailable.description")
+                        font.family: "Noto Sans"
+                        font.pixelSize: 15
+                        lineHeight: 1.15
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+            }
+
+            Button {
+                id: reportLink
+                objectName: "unavailableReportLink"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: parent.width - 64
+                Layout.bottomMargin: 32
+                leftPadding: 22
+                rightPadding: 22
+                topPadding: 11
+                bottomPadding: 11
+                text: qsTrId("unavailable.report")
+                Accessible.name: text
+                Accessible.description: qsTrId("unavailable.a11y.report_hint")
+                onClicked: stack.openDiagnostics()
+                contentItem: Text {
+                    text: reportLink.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    font.family: "Noto Sans"
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: LUMAEPalette.plum
+                }
+                background: Rectangle {
+                    radius: 12
+                    color: LUMAEPalette.alpha(LUMAEPalette.plum, reportLink.down ? 0.26 : 0.15)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+
+// Offers a newer release over the home content: what is running, what is offered, the notes,
+// an install button and a close button. It keeps no state; showing and hiding it belong to
+// the root and the update checker.
+Item {
+    id: banner
+    objectName: "updateAvailableBanner"
+
+    // The offered release (an OTAReleaseInfo).
+    required property var release
+    // The running version and build, "1.4 (27)".
+    required property string currentDisplayVersion
+    // "vi" or "en": every text of the banner is in this language.
+    required property string language
+    signal installRequested()
+    signal dismissRequested()
+
+    readonly property var texts: AppShell.updateBanner(release, currentDisplayVersion, language)
+
+    implicitHeight: body.implicitHeight + 28
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: texts.title !== undefined ? texts.title : ""
+
+    // A soft plum shadow below the card: rings that widen and fade.
+    Repeater {
+        model: 5
+        Rectangle {
+            required property int index
+            readonly property real grow: 2 + index * 2.6
+            x: card.x - grow
+            y: card.y + 6 - grow
+            width: card.width + 2 * grow
+            height: card.height + 2 * grow
+            radius: 20 + grow
+            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.18 / 5 * (1 - index * 0.12))
+        }
+    }
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        radius: 20
+        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.97)
+        border.width: 1
+        border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.28)
+    }
+
+    ColumnLayout {
+        id: body
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                radius: 17
+                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.14)
+                ShellSymbol {
+                    anchors.centerIn: parent
+                    name: "arrow.down.circle.fill"
+                    pointSize: 17
+                    color: LUMAEPalette.plumFixed
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                Layout.rightMargin: 4
+                spacing: 2
+                Text {
+                    objectName: "updateBannerTitle"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: banner.texts.title !== undefined ? banner.texts.title : ""
+                    font.family: "Noto Sans"
+                    font.pixelSize: 16
+                    font.weight: Font.Medium
+                    lineHeight: 1.2
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    objectName: "updateBannerVersion"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: banner.texts.versionLine !== undefined ? banner.texts.versionLine : ""
+                    font.family: "Noto Sans"
+                    font.pixelSize: 13
+                    font.letterSpacing: 0.13
+                    color: LUMAEPalette.ink
+                }
+                Text {
+                    objectName: "updateBannerNotes"
+                    Layout.fillWidth: true
+                    visible: banner.texts.showsNotes === true
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: banner.texts.notes !== undefined ? banner.texts.notes : ""
+                    font.family: "Noto Sans"
+                    font.pixelSize: 13
+                    font.letterSpacing: 0.13
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                }
+            }
+            AbstractButton {
+                id: closeButton
+                objectName: "dismissUpdateBanner"
+                Layout.alignment: Qt.AlignTop
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                Layout.topMargin: -6
+                Layout.rightMargin: -6
+                Accessible.role: Accessible.Button
+                Accessible.name: banner.texts.dismissLabel !== undefined ? banner.texts.dismissLabel : ""
+                onClicked: banner.dismissRequested()
+                contentItem: Item {
+                    ShellSymbol {
+                        anchors.centerIn: parent
+                        name: "xmark"
+                        pointSize: 12
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, closeButton.down ? 0.45 : 0.75)
+                    }
+                }
+                background: Item {}
+            }
+        }
+
+        AbstractButton {
+            id: installButton
+            objectName: "updateInstallButton"
+            Layout.fillWidth: true
+            implicitHeight: installRow.implicitHeight + 20
+            Accessible.role: Accessible.Button
+            Accessible.name: banner.texts.button !== undefined ? banner.texts.button : ""
+            onClicked: banner.installRequested()
+            contentItem: Item {
+                Row {
+                    id: installRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    ShellSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.down.to.line"
+                        pointSize: 12
+                        color: "white"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: banner.texts.button !== undefined ? banner.texts.button : ""
+                        font.family: "Noto Sans"
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: "white"
+                    }
+                }
+            }
+            background: Rectangle {
+                radius: height / 2
+                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, installButton.down ? 0.85 : 1)
+            }
+        }
+    }
+}

@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+
+// The diagnostics screen: the collector address (stored as it is typed), a preview of what a
+// report holds, and the send button with the outcome of the last send. Everything it shows
+// belongs to the diagnostics log it is given; it keeps nothing of its own.
+Rectangle {
+    id: view
+    objectName: "diagnosticsView"
+
+    required property AppStore store
+    required property Diagnostics diagnostics
+
+    color: LUMAEPalette.background
+
+    // A back button shows when this screen was pushed onto a stack above another one.
+    readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
+
+    // One titled group of rows on a card, as a grouped form draws it.
+    component FormSection: ColumnLayout {
+        id: section
+        property string header: ""
+        default property alias rows: card.data
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        Layout.rightMargin: 16
+        spacing: 7
+        Text {
+            visible: section.header.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            text: section.header
+            font.family: "Noto Sans"
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            font.capitalization: Font.AllUppercase
+            font.letterSpacing: 0.6
+            color: LUMAEPalette.copper
+            wrapMode: Text.WordWrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: card.implicitHeight
+            radius: 14
+            color: LUMAEPalette.card
+            border.width: 1
+            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+            ColumnLayout {
+                id: card
+                width: parent.width
+                spacing: 0
+            }
+        }
+    }
+    component RowDivider: Rectangle {
+        Layout.fillWidth: true
+        Layout.leftMargin: 16
+        implicitHeight: 1
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+    }
+    component FootnoteRow: Text {
+        Layout.fillWidth: true
+        Layout.margins: 16
+        Layout.topMargin: 12
+        Layout.bottomMargin: 12
+        wrapMode: Text.WordWrap
+        font.family: "Noto Sans"
+        font.pixelSize: 13
+        lineHeight: 1.1
+        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.62)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+
+    // Navigation bar: the inline title, with the way back when there is one.
+    Item {
+        id: bar
+        width: parent.width
+        height: 52
+        z: 1
+
+        AbstractButton {
+            id: backButton
+            objectName: "diagnosticsBack"
+            visible: view.canGoBack
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            height: 44
+            width: backRow.implicitWidth + 16
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTrId("common.back")
+            onClicked: view.StackView.view.pop()
+            contentItem: Item {
+                Row {
+                    id: backRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 4
+                    spacing: 2
+                    ShellSymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "lumae-icon-chevron-left"
+                        pointSize: 17
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("common.back")
+                        font.family: "Noto Sans"
+                        font.pixelSize: 16
+                        color: LUMAEPalette.plum
+                        opacity: backButton.down ? 0.5 : 1
+                    }
+                }
+            }
+            background: Item {}
+        }
+        Text {
+            objectName: "diagnosticsTitle"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * (backButton.visible ? backButton.width + 16 : 16))
+            elide: Text.ElideRight
+            text: qsTrId("diagnostics.title")
+            font.family: "Noto Sans"
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            color: LUMAEPalette.plum
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.25)
+            visible: form.contentY > 0
+        }
+    }
+
+    Flickable {
+        id: form
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: sections.implicitHeight + 40
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: sections
+            width: form.width
+            y: 12
+            spacing: 26
+
+            FormSection {
+                header: qsTrId("diagnostics.section.collector")
+                TextField {
+                    id: endpointField
+                    objectName: "diagnosticsEndpoint"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    leftPadding: 16
+                    rightPadding: 16
+                    text: view.diagnostics.endpoint
+                    onTextEdited: view.diagnostics.endpoint = text
+                    placeholderText: qsTrId("diagnostics.collector_url")
+                    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                    inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                    color: LUMAEPalette.ink
+                    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+                    font.family: "Noto Sans"
+                    font.pixelSize: 15
+                    Accessible.name: qsTrId("diagnostics.collector_url")
+                    background: Item {}
+                }
+                RowDivider {}
+                FootnoteRow {
+                    text: qsTrId("diagnostics.collector_note")
+                }
+            }
+
+            FormSection {
+                header: qsTrId("diagnostics.section.preview")
+                Text {
+                    objectName: "diagnosticsPreview"
+                    Layout.fillWidth: true
+                    Layout.margins: 16
+                    Layout.topMargin: 12
+                    Layout.bottomMargin: 12
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    text: {
+                        view.diagnostics.events // the preview follows new events
+                        return view.diagnostics.previewText(view.store.language)
+                    }
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: 12
+                    lineHeight: 1.15
+                    color: LUMAEPalette.ink
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
+                RowDivider {}
+                FootnoteRow {
+                    text: qsTrId("diagnostics.interrupted_note")
+                }
+            }
+
+            FormSection {
+                AbstractButton {
+                    id: sendButton
+                    objectName: "sendDiagnostics"
+                    Layout.fillWidth: true
+                    implicitHeight: 50
+                    enabled: !view.diagnostics.sending
+                    text: view.diagnostics.sending ? qsTrId("diagnostics.sending") : qsTrId("diagnostics.send")
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    onClicked: view.diagnostics.startSend()
+                    contentItem: Text {
+                        leftPadding: 16
+                        rightPadding: 16
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        text: sendButton.text
+                        font.family: "Noto Sans"
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                        color: sendButton.enabled ? LUMAEPalette.plum : LUMAEPalette.alpha(LUMAEPalette.ink, 0.4)
+                    }
+                    background: Rectangle {
+                        radius: 14
+                        color: sendButton.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18) : "transparent"
+                    }
+                }
+                RowDivider {}
+                FootnoteRow {
+                    objectName: "diagnosticsResult"
+                    text: Localization.text(view.diagnostics.resultKey, view.store.language)
+                    color: LUMAEPalette.ink
+                }
+            }
+        }
+    }
+}

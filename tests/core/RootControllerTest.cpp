@@ -1,0 +1,296 @@
+// The root's decisions and its scene-phase handler over the platform doubles: which screen
+// shows, when the update banner shows, the privacy cover, locking on leaving the foreground,
+// and the "session-active" preference that tells the next run about an interrupted session.
+#include "core/RootController.h"
+
+#include "core/SecureKeys.h"
+#include "support/FakePlatform.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vessora::core;
+using namespace vessora::testing;
+
+namespace {
+
+const QString kSessionActive = QStringLiteral("session-active");
+const QByteArray kNewerManifest =
+    R"({"version":"1.4","build":"27","manifest_url":"https://example.test/m.plist","page_url":"https://example.test/r"})";
+
+// One run of the app over a device that outlives it: the store, the update checker, a
+// diagnostics log made only when the controller first asks for it (as the shared one is), and
+// the controller. The store records its own failures on a log of its own.
+struct AppRun {
+    explicit AppRun(FakePlatform &fake, Platform platform)
+        : platform(platform)
+        , storeLog(platform)
+        , store(platform, &storeLog)
+        , updates(platform)
+        , controller(store, updates, fake.preferences, [this] { return log(); })
+    {
+    }
+    Diagnostics *log()
+    {
+        ++logRequests;
+        if (!diagnostics)
+            diagnostics = std::make_unique<Diagnostics>(platform);
+        return diagnostics.get();
+    }
+
+    Platform platform;
+    std::unique_ptr<Diagnostics> diagnostics;
+    int logRequests = 0;
+    Diagnostics storeLog;
+    AppStore store;
+    UpdateManager updates;
+    RootController controller;
+};
+
+struct RootControllerTest : ::testing::Test {
+    FakePlatform fake;
+    Platform platform = fake.platform();
+
+    void onboard()
+    {
+        Diagnostics log(platform);
+        AppStore first(platform, &log);
+        ASSERT_TRUE(first.save([](Journal &j) { j.onboarded = true; }));
+    }
+    void setPIN(const QString &pin)
+    {
+        ASSERT_TRUE(SecureKeys(fake.secrets, QString::fromLatin1(AppStore::kKeychainService)).setPIN(pin));
+    }
+    void offerUpdate()
+    {
+        fake.http.handler = [](const HttpRequest &) { return FakeHttpClient::reply(200, kNewerManifest); };
+    }
+    std::unique_ptr<AppRun> start() { return std::make_unique<AppRun>(fake, platform); }
+};
+
+} // namespace
+
+TEST_F(RootControllerTest, LeavingActiveWithAPinCoversClosesTheSheetsAndLocks)
+{
+    onboard();
+    setPIN(QStringLiteral("135790"));
+    auto run = start();
+    RootController &root = run->controller;
+    ASSERT_EQ(root.screen(), RootController::Screen::Lock);
+    ASSERT_EQ(run->store.unlock(QStringLiteral("135790")), QString());
+    EXPECT_EQ(root.screen(), RootController::Screen::Home);
+    run->store.setShowLog(true);
+    run->store.setShowPeriod(true);
+    EXPECT_FALSE(root.showPrivacyCover());
+
+    QSignalSpy cover(&root, &RootController::showPrivacyCoverChanged);
+    fake.scenePhase.change(ScenePhase::Inactive); // not followed yet: nothing happens
+    EXPECT_FALSE(root.showPrivacyCover());
+    root.followScenePhase(&fake.scenePhase);
+    fake.scenePhase.change(ScenePhase::Inactive);
+
+    EXPECT_TRUE(root.showPrivacyCover());
+    EXPECT_EQ(cover.count(), 1);
+    EXPECT_FALSE(run->store.showLog());
+    EXPECT_FALSE(run->store.showPeriod());
+    EXPECT_TRUE(run->store.locked());
+    EXPECT_EQ(root.screen(), RootController::Screen::Lock);
+
+    // Background after inactive changes nothing more; back to active shows the lock screen.
+    fake.scenePhase.change(ScenePhase::Background);
+    EXPECT_EQ(cover.count(), 1);
+    fake.scenePhase.change(ScenePhase::Active);
+    EXPECT_FALSE(root.showPrivacyCover());
+    EXPECT_TRUE(run->store.locked());
+    EXPECT_EQ(root.screen(), RootController::Screen::Lock);
+}
+
+TEST_F(RootControllerTest, LeavingActiveWithoutAPinOnlyCovers)
+{
+    onboard();
+    auto run = start();
+    RootController &root = run->controller;
+    root.followScenePhase(&fake.scenePhase);
+    run->store.setShowLog(true);
+    run->store.setShowPeriod(true);
+
+    for (ScenePhase away : {ScenePhase::Inactive, ScenePhase::Background}) {
+        fake.scenePhase.change(away);
+        EXPECT_TRUE(root.showPrivacyCover());
+        EXPECT_FALSE(run->store.locked());
+        EXPECT_FALSE(run->store.showLog());
+        EXPECT_FALSE(run->store.showPeriod());
+        EXPECT_EQ(root.screen(), RootController::Screen::Home);
+        fake.scenePhase.change(ScenePhase::Active);
+        EXPECT_FALSE(root.showPrivacyCover());
+        EXPECT_EQ(root.screen(), RootController::Screen::Home);
+    }
+}
+
+TEST_F(RootControllerTest, ARunKilledWhileActiveIsReportedAsInterruptedNextTime)
+{
+    {
+        // First run: comes to the foreground and is killed there.
+        auto first = start();
+        EXPECT_EQ(first->logRequests, 0); // a run that opens fine leaves the log alone
+        first->controller.handleScenePhaseChange(ScenePhase::Active);
+        EXPECT_EQ(first->logRequests, 1);
+        EXPECT_TRUE(first->diagnostics->events().isEmpty());
+        EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(true));
+        EXPECT_GE(fake.preferences.syncs, 1);
+    }
+    // Second run: its first phase change goes to the background. The log is made before the
+    // new value is written, so it still reads the first run's "true".
+    auto second = start();
+    second->controller.handleScenePhaseChange(ScenePhase::Background);
+    ASSERT_TRUE(second->diagnostics);
+    EXPECT_EQ(second->diagnostics->events(), QList<Diagnostics::Code>{Diagnostics::Code::previousSessionInterrupted});
+    EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(false));
+    // Later changes use the same log and record nothing more.
+    second->controller.handleScenePhaseChange(ScenePhase::Active);
+    EXPECT_EQ(second->diagnostics->events().size(), 1);
+    EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(true));
+}
+
+TEST_F(RootControllerTest, ARunThatEndedInTheBackgroundIsNotInterrupted)
+{
+    {
+        auto first = start();
+        first->controller.handleScenePhaseChange(ScenePhase::Active);
+        first->controller.handleScenePhaseChange(ScenePhase::Background);
+    }
+    auto second = start();
+    second->controller.handleScenePhaseChange(ScenePhase::Active);
+    ASSERT_TRUE(second->diagnostics);
+    EXPECT_TRUE(second->diagnostics->events().isEmpty());
+}
+
+TEST_F(RootControllerTest, ScreenFollowsTheStoreInOrderOfPrecedence)
+{
+    // Not onboarded: onboarding.
+    auto fresh = start();
+    EXPECT_EQ(fresh->controller.screen(), RootController::Screen::Onboarding);
+    fresh.reset();
+
+    // Onboarded: home; with a PIN: the lock screen first.
+    onboard();
+    EXPECT_EQ(start()->controller.screen(), RootController::Screen::Home);
+    setPIN(QStringLiteral("135790"));
+    auto locked = start();
+    EXPECT_EQ(locked->controller.screen(), RootController::Screen::Lock);
+    QSignalSpy screen(&locked->controller, &RootController::screenChanged);
+    locked->store.unlock(QStringLiteral("000000"));
+    EXPECT_EQ(screen.count(), 0);
+    locked->store.unlock(QStringLiteral("135790"));
+    EXPECT_EQ(locked->controller.screen(), RootController::Screen::Home);
+    EXPECT_EQ(screen.count(), 1);
+    locked.reset();
+
+    // An unreadable keychain: unavailable, whatever else holds.
+    fake.secrets.failReadCode = -25308;
+    auto broken = start();
+    EXPECT_FALSE(broken->store.ready());
+    EXPECT_EQ(broken->controller.screen(), RootController::Screen::Unavailable);
+    EXPECT_FALSE(broken->controller.showScreenshotOverlay());
+    EXPECT_TRUE(broken->controller.showErrorAlert());
+}
+
+TEST_F(RootControllerTest, BannerNeedsAReadyUnlockedOnboardedStoreAndAnUndismissedUpdate)
+{
+    struct Case {
+        const char *name;
+        bool onboarded, pin, unlock, update, dismiss, banner;
+    };
+    const Case cases[] = {
+        {"all hold", true, false, false, true, false, true},
+        {"no update", true, false, false, false, false, false},
+        {"dismissed", true, false, false, true, true, false},
+        {"not onboarded", false, false, false, true, false, false},
+        {"locked", true, true, false, true, false, false},
+        {"unlocked", true, true, true, true, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform device;
+        const Platform p = device.platform();
+        Diagnostics log(p);
+        if (c.onboarded) {
+            AppStore first(p, &log);
+            ASSERT_TRUE(first.save([](Journal &j) { j.onboarded = true; }));
+        }
+        if (c.pin) {
+            ASSERT_TRUE(SecureKeys(device.secrets, QString::fromLatin1(AppStore::kKeychainService)).setPIN(QStringLiteral("135790")));
+        }
+        if (c.update)
+            device.http.handler = [](const HttpRequest &) { return FakeHttpClient::reply(200, kNewerManifest); };
+        AppStore store(p, &log);
+        UpdateManager updates(p);
+        RootController root(store, updates, device.preferences, [&log] { return &log; });
+        root.contentShown();
+        if (c.unlock)
+            store.unlock(QStringLiteral("135790"));
+        if (c.dismiss)
+            root.dismissUpdateBanner();
+        EXPECT_EQ(root.showUpdateBanner(), c.banner);
+    }
+}
+
+TEST_F(RootControllerTest, ChecksForUpdatesOnceAtFirstShowAndOnEveryActivation)
+{
+    onboard();
+    offerUpdate();
+    auto run = start();
+    RootController &root = run->controller;
+    EXPECT_EQ(root.currentDisplayVersion(), QStringLiteral("0.1.1 (1)"));
+    EXPECT_TRUE(fake.http.requests.empty());
+    root.contentShown();
+    root.contentShown();
+    EXPECT_EQ(fake.http.requests.size(), 1u);
+    EXPECT_TRUE(root.showUpdateBanner());
+
+    root.dismissUpdateBanner();
+    EXPECT_FALSE(root.showUpdateBanner());
+    root.handleScenePhaseChange(ScenePhase::Inactive);
+    EXPECT_EQ(fake.http.requests.size(), 1u);
+    EXPECT_FALSE(root.showUpdateBanner());
+    root.handleScenePhaseChange(ScenePhase::Active);
+    EXPECT_EQ(fake.http.requests.size(), 2u);
+    EXPECT_TRUE(root.showUpdateBanner());
+
+    // The banner's install opens the release page (no install link on the desktop).
+    fake.urls.opened.clear();
+    root.installUpdate();
+    ASSERT_EQ(fake.urls.opened.size(), 1);
+    EXPECT_EQ(fake.urls.opened.first(), QUrl(QStringLiteral("https://example.test/r")));
+}
+
+TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
+{
+    onboard();
+    fake.files.failWrites = true;
+    auto run = start();
+    RootController &root = run->controller;
+    EXPECT_FALSE(root.showErrorAlert());
+    EXPECT_EQ(root.errorAlertTitle(), QStringLiteral("LUMÁE"));
+    EXPECT_EQ(root.localeName(), QStringLiteral("vi"));
+    const QString viOk = root.errorAlertButton();
+    EXPECT_EQ(viOk, localized(QStringLiteral("common.ok"), AppLanguage::vi));
+
+    EXPECT_FALSE(run->store.save([](Journal &j) { j.profile.cycleLength = 30; }));
+    EXPECT_TRUE(root.showErrorAlert());
+    root.dismissErrorAlert();
+    EXPECT_FALSE(root.showErrorAlert());
+    EXPECT_FALSE(run->store.errorMessage().has_value());
+    EXPECT_FALSE(run->store.errorMessageKey().has_value());
+
+    // A later error shows it again; the language moves the locale and the button.
+    EXPECT_FALSE(run->store.save([](Journal &j) { j.profile.cycleLength = 31; }));
+    EXPECT_TRUE(root.showErrorAlert());
+    run->store.setLanguage(AppLanguage::en);
+    EXPECT_EQ(root.localeName(), QStringLiteral("en"));
+    EXPECT_EQ(root.errorAlertButton(), localized(QStringLiteral("common.ok"), AppLanguage::en));
+    EXPECT_EQ(root.errorAlertTitle(), QStringLiteral("LUMÁE"));
+    run->store.setLanguage(AppLanguage::vi);
+}

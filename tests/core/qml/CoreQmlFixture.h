@@ -1,0 +1,118 @@
+#pragma once
+
+// Builds the app core's objects over the platform doubles for Qt Quick Tests: a journal store
+// in a chosen state, an update checker whose manifest offers a chosen release, and the root
+// controller over both. Exposed to the tests as the context property `fixture`.
+
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/RootController.h"
+#include "core/SecureKeys.h"
+#include "core/UpdateManager.h"
+#include "support/FakePlatform.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <memory>
+#include <vector>
+
+namespace vessora::testing {
+
+class CoreQmlFixture : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // options: ready (true), onboarded (true), pin ("" for none; a PIN also locks the store),
+    // language ("vi"), update ({version, build, notes} offered by the manifest; none when absent).
+    Q_INVOKABLE QObject *makeController(const QVariantMap &options)
+    {
+        auto device = std::make_unique<Device>();
+        Device &d = *device;
+        d.fake.preferences.setValue(QStringLiteral("app-language"), options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        d.platform = d.fake.platform();
+        d.diagnostics = std::make_unique<core::Diagnostics>(d.platform);
+        {
+            core::AppStore first(d.platform, d.diagnostics.get());
+            const bool onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
+            first.save([onboarded](core::Journal &journal) { journal.onboarded = onboarded; });
+        }
+        const QString pin = options.value(QStringLiteral("pin")).toString();
+        if (!pin.isEmpty())
+            (void)core::SecureKeys(d.fake.secrets, QString::fromLatin1(core::AppStore::kKeychainService)).setPIN(pin);
+        if (!options.value(QStringLiteral("ready"), true).toBool())
+            d.fake.secrets.failReadCode = -25308;
+
+        const QVariantMap update = options.value(QStringLiteral("update")).toMap();
+        if (!update.isEmpty()) {
+            QJsonObject manifest{
+                {QStringLiteral("version"), update.value(QStringLiteral("version")).toString()},
+                {QStringLiteral("build"), update.value(QStringLiteral("build")).toString()},
+                {QStringLiteral("manifest_url"), QStringLiteral("https://example.test/manifest.plist")},
+                {QStringLiteral("page_url"), QStringLiteral("https://example.test/release")},
+            };
+            if (update.contains(QStringLiteral("notes")))
+                manifest.insert(QStringLiteral("notes"), update.value(QStringLiteral("notes")).toString());
+            const QByteArray body = QJsonDocument(manifest).toJson(QJsonDocument::Compact);
+            d.fake.http.handler = [body](const HttpRequest &) { return FakeHttpClient::reply(200, body); };
+        }
+
+        d.store = std::make_unique<core::AppStore>(d.platform, d.diagnostics.get());
+        d.updates = std::make_unique<core::UpdateManager>(d.platform);
+        core::Diagnostics *diagnostics = d.diagnostics.get();
+        d.controller = std::make_unique<core::RootController>(*d.store, *d.updates, d.fake.preferences,
+                                                              [diagnostics] { return diagnostics; });
+        QObject *controller = d.controller.get();
+        QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
+        devices_.push_back(std::move(device));
+        return controller;
+    }
+
+    // Runs the controller's scene-phase handler: "active", "inactive" or "background".
+    Q_INVOKABLE void setPhase(QObject *controller, const QString &phase)
+    {
+        auto *root = qobject_cast<core::RootController *>(controller);
+        if (!root)
+            return;
+        root->handleScenePhaseChange(phase == QLatin1String("active")     ? ScenePhase::Active
+                                     : phase == QLatin1String("inactive") ? ScenePhase::Inactive
+                                                                          : ScenePhase::Background);
+    }
+
+    // How many manifest requests the controller's update checker made.
+    Q_INVOKABLE int manifestRequests(QObject *controller) const
+    {
+        for (const auto &device : devices_) {
+            if (device->controller.get() == controller)
+                return int(device->fake.http.requests.size());
+        }
+        return -1;
+    }
+
+    // Frees every object made so far (call from cleanup(), after the screens are gone).
+    Q_INVOKABLE void reset() { devices_.clear(); }
+
+private:
+    struct Device {
+        FakePlatform fake;
+        Platform platform;
+        std::unique_ptr<core::Diagnostics> diagnostics;
+        std::unique_ptr<core::AppStore> store;
+        std::unique_ptr<core::UpdateManager> updates;
+        std::unique_ptr<core::RootController> controller;
+        ~Device()
+        {
+            // The controller watches the store and the checker: it goes first.
+            controller.reset();
+            updates.reset();
+            store.reset();
+        }
+    };
+    std::vector<std::unique_ptr<Device>> devices_;
+};
+
+} // namespace vessora::testing

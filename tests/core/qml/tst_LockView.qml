@@ -1,0 +1,83 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    TestCase {
+        name: "LockView"
+        when: windowShown
+
+        Component {
+            id: lockComponent
+            LockView { anchors.fill: parent }
+        }
+
+        function makeLock() {
+            const controller = fixture.makeController({ pin: "246810" })
+            verify(controller.store.locked)
+            const view = createTemporaryObject(lockComponent, scene, { store: controller.store })
+            verify(view)
+            return view
+        }
+
+        function test_unlockButtonNeedsExactlySixCharacters_data() {
+            return [
+                { tag: "empty", pin: "", enabled: false },
+                { tag: "five", pin: "12345", enabled: false },
+                { tag: "six", pin: "123456", enabled: true },
+                { tag: "seven", pin: "1234567", enabled: false },
+                { tag: "six of anything", pin: "ab c!é", enabled: true },
+            ]
+        }
+
+        function test_unlockButtonNeedsExactlySixCharacters(data) {
+            const view = makeLock()
+            const field = findChild(view, "unlockPIN")
+            const button = findChild(view, "unlockButton")
+            field.text = data.pin
+            compare(button.enabled, data.enabled)
+        }
+
+        function test_typedDigitsCountLikeSetText() {
+            const view = makeLock()
+            const field = findChild(view, "unlockPIN")
+            const button = findChild(view, "unlockButton")
+            field.forceActiveFocus()
+            for (const key of [Qt.Key_1, Qt.Key_2, Qt.Key_3, Qt.Key_4, Qt.Key_5])
+                keyClick(key)
+            compare(field.text, "12345")
+            verify(!button.enabled)
+            keyClick(Qt.Key_6)
+            verify(button.enabled)
+            keyClick(Qt.Key_7)
+            verify(!button.enabled)
+        }
+
+        function test_wrongPinShowsMismatchAndEmptiesTheField() {
+            const view = makeLock()
+            const field = findChild(view, "unlockPIN")
+            const button = findChild(view, "unlockButton")
+            const message = findChild(view, "unlockMessage")
+            field.text = "135790"
+                mouseClick(button)
+                compare(message.text, view.store.text("error.pin_mismatch"))
+            verify(message.text.length > 0)
+            compare(field.text, "")
+            verify(!button.enabled)
+            verify(view.store.locked)
+
+            // The message stays while the next PIN is typed; the right one unlocks.
+            field.text = "2468"
+            compare(message.text, view.store.text("error.pin_mismatch"))
+            field.text = "246810"
+            mouseClick(button)
+            verify(!view.store.locked)
+            compare(message.text, "")
+            compare(field.text, "")
+        }
+    }
+}

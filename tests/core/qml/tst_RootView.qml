@@ -1,0 +1,128 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    TestCase {
+        name: "RootView"
+        when: windowShown
+
+        Component {
+            id: rootComponent
+            RootView { anchors.fill: parent }
+        }
+
+        function makeRoot(options) {
+            const controller = fixture.makeController(options)
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: controller, diagnosticsScreen: Qt.resolvedUrl("DiagnosticsDouble.qml") })
+            verify(root)
+            return root
+        }
+
+        function bannerLayer(root) { return findChild(root, "updateBannerLayer") }
+
+        function test_notReadyShowsUnavailableAndNoBanner() {
+            const root = makeRoot({ ready: false, update: { version: "1.4", build: "27" } })
+            verify(!root.store.ready)
+            verify(root.updates.hasAvailableUpdate)
+            const unavailable = findChild(root, "unavailableView")
+            verify(unavailable)
+            verify(unavailable.visible)
+            verify(!findChild(root, "lockView"))
+            verify(!bannerLayer(root).visible)
+            verify(!root.controller.showScreenshotOverlay)
+        }
+
+        function test_unavailableLinkOpensDiagnosticsWithTheSharedLog() {
+            const root = makeRoot({ ready: false })
+            // The failed open shows its error first; once it is dismissed the link takes taps.
+            const alert = findChild(root, "errorAlert")
+            tryCompare(alert, "opened", true)
+            compare(findChild(alert.contentItem, "errorAlertMessage").text, root.store.text("error.vault_open"))
+            mouseClick(findChild(alert.contentItem, "errorAlertButton"))
+            tryCompare(alert, "visible", false)
+            mouseClick(findChild(root, "unavailableReportLink"))
+            const pushed = findChild(root, "diagnosticsDouble")
+            verify(pushed)
+            compare(pushed.store, root.store)
+            compare(pushed.diagnostics, root.controller.diagnostics)
+            verify(pushed.diagnostics.events.indexOf("vaultOpenFailed") >= 0)
+        }
+
+        function test_bannerShowsReleaseAndDismissHidesItUntilTheNextCheck() {
+            const root = makeRoot({ language: "en", update: { version: "1.4", build: "27", notes: "Calmer calendar" } })
+            const layer = bannerLayer(root)
+            tryCompare(layer, "visible", true)
+            const version = findChild(root, "updateBannerVersion")
+            verify(version.text.indexOf("0.1.1 (1)") >= 0, version.text)
+            verify(version.text.indexOf("1.4 (27)") > version.text.indexOf("0.1.1 (1)"), version.text)
+            compare(findChild(root, "updateBannerNotes").text, "Calmer calendar")
+            compare(findChild(root, "dismissUpdateBanner").Accessible.name,
+                    Localization.text("update.a11y.dismiss", "en"))
+
+            mouseClick(findChild(root, "dismissUpdateBanner"))
+            verify(root.updates.bannerDismissed)
+            tryCompare(layer, "visible", false)
+            // Leaving and coming back starts the next check, which offers the release again.
+            fixture.setPhase(root.controller, "background")
+            fixture.setPhase(root.controller, "active")
+            verify(!root.updates.bannerDismissed)
+            tryCompare(layer, "visible", true)
+        }
+
+        function test_bannerWithoutNotesShowsTwoLines() {
+            const root = makeRoot({ update: { version: "1.4", build: "27", notes: "" } })
+            tryCompare(bannerLayer(root), "visible", true)
+            verify(!findChild(root, "updateBannerNotes").visible)
+        }
+
+        function test_lockedStoreShowsLockWithoutBannerUntilUnlocked() {
+            const root = makeRoot({ pin: "112233", update: { version: "1.4", build: "27" } })
+            verify(findChild(root, "lockView"))
+            verify(root.updates.hasAvailableUpdate)
+            verify(!bannerLayer(root).visible)
+            verify(root.store.unlock("112233") === "")
+            compare(findChild(root, "rootContent").item.objectName, "homePlaceholder")
+            tryCompare(bannerLayer(root), "visible", true)
+        }
+
+        function test_notOnboardedShowsOnboardingWithoutBanner() {
+            const root = makeRoot({ onboarded: false, update: { version: "1.4", build: "27" } })
+            verify(findChild(root, "onboardingPlaceholder"))
+            verify(!bannerLayer(root).visible)
+        }
+
+        function test_coverShowsWhileNotActiveAndPinLocks() {
+            const root = makeRoot({ pin: "112233" })
+            root.store.unlock("112233")
+            const cover = findChild(root, "privacyCover")
+            verify(!cover.visible)
+            const content = findChild(root, "rootContent")
+            compare(content.item.objectName, "homePlaceholder")
+            fixture.setPhase(root.controller, "inactive")
+            verify(cover.visible)
+            compare(content.item.objectName, "lockView")
+            fixture.setPhase(root.controller, "active")
+            verify(!cover.visible)
+            compare(content.item.objectName, "lockView")
+        }
+
+        function test_errorAlertShowsTheStoreErrorAndClearsIt() {
+            const root = makeRoot({})
+            root.store.errorMessage = "Something failed"
+            const alert = findChild(root, "errorAlert")
+            tryCompare(alert, "opened", true)
+            compare(findChild(alert.contentItem, "errorAlertMessage").text, "Something failed")
+            compare(findChild(alert.contentItem, "errorAlertTitle").text, "LUMÁE")
+            mouseClick(findChild(alert.contentItem, "errorAlertButton"))
+            tryCompare(alert, "visible", false)
+            compare(root.store.errorMessage, "")
+            compare(root.store.errorMessageKey, "")
+        }
+    }
+}
