@@ -43,13 +43,22 @@ Item {
         hasNote: root.hasNote
     }
 
-    Binding {
-        when: root.handsRingToNamespace && style.selectionRing
-        target: root.selectionNamespace
-        property: "source"
-        value: disc
-        restoreMode: Binding.RestoreNone
+    // With a namespace, the selected cell is the source of the shared sliding ring.
+    function syncSelectionSource() {
+        if (!selectionNamespace)
+            return
+        if (handsRingToNamespace && style.selectionRing)
+            selectionNamespace.source = disc
+        else if (selectionNamespace.source === disc)
+            selectionNamespace.source = null
     }
+    onHandsRingToNamespaceChanged: syncSelectionSource()
+    Connections {
+        target: style
+        function onChanged() { root.syncSelectionSource() }
+    }
+    Component.onCompleted: syncSelectionSource()
+    Component.onDestruction: if (selectionNamespace && selectionNamespace.source === disc) selectionNamespace.source = null
 
     Item {
         id: disc

@@ -122,6 +122,13 @@ double pressOpacity(bool pressed)
     return pressed ? 0.94 : 1.0;
 }
 
+double primaryActionOpacity(bool enabled, bool pressed)
+{
+    if (!enabled)
+        return 0.38;
+    return pressed ? 0.8 : 1.0;
+}
+
 QPointF driftOffset(double amplitude)
 {
     return {amplitude, -0.65 * amplitude};

@@ -60,6 +60,8 @@ double appearOffset(bool reduceMotion);
 double pressScale(bool pressed, double pressedScale, bool reduceMotion);
 // Opacity of a pressed surface: 0.94 while pressed whatever reduce motion says.
 double pressOpacity(bool pressed);
+// Fill opacity of the primary action capsule: 1, 0.8 while pressed, 0.38 when disabled.
+double primaryActionOpacity(bool enabled, bool pressed);
 
 // Ambient drift offset for an amplitude: (a, -0.65 a).
 QPointF driftOffset(double amplitude);

@@ -4,6 +4,7 @@
 #include "design/LUMAECalendarComponents.h"
 #include "design/LUMAECycleRingCanvas.h"
 #include "design/LUMAEEditorialComponents.h"
+#include "design/LUMAEMotion.h"
 #include "design/LUMAETabItem.h"
 
 #include <QVariantMap>
@@ -94,6 +95,11 @@ QVariant LUMAERules::clampedProgress(const QVariant &progress) const
 {
     const auto p = ring::clampedProgress(ring::progressFromVariant(progress));
     return p ? QVariant(*p) : QVariant();
+}
+
+double LUMAERules::primaryActionOpacity(bool enabled, bool pressed) const
+{
+    return motion::primaryActionOpacity(enabled, pressed);
 }
 
 QString LUMAERules::accordionIdentifier(const QString &title, const QVariant &identifier) const

@@ -48,6 +48,9 @@ public:
     // Cycle ring: undefined when absent, else the progress limited to 0 ... 1.
     Q_INVOKABLE QVariant clampedProgress(const QVariant &progress) const;
 
+    // The primary action capsule: 1 enabled, 0.8 enabled and pressed, 0.38 disabled.
+    Q_INVOKABLE double primaryActionOpacity(bool enabled, bool pressed) const;
+
     // Kit.
     Q_INVOKABLE QString accordionIdentifier(const QString &title, const QVariant &identifier) const;
     Q_INVOKABLE bool accordionShowsSubtitle(const QVariant &subtitle) const;

@@ -1,11 +1,14 @@
 // Motion timings and the haptic triggers' rule: one play per real change, none at first and
 // none under reduce motion.
 #include "design/LUMAEMotion.h"
+#include "design/LUMAEShape.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -78,6 +81,14 @@ TEST(MotionCurves, SpringsSettleOnTheirTarget)
     EXPECT_GT(motion::ring(false).durationMs, motion::press(false).durationMs);
 }
 
+TEST(MotionCurves, PrimaryActionCapsuleDimsWhenPressedOrDisabled)
+{
+    EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(true, false), 1.0);
+    EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(true, true), 0.8);
+    EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(false, false), 0.38);
+    EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(false, true), 0.38);
+}
+
 TEST(MotionCurves, DriftGoesRightAndUp)
 {
     EXPECT_EQ(motion::driftOffset(4), QPointF(4, -2.6));
@@ -115,6 +126,30 @@ TEST_F(MotionTest, SelectionTriggerCountsSelectionTicks)
     object->setProperty("trigger", false);
     EXPECT_EQ(haptics.selectionCount(), 2);
     EXPECT_EQ(haptics.lightImpactCount(), 0);
+}
+
+TEST_F(MotionTest, ShimmerSweepsOnceAndNeverUnderReduceMotion)
+{
+    LUMAEHeroShimmer moving;
+    static_cast<QQmlParserStatus *>(&moving)->componentComplete();
+    EXPECT_TRUE(moving.hasRun());
+    EXPECT_DOUBLE_EQ(moving.phase(), motion::kShimmerStartPhase);
+
+    appearance.setReduceMotion(true);
+    LUMAEHeroShimmer still;
+    static_cast<QQmlParserStatus *>(&still)->componentComplete();
+    EXPECT_FALSE(still.hasRun());
+}
+
+TEST_F(MotionTest, EntranceOffsetsOnlyWithMotion)
+{
+    QQuickItem item;
+    LUMAEAppear appear;
+    appear.setTarget(&item);
+    appear.setIndex(2);
+    appear.componentComplete();
+    EXPECT_TRUE(appear.appeared());
+    EXPECT_DOUBLE_EQ(item.opacity(), 0.0); // waits for its 0.072 s delay
 }
 
 TEST_F(MotionTest, MotionSingletonFollowsReduceMotion)

@@ -8,6 +8,8 @@ Item {
     height: 844
 
     property int emptyActions: 0
+    property int primaryClicks: 0
+    property int selectedDay: 1
 
     Column {
         width: parent.width
@@ -44,6 +46,42 @@ Item {
             title: "Nothing yet"
             message: "Log a day to see it here."
             actionTitle: "Log today"
+        }
+        Item {
+            id: grid
+            width: 200
+            height: 44
+            LUMAEMatchedNamespace { id: ns }
+            Row {
+                LUMAECalendarDayCell {
+                    id: day1
+                    width: 50
+                    dayText: "1"
+                    isSelected: root.selectedDay === 1
+                    selectionNamespace: ns
+                }
+                LUMAECalendarDayCell {
+                    id: day2
+                    width: 50
+                    dayText: "2"
+                    isSelected: root.selectedDay === 2
+                    selectionNamespace: ns
+                    onAction: root.selectedDay = 2
+                }
+            }
+            LUMAEMatchedRing { id: slidingRing; selectionNamespace: ns }
+        }
+        PrimaryActionStyle {
+            id: primary
+            text: "Continue"
+            enabled: false
+            onClicked: root.primaryClicks += 1
+        }
+        Rectangle {
+            id: entering
+            width: 40
+            height: 20
+            LUMAEAppear { id: appear; target: entering; index: 3 }
         }
         LUMAECalendarDayCell {
             id: cell
@@ -104,6 +142,34 @@ Item {
             compare(empty.showsAction, false)
             empty.action = function() { root.emptyActions += 1 }
             compare(empty.showsAction, true)
+        }
+
+        function test_selectionRingSlidesThroughTheNamespace() {
+            root.selectedDay = 1
+            compare(ns.source, findChild(day1, "dayCellDisc"))
+            mouseClick(day2)
+            compare(root.selectedDay, 2)
+            compare(ns.source, findChild(day2, "dayCellDisc"))
+            verify(slidingRing.visible)
+            tryCompare(slidingRing, "x", 54, 2000)
+            root.selectedDay = 0
+            compare(ns.source, null)
+            compare(slidingRing.visible, false)
+        }
+
+        function test_primaryActionIgnoresTapsWhileDisabled() {
+            mouseClick(primary)
+            compare(root.primaryClicks, 0)
+            compare(LUMAERules.primaryActionOpacity(false, true), 0.38)
+            primary.enabled = true
+            mouseClick(primary)
+            compare(root.primaryClicks, 1)
+            verify(primary.height >= 52)
+        }
+
+        function test_entranceFadesInOnce() {
+            compare(appear.appeared, true)
+            tryCompare(entering, "opacity", 1, 2000)
         }
 
         function test_dayCellAccessibilityValue() {

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The full-width plum capsule of primary form actions: a button with this look. Use it as a
+// Button (text, enabled, onClicked). No scale, shadow or animation of its own.
+Button {
+    id: control
+    Layout.fillWidth: true
+    implicitHeight: Math.max(52, contentItem.implicitHeight + 16)
+    implicitWidth: contentItem.implicitWidth + 48
+    padding: 0
+    contentItem: Text {
+        text: control.text
+        color: "white"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        font.family: "Noto Sans"
+        font.pixelSize: 17
+        font.weight: Font.Medium
+    }
+    background: Rectangle {
+        radius: height / 2
+        color: LUMAEPalette.alpha(LUMAEPalette.brandPlum, LUMAERules.primaryActionOpacity(control.enabled, control.down))
+    }
+}
