@@ -30,6 +30,9 @@ Item {
         fillColor: root.isSelected ? LUMAEPalette.brandPlum : LUMAEPalette.blush
         strokeColor: root.isSelected ? "transparent" : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
         strokeWidth: 0.8
+        Behavior on fillColor {
+            ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
+        }
     }
     Row {
         id: row
