@@ -9,10 +9,14 @@ namespace vessora::platform {
 
 bool installBundledFonts()
 {
+    static const char *const kFiles[] = {
+        "NotoSans-Regular.ttf",  "NotoSans-Bold.ttf",  "NotoSans-Italic.ttf",
+        "NotoSerif-Regular.ttf", "NotoSerif-Bold.ttf", "NotoSerif-Italic.ttf",
+    };
     bool ok = true;
-    const QDir dir(QStringLiteral(":/fonts"));
-    for (const QString &name : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(name)) < 0)
+    const QDir dir(QStringLiteral(VESSORA_FONT_DIR));
+    for (const char *name : kFiles) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(QString::fromLatin1(name))) < 0)
             ok = false;
     }
     QFont font(kSansFamily);
