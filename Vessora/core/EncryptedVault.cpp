@@ -1,7 +1,6 @@
 #include "core/EncryptedVault.h"
 
 #include "core/Journal.h"
-#include "core/JournalJsonWriter.h"
 #include "platform/AppFiles.h"
 #include "platform/Crypto.h"
 
@@ -26,7 +25,7 @@ QString EncryptedVault::journalPath(const platform::AppFiles &files)
 
 Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
 {
-    const QByteArray json = writeJournalJson(journal);
+    const QByteArray json = journal.toJson();
     const auto box = crypto::sealAesGcm(m_key, json);
     if (!box || box->size() != json.size() + kOverhead)
         return fail(VaultError::encoding);

@@ -1,4 +1,5 @@
 #include "core/Journal.h"
+#include "core/JournalJsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,33 +108,9 @@ private:
     bool m_ok = true;
 };
 
-QJsonArray toArray(const std::set<QString> &set)
-{
-    QJsonArray array;
-    for (const QString &member : set)
-        array.append(member);
-    return array;
-}
-
 } // namespace
 
 // Profile
-
-QJsonObject Profile::toJsonObject() const
-{
-    QJsonObject object;
-    object.insert(QLatin1StringView("cycleLength"), cycleLength);
-    object.insert(QLatin1StringView("periodLength"), periodLength);
-    object.insert(QLatin1StringView("focus"), focus);
-    object.insert(QLatin1StringView("hormonalContraception"), hormonalContraception);
-    object.insert(QLatin1StringView("reminders"), reminders);
-    object.insert(QLatin1StringView("reminderHour"), reminderHour);
-    object.insert(QLatin1StringView("reminderMinute"), reminderMinute);
-    object.insert(QLatin1StringView("explicitReminders"), explicitReminders);
-    object.insert(QLatin1StringView("periodReminder"), periodReminder);
-    object.insert(QLatin1StringView("pillReminder"), pillReminder);
-    return object;
-}
 
 std::optional<Profile> Profile::fromJsonObject(const QJsonObject &object, QString *error)
 {
@@ -161,15 +138,6 @@ bool DailyEntry::isEmpty() const
     return tags.empty() && flow == u"None" && note.trimmed().isEmpty();
 }
 
-QJsonObject DailyEntry::toJsonObject() const
-{
-    QJsonObject object;
-    object.insert(QLatin1StringView("tags"), toArray(tags));
-    object.insert(QLatin1StringView("flow"), flow);
-    object.insert(QLatin1StringView("note"), note);
-    return object;
-}
-
 std::optional<DailyEntry> DailyEntry::fromJsonObject(const QJsonObject &object, QString *error)
 {
     Reader read(object, error, QStringLiteral("daily entry"));
@@ -184,26 +152,9 @@ std::optional<DailyEntry> DailyEntry::fromJsonObject(const QJsonObject &object, 
 
 // Journal
 
-QJsonObject Journal::toJsonObject() const
-{
-    QJsonObject entries;
-    for (const auto &[key, entry] : observations)
-        entries.insert(key, entry.toJsonObject());
-
-    QJsonObject object;
-    object.insert(QLatin1StringView("schemaVersion"), schemaVersion);
-    object.insert(QLatin1StringView("onboarded"), onboarded);
-    object.insert(QLatin1StringView("profile"), profile.toJsonObject());
-    object.insert(QLatin1StringView("periodDays"), toArray(periodDays));
-    object.insert(QLatin1StringView("observations"), entries);
-    object.insert(QLatin1StringView("excludedStarts"), toArray(excludedStarts));
-    object.insert(QLatin1StringView("favorites"), toArray(favorites));
-    return object;
-}
-
 QByteArray Journal::toJson() const
 {
-    return QJsonDocument(toJsonObject()).toJson(QJsonDocument::Compact);
+    return writeJournalJson(*this);
 }
 
 std::optional<Journal> Journal::fromJsonObject(const QJsonObject &object, QString *error)

@@ -34,7 +34,6 @@ struct Profile {
 
     friend bool operator==(const Profile &, const Profile &) = default;
 
-    QJsonObject toJsonObject() const;
     // Every key is required with its JSON type; other keys are ignored.
     static std::optional<Profile> fromJsonObject(const QJsonObject &object, QString *error = nullptr);
 };
@@ -50,7 +49,6 @@ struct DailyEntry {
 
     friend bool operator==(const DailyEntry &, const DailyEntry &) = default;
 
-    QJsonObject toJsonObject() const;
     static std::optional<DailyEntry> fromJsonObject(const QJsonObject &object, QString *error = nullptr);
 };
 
@@ -71,7 +69,6 @@ struct Journal {
 
     // Compact JSON with every key; sets as sorted arrays.
     QByteArray toJson() const;
-    QJsonObject toJsonObject() const;
     // Strict reading: every key of every record must be present with its JSON type (no nulls);
     // keys the records do not have are ignored. Any fault rejects the whole journal; `error`
     // then says what was wrong. The schema version is not checked here.

@@ -1,4 +1,5 @@
-// The vault's one-pass journal JSON writer must produce the same document as Journal::toJson().
+// The journal's one-pass JSON writer must produce exactly the bytes Qt's JSON writer would write
+// for the same document, and every field must survive the round trip.
 #include "core/Journal.h"
 #include "core/JournalJsonWriter.h"
 
@@ -62,16 +63,17 @@ std::vector<Journal> journals()
 
 } // namespace
 
-TEST(VaultJson, SameDocumentAsTheJournalEncoderAndRoundTrips)
+TEST(VaultJson, CanonicalCompactDocumentThatRoundTrips)
 {
     for (const Journal &journal : journals()) {
         const QByteArray fast = writeJournalJson(journal);
         QJsonParseError error{};
         const QJsonDocument written = QJsonDocument::fromJson(fast, &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << fast.constData();
-        EXPECT_EQ(written, QJsonDocument::fromJson(journal.toJson())) << fast.constData();
+        // Sorted keys, no white space, Qt's escaping: re-writing the parsed document changes nothing.
+        EXPECT_EQ(written.toJson(QJsonDocument::Compact), fast);
         EXPECT_EQ(Journal::fromJson(fast), journal);
-        EXPECT_EQ(fast.size(), journal.toJson().size());  // compact: no white space added
+        EXPECT_EQ(journal.toJson(), fast);
     }
 }
 
@@ -82,6 +84,6 @@ TEST(VaultJson, LoneSurrogatesAreWrittenAsTheJournalEncoderWritesThem)
     entry.note = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b") + QChar(0xdc00);
     journal.observations.emplace(QStringLiteral("2024-05-05"), entry);
     const QByteArray fast = writeJournalJson(journal);
-    EXPECT_EQ(QJsonDocument::fromJson(fast), QJsonDocument::fromJson(journal.toJson())) << fast.constData();
+    EXPECT_EQ(QJsonDocument::fromJson(fast).toJson(QJsonDocument::Compact), fast) << fast.constData();
     EXPECT_EQ(Journal::fromJson(fast), journal);  // kept, not replaced
 }
