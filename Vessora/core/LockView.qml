@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
@@ -39,7 +40,7 @@ Rectangle {
                 Layout.preferredHeight: 36
                 Layout.preferredWidth: 150
             }
-            ShellSymbol {
+            LUMAESymbol {
                 Layout.alignment: Qt.AlignHCenter
                 name: "lock.shield"
                 pointSize: 40

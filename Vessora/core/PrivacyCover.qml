@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import Vessora.Core
 
 // Hides the app's content whenever the window is not active: the page background with the
@@ -23,7 +24,7 @@ Rectangle {
             height: 36
             width: 150
         }
-        ShellSymbol {
+        LUMAESymbol {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "lock.shield.fill"
             pointSize: 20

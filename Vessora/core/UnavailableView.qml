@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
@@ -34,7 +35,7 @@ StackView {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, 480) - 64
                     spacing: 12
-                    ShellSymbol {
+                    LUMAESymbol {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.bottomMargin: 4
                         name: "lock.shield"

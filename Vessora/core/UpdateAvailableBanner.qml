@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
@@ -66,7 +67,7 @@ Item {
                 Layout.preferredHeight: 34
                 radius: 17
                 color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.14)
-                ShellSymbol {
+                LUMAESymbol {
                     anchors.centerIn: parent
                     name: "arrow.down.circle.fill"
                     pointSize: 17
@@ -125,7 +126,7 @@ Item {
                 Accessible.name: banner.texts.dismissLabel !== undefined ? banner.texts.dismissLabel : ""
                 onClicked: banner.dismissRequested()
                 contentItem: Item {
-                    ShellSymbol {
+                    LUMAESymbol {
                         anchors.centerIn: parent
                         name: "xmark"
                         pointSize: 12
@@ -149,7 +150,7 @@ Item {
                     id: installRow
                     anchors.centerIn: parent
                     spacing: 6
-                    ShellSymbol {
+                    LUMAESymbol {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "arrow.down.to.line"
                         pointSize: 12

@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import Vessora.Core
 
 // A short disclaimer that the journal is no medical advice, for the layouts of the Today
@@ -18,7 +19,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
 
-    ShellSymbol {
+    LUMAESymbol {
         id: icon
         y: 1
         name: "info.circle"

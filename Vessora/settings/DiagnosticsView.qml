@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
@@ -100,7 +101,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 4
                     spacing: 2
-                    ShellSymbol {
+                    LUMAESymbol {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "lumae-icon-chevron-left"
                         pointSize: 17
