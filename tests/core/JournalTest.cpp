@@ -3,6 +3,7 @@
 
 #include "core/DayKey.h"
 #include "core/Journal.h"
+#include "support/ScopedTimeZone.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,32 +15,9 @@
 #include <functional>
 
 using namespace vessora::core;
+using vessora::testing::ScopedTimeZone;
 
 namespace {
-
-// Sets TZ for the lifetime of the object and restores the previous value.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ"))
-        , m_previous(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_previous;
-};
 
 QDateTime local(int y, int m, int d, int h = 12, int min = 0)
 {
