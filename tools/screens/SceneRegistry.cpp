@@ -8,10 +8,22 @@ static std::vector<Scene> &storage()
     return scenes;
 }
 
-void registerScenes(std::vector<Scene> scenes)
+void registerScenes(std::vector<Scene> scenes, const QString &group)
 {
-    for (auto &s : scenes)
+    for (auto &s : scenes) {
+        if (s.group.isEmpty())
+            s.group = group;
         storage().push_back(std::move(s));
+    }
+}
+
+QString sceneGroupOf(const char *sourceFile)
+{
+    QString name = QString::fromUtf8(sourceFile);
+    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.endsWith(QLatin1String("Scenes.cpp")))
+        name.chop(int(qstrlen("Scenes.cpp")));
+    return name;
 }
 
 const std::vector<Scene> &allScenes()

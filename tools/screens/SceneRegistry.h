@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <source_location>
 #include <vector>
 
 namespace vessora::screens {
@@ -25,14 +26,24 @@ struct Scene {
     int height = 844;
     // Builds the screen's initial properties (its objects, doubles and sample state).
     std::function<QVariantMap(SceneContext &)> setup;
+    // The scene file it comes from ("Core" for CoreScenes.cpp); filled in on registration.
+    QString group = {};
 };
 
-// Each subsystem's scene file calls this from a static registrar.
-void registerScenes(std::vector<Scene> scenes);
+// Each subsystem's scene file calls this from a static registrar. `group` names the scenes'
+// group, so the tour can be rendered (and tested) one scene file at a time.
+void registerScenes(std::vector<Scene> scenes, const QString &group = {});
 const std::vector<Scene> &allScenes();
 
+// The group of a scene file: its base name without "Scenes.cpp" ("Core" for CoreScenes.cpp).
+QString sceneGroupOf(const char *sourceFile);
+
 struct SceneRegistrar {
-    explicit SceneRegistrar(std::vector<Scene> (*make)()) { registerScenes(make()); }
+    explicit SceneRegistrar(std::vector<Scene> (*make)(),
+                            std::source_location where = std::source_location::current())
+    {
+        registerScenes(make(), sceneGroupOf(where.file_name()));
+    }
 };
 
 } // namespace vessora::screens

@@ -1,5 +1,5 @@
 // vessora-screens: renders the screen tour to PNG files, one per scene, language and scheme.
-//   vessora-screens [--out DIR] [--only SUBSTRING]
+//   vessora-screens [--out DIR] [--only SUBSTRING] [--group NAME] [--list-groups]
 #include "SceneRegistry.h"
 #include "core/AppLanguage.h"
 #include "platform/Fonts.h"
@@ -77,9 +77,25 @@ int main(int argc, char *argv[])
                               QStringLiteral("screens-out"));
     QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render scenes whose name contains this"),
                                QStringLiteral("text"));
+    QCommandLineOption groupOpt(QStringLiteral("group"),
+                                QStringLiteral("Render only the scenes of one scene file (\"Core\" for CoreScenes.cpp)"),
+                                QStringLiteral("name"));
+    QCommandLineOption listOpt(QStringLiteral("list-groups"), QStringLiteral("Print the scene groups and exit"));
     parser.addOption(outOpt);
     parser.addOption(onlyOpt);
+    parser.addOption(groupOpt);
+    parser.addOption(listOpt);
     parser.process(app);
+
+    if (parser.isSet(listOpt)) {
+        QStringList groups;
+        for (const Scene &scene : allScenes())
+            if (!groups.contains(scene.group))
+                groups << scene.group;
+        for (const QString &group : groups)
+            std::printf("%s\n", qPrintable(group));
+        return 0;
+    }
 
     const QString out = QDir(parser.value(outOpt)).absolutePath();
     QDir().mkpath(out);
@@ -99,6 +115,8 @@ int main(int argc, char *argv[])
         for (const Scene &scene : allScenes()) {
             if (parser.isSet(onlyOpt) && !scene.name.contains(parser.value(onlyOpt)))
                 continue;
+            if (parser.isSet(groupOpt) && scene.group != parser.value(groupOpt))
+                continue;
             for (bool dark : {false, true}) {
                 const QString file = QStringLiteral("%1/%2-%3-%4.png")
                                          .arg(out, scene.name, language, dark ? QStringLiteral("dark")
@@ -111,5 +129,8 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("screens: %d written to %s, %d failed\n", written, qPrintable(out), failures);
+    // A named group that renders nothing is a misspelt or emptied scene file.
+    if (parser.isSet(groupOpt) && written == 0)
+        return 1;
     return failures ? 1 : 0;
 }
