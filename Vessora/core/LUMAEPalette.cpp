@@ -77,6 +77,9 @@ const PaletteColor &fertileFill()
     return c;
 }
 
+const PaletteColor &error() { static const PaletteColor c = makeHexDynamicColor(0xD70015, 0xFF453A); return c; }
+const PaletteColor &onAccent() { static const PaletteColor c = makeSRGBColor(1.0, 1.0, 1.0); return c; }
+
 std::vector<GradientStop> pageGradient(bool dark)
 {
     QColor mauve28 = mauve().resolve(dark);

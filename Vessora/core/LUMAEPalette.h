@@ -70,6 +70,10 @@ const PaletteColor &statsInk();
 const PaletteColor &copperGradientStart();
 const PaletteColor &copperGradientEnd();
 const PaletteColor &fertileFill();
+// Error and warning texts: the platform's system red in each scheme.
+const PaletteColor &error();
+// Text and glyphs drawn on the accent and the brand's gradients.
+const PaletteColor &onAccent();
 
 struct GradientStop {
     double location;
@@ -108,6 +112,8 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor copperGradientStart READ copperGradientStart CONSTANT)
     Q_PROPERTY(QColor copperGradientEnd READ copperGradientEnd CONSTANT)
     Q_PROPERTY(QColor fertileFill READ fertileFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor error READ error NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -141,6 +147,8 @@ public:
     QColor copperGradientStart() const { return palette::copperGradientStart().resolve(dark()); }
     QColor copperGradientEnd() const { return palette::copperGradientEnd().resolve(dark()); }
     QColor fertileFill() const { return palette::fertileFill().resolve(dark()); }
+    QColor error() const { return palette::error().resolve(dark()); }
+    QColor onAccent() const { return palette::onAccent().resolve(dark()); }
 
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;

@@ -26,6 +26,8 @@ TEST(LUMAEPaletteTest, AdaptiveColoursTakeTheDarkVariantOnlyForTheDarkStyle)
     EXPECT_EQ(palette::background().resolve(7), rgb(0xFAF0F4));
     EXPECT_EQ(palette::plum().resolve(InterfaceStyle::dark), rgb(0xC98BA8));
     EXPECT_EQ(palette::ink().resolve(InterfaceStyle::light), rgb(0x662D48));
+    EXPECT_EQ(palette::error().resolve(InterfaceStyle::light), rgb(0xD70015));
+    EXPECT_EQ(palette::error().resolve(InterfaceStyle::dark), rgb(0xFF453A));
 }
 
 TEST(LUMAEPaletteTest, FixedColoursAreTheSameInBothAppearances)
