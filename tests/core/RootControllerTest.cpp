@@ -4,9 +4,14 @@
 #include "core/RootController.h"
 
 #include "core/SecureKeys.h"
+#include "platform/DesktopScenePhase.h"
 #include "support/FakePlatform.h"
+#include "support/FocusLoss.h"
+#include "support/TestBus.h"
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -293,4 +298,73 @@ TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
     EXPECT_EQ(root.errorAlertButton(), localized(QStringLiteral("common.ok"), AppLanguage::en));
     EXPECT_EQ(root.errorAlertTitle(), QStringLiteral("LUMÁE"));
     run->store.setLanguage(AppLanguage::vi);
+}
+
+// On the desktop a window without the focus is still on screen: only minimising it, hiding it
+// or the session's screen lock count as leaving the foreground.
+TEST_F(RootControllerTest, OnTheDesktopFocusLossKeepsTheSheetsWhileMinimisingOrTheSessionLockLocks)
+{
+    TestBus bus;
+    if (!bus.isRunning())
+        GTEST_SKIP() << "no dbus-daemon";
+    onboard();
+    setPIN(QStringLiteral("135790"));
+    auto run = start();
+    RootController &root = run->controller;
+    AppStore &store = run->store;
+    ASSERT_EQ(store.unlock(QStringLiteral("135790")), QString());
+
+    QWindow window;
+    window.resize(390, 844);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    DesktopScenePhase phase(bus.address());
+    phase.followWindow(&window);
+    root.followScenePhase(&phase);
+    const auto settle = [] { QTest::qWait(50); };
+    const auto expectAway = [&](const char *how) {
+        EXPECT_TRUE(root.showPrivacyCover()) << how;
+        EXPECT_FALSE(store.showLog()) << how;
+        EXPECT_FALSE(store.showPeriod()) << how;
+        EXPECT_TRUE(store.locked()) << how;
+        EXPECT_EQ(root.screen(), RootController::Screen::Lock) << how;
+    };
+    const auto comeBack = [&] {
+        EXPECT_FALSE(root.showPrivacyCover());
+        ASSERT_EQ(store.unlock(QStringLiteral("135790")), QString());
+        store.setShowLog(true);
+        store.setShowPeriod(true);
+    };
+
+    store.setShowLog(true);
+    store.setShowPeriod(true);
+    moveFocusToAnotherProgram();
+    settle();
+    EXPECT_FALSE(root.showPrivacyCover());
+    EXPECT_TRUE(store.showLog());
+    EXPECT_TRUE(store.showPeriod());
+    EXPECT_FALSE(store.locked());
+    EXPECT_EQ(root.screen(), RootController::Screen::Home);
+    giveFocusBack(&window);
+
+    window.showMinimized();
+    settle();
+    expectAway("minimised");
+    window.showNormal();
+    settle();
+    comeBack();
+
+    ASSERT_TRUE(bus.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                               QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"), {true}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root.showPrivacyCover(); }, 3000));
+    expectAway("session locked");
+    ASSERT_TRUE(bus.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                               QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"), {false}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !root.showPrivacyCover(); }, 3000));
+    comeBack();
+
+    window.hide();
+    settle();
+    expectAway("hidden");
+    EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(false));
 }
