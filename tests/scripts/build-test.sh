@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# scripts/build over a stand-in cmake that records its calls: a first build configures, a
+# rebuild without arguments only builds, and arguments given over an existing build folder
+# configure again with them.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/bin"
+cat >"$work/bin/cmake" <<'STUB'
+#!/usr/bin/env bash
+echo "$*" >>"$CMAKE_CALLS"
+if [[ $1 == -S ]]; then touch "$4/build.ninja"; fi
+STUB
+chmod +x "$work/bin/cmake"
+export PATH="$work/bin:$PATH" CMAKE_CALLS="$work/calls" VESSORA_BUILD_DIR="$work/build"
+mkdir -p "$work/build"
+
+fail() { echo "FAIL: $*"; echo "calls:"; cat "$CMAKE_CALLS"; exit 1; }
+run() { : >"$CMAKE_CALLS"; bash "$root/scripts/build" "$@"; }
+
+run -DVESSORA_X=1
+grep -q -- "-S . -B $work/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESSORA_X=1" "$CMAKE_CALLS" || fail "first configure"
+grep -q -- "--build $work/build" "$CMAKE_CALLS" || fail "first build"
+
+run
+[[ $(grep -c -- "-S " "$CMAKE_CALLS" || true) == 0 ]] || fail "a rebuild without arguments configured"
+grep -q -- "--build $work/build" "$CMAKE_CALLS" || fail "rebuild"
+
+run -DVESSORA_X=2 -DCMAKE_BUILD_TYPE=Debug
+grep -q -- "-S . -B $work/build -DVESSORA_X=2 -DCMAKE_BUILD_TYPE=Debug" "$CMAKE_CALLS" || fail "arguments over an existing folder"
+[[ $(sed -n 2p "$CMAKE_CALLS") == "--build $work/build --parallel"* ]] || fail "build after the new configure"
+echo "scripts/build: ok"
