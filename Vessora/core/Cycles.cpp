@@ -1,7 +1,8 @@
 // Cycle walk and next-period forecast of a journal.
 //
 // Both work on calendar days (Julian day numbers) and only turn days into instants for their
-// results, so whole-day counts never depend on the length of a day across a DST change.
+// results, so whole-day counts never depend on the length of a day across a DST change. Each call
+// reads the device zone once and converts every day in it.
 
 #include "core/Journal.h"
 
@@ -60,8 +61,9 @@ QDateTime noonOf(qint64 julianDay, const Calendar &calendar)
 
 } // namespace
 
-std::vector<Cycle> Journal::cycles(const Calendar &calendar) const
+std::vector<Cycle> Journal::cycles(const Calendar &deviceOrZone) const
 {
+    const Calendar calendar = deviceOrZone.pinned();
     const std::vector<DayCycle> dayCycles = walk(sortedPeriodDays(periodDays));
     std::vector<Cycle> result;
     result.reserve(dayCycles.size());
@@ -70,9 +72,10 @@ std::vector<Cycle> Journal::cycles(const Calendar &calendar) const
     return result;
 }
 
-std::optional<Forecast> Journal::forecast(const QDateTime &now, const Calendar &calendar) const
+std::optional<Forecast> Journal::forecast(const QDateTime &now, const Calendar &deviceOrZone) const
 {
     using namespace forecast;
+    const Calendar calendar = deviceOrZone.pinned();
 
     const qint64 today = calendar.dayOf(now).toJulianDay();
     const std::vector<DayCycle> dayCycles = walk(sortedPeriodDays(periodDays, today));

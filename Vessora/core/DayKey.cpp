@@ -1,5 +1,7 @@
 #include "core/DayKey.h"
 
+#include "platform/DeviceTimeZone.h"
+
 #include <array>
 #include <limits>
 
@@ -7,11 +9,30 @@ namespace vessora::core {
 
 Calendar::Calendar(const QTimeZone &zone)
     : m_zone(zone)
+    , m_localZone(false)
 {
+}
+
+Calendar::Calendar(const QTimeZone &zone, bool localZone)
+    : m_zone(zone)
+    , m_localZone(localZone)
+{
+}
+
+Calendar Calendar::pinned() const
+{
+    if (m_zone)
+        return *this;
+    if (auto zone = platform::currentTimeZone())
+        return Calendar(*zone, true);
+    return *this;
 }
 
 QDate Calendar::dayOf(const QDateTime &instant) const
 {
+    // A local-time instant already carries its day in the local zone.
+    if (m_localZone && instant.timeSpec() == Qt::LocalTime)
+        return instant.date();
     if (m_zone)
         return instant.toTimeZone(*m_zone).date();
     return instant.toLocalTime().date();
@@ -83,6 +104,20 @@ std::optional<qint64> parseInteger(QStringView piece)
 
 std::optional<QDate> dayFromDayKey(QStringView key)
 {
+    // The form dayKey writes, "dddd-dd-dd", read directly; any other text goes the general way.
+    if (key.size() == 10 && key[4] == u'-' && key[7] == u'-') {
+        const auto digit = [&](qsizetype i) { return int(key[i].unicode()) - '0'; };
+        bool digits = true;
+        for (const qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9})
+            digits = digits && digit(i) >= 0 && digit(i) <= 9;
+        if (digits) {
+            const QDate day{digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3),
+                            digit(5) * 10 + digit(6), digit(8) * 10 + digit(9)};
+            if (!day.isValid())
+                return std::nullopt;
+            return day;
+        }
+    }
     std::array<qint64, 3> numbers{};
     int count = 0;
     qsizetype pieceStart = 0;

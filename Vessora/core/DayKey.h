@@ -24,6 +24,13 @@ public:
 
     bool isDevice() const { return !m_zone.has_value(); }
 
+    // This calendar with the device's zone read once, now: a computation that converts many days
+    // takes one at its start instead of having the zone looked up at every conversion (with TZ
+    // unset the C library checks the zone file at each one). A zone change after the call is seen
+    // by the next call. A calendar with a zone is returned as it is, and so is the device calendar
+    // when its zone cannot be named.
+    Calendar pinned() const;
+
     // The calendar day on which an instant falls.
     QDate dayOf(const QDateTime &instant) const;
     // The instant of a wall-clock time on a day.
@@ -34,7 +41,10 @@ public:
     QDateTime addDays(const QDateTime &instant, qint64 days) const;
 
 private:
+    Calendar(const QTimeZone &zone, bool localZone);
+
     std::optional<QTimeZone> m_zone;
+    bool m_localZone = true;  // the process's local zone, read at each use or pinned
 };
 
 // The day key of an instant: its calendar year, month and day written "%04d-%02d-%02d".

@@ -105,6 +105,33 @@ TEST_F(ForecastTest, WorkedExampleInZonesWithAndWithoutDaylightSaving)
     }
 }
 
+// Each computation reads the device zone afresh: after the process's zone changes, the next
+// cycles and forecast are noon of their days in the new zone.
+TEST_F(ForecastTest, DeviceZoneChangeBetweenComputationsIsFollowed)
+{
+    const Journal journal = workedExample();
+    std::vector<QDateTime> periodStarts;
+    // Etc/GMT+5 never changes its offset (and is converted as that offset); New York is on
+    // daylight time then, one hour away from it.
+    for (const char *zoneName :
+         {"Asia/Ho_Chi_Minh", "America/New_York", "Etc/GMT+5", "Pacific/Auckland", "Asia/Ho_Chi_Minh"}) {
+        SCOPED_TRACE(zoneName);
+        ScopedTimeZone zone(zoneName);
+        const auto forecast = journal.forecast(local(QDate(2024, 4, 1), 8, 15));
+        ASSERT_TRUE(forecast);
+        EXPECT_EQ(forecast->period.lower, local(QDate(2024, 4, 21)));
+        EXPECT_EQ(forecast->period.lower.toLocalTime().time(), QTime(12, 0));
+        const auto cycles = journal.cycles();
+        ASSERT_EQ(cycles.size(), 4u);
+        EXPECT_EQ(cycles.back().start, local(QDate(2024, 3, 26)));
+        periodStarts.push_back(forecast->period.lower);
+    }
+    // Noon of one day in each zone is a different instant; back in the first zone, the first one.
+    for (size_t i = 1; i + 1 < periodStarts.size(); ++i)
+        EXPECT_NE(periodStarts[i - 1], periodStarts[i]) << i;
+    EXPECT_EQ(periodStarts.front(), periodStarts.back());
+}
+
 TEST_F(ForecastTest, CycleLengthsAcrossDaylightSavingAreWholeDays)
 {
     ScopedTimeZone berlin("Europe/Berlin");
