@@ -1,4 +1,5 @@
 // The Vessora app: builds the desktop platform, the run's long-lived objects and the window.
+// The window's root view composes the screens of every layer by their QML types.
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
@@ -40,12 +41,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     platform::configureQmlEngine(engine);
     core::Localizer::instance().addEngine(&engine);
-    engine.setInitialProperties({
-        {QStringLiteral("controller"), QVariant::fromValue(&root)},
-        {QStringLiteral("diagnosticsScreen"),
-         QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Settings/DiagnosticsView.qml"))},
-    });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Core/Main.qml")));
+    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     return app.exec();

@@ -1,4 +1,4 @@
-// Scenes of the app core's screens: the root over a journal store in each of its states (lock,
+// Scenes of the composition root's screens: the root over a journal store in each of its states (lock,
 // unavailable, the update banner over the home content, the privacy cover), the lock screen
 // after a wrong PIN, and the diagnostics screen. Everything runs over the platform doubles
 // with their fixed clock.
@@ -24,9 +24,9 @@ using namespace vessora::core;
 using testing::FakeHttpClient;
 using testing::FakePlatform;
 
-const QUrl kRootView(QStringLiteral("qrc:/qt/qml/Vessora/Core/RootView.qml"));
-const QUrl kLockView(QStringLiteral("qrc:/qt/qml/Vessora/Core/LockView.qml"));
-const QUrl kUnavailableView(QStringLiteral("qrc:/qt/qml/Vessora/Core/UnavailableView.qml"));
+const QUrl kRootView(QStringLiteral("qrc:/qt/qml/Vessora/App/RootView.qml"));
+const QUrl kLockView(QStringLiteral("qrc:/qt/qml/Vessora/App/LockView.qml"));
+const QUrl kUnavailableView(QStringLiteral("qrc:/qt/qml/Vessora/App/UnavailableView.qml"));
 const QUrl kDiagnosticsView(QStringLiteral("qrc:/qt/qml/Vessora/Settings/DiagnosticsView.qml"));
 const QString kPin = QStringLiteral("246810");
 
@@ -90,8 +90,7 @@ public:
 
     QVariantMap rootProperties() const
     {
-        return {{QStringLiteral("controller"), QVariant::fromValue(controller.get())},
-                {QStringLiteral("diagnosticsScreen"), kDiagnosticsView}};
+        return {{QStringLiteral("controller"), QVariant::fromValue(controller.get())}};
     }
 
     FakePlatform fake;
@@ -107,7 +106,7 @@ std::function<QVariantMap(SceneContext &)> rootScene(DeviceOptions options)
     return [options](SceneContext &ctx) { return (new SceneDevice(ctx, options))->rootProperties(); };
 }
 
-std::vector<Scene> coreScenes()
+std::vector<Scene> appScenes()
 {
     return {
         Scene{QStringLiteral("root-lock"), kRootView, 390, 844, rootScene({.pin = true})},
@@ -129,8 +128,7 @@ std::vector<Scene> coreScenes()
               [](SceneContext &ctx) {
                   auto *device = new SceneDevice(ctx, {.ready = false});
                   return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
-                                     {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())},
-                                     {QStringLiteral("diagnosticsScreen"), kDiagnosticsView}};
+                                     {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())}};
               }},
         // The diagnostics screen of a run that could not open its journal and followed an
         // interrupted one.
@@ -145,7 +143,7 @@ std::vector<Scene> coreScenes()
     };
 }
 
-const SceneRegistrar registrar(&coreScenes);
+const SceneRegistrar registrar(&appScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -3,6 +3,7 @@ import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
+import Vessora.Settings
 
 // Stands in for the whole app when the journal could not be opened, for the rest of the run.
 // Its one action leads to the diagnostics screen, pushed onto this screen's own stack.
@@ -13,11 +14,17 @@ StackView {
     required property AppStore store
     // The shared diagnostics log, handed to the diagnostics screen.
     required property Diagnostics diagnostics
-    // The QML file of the diagnostics screen, taking `store` and `diagnostics`.
-    required property url diagnosticsScreen
 
     function openDiagnostics() {
-        stack.push(stack.diagnosticsScreen, { store: stack.store, diagnostics: stack.diagnostics })
+        stack.push(diagnosticsScreen)
+    }
+
+    Component {
+        id: diagnosticsScreen
+        DiagnosticsView {
+            store: stack.store
+            diagnostics: stack.diagnostics
+        }
     }
 
     initialItem: Rectangle {

@@ -1,15 +1,13 @@
 import QtQuick
 import QtQuick.Window
 import Vessora.Core
+import Vessora.App
 
-// The app's one window, holding the root view. The app hands in the root's controller and
-// the screens of the layers above the core.
+// The app's one window, holding the root view. The app hands in the root's controller.
 Window {
     id: window
 
     required property RootController controller
-    // The QML file of the settings' diagnostics screen.
-    required property url diagnosticsScreen
 
     width: 390
     height: 844
@@ -22,6 +20,5 @@ Window {
     RootView {
         anchors.fill: parent
         controller: window.controller
-        diagnosticsScreen: window.diagnosticsScreen
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds the app core's objects over the platform doubles for Qt Quick Tests: a journal store
+// Builds the root's objects over the platform doubles for Qt Quick Tests: a journal store
 // in a chosen state, an update checker whose manifest offers a chosen release, and the root
 // controller over both. Exposed to the tests as the context property `fixture`.
 
@@ -22,7 +22,7 @@
 
 namespace vessora::testing {
 
-class CoreQmlFixture : public QObject {
+class AppQmlFixture : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

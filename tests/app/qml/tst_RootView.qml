@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.App
 
 Item {
     id: scene
@@ -19,7 +20,7 @@ Item {
         function makeRoot(options) {
             const controller = fixture.makeController(options)
             const root = createTemporaryObject(rootComponent, scene,
-                                               { controller: controller, diagnosticsScreen: Qt.resolvedUrl("DiagnosticsDouble.qml") })
+                                               { controller: controller })
             verify(root)
             return root
         }
@@ -47,7 +48,7 @@ Item {
             mouseClick(findChild(alert.contentItem, "errorAlertButton"))
             tryCompare(alert, "visible", false)
             mouseClick(findChild(root, "unavailableReportLink"))
-            const pushed = findChild(root, "diagnosticsDouble")
+            const pushed = findChild(root, "diagnosticsView")
             verify(pushed)
             compare(pushed.store, root.store)
             compare(pushed.diagnostics, root.controller.diagnostics)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Vessora.Core
+import Vessora.App
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -11,9 +12,6 @@ Control {
     objectName: "rootView"
 
     required property RootController controller
-    // The QML file of the settings' diagnostics screen (taking `store` and `diagnostics`),
-    // given by the app: the unavailable screen pushes it.
-    required property url diagnosticsScreen
 
     readonly property AppStore store: controller.store
     readonly property UpdateManager updates: controller.updates
@@ -34,7 +32,6 @@ Control {
         UnavailableView {
             store: root.store
             diagnostics: root.controller.diagnostics
-            diagnosticsScreen: root.diagnosticsScreen
         }
     }
     Component {

@@ -1,6 +1,6 @@
-// Qt Quick Tests of the app core's screens: the engine imports our modules, follows the
+// Qt Quick Tests of the app's root screens: the engine imports our modules, follows the
 // localizer's language, and offers `fixture` to build the screens' objects over doubles.
-#include "CoreQmlFixture.h"
+#include "AppQmlFixture.h"
 #include "core/AppLanguage.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
@@ -22,9 +22,9 @@ public slots:
     void cleanupTestCase() { fixture_.reset(); }
 
 private:
-    vessora::testing::CoreQmlFixture fixture_;
+    vessora::testing::AppQmlFixture fixture_;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(core_qml, Setup)
+QUICK_TEST_MAIN_WITH_SETUP(app_qml, Setup)
 
 #include "setup.moc"
