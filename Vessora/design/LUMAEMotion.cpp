@@ -134,6 +134,11 @@ QPointF driftOffset(double amplitude)
     return {amplitude, -0.65 * amplitude};
 }
 
+bool reducesMotion(const platform::Appearance *appearance)
+{
+    return appearance && appearance->reduceMotion();
+}
+
 } // namespace motion
 
 // ---- LUMAEMotion
@@ -146,7 +151,7 @@ LUMAEMotion::LUMAEMotion(QObject *parent) : QObject(parent)
 
 bool LUMAEMotion::reduceMotion() const
 {
-    return m_appearance && m_appearance->reduceMotion();
+    return motion::reducesMotion(m_appearance);
 }
 
 // ---- haptic triggers
@@ -159,7 +164,7 @@ void LUMAEHapticTrigger::setTrigger(const QVariant &trigger)
         return;
     m_trigger = trigger;
     emit triggerChanged();
-    if (!m_complete || platform::Appearance::instance()->reduceMotion())
+    if (!m_complete || motion::reducesMotion(platform::Appearance::instance()))
         return;
     if (m_kind == Kind::lightImpact)
         platform::Haptics::instance()->lightImpact();
@@ -196,12 +201,28 @@ void LUMAEAppear::setTarget(QQuickItem *target)
 {
     if (m_target == target)
         return;
+    // The old target leaves the helper as if its entrance had finished.
+    if (m_target && m_transform && m_progress < 1)
+        m_target->setOpacity(1);
+    delete m_transform;
     m_target = target;
     emit targetChanged();
-    if (m_complete) {
+    if (!m_complete)
+        return;
+    if (!m_appeared) {
         prepare();
         start();
+    } else if (m_target && m_animation && m_animation->state() == QAbstractAnimation::Running) {
+        // An entrance under way carries on with the new target.
+        attachTransform();
+        apply(m_progress);
     }
+}
+
+void LUMAEAppear::attachTransform()
+{
+    m_transform = new LUMAEOffsetTransform(m_target);
+    m_transform->appendToItem(m_target);
 }
 
 void LUMAEAppear::setIndex(int index)
@@ -223,11 +244,9 @@ void LUMAEAppear::prepare()
 {
     if (!m_target || m_appeared)
         return;
-    if (!m_transform) {
-        m_transform = new LUMAEOffsetTransform(m_target);
-        m_transform->appendToItem(m_target);
-    }
-    m_reduce = platform::Appearance::instance()->reduceMotion();
+    if (!m_transform)
+        attachTransform();
+    m_reduce = motion::reducesMotion(platform::Appearance::instance());
     apply(0);
 }
 
@@ -255,6 +274,7 @@ void LUMAEAppear::start()
 
 void LUMAEAppear::apply(double progress)
 {
+    m_progress = progress;
     if (!m_target)
         return;
     m_target->setOpacity(progress);
@@ -270,7 +290,7 @@ LUMAEAmbientDrift::LUMAEAmbientDrift(QObject *parent) : QObject(parent)
     connect(m_appearance, &platform::Appearance::reduceMotionChanged, this, [this] {
         if (!m_complete)
             return;
-        if (m_appearance->reduceMotion())
+        if (motion::reducesMotion(m_appearance))
             settle(motion::press(true).durationMs); // back to rest within 0.1 s
         else
             update();
@@ -288,11 +308,13 @@ void LUMAEAmbientDrift::setTarget(QQuickItem *target)
         return;
     if (m_target)
         disconnect(m_target, nullptr, this, nullptr);
+    delete m_transform; // takes the offset off the old target
     m_target = target;
     if (m_target) {
         m_transform = new LUMAEOffsetTransform(m_target);
         m_transform->appendToItem(m_target);
         connect(m_target, &QQuickItem::visibleChanged, this, &LUMAEAmbientDrift::update);
+        apply(m_position);
     }
     emit targetChanged();
     update();
@@ -318,7 +340,7 @@ void LUMAEAmbientDrift::update()
     if (!m_complete)
         return;
     const bool shown = m_target && m_target->isVisible();
-    if (shown && !m_appearance->reduceMotion()) {
+    if (shown && !motion::reducesMotion(m_appearance)) {
         if (!m_drifting)
             startLoop();
     } else if (!shown) {

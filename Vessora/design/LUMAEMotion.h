@@ -66,6 +66,8 @@ double primaryActionOpacity(bool enabled, bool pressed);
 // Ambient drift offset for an amplitude: (a, -0.65 a).
 QPointF driftOffset(double amplitude);
 inline constexpr int kDriftDurationMs = 14000;
+// Whether the appearance asks for reduced motion; false when there is none (any more).
+bool reducesMotion(const platform::Appearance *appearance);
 // Hero shimmer: the band's phase runs from -1.25 to 1.65 over 1.85 s after 0.42 s, once.
 inline constexpr double kShimmerStartPhase = -1.25;
 inline constexpr double kShimmerEndPhase = 1.65;
@@ -209,11 +211,13 @@ signals:
 
 private:
     void prepare();
+    void attachTransform();
     void start();
     void apply(double progress);
 
     QPointer<QQuickItem> m_target;
     QPointer<LUMAEOffsetTransform> m_transform;
+    double m_progress = 0;
     int m_index = 0;
     bool m_appeared = false;
     bool m_complete = false;

@@ -7,6 +7,8 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
+#include <QTest>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -161,4 +163,71 @@ TEST_F(MotionTest, MotionSingletonFollowsReduceMotion)
     EXPECT_TRUE(m.reduceMotion());
     EXPECT_EQ(m.selectionDuration(), 120);
     EXPECT_DOUBLE_EQ(m.appearDelay(3), 0.0);
+}
+
+namespace {
+
+// The offset transforms a motion helper has put on an item.
+QList<LUMAEOffsetTransform *> offsetsOn(QQuickItem &item)
+{
+    QList<LUMAEOffsetTransform *> found;
+    QQmlListReference transforms(&item, "transform");
+    for (qsizetype i = 0; i < transforms.count(); ++i) {
+        if (auto *offset = qobject_cast<LUMAEOffsetTransform *>(transforms.at(i)))
+            found.append(offset);
+    }
+    return found;
+}
+
+} // namespace
+
+TEST_F(MotionTest, HelpersMoveTheirOffsetWithTheTarget)
+{
+    QQuickItem first, second;
+    LUMAEAmbientDrift drift;
+    drift.setAmplitude(4);
+    drift.setTarget(&first);
+    drift.componentComplete();
+    ASSERT_EQ(offsetsOn(first).size(), 1);
+    drift.setTarget(&second);
+    EXPECT_TRUE(offsetsOn(first).isEmpty());
+    EXPECT_EQ(offsetsOn(second).size(), 1);
+
+    // An entrance under way: the old target is left fully shown and in place, the new one
+    // carries on from where the entrance stands.
+    QQuickItem a, b;
+    LUMAEAppear appear;
+    appear.setTarget(&a);
+    appear.componentComplete();
+    ASSERT_EQ(offsetsOn(a).size(), 1);
+    EXPECT_DOUBLE_EQ(a.opacity(), 0.0);
+    appear.setTarget(&b);
+    EXPECT_TRUE(offsetsOn(a).isEmpty());
+    EXPECT_DOUBLE_EQ(a.opacity(), 1.0);
+    ASSERT_EQ(offsetsOn(b).size(), 1);
+    EXPECT_DOUBLE_EQ(offsetsOn(b).first()->offset().y(), motion::appearOffset(false));
+    EXPECT_DOUBLE_EQ(b.opacity(), 0.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.opacity() == 1.0; }, 3000));
+    EXPECT_TRUE(offsetsOn(b).first()->offset().isNull());
+}
+
+TEST_F(MotionTest, HelpersOutliveTheirAppearance)
+{
+    auto *gone = new platform::Appearance;
+    platform::Appearance::setInstance(gone);
+    LUMAEMotion singleton;
+    QQuickItem item;
+    LUMAEAmbientDrift drift;
+    drift.setTarget(&item);
+    drift.componentComplete();
+    EXPECT_TRUE(drift.drifting());
+    delete gone;
+    platform::Appearance::setInstance(&appearance);
+
+    // Without it, motion is simply not reduced.
+    EXPECT_FALSE(singleton.reduceMotion());
+    item.setVisible(false);
+    EXPECT_FALSE(drift.drifting());
+    item.setVisible(true);
+    EXPECT_TRUE(drift.drifting());
 }
