@@ -32,8 +32,8 @@ QList<AppLanguage> allLanguages()
 QString StringTable::lookup(const QString &key) const
 {
     const QByteArray id = key.toUtf8();
-    if (translator_) {
-        const QString text = translator_->translate(nullptr, id.constData());
+    if (m_translator) {
+        const QString text = m_translator->translate(nullptr, id.constData());
         return text.isEmpty() ? key : text;
     }
     // No table of its own: the application's installed tables answer (the key when missing).
@@ -54,30 +54,30 @@ Localizer::Localizer()
             return nullptr;
         return translator;
     };
-    vi_ = load(QStringLiteral("vi"));
-    en_ = load(QStringLiteral("en"));
+    m_vi = load(QStringLiteral("vi"));
+    m_en = load(QStringLiteral("en"));
 }
 
 StringTable Localizer::table(AppLanguage language) const
 {
-    return StringTable(language == AppLanguage::en ? en_.get() : vi_.get());
+    return StringTable(language == AppLanguage::en ? m_en.get() : m_vi.get());
 }
 
 void Localizer::setCurrentLanguage(AppLanguage language)
 {
-    if (current_ == language)
+    if (m_current == language)
         return;
     if (QCoreApplication::instance()) {
-        if (current_) {
-            if (QTranslator *old = *current_ == AppLanguage::en ? en_.get() : vi_.get())
+        if (m_current) {
+            if (QTranslator *old = *m_current == AppLanguage::en ? m_en.get() : m_vi.get())
                 QCoreApplication::removeTranslator(old);
         }
-        if (QTranslator *next = language == AppLanguage::en ? en_.get() : vi_.get())
+        if (QTranslator *next = language == AppLanguage::en ? m_en.get() : m_vi.get())
             QCoreApplication::installTranslator(next);
     }
-    current_ = language;
-    engines_.removeIf([](const QPointer<QQmlEngine> &engine) { return engine.isNull(); });
-    for (const auto &engine : std::as_const(engines_))
+    m_current = language;
+    m_engines.removeIf([](const QPointer<QQmlEngine> &engine) { return engine.isNull(); });
+    for (const auto &engine : std::as_const(m_engines))
         engine->retranslate();
 }
 
@@ -85,11 +85,11 @@ void Localizer::addEngine(QQmlEngine *engine)
 {
     if (!engine)
         return;
-    for (const auto &known : std::as_const(engines_)) {
+    for (const auto &known : std::as_const(m_engines)) {
         if (known == engine)
             return;
     }
-    engines_.append(engine);
+    m_engines.append(engine);
 }
 
 StringTable localizedBundle(AppLanguage language)

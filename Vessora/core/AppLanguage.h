@@ -48,12 +48,12 @@ public:
     // The table's text for the key, or the key itself when the table has no entry.
     QString lookup(const QString &key) const;
     // False when the language's own table could not be loaded and the app's table answers.
-    bool isLanguageTable() const { return translator_ != nullptr; }
+    bool isLanguageTable() const { return m_translator != nullptr; }
 
 private:
     friend class Localizer;
-    explicit StringTable(const QTranslator *translator) : translator_(translator) {}
-    const QTranslator *translator_ = nullptr;
+    explicit StringTable(const QTranslator *translator) : m_translator(translator) {}
+    const QTranslator *m_translator = nullptr;
 };
 
 // Holds one translator per language, loaded once from the compiled tables. It also keeps the
@@ -70,17 +70,17 @@ public:
     // Installs the language's translator into the application (replacing the other one) and
     // retranslates every registered engine. Does nothing when the language is already current.
     void setCurrentLanguage(AppLanguage language);
-    std::optional<AppLanguage> currentLanguage() const { return current_; }
+    std::optional<AppLanguage> currentLanguage() const { return m_current; }
 
     // Engines whose qsTrId bindings follow setCurrentLanguage; dropped when destroyed.
     void addEngine(QQmlEngine *engine);
 
 private:
     Localizer();
-    std::unique_ptr<QTranslator> vi_;
-    std::unique_ptr<QTranslator> en_;
-    std::optional<AppLanguage> current_;
-    QList<QPointer<QQmlEngine>> engines_;
+    std::unique_ptr<QTranslator> m_vi;
+    std::unique_ptr<QTranslator> m_en;
+    std::optional<AppLanguage> m_current;
+    QList<QPointer<QQmlEngine>> m_engines;
 };
 
 // The string table of a language.

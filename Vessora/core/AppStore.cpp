@@ -7,6 +7,9 @@
 #include "platform/Preferences.h"
 
 #include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <cmath>
 
@@ -23,20 +26,20 @@ const char *const AppStore::kReminderStatusDefault = QT_TRID_NOOP("reminder.stat
 
 AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics, QObject *parent)
     : QObject(parent)
-    , platform_(platform)
-    , diagnostics_(diagnostics)
-    , keys_(*platform.secrets, QString::fromLatin1(kKeychainService))
+    , m_platform(platform)
+    , m_diagnostics(diagnostics)
+    , m_keys(*platform.secrets, QString::fromLatin1(kKeychainService))
 {
     // Start values.
-    selectedDate_ = now();
-    reminderStatusKey_ = QString::fromLatin1(kReminderStatusDefault);
+    m_selectedDate = now();
+    m_reminderStatusKey = QString::fromLatin1(kReminderStatusDefault);
 
     // Exactly "en" gives English; anything else, or nothing, Vietnamese.
-    const QVariant stored = platform_.preferences->value(QString::fromLatin1(kLanguagePreference));
-    language_ = stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi;
-    Localizer::instance().setCurrentLanguage(language_);
-    reminderStatus_ = text(reminderStatusKey_);
-    reminders_ = new JournalReminders(platform_.notifications, platform_.clock, diagnostics_, this);
+    const QVariant stored = m_platform.preferences->value(QString::fromLatin1(kLanguagePreference));
+    m_language = stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi;
+    Localizer::instance().setCurrentLanguage(m_language);
+    m_reminderStatus = text(m_reminderStatusKey);
+    m_reminders = new JournalReminders(m_platform.notifications, m_platform.clock, m_diagnostics, this);
     connect(this, &AppStore::remindersNeedRescheduling, this, [this] { startScheduleReminders(false); });
 
     open();
@@ -45,8 +48,8 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
 QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 {
     QPointer<AppStore> self(this);
-    const std::optional<QString> status = co_await reminders_->schedule(
-        ReminderSettings::fromProfile(journal_.profile), language_, [this] { return journal_; }, requestAuthorization);
+    const std::optional<QString> status = co_await m_reminders->schedule(
+        ReminderSettings::fromProfile(m_journal.profile), m_language, [this] { return m_journal; }, requestAuthorization);
     if (self && status)
         setReminderStatusKey(*status);
 }
@@ -58,12 +61,12 @@ void AppStore::startScheduleReminders(bool requestAuthorization)
 
 void AppStore::open()
 {
-    platform::AppFiles &files = *platform_.files;
+    platform::AppFiles &files = *m_platform.files;
     const QString path = EncryptedVault::journalPath(files);
     const bool fileExists = files.exists(path);
 
     // A new key is made only while there is no journal file.
-    auto key = keys_.vaultKey(fileExists);
+    auto key = m_keys.vaultKey(fileExists);
     if (!key) {
         failOpen();
         return;
@@ -80,16 +83,16 @@ void AppStore::open()
         journal = std::move(loaded).value();
     }
     setJournal(journal);
-    vault_.emplace(vault);
+    m_vault.emplace(vault);
     emit vaultChanged();
 
-    auto verifier = keys_.readData(QString::fromLatin1(SecureKeys::kPinVerifierAccount));
+    auto verifier = m_keys.readData(QString::fromLatin1(SecureKeys::kPinVerifierAccount));
     if (!verifier) {
         failOpen();
         return;
     }
     setHasPIN(verifier->has_value());
-    setLocked(hasPIN_);
+    setLocked(m_hasPIN);
     setReady(true);
 }
 
@@ -101,60 +104,60 @@ void AppStore::failOpen()
 
 Diagnostics *AppStore::diagnostics() const
 {
-    return diagnostics_ ? diagnostics_ : Diagnostics::shared();
+    return m_diagnostics ? m_diagnostics : Diagnostics::shared();
 }
 
 QDateTime AppStore::now() const
 {
-    return platform_.clock ? platform_.clock->now() : QDateTime::currentDateTime();
+    return m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
 }
 
 QString AppStore::text(const QString &key) const
 {
-    return localized(key, language_);
+    return localized(key, m_language);
 }
 
 // --- Fields -----------------------------------------------------------------------------------
 
 void AppStore::setJournal(const Journal &journal)
 {
-    if (journal == journal_)
+    if (journal == m_journal)
         return;
-    const bool wasOnboarded = journal_.onboarded;
-    journal_ = journal;
+    const bool wasOnboarded = m_journal.onboarded;
+    m_journal = journal;
     emit journalChanged();
-    if (wasOnboarded != journal_.onboarded)
+    if (wasOnboarded != m_journal.onboarded)
         emit onboardedChanged();
 }
 
 void AppStore::setReady(bool ready)
 {
-    if (ready_ == ready)
+    if (m_ready == ready)
         return;
-    ready_ = ready;
+    m_ready = ready;
     emit readyChanged();
 }
 
 void AppStore::setHasPIN(bool hasPIN)
 {
-    if (hasPIN_ == hasPIN)
+    if (m_hasPIN == hasPIN)
         return;
-    hasPIN_ = hasPIN;
+    m_hasPIN = hasPIN;
     emit hasPINChanged();
 }
 
 void AppStore::setLocked(bool locked)
 {
-    if (locked_ == locked)
+    if (m_locked == locked)
         return;
-    locked_ = locked;
+    m_locked = locked;
     emit lockedChanged();
 }
 
 void AppStore::setErrorMessage(const std::optional<QString> &message)
 {
-    if (message != errorMessage_) {
-        errorMessage_ = message;
+    if (message != m_errorMessage) {
+        m_errorMessage = message;
         emit errorMessageChanged();
     }
     if (!message)
@@ -168,9 +171,9 @@ void AppStore::setErrorMessageText(const QString &message)
 
 void AppStore::setErrorMessageKey(const std::optional<QString> &key)
 {
-    if (key == errorMessageKey_)
+    if (key == m_errorMessageKey)
         return;
-    errorMessageKey_ = key;
+    m_errorMessageKey = key;
     emit errorMessageKeyChanged();
 }
 
@@ -185,40 +188,40 @@ void AppStore::setError(const char *key, std::optional<Diagnostics::Code> code)
 
 void AppStore::setSelectedDate(const QDateTime &date)
 {
-    if (date == selectedDate_)
+    if (date == m_selectedDate)
         return;
-    selectedDate_ = date;
+    m_selectedDate = date;
     emit selectedDateChanged();
 }
 
 void AppStore::setShowLog(bool show)
 {
-    if (showLog_ == show)
+    if (m_showLog == show)
         return;
-    showLog_ = show;
+    m_showLog = show;
     emit showLogChanged();
 }
 
 void AppStore::setShowPeriod(bool show)
 {
-    if (showPeriod_ == show)
+    if (m_showPeriod == show)
         return;
-    showPeriod_ = show;
+    m_showPeriod = show;
     emit showPeriodChanged();
 }
 
 void AppStore::setReminderStatus(const QString &status)
 {
-    if (reminderStatus_ == status)
+    if (m_reminderStatus == status)
         return;
-    reminderStatus_ = status;
+    m_reminderStatus = status;
     emit reminderStatusChanged();
 }
 
 void AppStore::setReminderStatusKey(const QString &key)
 {
-    if (reminderStatusKey_ != key) {
-        reminderStatusKey_ = key;
+    if (m_reminderStatusKey != key) {
+        m_reminderStatusKey = key;
         emit reminderStatusKeyChanged();
     }
     setReminderStatus(text(key));
@@ -226,17 +229,17 @@ void AppStore::setReminderStatusKey(const QString &key)
 
 void AppStore::setLanguage(AppLanguage language)
 {
-    if (language == language_)
+    if (language == m_language)
         return;
-    language_ = language;
+    m_language = language;
     emit languageChanged();
-    platform_.preferences->setValue(QString::fromLatin1(kLanguagePreference), rawValue(language));
+    m_platform.preferences->setValue(QString::fromLatin1(kLanguagePreference), rawValue(language));
     Localizer::instance().setCurrentLanguage(language);
-    setReminderStatus(text(reminderStatusKey_));
-    if (errorMessageKey_) {
-        const QString message = text(*errorMessageKey_);
-        if (message != errorMessage_) {
-            errorMessage_ = message;
+    setReminderStatus(text(m_reminderStatusKey));
+    if (m_errorMessageKey) {
+        const QString message = text(*m_errorMessageKey);
+        if (message != m_errorMessage) {
+            m_errorMessage = message;
             emit errorMessageChanged();
         }
     }
@@ -253,11 +256,11 @@ void AppStore::setLanguageRaw(const QString &raw)
 
 bool AppStore::save(const std::function<void(Journal &)> &change)
 {
-    if (!ready_ || !vault_)
+    if (!m_ready || !m_vault)
         return false;
-    Journal copy = journal_;
+    Journal copy = m_journal;
     change(copy);
-    if (!vault_->save(copy)) {
+    if (!m_vault->save(copy)) {
         setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
         return false;
     }
@@ -285,7 +288,7 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
 {
     bool storedPIN = false;
     if (!pin.isEmpty()) {
-        if (!keys_.setPIN(pin)) {
+        if (!m_keys.setPIN(pin)) {
             setError(kErrorOnboardingPin, std::nullopt);
             return false;
         }
@@ -311,7 +314,7 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
     if (!saved && storedPIN) {
         // The journal was not onboarded: a retry without a PIN must not leave the user locked
         // behind the PIN stored above. (It replaced any earlier verifier, so none is left.)
-        if (keys_.removePINVerifier())
+        if (m_keys.removePINVerifier())
             setHasPIN(false);
     }
     return saved;
@@ -321,7 +324,7 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
 
 bool AppStore::configurePIN(const QString &pin)
 {
-    if (!keys_.setPIN(pin)) {
+    if (!m_keys.setPIN(pin)) {
         setError(kErrorConfigurePin, std::nullopt);
         return false;
     }
@@ -329,18 +332,79 @@ bool AppStore::configurePIN(const QString &pin)
     return true;
 }
 
-QString AppStore::unlock(const QString &pin)
+double AppStore::nowSeconds() const
 {
-    platform::Preferences &prefs = *platform_.preferences;
-    const QString failuresKey = QString::fromLatin1(kPinFailuresPreference);
-    const QString retryKey = QString::fromLatin1(kPinRetryAfterPreference);
+    return double(now().toMSecsSinceEpoch()) / 1000.0;
+}
 
-    const double retryAfter = prefs.value(retryKey).toDouble();
-    const double nowSeconds = double(now().toMSecsSinceEpoch()) / 1000.0;
+std::optional<QString> AppStore::lockoutRefusal(double nowSeconds) const
+{
+    const double retryAfter = m_platform.preferences->value(QString::fromLatin1(kPinRetryAfterPreference)).toDouble();
     if (retryAfter > nowSeconds)
         return text(QString::fromLatin1(kErrorPinRateLimit));
+    return std::nullopt;
+}
 
-    const auto verified = keys_.verifyPIN(pin);
+QString AppStore::unlock(const QString &pin)
+{
+    const double startedAt = nowSeconds();
+    if (auto refusal = lockoutRefusal(startedAt))
+        return *refusal;
+    return applyVerification(m_keys.verifyPIN(pin), startedAt);
+}
+
+namespace {
+
+QFuture<Result<bool, SecurityError>> matchInBackground(const QString &pin, const std::optional<QByteArray> &verifier)
+{
+    return QtConcurrent::run([pin, verifier] { return SecureKeys::matchesVerifier(pin, verifier); });
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> AppStore::unlockInBackground(QString pin)
+{
+    if (m_unlocking)
+        co_return std::nullopt;
+    const double startedAt = nowSeconds();
+    if (auto refusal = lockoutRefusal(startedAt))
+        co_return *refusal;
+    // Reading the keychain item stays here; only the derivation leaves the main thread.
+    const auto stored = m_keys.readPINVerifier();
+    if (!stored)
+        co_return applyVerification(fail(stored.error()), startedAt);
+
+    m_unlocking = true;
+    emit unlockingChanged();
+    QPointer<AppStore> self(this);
+    // Made outside the co_await expression: GCC 12 destroys the captures of a lambda temporary
+    // inside one twice.
+    QFuture<Result<bool, SecurityError>> derivation = matchInBackground(pin, *stored);
+    const Result<bool, SecurityError> verified = co_await derivation;
+    if (!self)
+        co_return std::nullopt;
+    m_unlocking = false;
+    const QString answer = applyVerification(verified, startedAt);
+    emit unlockingChanged();
+    co_return answer;
+}
+
+bool AppStore::startUnlock(const QString &pin)
+{
+    if (m_unlocking)
+        return false;
+    QCoro::connect(unlockInBackground(pin), this, [this](const std::optional<QString> &answer) {
+        if (answer)
+            emit unlockAnswered(*answer);
+    });
+    return true;
+}
+
+QString AppStore::applyVerification(const Result<bool, SecurityError> &verified, double nowSeconds)
+{
+    platform::Preferences &prefs = *m_platform.preferences;
+    const QString failuresKey = QString::fromLatin1(kPinFailuresPreference);
+    const QString retryKey = QString::fromLatin1(kPinRetryAfterPreference);
     if (!verified)
         return text(QString::fromLatin1(kErrorPinUnavailable));
 

@@ -47,6 +47,8 @@ class AppStore : public QObject {
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool hasPIN READ hasPIN NOTIFY hasPINChanged)
     Q_PROPERTY(bool locked READ locked WRITE setLocked NOTIFY lockedChanged)
+    // True while an unlock started with startUnlock checks its PIN.
+    Q_PROPERTY(bool unlocking READ unlocking NOTIFY unlockingChanged)
     // Empty when there is no error; writing an empty text dismisses the error and its key.
     Q_PROPERTY(QString errorMessage READ errorMessageText WRITE setErrorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
@@ -89,46 +91,46 @@ public:
                       QObject *parent = nullptr);
 
     // --- Fields -------------------------------------------------------------------------------
-    const Journal &journal() const { return journal_; }
+    const Journal &journal() const { return m_journal; }
     void setJournal(const Journal &journal);
-    bool onboarded() const { return journal_.onboarded; }
-    bool ready() const { return ready_; }
-    bool hasPIN() const { return hasPIN_; }
-    bool locked() const { return locked_; }
+    bool onboarded() const { return m_journal.onboarded; }
+    bool ready() const { return m_ready; }
+    bool hasPIN() const { return m_hasPIN; }
+    bool locked() const { return m_locked; }
     void setLocked(bool locked);
 
-    std::optional<QString> errorMessage() const { return errorMessage_; }
+    std::optional<QString> errorMessage() const { return m_errorMessage; }
     // Setting it absent (the alert was dismissed) clears errorMessageKey too.
     void setErrorMessage(const std::optional<QString> &message);
-    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
     void setErrorMessageText(const QString &message);
-    std::optional<QString> errorMessageKey() const { return errorMessageKey_; }
-    QString errorMessageKeyText() const { return errorMessageKey_.value_or(QString()); }
+    std::optional<QString> errorMessageKey() const { return m_errorMessageKey; }
+    QString errorMessageKeyText() const { return m_errorMessageKey.value_or(QString()); }
 
-    QDateTime selectedDate() const { return selectedDate_; }
+    QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &date);
-    bool showLog() const { return showLog_; }
+    bool showLog() const { return m_showLog; }
     void setShowLog(bool show);
-    bool showPeriod() const { return showPeriod_; }
+    bool showPeriod() const { return m_showPeriod; }
     void setShowPeriod(bool show);
 
-    QString reminderStatus() const { return reminderStatus_; }
-    QString reminderStatusKey() const { return reminderStatusKey_; }
+    QString reminderStatus() const { return m_reminderStatus; }
+    QString reminderStatusKey() const { return m_reminderStatusKey; }
     // Shows a reminder status: its key, then the key's text in the current language.
     void setReminderStatusKey(const QString &key);
 
-    AppLanguage language() const { return language_; }
+    AppLanguage language() const { return m_language; }
     // A change stores the preference, resolves the shown texts again, moves the application's
     // tables (and the QML engines the Localizer knows) to the language and then emits
     // remindersNeedRescheduling.
     void setLanguage(AppLanguage language);
-    QString languageRaw() const { return rawValue(language_); }
+    QString languageRaw() const { return rawValue(m_language); }
     void setLanguageRaw(const QString &raw);
 
-    bool hasVault() const { return vault_.has_value(); }
-    const EncryptedVault *vault() const { return vault_ ? &*vault_ : nullptr; }
-    const SecureKeys &keys() const { return keys_; }
-    const platform::Platform &platform() const { return platform_; }
+    bool hasVault() const { return m_vault.has_value(); }
+    const EncryptedVault *vault() const { return m_vault ? &*m_vault : nullptr; }
+    const SecureKeys &keys() const { return m_keys; }
+    const platform::Platform &platform() const { return m_platform; }
     Diagnostics *diagnostics() const;
 
     // The key resolved in the store's language.
@@ -156,8 +158,17 @@ public:
     Q_INVOKABLE bool configurePIN(const QString &pin);
     // Unlocks with the PIN. Answers an empty text on success, otherwise the text to show on the
     // lock screen (lock-out running, verifier unreadable, or wrong PIN). Five wrong PINs in a row
-    // start a 60-second lock-out, counted across restarts.
+    // start a 60-second lock-out, counted across restarts. Runs the PIN's key derivation on the
+    // calling thread (tens of milliseconds): screens use startUnlock.
     Q_INVOKABLE QString unlock(const QString &pin);
+    // The same rules, with the key derivation on a worker thread; the answer is applied on the
+    // main thread. Nothing (and no change) while another such unlock is under way, or when the
+    // store went away before the derivation ended.
+    QCoro::Task<std::optional<QString>> unlockInBackground(QString pin);
+    // Starts unlockInBackground and emits unlockAnswered with its answer. False, without an
+    // answer to come, while another unlock is under way.
+    Q_INVOKABLE bool startUnlock(const QString &pin);
+    bool unlocking() const { return m_unlocking; }
 
     // --- Reminders ----------------------------------------------------------------------------
     // Rebuilds the check-in, pill and period reminders from the profile and leaves the outcome in
@@ -182,6 +193,9 @@ signals:
     void reminderStatusKeyChanged();
     void errorMessageKeyChanged();
     void vaultChanged();
+    void unlockingChanged();
+    // The answer of an unlock started with startUnlock: empty on success, else the text to show.
+    void unlockAnswered(const QString &message);
     // Emitted last in a language change: the pending reminders are to be made again, in the
     // new language, without asking for permission.
     void remindersNeedRescheduling();
@@ -195,25 +209,31 @@ private:
     void setHasPIN(bool hasPIN);
     void setReminderStatus(const QString &text);
     QDateTime now() const;
+    // Unlocking in steps: the lock-out text while a lock-out runs (the PIN is not examined), and
+    // the answer to a verification at `nowSeconds`, with the failure counters and the lock applied.
+    std::optional<QString> lockoutRefusal(double nowSeconds) const;
+    QString applyVerification(const Result<bool, SecurityError> &verified, double nowSeconds);
+    double nowSeconds() const;
 
-    platform::Platform platform_;
-    Diagnostics *diagnostics_ = nullptr;
-    SecureKeys keys_;
+    platform::Platform m_platform;
+    Diagnostics *m_diagnostics = nullptr;
+    SecureKeys m_keys;
 
-    Journal journal_;
-    bool ready_ = false;
-    bool hasPIN_ = false;
-    bool locked_ = false;
-    std::optional<QString> errorMessage_;
-    QDateTime selectedDate_;
-    bool showLog_ = false;
-    bool showPeriod_ = false;
-    QString reminderStatus_;
-    AppLanguage language_ = kDefaultLanguage;
-    QString reminderStatusKey_;
-    std::optional<QString> errorMessageKey_;
-    std::optional<EncryptedVault> vault_;
-    JournalReminders *reminders_ = nullptr;
+    Journal m_journal;
+    bool m_ready = false;
+    bool m_hasPIN = false;
+    bool m_locked = false;
+    std::optional<QString> m_errorMessage;
+    QDateTime m_selectedDate;
+    bool m_showLog = false;
+    bool m_showPeriod = false;
+    QString m_reminderStatus;
+    AppLanguage m_language = kDefaultLanguage;
+    QString m_reminderStatusKey;
+    std::optional<QString> m_errorMessageKey;
+    std::optional<EncryptedVault> m_vault;
+    JournalReminders *m_reminders = nullptr;
+    bool m_unlocking = false;
 };
 
 } // namespace vessora::core

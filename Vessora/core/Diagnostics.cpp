@@ -58,15 +58,15 @@ Diagnostics::Diagnostics(const platform::Platform &platform, QObject *parent)
 
 Diagnostics::Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint, QObject *parent)
     : QObject(parent)
-    , platform_(platform)
-    , builtInEndpoint_(builtInEndpoint)
-    , resultKey_(QString::fromLatin1(kResultIdle))
+    , m_platform(platform)
+    , m_builtInEndpoint(builtInEndpoint)
+    , m_resultKey(QString::fromLatin1(kResultIdle))
 {
-    auto *prefs = platform_.preferences;
+    auto *prefs = m_platform.preferences;
     if (prefs && prefs->contains(kEndpointPreference))
-        endpoint_ = prefs->value(kEndpointPreference).toString();
+        m_endpoint = prefs->value(kEndpointPreference).toString();
     else
-        endpoint_ = builtInEndpoint_;
+        m_endpoint = m_builtInEndpoint;
     if (prefs && prefs->value(kSessionActivePreference).toBool())
         record(Code::previousSessionInterrupted);
 }
@@ -118,17 +118,17 @@ QString Diagnostics::builtInHost()
 
 void Diagnostics::record(Code code)
 {
-    entries_.append(Entry{code, nextSequence_++});
-    if (entries_.size() > kCapacity)
-        entries_.remove(0, entries_.size() - kCapacity);
+    m_entries.append(Entry{code, m_nextSequence++});
+    if (m_entries.size() > kCapacity)
+        m_entries.remove(0, m_entries.size() - kCapacity);
     emit eventsChanged();
 }
 
 QList<Diagnostics::Code> Diagnostics::events() const
 {
     QList<Code> out;
-    out.reserve(entries_.size());
-    for (const Entry &e : entries_)
+    out.reserve(m_entries.size());
+    for (const Entry &e : m_entries)
         out.append(e.code);
     return out;
 }
@@ -136,25 +136,25 @@ QList<Diagnostics::Code> Diagnostics::events() const
 QStringList Diagnostics::eventNames() const
 {
     QStringList out;
-    for (const Entry &e : entries_)
+    for (const Entry &e : m_entries)
         out.append(rawValue(e.code));
     return out;
 }
 
 void Diagnostics::setEndpoint(const QString &endpoint)
 {
-    if (platform_.preferences)
-        platform_.preferences->setValue(kEndpointPreference, endpoint);
-    if (endpoint == endpoint_)
+    if (m_platform.preferences)
+        m_platform.preferences->setValue(kEndpointPreference, endpoint);
+    if (endpoint == m_endpoint)
         return;
-    endpoint_ = endpoint;
+    m_endpoint = endpoint;
     emit endpointChanged();
 }
 
 QString Diagnostics::versionText() const
 {
-    const QString version = platform_.appInfo.shortVersion.value_or(QStringLiteral("unknown"));
-    const QString build = platform_.appInfo.buildNumber.value_or(QStringLiteral("?"));
+    const QString version = m_platform.appInfo.shortVersion.value_or(QStringLiteral("unknown"));
+    const QString build = m_platform.appInfo.buildNumber.value_or(QStringLiteral("?"));
     return QStringLiteral("%1 (%2)").arg(version, build);
 }
 
@@ -163,7 +163,7 @@ QString Diagnostics::previewText(AppLanguage language) const
     QStringList codes = eventNames();
     codes.append(rawValue(Code::userReportedIssue));
     return localizedFormat(QStringLiteral(QT_TRID_NOOP("diagnostics.preview_format")), language, versionText(),
-                           platform_.appInfo.systemVersion, codes.join(QStringLiteral(", ")));
+                           m_platform.appInfo.systemVersion, codes.join(QStringLiteral(", ")));
 }
 
 QString Diagnostics::previewText(const QString &language) const
@@ -173,7 +173,7 @@ QString Diagnostics::previewText(const QString &language) const
 
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint) const
 {
-    return uploadTarget(endpoint, QUrl(builtInEndpoint_).host());
+    return uploadTarget(endpoint, QUrl(m_builtInEndpoint).host());
 }
 
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint, const QString &plainHttpHost)
@@ -230,7 +230,7 @@ QByteArray Diagnostics::payload(const QList<Code> &codes) const
     body += "\"platform\":" + jsonString(QStringLiteral("ios")) + ',';
     body += "\"level\":" + jsonString(QStringLiteral("error")) + ',';
     body += "\"version\":" + jsonString(versionText()) + ',';
-    body += "\"os\":" + jsonString(platform_.appInfo.systemVersion) + ',';
+    body += "\"os\":" + jsonString(m_platform.appInfo.systemVersion) + ',';
     body += "\"message\":" + jsonString(QStringLiteral("User-initiated app diagnostics")) + ',';
     body += "\"events\":" + events + '}';
     return body;
@@ -238,14 +238,14 @@ QByteArray Diagnostics::payload(const QList<Code> &codes) const
 
 QCoro::Task<> Diagnostics::send()
 {
-    if (sending_)
+    if (m_sending)
         co_return;
-    const Target target = uploadTarget(endpoint_);
+    const Target target = uploadTarget(m_endpoint);
     if (!target.refusalKey.isEmpty()) {
         setResultKey(target.refusalKey);
         co_return;
     }
-    if (!platform_.http) {
+    if (!m_platform.http) {
         setResultKey(QString::fromLatin1(kResultUnavailable));
         co_return;
     }
@@ -253,7 +253,7 @@ QCoro::Task<> Diagnostics::send()
 
     // Only the events this body carries are cleared by a success; codes recorded while the
     // request is in flight stay for the next upload.
-    const quint64 lastSent = entries_.isEmpty() ? 0 : entries_.last().sequence;
+    const quint64 lastSent = m_entries.isEmpty() ? 0 : m_entries.last().sequence;
     platform::HttpRequest request;
     request.url = target.url;
     request.method = "POST";
@@ -263,16 +263,16 @@ QCoro::Task<> Diagnostics::send()
     request.followRedirects = false;
 
     QPointer<Diagnostics> self(this);
-    const platform::HttpResponse response = co_await platform_.http->send(std::move(request));
+    const platform::HttpResponse response = co_await m_platform.http->send(std::move(request));
     if (!self)
         co_return;
 
     if (response.transportError) {
         setResultKey(QString::fromLatin1(kResultUnavailable));
     } else if (response.status >= 200 && response.status <= 299) {
-        const qsizetype before = entries_.size();
-        entries_.removeIf([lastSent](const Entry &e) { return e.sequence <= lastSent; });
-        if (entries_.size() != before)
+        const qsizetype before = m_entries.size();
+        m_entries.removeIf([lastSent](const Entry &e) { return e.sequence <= lastSent; });
+        if (m_entries.size() != before)
             emit eventsChanged();
         setResultKey(QString::fromLatin1(kResultSent));
     } else {
@@ -289,17 +289,17 @@ void Diagnostics::startSend()
 
 void Diagnostics::setSending(bool sending)
 {
-    if (sending_ == sending)
+    if (m_sending == sending)
         return;
-    sending_ = sending;
+    m_sending = sending;
     emit sendingChanged();
 }
 
 void Diagnostics::setResultKey(const QString &key)
 {
-    if (resultKey_ == key)
+    if (m_resultKey == key)
         return;
-    resultKey_ = key;
+    m_resultKey = key;
     emit resultKeyChanged();
 }
 

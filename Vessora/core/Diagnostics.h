@@ -70,9 +70,9 @@ public:
     void record(Code code);
     QList<Code> events() const;
     QStringList eventNames() const;
-    bool sending() const { return sending_; }
-    QString resultKey() const { return resultKey_; }
-    QString endpoint() const { return endpoint_; }
+    bool sending() const { return m_sending; }
+    QString resultKey() const { return m_resultKey; }
+    QString endpoint() const { return m_endpoint; }
     // Every assignment is written to the "diagnostics-endpoint" preference, even an equal one.
     void setEndpoint(const QString &endpoint);
 
@@ -115,13 +115,13 @@ private:
     void setSending(bool sending);
     void setResultKey(const QString &key);
 
-    platform::Platform platform_;
-    QString builtInEndpoint_;
-    QList<Entry> entries_;
-    quint64 nextSequence_ = 1;
-    bool sending_ = false;
-    QString resultKey_;
-    QString endpoint_;
+    platform::Platform m_platform;
+    QString m_builtInEndpoint;
+    QList<Entry> m_entries;
+    quint64 m_nextSequence = 1;
+    bool m_sending = false;
+    QString m_resultKey;
+    QString m_endpoint;
 };
 
 } // namespace vessora::core

@@ -9,83 +9,83 @@ const QString RootController::kBrandWord = QStringLiteral("LUMÁE");
 RootController::RootController(AppStore &store, UpdateManager &updates, platform::Preferences &preferences,
                                DiagnosticsProvider diagnostics, platform::ScenePhase initialPhase, QObject *parent)
     : QObject(parent)
-    , store_(store)
-    , updates_(updates)
-    , preferences_(preferences)
-    , diagnosticsProvider_(std::move(diagnostics))
-    , phase_(initialPhase)
+    , m_store(store)
+    , m_updates(updates)
+    , m_preferences(preferences)
+    , m_diagnosticsProvider(std::move(diagnostics))
+    , m_phase(initialPhase)
 {
     for (auto signal : {&AppStore::readyChanged, &AppStore::lockedChanged, &AppStore::onboardedChanged,
                         &AppStore::languageChanged, &AppStore::errorMessageChanged})
-        connect(&store_, signal, this, &RootController::refresh);
-    connect(&updates_, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
-    connect(&updates_, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
+        connect(&m_store, signal, this, &RootController::refresh);
+    connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
+    connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();
 }
 
 void RootController::followScenePhase(platform::ScenePhaseSource *source)
 {
-    if (phaseSource_)
-        disconnect(phaseSource_, nullptr, this, nullptr);
-    phaseSource_ = source;
+    if (m_phaseSource)
+        disconnect(m_phaseSource, nullptr, this, nullptr);
+    m_phaseSource = source;
     if (source)
         connect(source, &platform::ScenePhaseSource::phaseChanged, this, &RootController::handleScenePhaseChange);
 }
 
 Diagnostics *RootController::diagnostics() const
 {
-    return diagnosticsProvider_ ? diagnosticsProvider_() : Diagnostics::shared();
+    return m_diagnosticsProvider ? m_diagnosticsProvider() : Diagnostics::shared();
 }
 
 QString RootController::currentDisplayVersion() const
 {
-    return updates_.currentVersion() + QStringLiteral(" (") + updates_.currentBuild() + QLatin1Char(')');
+    return m_updates.currentVersion() + QStringLiteral(" (") + m_updates.currentBuild() + QLatin1Char(')');
 }
 
 void RootController::refresh()
 {
     Screen screen = Screen::Onboarding;
-    if (!store_.ready())
+    if (!m_store.ready())
         screen = Screen::Unavailable;
-    else if (store_.locked())
+    else if (m_store.locked())
         screen = Screen::Lock;
-    else if (store_.onboarded())
+    else if (m_store.onboarded())
         screen = Screen::Home;
-    if (screen != screen_) {
-        screen_ = screen;
+    if (screen != m_screen) {
+        m_screen = screen;
         // Report coordinator: once it exists, the lock screen and onboarding name themselves
         // here ("Lock", "Onboarding") through its currentScreen; home names its own tabs.
         emit screenChanged();
     }
 
-    const bool banner = store_.ready() && !store_.locked() && store_.onboarded() && updates_.hasAvailableUpdate()
-                        && !updates_.bannerDismissed();
-    if (banner != showUpdateBanner_) {
-        showUpdateBanner_ = banner;
+    const bool banner = m_store.ready() && !m_store.locked() && m_store.onboarded() && m_updates.hasAvailableUpdate()
+                        && !m_updates.bannerDismissed();
+    if (banner != m_showUpdateBanner) {
+        m_showUpdateBanner = banner;
         emit showUpdateBannerChanged();
     }
 
-    const bool overlay = store_.ready() && !store_.locked();
-    if (overlay != showScreenshotOverlay_) {
-        showScreenshotOverlay_ = overlay;
+    const bool overlay = m_store.ready() && !m_store.locked();
+    if (overlay != m_showScreenshotOverlay) {
+        m_showScreenshotOverlay = overlay;
         emit showScreenshotOverlayChanged();
     }
 
-    const QString locale = store_.language() == AppLanguage::en ? QStringLiteral("en") : QStringLiteral("vi");
-    if (locale != localeName_) {
-        localeName_ = locale;
+    const QString locale = m_store.language() == AppLanguage::en ? QStringLiteral("en") : QStringLiteral("vi");
+    if (locale != m_localeName) {
+        m_localeName = locale;
         emit localeNameChanged();
     }
 
-    const bool alert = store_.errorMessage().has_value();
-    if (alert != showErrorAlert_) {
-        showErrorAlert_ = alert;
+    const bool alert = m_store.errorMessage().has_value();
+    if (alert != m_showErrorAlert) {
+        m_showErrorAlert = alert;
         emit showErrorAlertChanged();
     }
 
-    const QString button = localized(QString::fromLatin1(QT_TRID_NOOP("common.ok")), store_.language());
-    if (button != errorAlertButton_) {
-        errorAlertButton_ = button;
+    const QString button = localized(QString::fromLatin1(QT_TRID_NOOP("common.ok")), m_store.language());
+    if (button != m_errorAlertButton) {
+        m_errorAlertButton = button;
         emit errorAlertButtonChanged();
     }
 }
@@ -93,7 +93,7 @@ void RootController::refresh()
 void RootController::setPhase(platform::ScenePhase phase)
 {
     const bool coverBefore = showPrivacyCover();
-    phase_ = phase;
+    m_phase = phase;
     if (showPrivacyCover() != coverBefore)
         emit showPrivacyCoverChanged();
 }
@@ -106,41 +106,41 @@ void RootController::handleScenePhaseChange(platform::ScenePhase phase)
         // Report coordinator: once it exists, it first takes the store's language as its
         // lastKnownLanguage and, when reports are queued, a flush of the queue starts here
         // with that language (not awaited).
-        updates_.checkOnActivation();
+        m_updates.checkOnActivation();
     } else {
-        store_.setShowLog(false);
-        store_.setShowPeriod(false);
-        if (store_.hasPIN())
-            store_.setLocked(true);
+        m_store.setShowLog(false);
+        m_store.setShowPeriod(false);
+        if (m_store.hasPIN())
+            m_store.setLocked(true);
     }
     // The log's first use reads the previous run's value, so it must come before the write.
     diagnostics();
-    preferences_.setValue(QString::fromLatin1(kSessionActivePreference), active);
-    preferences_.sync();
+    m_preferences.setValue(QString::fromLatin1(kSessionActivePreference), active);
+    m_preferences.sync();
 }
 
 void RootController::contentShown()
 {
-    if (contentShown_)
+    if (m_contentShown)
         return;
-    contentShown_ = true;
-    updates_.checkOnLaunch();
+    m_contentShown = true;
+    m_updates.checkOnLaunch();
 }
 
 void RootController::installUpdate()
 {
-    if (const auto &release = updates_.availableUpdate())
-        updates_.install(*release);
+    if (const auto &release = m_updates.availableUpdate())
+        m_updates.install(*release);
 }
 
 void RootController::dismissUpdateBanner()
 {
-    updates_.dismissBanner();
+    m_updates.dismissBanner();
 }
 
 void RootController::dismissErrorAlert()
 {
-    store_.setErrorMessage(std::nullopt);
+    m_store.setErrorMessage(std::nullopt);
 }
 
 } // namespace vessora::core

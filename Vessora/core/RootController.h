@@ -70,20 +70,20 @@ public:
     // Runs the scene-phase handler on every change the source tells.
     void followScenePhase(platform::ScenePhaseSource *source);
 
-    AppStore *store() const { return &store_; }
-    UpdateManager *updates() const { return &updates_; }
+    AppStore *store() const { return &m_store; }
+    UpdateManager *updates() const { return &m_updates; }
     Diagnostics *diagnostics() const;
 
-    Screen screen() const { return screen_; }
-    bool showUpdateBanner() const { return showUpdateBanner_; }
-    bool showScreenshotOverlay() const { return showScreenshotOverlay_; }
-    bool showPrivacyCover() const { return phase_ != platform::ScenePhase::Active; }
-    platform::ScenePhase phase() const { return phase_; }
+    Screen screen() const { return m_screen; }
+    bool showUpdateBanner() const { return m_showUpdateBanner; }
+    bool showScreenshotOverlay() const { return m_showScreenshotOverlay; }
+    bool showPrivacyCover() const { return m_phase != platform::ScenePhase::Active; }
+    platform::ScenePhase phase() const { return m_phase; }
     QString currentDisplayVersion() const;
-    QString localeName() const { return localeName_; }
-    bool showErrorAlert() const { return showErrorAlert_; }
+    QString localeName() const { return m_localeName; }
+    bool showErrorAlert() const { return m_showErrorAlert; }
     QString errorAlertTitle() const { return kBrandWord; }
-    QString errorAlertButton() const { return errorAlertButton_; }
+    QString errorAlertButton() const { return m_errorAlertButton; }
 
     // The handler of a scene-phase change, in this order: on becoming active, a background
     // update check; on leaving it, the log and period sheets close and the store locks when a
@@ -112,20 +112,20 @@ private:
     void refresh();
     void setPhase(platform::ScenePhase phase);
 
-    AppStore &store_;
-    UpdateManager &updates_;
-    platform::Preferences &preferences_;
-    DiagnosticsProvider diagnosticsProvider_;
-    QPointer<platform::ScenePhaseSource> phaseSource_;
+    AppStore &m_store;
+    UpdateManager &m_updates;
+    platform::Preferences &m_preferences;
+    DiagnosticsProvider m_diagnosticsProvider;
+    QPointer<platform::ScenePhaseSource> m_phaseSource;
 
-    platform::ScenePhase phase_;
-    Screen screen_ = Screen::Unavailable;
-    bool showUpdateBanner_ = false;
-    bool showScreenshotOverlay_ = false;
-    QString localeName_;
-    bool showErrorAlert_ = false;
-    QString errorAlertButton_;
-    bool contentShown_ = false;
+    platform::ScenePhase m_phase;
+    Screen m_screen = Screen::Unavailable;
+    bool m_showUpdateBanner = false;
+    bool m_showScreenshotOverlay = false;
+    QString m_localeName;
+    bool m_showErrorAlert = false;
+    QString m_errorAlertButton;
+    bool m_contentShown = false;
 };
 
 } // namespace vessora::core

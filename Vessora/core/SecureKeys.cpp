@@ -76,12 +76,22 @@ Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
 
 Result<bool, SecurityError> SecureKeys::verifyPIN(const QString &pin) const
 {
-    auto stored = readData(QLatin1String(kPinVerifierAccount));
+    auto stored = readPINVerifier();
     if (!stored)
         return fail(stored.error());
-    if (!stored->has_value() || (*stored)->size() != kVerifierSize)
+    return matchesVerifier(pin, *stored);
+}
+
+Result<std::optional<QByteArray>, SecurityError> SecureKeys::readPINVerifier() const
+{
+    return readData(QLatin1String(kPinVerifierAccount));
+}
+
+Result<bool, SecurityError> SecureKeys::matchesVerifier(const QString &pin, const std::optional<QByteArray> &stored)
+{
+    if (!stored || stored->size() != kVerifierSize)
         return false;
-    const QByteArray &verifier = **stored;
+    const QByteArray &verifier = *stored;
     const DerivedKey derived = deriveKey(pin, verifier.first(kSaltSize));
     if (derived.status != 0)
         return fail(SecurityError::invalidKey());

@@ -75,6 +75,10 @@ public:
     Result<void, SecurityError> setPIN(const QString &pin) const;
     // True when the PIN matches the stored verifier; false without one or with one of the wrong size.
     Result<bool, SecurityError> verifyPIN(const QString &pin) const;
+    // The two halves of verifyPIN: reading the verifier item (fast, keychain), and matching a PIN
+    // against it (the slow derivation; touches nothing shared, so any thread may run it).
+    Result<std::optional<QByteArray>, SecurityError> readPINVerifier() const;
+    static Result<bool, SecurityError> matchesVerifier(const QString &pin, const std::optional<QByteArray> &verifier);
     // Deletes the PIN verifier; succeeds when there was none. No other item is ever deleted.
     Result<void, SecurityError> removePINVerifier() const;
 

@@ -5,6 +5,8 @@
 #include "support/FakePlatform.h"
 
 #include <QSignalSpy>
+
+#include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -370,6 +372,59 @@ TEST_F(AppStoreTest, UnreadableOrMissingVerifier)
         EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_mismatch"));
     EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
     EXPECT_FALSE(store->errorMessage().has_value()); // unlock never touches the alert
+}
+
+// The lock screen's path: the PIN's key derivation runs on a worker thread while the main thread
+// goes on; the answer and every counter follow the same rules as above.
+TEST_F(AppStoreTest, BackgroundUnlockAnswersLaterWithTheSameRules)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+    QSignalSpy busy(store.get(), &AppStore::unlockingChanged);
+    QSignalSpy answers(store.get(), &AppStore::unlockAnswered);
+    const auto attempt = [&](const QString &pin) {
+        answers.clear();
+        EXPECT_TRUE(store->startUnlock(pin));
+        if (answers.isEmpty() && !answers.wait(10000))
+            return QStringLiteral("<no answer>");
+        return answers.takeFirst().at(0).toString();
+    };
+
+    // The call returns before the PIN is checked; a second attempt meanwhile is refused.
+    ASSERT_TRUE(store->startUnlock(QStringLiteral("000000")));
+    EXPECT_TRUE(store->unlocking());
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_FALSE(store->startUnlock(QStringLiteral("135790")));
+    ASSERT_TRUE(answers.wait(10000));
+    EXPECT_EQ(answers.takeFirst().at(0).toString(), textOf("error.pin_mismatch"));
+    EXPECT_FALSE(store->unlocking());
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(failures(), 1);
+
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(attempt(QStringLiteral("000000")), textOf("error.pin_mismatch")) << i;
+    EXPECT_DOUBLE_EQ(retryAfter(), nowSeconds() + 60);
+    EXPECT_EQ(attempt(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    fake.clock.advance(std::chrono::seconds(61));
+    fake.secrets.failReadCode = 4;
+    EXPECT_EQ(attempt(QStringLiteral("135790")), textOf("error.pin_unavailable"));
+    EXPECT_EQ(failures(), 0);
+    fake.secrets.failReadCode = 0;
+    EXPECT_TRUE(store->locked());
+    EXPECT_EQ(attempt(QStringLiteral("135790")), QString());
+    EXPECT_FALSE(store->locked());
+    EXPECT_EQ(retryAfter(), 0.0);
+}
+
+TEST_F(AppStoreTest, AStoreGoneDuringABackgroundUnlockIsLeftAlone)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+    auto task = store->unlockInBackground(QStringLiteral("135790"));
+    ASSERT_TRUE(store->unlocking());
+    store.reset();
+    EXPECT_EQ(QCoro::waitFor(task), std::nullopt);
+    EXPECT_FALSE(fake.preferences.contains(QStringLiteral("pin-failures")));
 }
 
 // --- Language -----------------------------------------------------------------------------------

@@ -27,8 +27,8 @@ public:
 
     TinyHttpServer()
     {
-        connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server_.nextPendingConnection()) {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 ++connections;
                 auto buffer = std::make_shared<QByteArray>();
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
@@ -38,10 +38,10 @@ public:
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
-        server_.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     }
 
-    quint16 port() const { return server_.serverPort(); }
+    quint16 port() const { return m_server.serverPort(); }
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
     QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -71,7 +71,7 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer server_;
+    QTcpServer m_server;
 };
 
 struct DiagnosticsUploadTest : ::testing::Test {
