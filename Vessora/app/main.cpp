@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QWindow>
 
 using namespace vessora;
 
@@ -45,5 +46,7 @@ int main(int argc, char *argv[])
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
+    desktop.scenePhase().followWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     return app.exec();
 }
