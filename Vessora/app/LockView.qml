@@ -16,9 +16,17 @@ Rectangle {
 
     color: LUMAEPalette.background
 
+    // The PIN is checked off the main thread; the answer comes back through the store.
     function unlock() {
-        lockView.message = lockView.store.unlock(pinField.text)
-        pinField.text = ""
+        lockView.store.startUnlock(pinField.text)
+    }
+
+    Connections {
+        target: lockView.store
+        function onUnlockAnswered(message) {
+            lockView.message = message
+            pinField.text = ""
+        }
     }
 
     Flickable {
@@ -104,7 +112,7 @@ Rectangle {
                 objectName: "unlockButton"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 50
-                enabled: AppShell.canUnlock(pinField.text)
+                enabled: !lockView.store.unlocking && AppShell.canUnlock(pinField.text)
                 text: qsTrId("lock.unlock")
                 Accessible.name: text
                 onClicked: lockView.unlock()

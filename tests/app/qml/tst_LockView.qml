@@ -64,8 +64,11 @@ Item {
             const button = findChild(view, "unlockButton")
             const message = findChild(view, "unlockMessage")
             field.text = "135790"
-                mouseClick(button)
-                compare(message.text, view.store.text("error.pin_mismatch"))
+            mouseClick(button)
+            // Busy while the PIN is checked: the button takes no second tap.
+            verify(view.store.unlocking)
+            verify(!button.enabled)
+            tryCompare(message, "text", view.store.text("error.pin_mismatch"))
             verify(message.text.length > 0)
             compare(field.text, "")
             verify(!button.enabled)
@@ -76,7 +79,7 @@ Item {
             compare(message.text, view.store.text("error.pin_mismatch"))
             field.text = "246810"
             mouseClick(button)
-            verify(!view.store.locked)
+            tryCompare(view.store, "locked", false)
             compare(message.text, "")
             compare(field.text, "")
         }
