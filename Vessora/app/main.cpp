@@ -8,6 +8,8 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
+#include "reports/ReportConfig.h"
+#include "reports/ReportManager.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -32,12 +34,16 @@ int main(int argc, char *argv[])
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language.
     core::AppStore store(facilities);
-    // Report coordinator: built here, between the store and the update checker, once it exists.
+    // The report coordinator: screenshots, reports, their draft and offline queue.
+    reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
 
     core::RootController root(store, updates, *facilities.preferences, [] { return core::Diagnostics::shared(); },
                               desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
+    // The root names the lock screen and onboarding, and hands each activation to the reports.
+    root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
+                        [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
 
     QQmlApplicationEngine engine;
     platform::configureQmlEngine(engine);

@@ -23,6 +23,23 @@ RootController::RootController(AppStore &store, UpdateManager &updates, platform
     refresh();
 }
 
+void RootController::setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive)
+{
+    m_screenNamed = std::move(screenNamed);
+    m_becameActive = std::move(becameActive);
+    nameScreen();
+}
+
+void RootController::nameScreen()
+{
+    if (!m_screenNamed)
+        return;
+    if (m_screen == Screen::Lock)
+        m_screenNamed(QStringLiteral("Lock"));
+    else if (m_screen == Screen::Onboarding)
+        m_screenNamed(QStringLiteral("Onboarding"));
+}
+
 void RootController::followScenePhase(platform::ScenePhaseSource *source)
 {
     if (m_phaseSource)
@@ -53,8 +70,8 @@ void RootController::refresh()
         screen = Screen::Home;
     if (screen != m_screen) {
         m_screen = screen;
-        // Report coordinator: once it exists, the lock screen and onboarding name themselves
-        // here ("Lock", "Onboarding") through its currentScreen; home names its own tabs.
+        // The lock screen and onboarding are named here; home names its own tabs.
+        nameScreen();
         emit screenChanged();
     }
 
@@ -103,9 +120,9 @@ void RootController::handleScenePhaseChange(platform::ScenePhase phase)
     setPhase(phase);
     const bool active = phase == platform::ScenePhase::Active;
     if (active) {
-        // Report coordinator: once it exists, it first takes the store's language as its
-        // lastKnownLanguage and, when reports are queued, a flush of the queue starts here
-        // with that language (not awaited).
+        // The report coordinator takes the store's language and flushes its queue (not awaited).
+        if (m_becameActive)
+            m_becameActive(m_store.language());
         m_updates.checkOnActivation();
     } else {
         m_store.setShowLog(false);

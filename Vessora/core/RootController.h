@@ -70,6 +70,14 @@ public:
     // Runs the scene-phase handler on every change the source tells.
     void followScenePhase(platform::ScenePhaseSource *source);
 
+    // Hand-offs to the report coordinator, which the core does not know. `screenNamed` is told
+    // "Lock" or "Onboarding" whenever the root starts showing that screen (at once when it shows
+    // it now); `becameActive` gets the store's language each time the scene becomes active,
+    // before the update check.
+    using ScreenNamedHook = std::function<void(const QString &screenName)>;
+    using BecameActiveHook = std::function<void(AppLanguage language)>;
+    void setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive);
+
     AppStore *store() const { return &m_store; }
     UpdateManager *updates() const { return &m_updates; }
     Diagnostics *diagnostics() const;
@@ -110,6 +118,7 @@ signals:
 
 private:
     void refresh();
+    void nameScreen();
     void setPhase(platform::ScenePhase phase);
 
     AppStore &m_store;
@@ -126,6 +135,8 @@ private:
     bool m_showErrorAlert = false;
     QString m_errorAlertButton;
     bool m_contentShown = false;
+    ScreenNamedHook m_screenNamed;
+    BecameActiveHook m_becameActive;
 };
 
 } // namespace vessora::core

@@ -27,6 +27,12 @@ Platform DesktopPlatform::platform()
     p.urls = &m_urls;
     p.notifications = m_notifications.get();
     p.scenePhase = &m_scenePhase;
+    p.reachability = &m_reachability;
+    p.screenshots = &m_screenshots;
+    p.windowCapture = &m_windowCapture;
+    p.photos = &m_photos;
+    p.imagePicker = &m_imagePicker;
+    p.share = &m_share;
     p.appInfo = m_appInfo;
     return p;
 }

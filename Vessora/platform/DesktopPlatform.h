@@ -1,6 +1,12 @@
 #pragma once
 
 #include "platform/DesktopAppFiles.h"
+#include "platform/DesktopImagePicker.h"
+#include "platform/DesktopPhotoLibrary.h"
+#include "platform/DesktopReachability.h"
+#include "platform/DesktopScreenshotEvents.h"
+#include "platform/DesktopShareSheet.h"
+#include "platform/DesktopWindowCapture.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/DesktopScenePhase.h"
 #include "platform/DesktopUrlOpener.h"
@@ -37,6 +43,8 @@ public:
     DesktopUrlOpener &urls() { return m_urls; }
     DesktopNotificationCenter &notifications() { return *m_notifications; }
     DesktopScenePhase &scenePhase() { return m_scenePhase; }
+    DesktopReachability &reachability() { return m_reachability; }
+    DesktopScreenshotEvents &screenshots() { return m_screenshots; }
 
 private:
     KeychainSecretStore m_secrets;
@@ -47,6 +55,12 @@ private:
     DesktopUrlOpener m_urls;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
     DesktopScenePhase m_scenePhase;
+    DesktopReachability m_reachability;
+    DesktopScreenshotEvents m_screenshots;
+    DesktopWindowCapture m_windowCapture;
+    DesktopPhotoLibrary m_photos;
+    DesktopImagePicker m_imagePicker;
+    DesktopShareSheet m_share;
     AppInfo m_appInfo;
 };
 

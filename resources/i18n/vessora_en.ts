@@ -3,6 +3,70 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="brand.tagline">
+        <source>PRIVATE CYCLE JOURNAL</source>
+        <translation>PRIVATE CYCLE JOURNAL</translation>
+    </message>
+    <message id="calendar.a11y.logged">
+        <source>, period logged</source>
+        <translation>, period logged</translation>
+    </message>
+    <message id="calendar.a11y.next_month">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="calendar.a11y.observed">
+        <source>, check-in logged</source>
+        <translation>, check-in logged</translation>
+    </message>
+    <message id="calendar.a11y.predicted">
+        <source>, predicted period</source>
+        <translation>, predicted period</translation>
+    </message>
+    <message id="calendar.a11y.prev_month">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="calendar.earlier_months">
+        <source>Show earlier months</source>
+        <translation>Show earlier months</translation>
+    </message>
+    <message id="calendar.edit_daily_log">
+        <source>Daily log</source>
+        <translation>Daily log</translation>
+    </message>
+    <message id="calendar.edit_period_dates">
+        <source>Period dates</source>
+        <translation>Period dates</translation>
+    </message>
+    <message id="calendar.later_months">
+        <source>Show later months</source>
+        <translation>Show later months</translation>
+    </message>
+    <message id="calendar.legend.short_fertile">
+        <source>Fertile</source>
+        <translation>Fertile</translation>
+    </message>
+    <message id="calendar.legend.short_note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="calendar.legend.short_period">
+        <source>Period</source>
+        <translation>Period</translation>
+    </message>
+    <message id="calendar.legend.short_predicted">
+        <source>Predicted</source>
+        <translation>Predicted</translation>
+    </message>
+    <message id="calendar.no_checkin">
+        <source>No check-in for this day.</source>
+        <translation>No check-in for this day.</translation>
+    </message>
+    <message id="calendar.period_logged">
+        <source>Period logged</source>
+        <translation>Period logged</translation>
+    </message>
     <message id="calendar.stats.cycle_length">
         <source>Cycle length</source>
         <translation>Cycle length</translation>
@@ -11,13 +75,45 @@
         <source>%1 days</source>
         <translation>%1 days</translation>
     </message>
+    <message id="calendar.stats.next_approx">
+        <source>around %1</source>
+        <translation>around %1</translation>
+    </message>
     <message id="calendar.stats.next_period">
         <source>Next period</source>
         <translation>Next period</translation>
     </message>
+    <message id="calendar.stats.none">
+        <source>Not enough data yet</source>
+        <translation>Not enough data yet</translation>
+    </message>
     <message id="calendar.stats.period_length">
         <source>Period length</source>
         <translation>Period length</translation>
+    </message>
+    <message id="calendar.today_btn">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message id="category.Discharge">
+        <source>Discharge</source>
+        <translation>Discharge</translation>
+    </message>
+    <message id="category.Intimacy">
+        <source>Intimacy</source>
+        <translation>Intimacy</translation>
+    </message>
+    <message id="category.Mood">
+        <source>Mood</source>
+        <translation>Mood</translation>
+    </message>
+    <message id="category.Physical">
+        <source>Physical</source>
+        <translation>Physical</translation>
+    </message>
+    <message id="category.Pill">
+        <source>Pill</source>
+        <translation>Pill</translation>
     </message>
     <message id="clinic.appt.status.cancelled">
         <source>Cancelled</source>
@@ -38,6 +134,86 @@
     <message id="clinic.appt.status.rescheduled">
         <source>Rescheduled</source>
         <translation>Rescheduled</translation>
+    </message>
+    <message id="clinic.auth.error_generic">
+        <source>Signing in isn't possible right now. Please try again later.</source>
+        <translation>Signing in isn't possible right now. Please try again later.</translation>
+    </message>
+    <message id="clinic.auth.error_otp">
+        <source>That code isn't right. Please try again.</source>
+        <translation>That code isn't right. Please try again.</translation>
+    </message>
+    <message id="clinic.auth.error_phone">
+        <source>That phone number doesn't look right. Enter 10 or 11 digits starting with 0.</source>
+        <translation>That phone number doesn't look right. Enter 10 or 11 digits starting with 0.</translation>
+    </message>
+    <message id="clinic.auth.fill_demo_otp">
+        <source>Fill in demo code</source>
+        <translation>Fill in demo code</translation>
+    </message>
+    <message id="clinic.auth.mock_badge">
+        <source>Demo build</source>
+        <translation>Demo build</translation>
+    </message>
+    <message id="clinic.auth.mock_otp_body">
+        <source>This build runs on sample data kept on the device and sends no text messages. Use the code %1.</source>
+        <translation>This build runs on sample data kept on the device and sends no text messages. Use the code %1.</translation>
+    </message>
+    <message id="clinic.auth.mock_otp_title">
+        <source>Demo code</source>
+        <translation>Demo code</translation>
+    </message>
+    <message id="clinic.auth.name_label">
+        <source>Display name (optional)</source>
+        <translation>Display name (optional)</translation>
+    </message>
+    <message id="clinic.auth.name_placeholder">
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message id="clinic.auth.nav_title">
+        <source>Clinic sign-in</source>
+        <translation>Clinic sign-in</translation>
+    </message>
+    <message id="clinic.auth.otp_label">
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message id="clinic.auth.phone_label">
+        <source>Phone number</source>
+        <translation>Phone number</translation>
+    </message>
+    <message id="clinic.auth.phone_placeholder">
+        <source>For example 0909123456</source>
+        <translation>For example 0909123456</translation>
+    </message>
+    <message id="clinic.auth.privacy_footer">
+        <source>Your phone number is used only to sign you in and to contact you about your visits.</source>
+        <translation>Your phone number is used only to sign you in and to contact you about your visits.</translation>
+    </message>
+    <message id="clinic.auth.request_otp">
+        <source>Get a code</source>
+        <translation>Get a code</translation>
+    </message>
+    <message id="clinic.auth.sign_out">
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message id="clinic.auth.subtitle">
+        <source>Enter your phone number to get a one-time code. A display name is optional.</source>
+        <translation>Enter your phone number to get a one-time code. A display name is optional.</translation>
+    </message>
+    <message id="clinic.auth.title">
+        <source>Sign in with your phone</source>
+        <translation>Sign in with your phone</translation>
+    </message>
+    <message id="clinic.auth.verify_button">
+        <source>Verify and sign in</source>
+        <translation>Verify and sign in</translation>
+    </message>
+    <message id="clinic.booking.notes_placeholder">
+        <source>Notes for the clinic (optional)</source>
+        <translation>Notes for the clinic (optional)</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Checked in</source>
@@ -63,6 +239,34 @@
         <source>Pre-registered</source>
         <translation>Pre-registered</translation>
     </message>
+    <message id="clinic.daily.shared_badge">
+        <source>Shared</source>
+        <translation>Shared</translation>
+    </message>
+    <message id="clinic.debug.active">
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message id="clinic.debug.badge">
+        <source>Test mode</source>
+        <translation>Test mode</translation>
+    </message>
+    <message id="clinic.debug.nav_title">
+        <source>Switch role</source>
+        <translation>Switch role</translation>
+    </message>
+    <message id="clinic.debug.subtitle">
+        <source>Pick a role to try the customer screens or the staff area on sample data.</source>
+        <translation>Pick a role to try the customer screens or the staff area on sample data.</translation>
+    </message>
+    <message id="clinic.debug.title">
+        <source>See the app in each role</source>
+        <translation>See the app in each role</translation>
+    </message>
+    <message id="clinic.debug.transport_local">
+        <source>Data stays on this device and is not sent to a server.</source>
+        <translation>Data stays on this device and is not sent to a server.</translation>
+    </message>
     <message id="clinic.order.status.cancelled">
         <source>Cancelled</source>
         <translation>Cancelled</translation>
@@ -82,6 +286,22 @@
     <message id="clinic.order.status.pending">
         <source>Pending</source>
         <translation>Pending</translation>
+    </message>
+    <message id="clinic.pieces.nav_title">
+        <source>Clinic pieces</source>
+        <translation>Clinic pieces</translation>
+    </message>
+    <message id="clinic.pieces.pills">
+        <source>Status labels</source>
+        <translation>Status labels</translation>
+    </message>
+    <message id="clinic.pieces.subtitle">
+        <source>The header, status labels and fields every clinic screen shares.</source>
+        <translation>The header, status labels and fields every clinic screen shares.</translation>
+    </message>
+    <message id="clinic.pieces.title">
+        <source>Clinic screen frame</source>
+        <translation>Clinic screen frame</translation>
     </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Converted to a booking</source>
@@ -159,6 +379,18 @@
         <source>Back</source>
         <translation>Back</translation>
     </message>
+    <message id="common.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="common.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="common.continue">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
     <message id="common.done">
         <source>Done</source>
         <translation>Done</translation>
@@ -166,6 +398,10 @@
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="common.save">
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message id="diagnostics.collector_note">
         <source>A report holds only event codes and the app and system versions; your journal never leaves the device.</source>
@@ -275,6 +511,18 @@ Event codes: %3</translation>
         <source>Spotting</source>
         <translation>Spotting</translation>
     </message>
+    <message id="focus.Just exploring">
+        <source>Just exploring</source>
+        <translation>Just exploring</translation>
+    </message>
+    <message id="focus.Monitor irregular cycles">
+        <source>Monitor irregular cycles</source>
+        <translation>Monitor irregular cycles</translation>
+    </message>
+    <message id="focus.Track cycles">
+        <source>Track cycles</source>
+        <translation>Track cycles</translation>
+    </message>
     <message id="gallery.badge">
         <source>Design system</source>
         <translation>Design system</translation>
@@ -319,6 +567,70 @@ Event codes: %3</translation>
         <source>The LUMÁE design language</source>
         <translation>The LUMÁE design language</translation>
     </message>
+    <message id="history.bleed_days">
+        <source>Bleeding days: %1</source>
+        <translation>Bleeding days: %1</translation>
+    </message>
+    <message id="history.chart.days">
+        <source>Days</source>
+        <translation>Days</translation>
+    </message>
+    <message id="history.chart.reference">
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message id="history.chart.started">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message id="history.current_cycle">
+        <source>Current cycle</source>
+        <translation>Current cycle</translation>
+    </message>
+    <message id="history.cycle_days">
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="history.empty_desc">
+        <source>Log your period days to see your cycles here.</source>
+        <translation>Log your period days to see your cycles here.</translation>
+    </message>
+    <message id="history.empty_title">
+        <source>No cycles yet</source>
+        <translation>No cycles yet</translation>
+    </message>
+    <message id="history.exclude_toggle">
+        <source>Leave out of predictions</source>
+        <translation>Leave out of predictions</translation>
+    </message>
+    <message id="history.first_length_hint">
+        <source>Your first cycle length appears once your next period starts.</source>
+        <translation>Your first cycle length appears once your next period starts.</translation>
+    </message>
+    <message id="history.omitted_note">
+        <source>Not used for predictions: longer than 90 days or more than a year ago.</source>
+        <translation>Not used for predictions: longer than 90 days or more than a year ago.</translation>
+    </message>
+    <message id="history.reference_note">
+        <source>The dashed lines mark 21 and 35 days, the usual range of a cycle.</source>
+        <translation>The dashed lines mark 21 and 35 days, the usual range of a cycle.</translation>
+    </message>
+    <message id="history.section.lengths">
+        <source>Cycle lengths</source>
+        <translation>Cycle lengths</translation>
+    </message>
+    <message id="history.section.periods">
+        <source>Periods</source>
+        <translation>Periods</translation>
+    </message>
+    <message id="history.title">
+        <source>Cycle history</source>
+        <translation>Cycle history</translation>
+    </message>
+    <message id="home.placeholder">
+        <source>This part is on its way.</source>
+        <translation>This part is on its way.</translation>
+    </message>
     <message id="lock.a11y.pin_hint">
         <source>Enter exactly 6 characters to enable Unlock.</source>
         <translation>Enter exactly 6 characters to enable Unlock.</translation>
@@ -343,9 +655,41 @@ Event codes: %3</translation>
         <source>Unlock</source>
         <translation>Unlock</translation>
     </message>
+    <message id="log.flow">
+        <source>Flow</source>
+        <translation>Flow</translation>
+    </message>
+    <message id="log.more_options_title">
+        <source>More options</source>
+        <translation>More options</translation>
+    </message>
+    <message id="log.note_placeholder">
+        <source>A few words about the day…</source>
+        <translation>A few words about the day…</translation>
+    </message>
+    <message id="log.period_started_today">
+        <source>Period on this day</source>
+        <translation>Period on this day</translation>
+    </message>
+    <message id="log.pin_favorite">
+        <source>Pin to favourites</source>
+        <translation>Pin to favourites</translation>
+    </message>
+    <message id="log.privacy_line">
+        <source>Kept only on this device, encrypted.</source>
+        <translation>Kept only on this device, encrypted.</translation>
+    </message>
     <message id="log.save_checkin">
         <source>Save check-in</source>
         <translation>Save check-in</translation>
+    </message>
+    <message id="log.section.note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="log.sheet_title">
+        <source>Daily check-in</source>
+        <translation>Daily check-in</translation>
     </message>
     <message id="log.tag.body">
         <source>Body</source>
@@ -358,6 +702,10 @@ Event codes: %3</translation>
     <message id="log.tag.period">
         <source>Period</source>
         <translation>Period</translation>
+    </message>
+    <message id="log.unpin_favorite">
+        <source>Unpin from favourites</source>
+        <translation>Unpin from favourites</translation>
     </message>
     <message id="notification.checkin_body">
         <source>Take a moment to log how today went.</source>
@@ -379,6 +727,194 @@ Event codes: %3</translation>
         <source>Time to take your birth control pill.</source>
         <translation>Time to take your birth control pill.</translation>
     </message>
+    <message id="onboarding.age_consent">
+        <source>I am 18 or older</source>
+        <translation>I am 18 or older</translation>
+    </message>
+    <message id="onboarding.backup_note">
+        <source>Your data stays on this device: removing the app deletes the journal.</source>
+        <translation>Your data stays on this device: removing the app deletes the journal.</translation>
+    </message>
+    <message id="onboarding.confirm_pin">
+        <source>Confirm PIN</source>
+        <translation>Confirm PIN</translation>
+    </message>
+    <message id="onboarding.contraception_note">
+        <source>When on, fertile days are not shown.</source>
+        <translation>When on, fertile days are not shown.</translation>
+    </message>
+    <message id="onboarding.create_pin">
+        <source>Create PIN</source>
+        <translation>Create PIN</translation>
+    </message>
+    <message id="onboarding.daily_reminder">
+        <source>Remind me to check in daily</source>
+        <translation>Remind me to check in daily</translation>
+    </message>
+    <message id="onboarding.encrypted">
+        <source>Your journal is encrypted on this device</source>
+        <translation>Your journal is encrypted on this device</translation>
+    </message>
+    <message id="onboarding.free_note">
+        <source>You can change this any time in Settings.</source>
+        <translation>You can change this any time in Settings.</translation>
+    </message>
+    <message id="onboarding.hormonal_toggle">
+        <source>I use hormonal contraception</source>
+        <translation>I use hormonal contraception</translation>
+    </message>
+    <message id="onboarding.last_period_note">
+        <source>Not sure? You can log it later.</source>
+        <translation>Not sure? You can log it later.</translation>
+    </message>
+    <message id="onboarding.no_cloud">
+        <source>No account, no cloud</source>
+        <translation>No account, no cloud</translation>
+    </message>
+    <message id="onboarding.pin_note">
+        <source>The PIN is kept only as a salted hash in the system keychain and cannot be recovered if forgotten.</source>
+        <translation>The PIN is kept only as a salted hash in the system keychain and cannot be recovered if forgotten.</translation>
+    </message>
+    <message id="onboarding.remembers_period">
+        <source>I remember when it started</source>
+        <translation>I remember when it started</translation>
+    </message>
+    <message id="onboarding.reminder_note">
+        <source>A discreet reminder at 8 pm; change the time any time in Settings.</source>
+        <translation>A discreet reminder at 8 pm; change the time any time in Settings.</translation>
+    </message>
+    <message id="onboarding.section.before">
+        <source>Before you begin</source>
+        <translation>Before you begin</translation>
+    </message>
+    <message id="onboarding.section.calmer">
+        <source>For your peace of mind</source>
+        <translation>For your peace of mind</translation>
+    </message>
+    <message id="onboarding.section.contraception">
+        <source>Contraception</source>
+        <translation>Contraception</translation>
+    </message>
+    <message id="onboarding.section.cycle_length">
+        <source>Usual cycle length</source>
+        <translation>Usual cycle length</translation>
+    </message>
+    <message id="onboarding.section.focus">
+        <source>Your focus</source>
+        <translation>Your focus</translation>
+    </message>
+    <message id="onboarding.section.last_period">
+        <source>Last period</source>
+        <translation>Last period</translation>
+    </message>
+    <message id="onboarding.section.nudge">
+        <source>A gentle nudge</source>
+        <translation>A gentle nudge</translation>
+    </message>
+    <message id="onboarding.section.period_length">
+        <source>Usual period length</source>
+        <translation>Usual period length</translation>
+    </message>
+    <message id="onboarding.section.protection">
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message id="onboarding.start_tracking">
+        <source>Start tracking</source>
+        <translation>Start tracking</translation>
+    </message>
+    <message id="onboarding.started">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
+    <message id="onboarding.step_count">
+        <source>Step %1 of %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message id="onboarding.stepper_cycle">
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="onboarding.stepper_period">
+        <source>%1 days</source>
+        <translation>%1 days</translation>
+    </message>
+    <message id="onboarding.title.0">
+        <source>Welcome to your private journal</source>
+        <translation>Welcome to your private journal</translation>
+    </message>
+    <message id="onboarding.title.1">
+        <source>What would you like to focus on?</source>
+        <translation>What would you like to focus on?</translation>
+    </message>
+    <message id="onboarding.title.2">
+        <source>Your last period</source>
+        <translation>Your last period</translation>
+    </message>
+    <message id="onboarding.title.3">
+        <source>How long is your cycle?</source>
+        <translation>How long is your cycle?</translation>
+    </message>
+    <message id="onboarding.title.4">
+        <source>How long does your period last?</source>
+        <translation>How long does your period last?</translation>
+    </message>
+    <message id="onboarding.title.5">
+        <source>Contraception</source>
+        <translation>Contraception</translation>
+    </message>
+    <message id="onboarding.title.6">
+        <source>Protect with a PIN</source>
+        <translation>Protect with a PIN</translation>
+    </message>
+    <message id="onboarding.title.7">
+        <source>Daily reminder</source>
+        <translation>Daily reminder</translation>
+    </message>
+    <message id="onboarding.use_pin">
+        <source>Lock with a 6-digit PIN</source>
+        <translation>Lock with a 6-digit PIN</translation>
+    </message>
+    <message id="onboarding.wellness_consent">
+        <source>I understand this app is not medical advice</source>
+        <translation>I understand this app is not medical advice</translation>
+    </message>
+    <message id="packages.accordion.example_subtitle">
+        <source>Prices and contents are illustrative</source>
+        <translation>Prices and contents are illustrative</translation>
+    </message>
+    <message id="packages.accordion.example_title">
+        <source>About these example packages</source>
+        <translation>About these example packages</translation>
+    </message>
+    <message id="packages.accordion.faq_body">
+        <source>You can book from the clinic section. Avoid visits on heavy-flow days unless your clinician says otherwise. The final cost depends on what is actually needed.</source>
+        <translation>You can book from the clinic section. Avoid visits on heavy-flow days unless your clinician says otherwise. The final cost depends on what is actually needed.</translation>
+    </message>
+    <message id="packages.accordion.faq_subtitle">
+        <source>Booking, preparation and cost</source>
+        <translation>Booking, preparation and cost</translation>
+    </message>
+    <message id="packages.accordion.faq_title">
+        <source>Common questions</source>
+        <translation>Common questions</translation>
+    </message>
+    <message id="packages.carousel.a11y_dot">
+        <source>Package %1 of %2</source>
+        <translation>Package %1 of %2</translation>
+    </message>
+    <message id="packages.carousel.swipe_hint">
+        <source>Swipe</source>
+        <translation>Swipe</translation>
+    </message>
+    <message id="packages.carousel.title">
+        <source>More packages</source>
+        <translation>More packages</translation>
+    </message>
+    <message id="packages.category.all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
     <message id="packages.category.balance">
         <source>Balance</source>
         <translation>Balance</translation>
@@ -394,6 +930,26 @@ Event codes: %3</translation>
     <message id="packages.category.screening">
         <source>Screening</source>
         <translation>Screening</translation>
+    </message>
+    <message id="packages.detail.highlights_title">
+        <source>Highlights</source>
+        <translation>Highlights</translation>
+    </message>
+    <message id="packages.detail.nav_title">
+        <source>Package details</source>
+        <translation>Package details</translation>
+    </message>
+    <message id="packages.detail.suitable_for">
+        <source>Who is it for?</source>
+        <translation>Who is it for?</translation>
+    </message>
+    <message id="packages.example_badge">
+        <source>Example package</source>
+        <translation>Example package</translation>
+    </message>
+    <message id="packages.example_banner_body">
+        <source>The packages, prices and durations shown are examples. The clinic confirms the exact contents and cost when you book.</source>
+        <translation>The packages, prices and durations shown are examples. The clinic confirms the exact contents and cost when you book.</translation>
     </message>
     <message id="packages.item.consult.audience">
         <source>For when you are not sure which package to start with.</source>
@@ -523,6 +1079,422 @@ Event codes: %3</translation>
         <source>Period comfort pelvic care</source>
         <translation>Period comfort pelvic care</translation>
     </message>
+    <message id="packages.nav_title">
+        <source>Service packages</source>
+        <translation>Service packages</translation>
+    </message>
+    <message id="packages.popular_badge">
+        <source>Popular</source>
+        <translation>Popular</translation>
+    </message>
+    <message id="packages.sample_tag">
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+    <message id="packages.subtitle">
+        <source>The clinic's check-up and advice packages, chosen for what you need.</source>
+        <translation>The clinic's check-up and advice packages, chosen for what you need.</translation>
+    </message>
+    <message id="packages.title">
+        <source>Care for every stage</source>
+        <translation>Care for every stage</translation>
+    </message>
+    <message id="period_editor.a11y_not_selected">
+        <source>%1, not marked</source>
+        <translation>%1, not marked</translation>
+    </message>
+    <message id="period_editor.a11y_selected">
+        <source>%1, marked as a period day</source>
+        <translation>%1, marked as a period day</translation>
+    </message>
+    <message id="period_editor.subtitle">
+        <source>Tap a day to mark it as a period day, or tap again to unmark it.</source>
+        <translation>Tap a day to mark it as a period day, or tap again to unmark it.</translation>
+    </message>
+    <message id="period_editor.title">
+        <source>Period dates</source>
+        <translation>Period dates</translation>
+    </message>
+    <message id="quiz.accordion.how_body">
+        <source>You answer six questions about your cycle, how you feel and recent signs. The app matches your answers against a few simple rules to suggest care steps and fitting service packages. This is not a diagnosis.</source>
+        <translation>You answer six questions about your cycle, how you feel and recent signs. The app matches your answers against a few simple rules to suggest care steps and fitting service packages. This is not a diagnosis.</translation>
+    </message>
+    <message id="quiz.accordion.how_subtitle">
+        <source>Six short questions, about a minute</source>
+        <translation>Six short questions, about a minute</translation>
+    </message>
+    <message id="quiz.accordion.how_title">
+        <source>How does this check work?</source>
+        <translation>How does this check work?</translation>
+    </message>
+    <message id="quiz.duration.multipleCycles">
+        <source>Over several cycles</source>
+        <translation>Over several cycles</translation>
+    </message>
+    <message id="quiz.duration.oneToTwoDays">
+        <source>One or two days</source>
+        <translation>One or two days</translation>
+    </message>
+    <message id="quiz.duration.withinOneWeek">
+        <source>Within a week</source>
+        <translation>Within a week</translation>
+    </message>
+    <message id="quiz.feeling.comfortable">
+        <source>Comfortable</source>
+        <translation>Comfortable</translation>
+    </message>
+    <message id="quiz.feeling.noticeableDiscomfort">
+        <source>Noticeably uncomfortable</source>
+        <translation>Noticeably uncomfortable</translation>
+    </message>
+    <message id="quiz.feeling.tiredOrSensitive">
+        <source>A bit tired or sensitive</source>
+        <translation>A bit tired or sensitive</translation>
+    </message>
+    <message id="quiz.feeling.veryUncomfortable">
+        <source>Very uncomfortable</source>
+        <translation>Very uncomfortable</translation>
+    </message>
+    <message id="quiz.local_only_hint">
+        <source>Your answers stay on this device only.</source>
+        <translation>Your answers stay on this device only.</translation>
+    </message>
+    <message id="quiz.nav_title">
+        <source>Symptom check</source>
+        <translation>Symptom check</translation>
+    </message>
+    <message id="quiz.note_label">
+        <source>Anything else?</source>
+        <translation>Anything else?</translation>
+    </message>
+    <message id="quiz.note_placeholder">
+        <source>Anything you'd like to note (optional)</source>
+        <translation>Anything you'd like to note (optional)</translation>
+    </message>
+    <message id="quiz.q1.subtitle">
+        <source>Pick the description closest to right now.</source>
+        <translation>Pick the description closest to right now.</translation>
+    </message>
+    <message id="quiz.q1.title">
+        <source>Where are you in your cycle?</source>
+        <translation>Where are you in your cycle?</translation>
+    </message>
+    <message id="quiz.q2.subtitle">
+        <source>Go with your own sense of it.</source>
+        <translation>Go with your own sense of it.</translation>
+    </message>
+    <message id="quiz.q2.title">
+        <source>Overall, how do you feel today?</source>
+        <translation>Overall, how do you feel today?</translation>
+    </message>
+    <message id="quiz.q3.subtitle">
+        <source>You can choose more than one.</source>
+        <translation>You can choose more than one.</translation>
+    </message>
+    <message id="quiz.q3.title">
+        <source>Which signs have you noticed lately?</source>
+        <translation>Which signs have you noticed lately?</translation>
+    </message>
+    <message id="quiz.q4.subtitle">
+        <source>Think of the worst moment.</source>
+        <translation>Think of the worst moment.</translation>
+    </message>
+    <message id="quiz.q4.title">
+        <source>How strong is the discomfort?</source>
+        <translation>How strong is the discomfort?</translation>
+    </message>
+    <message id="quiz.q5.subtitle">
+        <source>A rough idea is enough.</source>
+        <translation>A rough idea is enough.</translation>
+    </message>
+    <message id="quiz.q5.title">
+        <source>How long has this been going on?</source>
+        <translation>How long has this been going on?</translation>
+    </message>
+    <message id="quiz.q6.subtitle">
+        <source>Choose any that apply; you can leave this empty.</source>
+        <translation>Choose any that apply; you can leave this empty.</translation>
+    </message>
+    <message id="quiz.q6.title">
+        <source>Any warning signs?</source>
+        <translation>Any warning signs?</translation>
+    </message>
+    <message id="quiz.redflag.faintOrSevereDizziness">
+        <source>Fainting or severe dizziness</source>
+        <translation>Fainting or severe dizziness</translation>
+    </message>
+    <message id="quiz.redflag.feverOrChills">
+        <source>Fever or chills</source>
+        <translation>Fever or chills</translation>
+    </message>
+    <message id="quiz.redflag.soakingPadsHourly">
+        <source>Soaking a pad every hour</source>
+        <translation>Soaking a pad every hour</translation>
+    </message>
+    <message id="quiz.redflag.suddenSeverePain">
+        <source>Sudden, severe pain</source>
+        <translation>Sudden, severe pain</translation>
+    </message>
+    <message id="quiz.result.accordion_scope_body">
+        <source>The check applies a few simple rules to your answers. It does not consider your medical history, medicines or test results, so it cannot give a diagnosis.</source>
+        <translation>The check applies a few simple rules to your answers. It does not consider your medical history, medicines or test results, so it cannot give a diagnosis.</translation>
+    </message>
+    <message id="quiz.result.accordion_scope_title">
+        <source>What this check can and cannot do</source>
+        <translation>What this check can and cannot do</translation>
+    </message>
+    <message id="quiz.result.clear">
+        <source>Clear result</source>
+        <translation>Clear result</translation>
+    </message>
+    <message id="quiz.result.comfort.headline">
+        <source>Some comfort care for your cycle</source>
+        <translation>Some comfort care for your cycle</translation>
+    </message>
+    <message id="quiz.result.comfort.s1">
+        <source>Use a warm compress on your lower belly and rest well.</source>
+        <translation>Use a warm compress on your lower belly and rest well.</translation>
+    </message>
+    <message id="quiz.result.comfort.s2">
+        <source>Drink enough water and keep gently active.</source>
+        <translation>Drink enough water and keep gently active.</translation>
+    </message>
+    <message id="quiz.result.comfort.s3">
+        <source>Watch whether the discomfort comes back in later cycles.</source>
+        <translation>Watch whether the discomfort comes back in later cycles.</translation>
+    </message>
+    <message id="quiz.result.comfort.summary">
+        <source>The discomfort you describe is common. A few care habits may help you feel better.</source>
+        <translation>The discomfort you describe is common. A few care habits may help you feel better.</translation>
+    </message>
+    <message id="quiz.result.disclaimer">
+        <source>This result is for guidance only and does not replace a diagnosis or a clinician's advice.</source>
+        <translation>This result is for guidance only and does not replace a diagnosis or a clinician's advice.</translation>
+    </message>
+    <message id="quiz.result.disclaimer_title">
+        <source>Please note</source>
+        <translation>Please note</translation>
+    </message>
+    <message id="quiz.result.illustrative_badge">
+        <source>Illustrative result</source>
+        <translation>Illustrative result</translation>
+    </message>
+    <message id="quiz.result.intimate.headline">
+        <source>An intimate-health check may help</source>
+        <translation>An intimate-health check may help</translation>
+    </message>
+    <message id="quiz.result.intimate.s1">
+        <source>Avoid douching and scented hygiene products.</source>
+        <translation>Avoid douching and scented hygiene products.</translation>
+    </message>
+    <message id="quiz.result.intimate.s2">
+        <source>Wear breathable cotton underwear.</source>
+        <translation>Wear breathable cotton underwear.</translation>
+    </message>
+    <message id="quiz.result.intimate.s3">
+        <source>Book a gynaecology visit if it lasts more than a few days.</source>
+        <translation>Book a gynaecology visit if it lasts more than a few days.</translation>
+    </message>
+    <message id="quiz.result.intimate.summary">
+        <source>Unusual discharge or itching often has a simple cause, but a clinician should find out which.</source>
+        <translation>Unusual discharge or itching often has a simple cause, but a clinician should find out which.</translation>
+    </message>
+    <message id="quiz.result.nav_title">
+        <source>Your check-in result</source>
+        <translation>Your check-in result</translation>
+    </message>
+    <message id="quiz.result.prompt.headline">
+        <source>A prompt check-up is advised</source>
+        <translation>A prompt check-up is advised</translation>
+    </message>
+    <message id="quiz.result.prompt.s1">
+        <source>Book a visit within the next few days, sooner if the signs get worse.</source>
+        <translation>Book a visit within the next few days, sooner if the signs get worse.</translation>
+    </message>
+    <message id="quiz.result.prompt.s2">
+        <source>Note when each sign started and how it has changed.</source>
+        <translation>Note when each sign started and how it has changed.</translation>
+    </message>
+    <message id="quiz.result.prompt.s3">
+        <source>If you have severe pain, high fever or fainting, go to emergency care now.</source>
+        <translation>If you have severe pain, high fever or fainting, go to emergency care now.</translation>
+    </message>
+    <message id="quiz.result.prompt.summary">
+        <source>The signs you chose may need to be assessed in person. Book a visit soon rather than waiting for them to pass.</source>
+        <translation>The signs you chose may need to be assessed in person. Book a visit soon rather than waiting for them to pass.</translation>
+    </message>
+    <message id="quiz.result.prompt_callout_body">
+        <source>Some of your answers call for an in-person check. If pain is severe, fever is high or bleeding is heavy, go to the nearest care facility now.</source>
+        <translation>Some of your answers call for an in-person check. If pain is severe, fever is high or bleeding is heavy, go to the nearest care facility now.</translation>
+    </message>
+    <message id="quiz.result.prompt_callout_title">
+        <source>See a clinician soon</source>
+        <translation>See a clinician soon</translation>
+    </message>
+    <message id="quiz.result.related_packages_title">
+        <source>Related packages</source>
+        <translation>Related packages</translation>
+    </message>
+    <message id="quiz.result.retake">
+        <source>Retake</source>
+        <translation>Retake</translation>
+    </message>
+    <message id="quiz.result.rhythm.headline">
+        <source>Your cycle rhythm is worth a closer look</source>
+        <translation>Your cycle rhythm is worth a closer look</translation>
+    </message>
+    <message id="quiz.result.rhythm.s1">
+        <source>Log the start date and flow of each period.</source>
+        <translation>Log the start date and flow of each period.</translation>
+    </message>
+    <message id="quiz.result.rhythm.s2">
+        <source>Notice changes in sleep, weight and stress.</source>
+        <translation>Notice changes in sleep, weight and stress.</translation>
+    </message>
+    <message id="quiz.result.rhythm.s3">
+        <source>Consider a hormone check if the timing stays irregular.</source>
+        <translation>Consider a hormone check if the timing stays irregular.</translation>
+    </message>
+    <message id="quiz.result.rhythm.summary">
+        <source>Irregular timing or heavy bleeding can be linked to hormones. Tracking a few more cycles helps a clinician see the pattern.</source>
+        <translation>Irregular timing or heavy bleeding can be linked to hormones. Tracking a few more cycles helps a clinician see the pattern.</translation>
+    </message>
+    <message id="quiz.result.routine.headline">
+        <source>Things look steady</source>
+        <translation>Things look steady</translation>
+    </message>
+    <message id="quiz.result.routine.s1">
+        <source>Keep logging your cycle regularly.</source>
+        <translation>Keep logging your cycle regularly.</translation>
+    </message>
+    <message id="quiz.result.routine.s2">
+        <source>Have a routine gynaecology check once a year.</source>
+        <translation>Have a routine gynaecology check once a year.</translation>
+    </message>
+    <message id="quiz.result.routine.s3">
+        <source>Keep regular meals, sleep and exercise.</source>
+        <translation>Keep regular meals, sleep and exercise.</translation>
+    </message>
+    <message id="quiz.result.routine.summary">
+        <source>Your answers show no worrying signs. Regular check-ups remain a good way to stay well.</source>
+        <translation>Your answers show no worrying signs. Regular check-ups remain a good way to stay well.</translation>
+    </message>
+    <message id="quiz.result.row_duration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="quiz.result.row_feeling">
+        <source>Overall feeling</source>
+        <translation>Overall feeling</translation>
+    </message>
+    <message id="quiz.result.row_note">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message id="quiz.result.row_severity">
+        <source>Strength</source>
+        <translation>Strength</translation>
+    </message>
+    <message id="quiz.result.row_stage">
+        <source>Cycle stage</source>
+        <translation>Cycle stage</translation>
+    </message>
+    <message id="quiz.result.row_symptoms">
+        <source>Signs</source>
+        <translation>Signs</translation>
+    </message>
+    <message id="quiz.result.saved_locally">
+        <source>Your result is saved privately on this device.</source>
+        <translation>Your result is saved privately on this device.</translation>
+    </message>
+    <message id="quiz.result.section_summary">
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message id="quiz.result.suggestions_title">
+        <source>Suggestions for you</source>
+        <translation>Suggestions for you</translation>
+    </message>
+    <message id="quiz.result.your_answers">
+        <source>Your answers</source>
+        <translation>Your answers</translation>
+    </message>
+    <message id="quiz.saved_banner_title">
+        <source>View your saved result</source>
+        <translation>View your saved result</translation>
+    </message>
+    <message id="quiz.severity.mild">
+        <source>Mild</source>
+        <translation>Mild</translation>
+    </message>
+    <message id="quiz.severity.moderate">
+        <source>Moderate</source>
+        <translation>Moderate</translation>
+    </message>
+    <message id="quiz.severity.strong">
+        <source>Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message id="quiz.stage.irregularOrLate">
+        <source>Irregular or late period</source>
+        <translation>Irregular or late period</translation>
+    </message>
+    <message id="quiz.stage.midCycle">
+        <source>Mid-cycle</source>
+        <translation>Mid-cycle</translation>
+    </message>
+    <message id="quiz.stage.onPeriod">
+        <source>On my period</source>
+        <translation>On my period</translation>
+    </message>
+    <message id="quiz.stage.postpartumOrOther">
+        <source>After giving birth, or something else</source>
+        <translation>After giving birth, or something else</translation>
+    </message>
+    <message id="quiz.stage.premenstrual">
+        <source>A few days before my period</source>
+        <translation>A few days before my period</translation>
+    </message>
+    <message id="quiz.step_counter">
+        <source>Question %1 of %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message id="quiz.submit">
+        <source>See my result</source>
+        <translation>See my result</translation>
+    </message>
+    <message id="quiz.symptom.bloatingOrMoodShift">
+        <source>Bloating or mood changes</source>
+        <translation>Bloating or mood changes</translation>
+    </message>
+    <message id="quiz.symptom.crampsPelvic">
+        <source>Cramps or pelvic pain</source>
+        <translation>Cramps or pelvic pain</translation>
+    </message>
+    <message id="quiz.symptom.dischargeOrItch">
+        <source>Unusual discharge or itching</source>
+        <translation>Unusual discharge or itching</translation>
+    </message>
+    <message id="quiz.symptom.fatigueOrHeadache">
+        <source>Tiredness or headache</source>
+        <translation>Tiredness or headache</translation>
+    </message>
+    <message id="quiz.symptom.heavyOrProlongedFlow">
+        <source>Heavy or long bleeding</source>
+        <translation>Heavy or long bleeding</translation>
+    </message>
+    <message id="quiz.symptom.irregularTiming">
+        <source>Irregular timing</source>
+        <translation>Irregular timing</translation>
+    </message>
+    <message id="quiz.symptom.noneNoticed">
+        <source>Nothing noticed</source>
+        <translation>Nothing noticed</translation>
+    </message>
+    <message id="quiz.wellness_tag">
+        <source>Wellness guide</source>
+        <translation>Wellness guide</translation>
+    </message>
     <message id="reminder.status_default">
         <source>No reminders scheduled yet.</source>
         <translation>No reminders scheduled yet.</translation>
@@ -542,6 +1514,38 @@ Event codes: %3</translation>
     <message id="reminder.status_scheduled">
         <source>Reminders are scheduled.</source>
         <translation>Reminders are scheduled.</translation>
+    </message>
+    <message id="report.toast.draft_failed">
+        <source>Couldn’t save the draft. Your report is still in the form.</source>
+        <translation>Couldn’t save the draft. Your report is still in the form.</translation>
+    </message>
+    <message id="report.toast.draft_saved">
+        <source>Draft saved.</source>
+        <translation>Draft saved.</translation>
+    </message>
+    <message id="report.toast.photos_denied">
+        <source>Couldn’t save the screenshots. Check access to Pictures.</source>
+        <translation>Couldn’t save the screenshots. Check access to Pictures.</translation>
+    </message>
+    <message id="report.toast.queue_failed">
+        <source>Couldn’t send or save the report for later. It is still in the form.</source>
+        <translation>Couldn’t send or save the report for later. It is still in the form.</translation>
+    </message>
+    <message id="report.toast.queued">
+        <source>Couldn’t send yet. The report is saved and will be sent later.</source>
+        <translation>Couldn’t send yet. The report is saved and will be sent later.</translation>
+    </message>
+    <message id="report.toast.queued_sent">
+        <source>Waiting reports have been sent.</source>
+        <translation>Waiting reports have been sent.</translation>
+    </message>
+    <message id="report.toast.saved_photos">
+        <source>Screenshots saved to Pictures.</source>
+        <translation>Screenshots saved to Pictures.</translation>
+    </message>
+    <message id="report.toast.sent">
+        <source>Report sent. Thank you!</source>
+        <translation>Report sent. Thank you!</translation>
     </message>
     <message id="root.placeholder">
         <source>Your journal is being prepared.</source>
@@ -579,6 +1583,10 @@ Event codes: %3</translation>
         <source>Anxious</source>
         <translation>Anxious</translation>
     </message>
+    <message id="tag.Backache">
+        <source>Backache</source>
+        <translation>Backache</translation>
+    </message>
     <message id="tag.Bloating">
         <source>Bloating</source>
         <translation>Bloating</translation>
@@ -590,6 +1598,22 @@ Event codes: %3</translation>
     <message id="tag.Cramps">
         <source>Cramps</source>
         <translation>Cramps</translation>
+    </message>
+    <message id="tag.Creamy">
+        <source>Creamy</source>
+        <translation>Creamy</translation>
+    </message>
+    <message id="tag.Dry">
+        <source>Dry</source>
+        <translation>Dry</translation>
+    </message>
+    <message id="tag.Egg white">
+        <source>Egg white</source>
+        <translation>Egg white</translation>
+    </message>
+    <message id="tag.Energetic">
+        <source>Energetic</source>
+        <translation>Energetic</translation>
     </message>
     <message id="tag.Fatigue">
         <source>Fatigue</source>
@@ -607,17 +1631,73 @@ Event codes: %3</translation>
         <source>Headache</source>
         <translation>Headache</translation>
     </message>
+    <message id="tag.High libido">
+        <source>High libido</source>
+        <translation>High libido</translation>
+    </message>
     <message id="tag.Irritable">
         <source>Irritable</source>
         <translation>Irritable</translation>
+    </message>
+    <message id="tag.Low libido">
+        <source>Low libido</source>
+        <translation>Low libido</translation>
+    </message>
+    <message id="tag.Low mood">
+        <source>Low mood</source>
+        <translation>Low mood</translation>
+    </message>
+    <message id="tag.Nausea">
+        <source>Nausea</source>
+        <translation>Nausea</translation>
+    </message>
+    <message id="tag.Pill late">
+        <source>Pill late</source>
+        <translation>Pill late</translation>
+    </message>
+    <message id="tag.Pill missed">
+        <source>Pill missed</source>
+        <translation>Pill missed</translation>
+    </message>
+    <message id="tag.Pill taken">
+        <source>Pill taken</source>
+        <translation>Pill taken</translation>
+    </message>
+    <message id="tag.Protected sex">
+        <source>Protected sex</source>
+        <translation>Protected sex</translation>
+    </message>
+    <message id="tag.Sensitive">
+        <source>Sensitive</source>
+        <translation>Sensitive</translation>
+    </message>
+    <message id="tag.Sticky">
+        <source>Sticky</source>
+        <translation>Sticky</translation>
     </message>
     <message id="tag.Tender breasts">
         <source>Tender breasts</source>
         <translation>Tender breasts</translation>
     </message>
+    <message id="tag.Unprotected sex">
+        <source>Unprotected sex</source>
+        <translation>Unprotected sex</translation>
+    </message>
+    <message id="tag.Watery">
+        <source>Watery</source>
+        <translation>Watery</translation>
+    </message>
     <message id="today.day_number">
         <source>Day %1</source>
         <translation>Day %1</translation>
+    </message>
+    <message id="today.jump_today_hint">
+        <source>Returns to today</source>
+        <translation>Returns to today</translation>
+    </message>
+    <message id="today.log_date_a11y">
+        <source>Log for %1</source>
+        <translation>Log for %1</translation>
     </message>
     <message id="today.log_today">
         <source>Log today</source>

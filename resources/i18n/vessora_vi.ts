@@ -3,6 +3,70 @@
 <TS version="2.1" language="vi_VN">
 <context>
     <name></name>
+    <message id="brand.tagline">
+        <source>NHẬT KÝ CHU KỲ RIÊNG TƯ</source>
+        <translation>NHẬT KÝ CHU KỲ RIÊNG TƯ</translation>
+    </message>
+    <message id="calendar.a11y.logged">
+        <source>, đã ghi ngày hành kinh</source>
+        <translation>, đã ghi ngày hành kinh</translation>
+    </message>
+    <message id="calendar.a11y.next_month">
+        <source>Tháng sau</source>
+        <translation>Tháng sau</translation>
+    </message>
+    <message id="calendar.a11y.observed">
+        <source>, có ghi chép trong ngày</source>
+        <translation>, có ghi chép trong ngày</translation>
+    </message>
+    <message id="calendar.a11y.predicted">
+        <source>, dự đoán có kinh</source>
+        <translation>, dự đoán có kinh</translation>
+    </message>
+    <message id="calendar.a11y.prev_month">
+        <source>Tháng trước</source>
+        <translation>Tháng trước</translation>
+    </message>
+    <message id="calendar.earlier_months">
+        <source>Xem các tháng trước</source>
+        <translation>Xem các tháng trước</translation>
+    </message>
+    <message id="calendar.edit_daily_log">
+        <source>Ghi nhật ký ngày</source>
+        <translation>Ghi nhật ký ngày</translation>
+    </message>
+    <message id="calendar.edit_period_dates">
+        <source>Sửa ngày hành kinh</source>
+        <translation>Sửa ngày hành kinh</translation>
+    </message>
+    <message id="calendar.later_months">
+        <source>Xem các tháng sau</source>
+        <translation>Xem các tháng sau</translation>
+    </message>
+    <message id="calendar.legend.short_fertile">
+        <source>Dễ thụ thai</source>
+        <translation>Dễ thụ thai</translation>
+    </message>
+    <message id="calendar.legend.short_note">
+        <source>Ghi chép</source>
+        <translation>Ghi chép</translation>
+    </message>
+    <message id="calendar.legend.short_period">
+        <source>Kỳ kinh</source>
+        <translation>Kỳ kinh</translation>
+    </message>
+    <message id="calendar.legend.short_predicted">
+        <source>Dự đoán</source>
+        <translation>Dự đoán</translation>
+    </message>
+    <message id="calendar.no_checkin">
+        <source>Chưa có ghi chép cho ngày này.</source>
+        <translation>Chưa có ghi chép cho ngày này.</translation>
+    </message>
+    <message id="calendar.period_logged">
+        <source>Đã ghi kỳ kinh</source>
+        <translation>Đã ghi kỳ kinh</translation>
+    </message>
     <message id="calendar.stats.cycle_length">
         <source>Độ dài chu kỳ</source>
         <translation>Độ dài chu kỳ</translation>
@@ -11,13 +75,45 @@
         <source>%1 ngày</source>
         <translation>%1 ngày</translation>
     </message>
+    <message id="calendar.stats.next_approx">
+        <source>khoảng %1</source>
+        <translation>khoảng %1</translation>
+    </message>
     <message id="calendar.stats.next_period">
         <source>Kỳ kinh tới</source>
         <translation>Kỳ kinh tới</translation>
     </message>
+    <message id="calendar.stats.none">
+        <source>Chưa đủ dữ liệu</source>
+        <translation>Chưa đủ dữ liệu</translation>
+    </message>
     <message id="calendar.stats.period_length">
         <source>Số ngày hành kinh</source>
         <translation>Số ngày hành kinh</translation>
+    </message>
+    <message id="calendar.today_btn">
+        <source>Hôm nay</source>
+        <translation>Hôm nay</translation>
+    </message>
+    <message id="category.Discharge">
+        <source>Dịch tiết</source>
+        <translation>Dịch tiết</translation>
+    </message>
+    <message id="category.Intimacy">
+        <source>Chuyện gối chăn</source>
+        <translation>Chuyện gối chăn</translation>
+    </message>
+    <message id="category.Mood">
+        <source>Tâm trạng</source>
+        <translation>Tâm trạng</translation>
+    </message>
+    <message id="category.Physical">
+        <source>Cơ thể</source>
+        <translation>Cơ thể</translation>
+    </message>
+    <message id="category.Pill">
+        <source>Thuốc tránh thai</source>
+        <translation>Thuốc tránh thai</translation>
     </message>
     <message id="clinic.appt.status.cancelled">
         <source>Đã hủy</source>
@@ -38,6 +134,86 @@
     <message id="clinic.appt.status.rescheduled">
         <source>Đã dời lịch</source>
         <translation>Đã dời lịch</translation>
+    </message>
+    <message id="clinic.auth.error_generic">
+        <source>Chưa thể đăng nhập lúc này. Vui lòng thử lại sau.</source>
+        <translation>Chưa thể đăng nhập lúc này. Vui lòng thử lại sau.</translation>
+    </message>
+    <message id="clinic.auth.error_otp">
+        <source>Mã xác thực không đúng. Hãy thử lại.</source>
+        <translation>Mã xác thực không đúng. Hãy thử lại.</translation>
+    </message>
+    <message id="clinic.auth.error_phone">
+        <source>Số điện thoại chưa đúng. Hãy nhập 10 hoặc 11 chữ số, bắt đầu bằng 0.</source>
+        <translation>Số điện thoại chưa đúng. Hãy nhập 10 hoặc 11 chữ số, bắt đầu bằng 0.</translation>
+    </message>
+    <message id="clinic.auth.fill_demo_otp">
+        <source>Điền mã dùng thử</source>
+        <translation>Điền mã dùng thử</translation>
+    </message>
+    <message id="clinic.auth.mock_badge">
+        <source>Bản thử nghiệm</source>
+        <translation>Bản thử nghiệm</translation>
+    </message>
+    <message id="clinic.auth.mock_otp_body">
+        <source>Bản này chạy trên dữ liệu mẫu trong máy, không gửi tin nhắn. Hãy dùng mã %1.</source>
+        <translation>Bản này chạy trên dữ liệu mẫu trong máy, không gửi tin nhắn. Hãy dùng mã %1.</translation>
+    </message>
+    <message id="clinic.auth.mock_otp_title">
+        <source>Mã dùng thử</source>
+        <translation>Mã dùng thử</translation>
+    </message>
+    <message id="clinic.auth.name_label">
+        <source>Tên hiển thị (tuỳ chọn)</source>
+        <translation>Tên hiển thị (tuỳ chọn)</translation>
+    </message>
+    <message id="clinic.auth.name_placeholder">
+        <source>Họ và tên</source>
+        <translation>Họ và tên</translation>
+    </message>
+    <message id="clinic.auth.nav_title">
+        <source>Đăng nhập phòng khám</source>
+        <translation>Đăng nhập phòng khám</translation>
+    </message>
+    <message id="clinic.auth.otp_label">
+        <source>Mã xác thực</source>
+        <translation>Mã xác thực</translation>
+    </message>
+    <message id="clinic.auth.phone_label">
+        <source>Số điện thoại</source>
+        <translation>Số điện thoại</translation>
+    </message>
+    <message id="clinic.auth.phone_placeholder">
+        <source>Ví dụ: 0909123456</source>
+        <translation>Ví dụ: 0909123456</translation>
+    </message>
+    <message id="clinic.auth.privacy_footer">
+        <source>Số điện thoại chỉ dùng để đăng nhập và liên hệ về lịch khám của bạn.</source>
+        <translation>Số điện thoại chỉ dùng để đăng nhập và liên hệ về lịch khám của bạn.</translation>
+    </message>
+    <message id="clinic.auth.request_otp">
+        <source>Nhận mã xác thực</source>
+        <translation>Nhận mã xác thực</translation>
+    </message>
+    <message id="clinic.auth.sign_out">
+        <source>Đăng xuất</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message id="clinic.auth.subtitle">
+        <source>Nhập số điện thoại để nhận mã một lần. Tên hiển thị là tuỳ chọn.</source>
+        <translation>Nhập số điện thoại để nhận mã một lần. Tên hiển thị là tuỳ chọn.</translation>
+    </message>
+    <message id="clinic.auth.title">
+        <source>Đăng nhập bằng số điện thoại</source>
+        <translation>Đăng nhập bằng số điện thoại</translation>
+    </message>
+    <message id="clinic.auth.verify_button">
+        <source>Xác thực và đăng nhập</source>
+        <translation>Xác thực và đăng nhập</translation>
+    </message>
+    <message id="clinic.booking.notes_placeholder">
+        <source>Ghi chú cho phòng khám (không bắt buộc)</source>
+        <translation>Ghi chú cho phòng khám (không bắt buộc)</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Đã đến</source>
@@ -63,6 +239,34 @@
         <source>Đã đăng ký trước</source>
         <translation>Đã đăng ký trước</translation>
     </message>
+    <message id="clinic.daily.shared_badge">
+        <source>Đã chia sẻ</source>
+        <translation>Đã chia sẻ</translation>
+    </message>
+    <message id="clinic.debug.active">
+        <source>Đang dùng</source>
+        <translation>Đang dùng</translation>
+    </message>
+    <message id="clinic.debug.badge">
+        <source>Chế độ thử</source>
+        <translation>Chế độ thử</translation>
+    </message>
+    <message id="clinic.debug.nav_title">
+        <source>Chuyển vai trò</source>
+        <translation>Chuyển vai trò</translation>
+    </message>
+    <message id="clinic.debug.subtitle">
+        <source>Chọn một vai trò để thử màn hình khách hàng hoặc khu vực nhân viên trên dữ liệu mẫu.</source>
+        <translation>Chọn một vai trò để thử màn hình khách hàng hoặc khu vực nhân viên trên dữ liệu mẫu.</translation>
+    </message>
+    <message id="clinic.debug.title">
+        <source>Xem ứng dụng theo từng vai trò</source>
+        <translation>Xem ứng dụng theo từng vai trò</translation>
+    </message>
+    <message id="clinic.debug.transport_local">
+        <source>Dữ liệu được lưu trong máy, không gửi lên máy chủ.</source>
+        <translation>Dữ liệu được lưu trong máy, không gửi lên máy chủ.</translation>
+    </message>
     <message id="clinic.order.status.cancelled">
         <source>Đã hủy</source>
         <translation>Đã hủy</translation>
@@ -82,6 +286,22 @@
     <message id="clinic.order.status.pending">
         <source>Chờ xử lý</source>
         <translation>Chờ xử lý</translation>
+    </message>
+    <message id="clinic.pieces.nav_title">
+        <source>Thành phần phòng khám</source>
+        <translation>Thành phần phòng khám</translation>
+    </message>
+    <message id="clinic.pieces.pills">
+        <source>Nhãn trạng thái</source>
+        <translation>Nhãn trạng thái</translation>
+    </message>
+    <message id="clinic.pieces.subtitle">
+        <source>Đầu trang, nhãn trạng thái và ô nhập dùng chung cho các màn hình phòng khám.</source>
+        <translation>Đầu trang, nhãn trạng thái và ô nhập dùng chung cho các màn hình phòng khám.</translation>
+    </message>
+    <message id="clinic.pieces.title">
+        <source>Khung màn hình phòng khám</source>
+        <translation>Khung màn hình phòng khám</translation>
     </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Đã chuyển thành lịch hẹn</source>
@@ -159,6 +379,18 @@
         <source>Quay lại</source>
         <translation>Quay lại</translation>
     </message>
+    <message id="common.cancel">
+        <source>Hủy</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="common.close">
+        <source>Đóng</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="common.continue">
+        <source>Tiếp tục</source>
+        <translation>Tiếp tục</translation>
+    </message>
     <message id="common.done">
         <source>Xong</source>
         <translation>Xong</translation>
@@ -166,6 +398,10 @@
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="common.save">
+        <source>Lưu</source>
+        <translation>Lưu</translation>
     </message>
     <message id="diagnostics.collector_note">
         <source>Báo cáo chỉ gồm mã sự kiện, phiên bản ứng dụng và hệ điều hành; nội dung nhật ký không bao giờ được gửi đi.</source>
@@ -275,6 +511,18 @@ Mã sự kiện: %3</translation>
         <source>Lấm tấm</source>
         <translation>Lấm tấm</translation>
     </message>
+    <message id="focus.Just exploring">
+        <source>Chỉ tìm hiểu thôi</source>
+        <translation>Chỉ tìm hiểu thôi</translation>
+    </message>
+    <message id="focus.Monitor irregular cycles">
+        <source>Theo dõi chu kỳ không đều</source>
+        <translation>Theo dõi chu kỳ không đều</translation>
+    </message>
+    <message id="focus.Track cycles">
+        <source>Theo dõi chu kỳ</source>
+        <translation>Theo dõi chu kỳ</translation>
+    </message>
     <message id="gallery.badge">
         <source>Hệ thiết kế</source>
         <translation>Hệ thiết kế</translation>
@@ -319,6 +567,70 @@ Mã sự kiện: %3</translation>
         <source>Ngôn ngữ thiết kế LUMÁE</source>
         <translation>Ngôn ngữ thiết kế LUMÁE</translation>
     </message>
+    <message id="history.bleed_days">
+        <source>Số ngày hành kinh: %1</source>
+        <translation>Số ngày hành kinh: %1</translation>
+    </message>
+    <message id="history.chart.days">
+        <source>Số ngày</source>
+        <translation>Số ngày</translation>
+    </message>
+    <message id="history.chart.reference">
+        <source>Mốc tham chiếu</source>
+        <translation>Mốc tham chiếu</translation>
+    </message>
+    <message id="history.chart.started">
+        <source>Bắt đầu</source>
+        <translation>Bắt đầu</translation>
+    </message>
+    <message id="history.current_cycle">
+        <source>Chu kỳ hiện tại</source>
+        <translation>Chu kỳ hiện tại</translation>
+    </message>
+    <message id="history.cycle_days">
+        <source>%1 ngày</source>
+        <translation>%1 ngày</translation>
+    </message>
+    <message id="history.empty_desc">
+        <source>Ghi lại những ngày hành kinh để xem các chu kỳ của bạn tại đây.</source>
+        <translation>Ghi lại những ngày hành kinh để xem các chu kỳ của bạn tại đây.</translation>
+    </message>
+    <message id="history.empty_title">
+        <source>Chưa có chu kỳ nào</source>
+        <translation>Chưa có chu kỳ nào</translation>
+    </message>
+    <message id="history.exclude_toggle">
+        <source>Không dùng chu kỳ này để dự đoán</source>
+        <translation>Không dùng chu kỳ này để dự đoán</translation>
+    </message>
+    <message id="history.first_length_hint">
+        <source>Độ dài đầu tiên sẽ xuất hiện khi kỳ kinh tiếp theo bắt đầu.</source>
+        <translation>Độ dài đầu tiên sẽ xuất hiện khi kỳ kinh tiếp theo bắt đầu.</translation>
+    </message>
+    <message id="history.omitted_note">
+        <source>Chu kỳ này không được dùng để dự đoán vì dài hơn 90 ngày hoặc đã cách đây hơn một năm.</source>
+        <translation>Chu kỳ này không được dùng để dự đoán vì dài hơn 90 ngày hoặc đã cách đây hơn một năm.</translation>
+    </message>
+    <message id="history.reference_note">
+        <source>Hai đường nét đứt đánh dấu 21 và 35 ngày, khoảng thường gặp của một chu kỳ.</source>
+        <translation>Hai đường nét đứt đánh dấu 21 và 35 ngày, khoảng thường gặp của một chu kỳ.</translation>
+    </message>
+    <message id="history.section.lengths">
+        <source>Độ dài chu kỳ</source>
+        <translation>Độ dài chu kỳ</translation>
+    </message>
+    <message id="history.section.periods">
+        <source>Các kỳ kinh</source>
+        <translation>Các kỳ kinh</translation>
+    </message>
+    <message id="history.title">
+        <source>Lịch sử chu kỳ</source>
+        <translation>Lịch sử chu kỳ</translation>
+    </message>
+    <message id="home.placeholder">
+        <source>Phần này đang được chuẩn bị.</source>
+        <translation>Phần này đang được chuẩn bị.</translation>
+    </message>
     <message id="lock.a11y.pin_hint">
         <source>Nhập đủ 6 ký tự để bật nút Mở khoá.</source>
         <translation>Nhập đủ 6 ký tự để bật nút Mở khoá.</translation>
@@ -343,9 +655,41 @@ Mã sự kiện: %3</translation>
         <source>Mở khoá</source>
         <translation>Mở khoá</translation>
     </message>
+    <message id="log.flow">
+        <source>Lượng kinh</source>
+        <translation>Lượng kinh</translation>
+    </message>
+    <message id="log.more_options_title">
+        <source>Thêm lựa chọn</source>
+        <translation>Thêm lựa chọn</translation>
+    </message>
+    <message id="log.note_placeholder">
+        <source>Vài dòng về ngày hôm nay…</source>
+        <translation>Vài dòng về ngày hôm nay…</translation>
+    </message>
+    <message id="log.period_started_today">
+        <source>Có kinh vào ngày này</source>
+        <translation>Có kinh vào ngày này</translation>
+    </message>
+    <message id="log.pin_favorite">
+        <source>Ghim vào mục yêu thích</source>
+        <translation>Ghim vào mục yêu thích</translation>
+    </message>
+    <message id="log.privacy_line">
+        <source>Chỉ lưu trên thiết bị này, đã được mã hóa.</source>
+        <translation>Chỉ lưu trên thiết bị này, đã được mã hóa.</translation>
+    </message>
     <message id="log.save_checkin">
         <source>Lưu ghi nhận</source>
         <translation>Lưu ghi nhận</translation>
+    </message>
+    <message id="log.section.note">
+        <source>Ghi chú</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message id="log.sheet_title">
+        <source>Nhật ký ngày</source>
+        <translation>Nhật ký ngày</translation>
     </message>
     <message id="log.tag.body">
         <source>Cơ thể</source>
@@ -358,6 +702,10 @@ Mã sự kiện: %3</translation>
     <message id="log.tag.period">
         <source>Kỳ kinh</source>
         <translation>Kỳ kinh</translation>
+    </message>
+    <message id="log.unpin_favorite">
+        <source>Bỏ ghim khỏi mục yêu thích</source>
+        <translation>Bỏ ghim khỏi mục yêu thích</translation>
     </message>
     <message id="notification.checkin_body">
         <source>Dành một phút ghi lại hôm nay của bạn nhé.</source>
@@ -379,6 +727,194 @@ Mã sự kiện: %3</translation>
         <source>Đến giờ uống thuốc tránh thai rồi.</source>
         <translation>Đến giờ uống thuốc tránh thai rồi.</translation>
     </message>
+    <message id="onboarding.age_consent">
+        <source>Tôi đã đủ 18 tuổi</source>
+        <translation>Tôi đã đủ 18 tuổi</translation>
+    </message>
+    <message id="onboarding.backup_note">
+        <source>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xóa luôn nhật ký.</source>
+        <translation>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xóa luôn nhật ký.</translation>
+    </message>
+    <message id="onboarding.confirm_pin">
+        <source>Nhập lại mã PIN</source>
+        <translation>Nhập lại mã PIN</translation>
+    </message>
+    <message id="onboarding.contraception_note">
+        <source>Khi bật, ứng dụng sẽ không hiển thị những ngày dễ thụ thai.</source>
+        <translation>Khi bật, ứng dụng sẽ không hiển thị những ngày dễ thụ thai.</translation>
+    </message>
+    <message id="onboarding.create_pin">
+        <source>Tạo mã PIN</source>
+        <translation>Tạo mã PIN</translation>
+    </message>
+    <message id="onboarding.daily_reminder">
+        <source>Nhắc tôi ghi chép mỗi ngày</source>
+        <translation>Nhắc tôi ghi chép mỗi ngày</translation>
+    </message>
+    <message id="onboarding.encrypted">
+        <source>Nhật ký được mã hóa trên thiết bị này</source>
+        <translation>Nhật ký được mã hóa trên thiết bị này</translation>
+    </message>
+    <message id="onboarding.free_note">
+        <source>Bạn có thể đổi lựa chọn này bất cứ lúc nào trong Cài đặt.</source>
+        <translation>Bạn có thể đổi lựa chọn này bất cứ lúc nào trong Cài đặt.</translation>
+    </message>
+    <message id="onboarding.hormonal_toggle">
+        <source>Tôi dùng biện pháp tránh thai nội tiết</source>
+        <translation>Tôi dùng biện pháp tránh thai nội tiết</translation>
+    </message>
+    <message id="onboarding.last_period_note">
+        <source>Không nhớ cũng không sao, bạn có thể ghi lại sau.</source>
+        <translation>Không nhớ cũng không sao, bạn có thể ghi lại sau.</translation>
+    </message>
+    <message id="onboarding.no_cloud">
+        <source>Không cần tài khoản, không lưu lên đám mây</source>
+        <translation>Không cần tài khoản, không lưu lên đám mây</translation>
+    </message>
+    <message id="onboarding.pin_note">
+        <source>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khóa của máy và không thể khôi phục nếu bạn quên.</source>
+        <translation>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khóa của máy và không thể khôi phục nếu bạn quên.</translation>
+    </message>
+    <message id="onboarding.remembers_period">
+        <source>Tôi nhớ ngày bắt đầu</source>
+        <translation>Tôi nhớ ngày bắt đầu</translation>
+    </message>
+    <message id="onboarding.reminder_note">
+        <source>Lời nhắc kín đáo lúc 20:00; bạn có thể đổi giờ trong Cài đặt.</source>
+        <translation>Lời nhắc kín đáo lúc 20:00; bạn có thể đổi giờ trong Cài đặt.</translation>
+    </message>
+    <message id="onboarding.section.before">
+        <source>Trước khi bắt đầu</source>
+        <translation>Trước khi bắt đầu</translation>
+    </message>
+    <message id="onboarding.section.calmer">
+        <source>Để bạn yên tâm</source>
+        <translation>Để bạn yên tâm</translation>
+    </message>
+    <message id="onboarding.section.contraception">
+        <source>Biện pháp tránh thai</source>
+        <translation>Biện pháp tránh thai</translation>
+    </message>
+    <message id="onboarding.section.cycle_length">
+        <source>Độ dài chu kỳ thường gặp</source>
+        <translation>Độ dài chu kỳ thường gặp</translation>
+    </message>
+    <message id="onboarding.section.focus">
+        <source>Mục tiêu của bạn</source>
+        <translation>Mục tiêu của bạn</translation>
+    </message>
+    <message id="onboarding.section.last_period">
+        <source>Kỳ kinh gần nhất</source>
+        <translation>Kỳ kinh gần nhất</translation>
+    </message>
+    <message id="onboarding.section.nudge">
+        <source>Một lời nhắc nhẹ nhàng</source>
+        <translation>Một lời nhắc nhẹ nhàng</translation>
+    </message>
+    <message id="onboarding.section.period_length">
+        <source>Số ngày hành kinh thường gặp</source>
+        <translation>Số ngày hành kinh thường gặp</translation>
+    </message>
+    <message id="onboarding.section.protection">
+        <source>Bảo vệ</source>
+        <translation>Bảo vệ</translation>
+    </message>
+    <message id="onboarding.start_tracking">
+        <source>Bắt đầu theo dõi</source>
+        <translation>Bắt đầu theo dõi</translation>
+    </message>
+    <message id="onboarding.started">
+        <source>Ngày bắt đầu</source>
+        <translation>Ngày bắt đầu</translation>
+    </message>
+    <message id="onboarding.step_count">
+        <source>Bước %1/%2</source>
+        <translation>Bước %1/%2</translation>
+    </message>
+    <message id="onboarding.stepper_cycle">
+        <source>%1 ngày</source>
+        <translation>%1 ngày</translation>
+    </message>
+    <message id="onboarding.stepper_period">
+        <source>%1 ngày</source>
+        <translation>%1 ngày</translation>
+    </message>
+    <message id="onboarding.title.0">
+        <source>Chào mừng đến với nhật ký riêng của bạn</source>
+        <translation>Chào mừng đến với nhật ký riêng của bạn</translation>
+    </message>
+    <message id="onboarding.title.1">
+        <source>Bạn muốn tập trung vào điều gì?</source>
+        <translation>Bạn muốn tập trung vào điều gì?</translation>
+    </message>
+    <message id="onboarding.title.2">
+        <source>Kỳ kinh gần nhất</source>
+        <translation>Kỳ kinh gần nhất</translation>
+    </message>
+    <message id="onboarding.title.3">
+        <source>Chu kỳ của bạn thường dài bao lâu?</source>
+        <translation>Chu kỳ của bạn thường dài bao lâu?</translation>
+    </message>
+    <message id="onboarding.title.4">
+        <source>Kỳ kinh thường kéo dài bao lâu?</source>
+        <translation>Kỳ kinh thường kéo dài bao lâu?</translation>
+    </message>
+    <message id="onboarding.title.5">
+        <source>Biện pháp tránh thai</source>
+        <translation>Biện pháp tránh thai</translation>
+    </message>
+    <message id="onboarding.title.6">
+        <source>Bảo vệ bằng mã PIN</source>
+        <translation>Bảo vệ bằng mã PIN</translation>
+    </message>
+    <message id="onboarding.title.7">
+        <source>Lời nhắc hằng ngày</source>
+        <translation>Lời nhắc hằng ngày</translation>
+    </message>
+    <message id="onboarding.use_pin">
+        <source>Khóa bằng mã PIN 6 chữ số</source>
+        <translation>Khóa bằng mã PIN 6 chữ số</translation>
+    </message>
+    <message id="onboarding.wellness_consent">
+        <source>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</source>
+        <translation>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</translation>
+    </message>
+    <message id="packages.accordion.example_subtitle">
+        <source>Giá và nội dung chỉ để minh họa</source>
+        <translation>Giá và nội dung chỉ để minh họa</translation>
+    </message>
+    <message id="packages.accordion.example_title">
+        <source>Về các gói ví dụ</source>
+        <translation>Về các gói ví dụ</translation>
+    </message>
+    <message id="packages.accordion.faq_body">
+        <source>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tùy vào các chỉ định thực tế.</source>
+        <translation>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tùy vào các chỉ định thực tế.</translation>
+    </message>
+    <message id="packages.accordion.faq_subtitle">
+        <source>Đặt lịch, chuẩn bị và chi phí</source>
+        <translation>Đặt lịch, chuẩn bị và chi phí</translation>
+    </message>
+    <message id="packages.accordion.faq_title">
+        <source>Câu hỏi thường gặp</source>
+        <translation>Câu hỏi thường gặp</translation>
+    </message>
+    <message id="packages.carousel.a11y_dot">
+        <source>Gói %1 trên %2</source>
+        <translation>Gói %1 trên %2</translation>
+    </message>
+    <message id="packages.carousel.swipe_hint">
+        <source>Vuốt</source>
+        <translation>Vuốt</translation>
+    </message>
+    <message id="packages.carousel.title">
+        <source>Các gói khác</source>
+        <translation>Các gói khác</translation>
+    </message>
+    <message id="packages.category.all">
+        <source>Tất cả</source>
+        <translation>Tất cả</translation>
+    </message>
     <message id="packages.category.balance">
         <source>Cân bằng</source>
         <translation>Cân bằng</translation>
@@ -394,6 +930,26 @@ Mã sự kiện: %3</translation>
     <message id="packages.category.screening">
         <source>Tầm soát</source>
         <translation>Tầm soát</translation>
+    </message>
+    <message id="packages.detail.highlights_title">
+        <source>Điểm nổi bật</source>
+        <translation>Điểm nổi bật</translation>
+    </message>
+    <message id="packages.detail.nav_title">
+        <source>Chi tiết gói</source>
+        <translation>Chi tiết gói</translation>
+    </message>
+    <message id="packages.detail.suitable_for">
+        <source>Phù hợp với ai?</source>
+        <translation>Phù hợp với ai?</translation>
+    </message>
+    <message id="packages.example_badge">
+        <source>Gói ví dụ</source>
+        <translation>Gói ví dụ</translation>
+    </message>
+    <message id="packages.example_banner_body">
+        <source>Các gói, giá và thời lượng ở đây là ví dụ minh họa. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</source>
+        <translation>Các gói, giá và thời lượng ở đây là ví dụ minh họa. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</translation>
     </message>
     <message id="packages.item.consult.audience">
         <source>Phù hợp khi bạn chưa biết nên bắt đầu từ gói nào.</source>
@@ -523,6 +1079,422 @@ Mã sự kiện: %3</translation>
         <source>Chăm sóc vùng chậu, dịu kỳ kinh</source>
         <translation>Chăm sóc vùng chậu, dịu kỳ kinh</translation>
     </message>
+    <message id="packages.nav_title">
+        <source>Gói dịch vụ</source>
+        <translation>Gói dịch vụ</translation>
+    </message>
+    <message id="packages.popular_badge">
+        <source>Được chọn nhiều</source>
+        <translation>Được chọn nhiều</translation>
+    </message>
+    <message id="packages.sample_tag">
+        <source>Ví dụ</source>
+        <translation>Ví dụ</translation>
+    </message>
+    <message id="packages.subtitle">
+        <source>Các gói khám và tư vấn của phòng khám, chọn theo nhu cầu của bạn.</source>
+        <translation>Các gói khám và tư vấn của phòng khám, chọn theo nhu cầu của bạn.</translation>
+    </message>
+    <message id="packages.title">
+        <source>Chăm sóc theo từng giai đoạn</source>
+        <translation>Chăm sóc theo từng giai đoạn</translation>
+    </message>
+    <message id="period_editor.a11y_not_selected">
+        <source>%1, chưa đánh dấu</source>
+        <translation>%1, chưa đánh dấu</translation>
+    </message>
+    <message id="period_editor.a11y_selected">
+        <source>%1, đã đánh dấu hành kinh</source>
+        <translation>%1, đã đánh dấu hành kinh</translation>
+    </message>
+    <message id="period_editor.subtitle">
+        <source>Chạm vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</source>
+        <translation>Chạm vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</translation>
+    </message>
+    <message id="period_editor.title">
+        <source>Ngày hành kinh</source>
+        <translation>Ngày hành kinh</translation>
+    </message>
+    <message id="quiz.accordion.how_body">
+        <source>Bạn trả lời sáu câu hỏi về chu kỳ, cảm nhận và các dấu hiệu gần đây. Ứng dụng so khớp câu trả lời với vài quy tắc đơn giản để gợi ý bước chăm sóc và gói dịch vụ phù hợp. Đây không phải là chẩn đoán.</source>
+        <translation>Bạn trả lời sáu câu hỏi về chu kỳ, cảm nhận và các dấu hiệu gần đây. Ứng dụng so khớp câu trả lời với vài quy tắc đơn giản để gợi ý bước chăm sóc và gói dịch vụ phù hợp. Đây không phải là chẩn đoán.</translation>
+    </message>
+    <message id="quiz.accordion.how_subtitle">
+        <source>Sáu câu hỏi ngắn, khoảng một phút</source>
+        <translation>Sáu câu hỏi ngắn, khoảng một phút</translation>
+    </message>
+    <message id="quiz.accordion.how_title">
+        <source>Bài đánh giá hoạt động thế nào?</source>
+        <translation>Bài đánh giá hoạt động thế nào?</translation>
+    </message>
+    <message id="quiz.duration.multipleCycles">
+        <source>Qua nhiều chu kỳ</source>
+        <translation>Qua nhiều chu kỳ</translation>
+    </message>
+    <message id="quiz.duration.oneToTwoDays">
+        <source>Một đến hai ngày</source>
+        <translation>Một đến hai ngày</translation>
+    </message>
+    <message id="quiz.duration.withinOneWeek">
+        <source>Trong vòng một tuần</source>
+        <translation>Trong vòng một tuần</translation>
+    </message>
+    <message id="quiz.feeling.comfortable">
+        <source>Thoải mái</source>
+        <translation>Thoải mái</translation>
+    </message>
+    <message id="quiz.feeling.noticeableDiscomfort">
+        <source>Khó chịu rõ rệt</source>
+        <translation>Khó chịu rõ rệt</translation>
+    </message>
+    <message id="quiz.feeling.tiredOrSensitive">
+        <source>Hơi mệt hoặc nhạy cảm</source>
+        <translation>Hơi mệt hoặc nhạy cảm</translation>
+    </message>
+    <message id="quiz.feeling.veryUncomfortable">
+        <source>Rất khó chịu</source>
+        <translation>Rất khó chịu</translation>
+    </message>
+    <message id="quiz.local_only_hint">
+        <source>Câu trả lời chỉ được lưu trên máy này.</source>
+        <translation>Câu trả lời chỉ được lưu trên máy này.</translation>
+    </message>
+    <message id="quiz.nav_title">
+        <source>Tự đánh giá triệu chứng</source>
+        <translation>Tự đánh giá triệu chứng</translation>
+    </message>
+    <message id="quiz.note_label">
+        <source>Ghi chú thêm</source>
+        <translation>Ghi chú thêm</translation>
+    </message>
+    <message id="quiz.note_placeholder">
+        <source>Điều bạn muốn ghi lại (không bắt buộc)</source>
+        <translation>Điều bạn muốn ghi lại (không bắt buộc)</translation>
+    </message>
+    <message id="quiz.q1.subtitle">
+        <source>Chọn mô tả gần nhất với hiện tại.</source>
+        <translation>Chọn mô tả gần nhất với hiện tại.</translation>
+    </message>
+    <message id="quiz.q1.title">
+        <source>Bạn đang ở giai đoạn nào của chu kỳ?</source>
+        <translation>Bạn đang ở giai đoạn nào của chu kỳ?</translation>
+    </message>
+    <message id="quiz.q2.subtitle">
+        <source>Hãy chọn theo cảm nhận của chính bạn.</source>
+        <translation>Hãy chọn theo cảm nhận của chính bạn.</translation>
+    </message>
+    <message id="quiz.q2.title">
+        <source>Nhìn chung, hôm nay bạn thấy thế nào?</source>
+        <translation>Nhìn chung, hôm nay bạn thấy thế nào?</translation>
+    </message>
+    <message id="quiz.q3.subtitle">
+        <source>Có thể chọn nhiều dấu hiệu.</source>
+        <translation>Có thể chọn nhiều dấu hiệu.</translation>
+    </message>
+    <message id="quiz.q3.title">
+        <source>Gần đây bạn nhận thấy dấu hiệu nào?</source>
+        <translation>Gần đây bạn nhận thấy dấu hiệu nào?</translation>
+    </message>
+    <message id="quiz.q4.subtitle">
+        <source>Tính theo lúc khó chịu nhất.</source>
+        <translation>Tính theo lúc khó chịu nhất.</translation>
+    </message>
+    <message id="quiz.q4.title">
+        <source>Mức độ khó chịu ra sao?</source>
+        <translation>Mức độ khó chịu ra sao?</translation>
+    </message>
+    <message id="quiz.q5.subtitle">
+        <source>Ước lượng là đủ.</source>
+        <translation>Ước lượng là đủ.</translation>
+    </message>
+    <message id="quiz.q5.title">
+        <source>Tình trạng này kéo dài bao lâu?</source>
+        <translation>Tình trạng này kéo dài bao lâu?</translation>
+    </message>
+    <message id="quiz.q6.subtitle">
+        <source>Chọn nếu có; có thể bỏ trống.</source>
+        <translation>Chọn nếu có; có thể bỏ trống.</translation>
+    </message>
+    <message id="quiz.q6.title">
+        <source>Có dấu hiệu cần lưu ý nào không?</source>
+        <translation>Có dấu hiệu cần lưu ý nào không?</translation>
+    </message>
+    <message id="quiz.redflag.faintOrSevereDizziness">
+        <source>Ngất hoặc chóng mặt nặng</source>
+        <translation>Ngất hoặc chóng mặt nặng</translation>
+    </message>
+    <message id="quiz.redflag.feverOrChills">
+        <source>Sốt hoặc ớn lạnh</source>
+        <translation>Sốt hoặc ớn lạnh</translation>
+    </message>
+    <message id="quiz.redflag.soakingPadsHourly">
+        <source>Thấm đẫm băng vệ sinh mỗi giờ</source>
+        <translation>Thấm đẫm băng vệ sinh mỗi giờ</translation>
+    </message>
+    <message id="quiz.redflag.suddenSeverePain">
+        <source>Đau dữ dội đột ngột</source>
+        <translation>Đau dữ dội đột ngột</translation>
+    </message>
+    <message id="quiz.result.accordion_scope_body">
+        <source>Bài đánh giá dựa trên vài quy tắc đơn giản từ câu trả lời của bạn. Nó không xem xét tiền sử bệnh, thuốc đang dùng hay kết quả xét nghiệm, nên không thể đưa ra chẩn đoán.</source>
+        <translation>Bài đánh giá dựa trên vài quy tắc đơn giản từ câu trả lời của bạn. Nó không xem xét tiền sử bệnh, thuốc đang dùng hay kết quả xét nghiệm, nên không thể đưa ra chẩn đoán.</translation>
+    </message>
+    <message id="quiz.result.accordion_scope_title">
+        <source>Bài đánh giá này làm được gì?</source>
+        <translation>Bài đánh giá này làm được gì?</translation>
+    </message>
+    <message id="quiz.result.clear">
+        <source>Xóa kết quả</source>
+        <translation>Xóa kết quả</translation>
+    </message>
+    <message id="quiz.result.comfort.headline">
+        <source>Chăm sóc để dễ chịu hơn trong chu kỳ</source>
+        <translation>Chăm sóc để dễ chịu hơn trong chu kỳ</translation>
+    </message>
+    <message id="quiz.result.comfort.s1">
+        <source>Chườm ấm vùng bụng dưới và nghỉ ngơi đủ.</source>
+        <translation>Chườm ấm vùng bụng dưới và nghỉ ngơi đủ.</translation>
+    </message>
+    <message id="quiz.result.comfort.s2">
+        <source>Uống đủ nước và vận động nhẹ nhàng.</source>
+        <translation>Uống đủ nước và vận động nhẹ nhàng.</translation>
+    </message>
+    <message id="quiz.result.comfort.s3">
+        <source>Theo dõi xem khó chịu có lặp lại ở các chu kỳ sau không.</source>
+        <translation>Theo dõi xem khó chịu có lặp lại ở các chu kỳ sau không.</translation>
+    </message>
+    <message id="quiz.result.comfort.summary">
+        <source>Những khó chịu bạn mô tả khá thường gặp. Vài thói quen chăm sóc có thể giúp bạn thấy nhẹ nhàng hơn.</source>
+        <translation>Những khó chịu bạn mô tả khá thường gặp. Vài thói quen chăm sóc có thể giúp bạn thấy nhẹ nhàng hơn.</translation>
+    </message>
+    <message id="quiz.result.disclaimer">
+        <source>Kết quả chỉ mang tính tham khảo, không thay thế chẩn đoán hay tư vấn của bác sĩ.</source>
+        <translation>Kết quả chỉ mang tính tham khảo, không thay thế chẩn đoán hay tư vấn của bác sĩ.</translation>
+    </message>
+    <message id="quiz.result.disclaimer_title">
+        <source>Lưu ý quan trọng</source>
+        <translation>Lưu ý quan trọng</translation>
+    </message>
+    <message id="quiz.result.illustrative_badge">
+        <source>Kết quả minh họa</source>
+        <translation>Kết quả minh họa</translation>
+    </message>
+    <message id="quiz.result.intimate.headline">
+        <source>Nên kiểm tra sức khỏe vùng kín</source>
+        <translation>Nên kiểm tra sức khỏe vùng kín</translation>
+    </message>
+    <message id="quiz.result.intimate.s1">
+        <source>Tránh thụt rửa và các sản phẩm vệ sinh có mùi thơm.</source>
+        <translation>Tránh thụt rửa và các sản phẩm vệ sinh có mùi thơm.</translation>
+    </message>
+    <message id="quiz.result.intimate.s2">
+        <source>Mặc đồ lót bằng cotton, thoáng khí.</source>
+        <translation>Mặc đồ lót bằng cotton, thoáng khí.</translation>
+    </message>
+    <message id="quiz.result.intimate.s3">
+        <source>Đặt lịch khám phụ khoa nếu tình trạng kéo dài quá vài ngày.</source>
+        <translation>Đặt lịch khám phụ khoa nếu tình trạng kéo dài quá vài ngày.</translation>
+    </message>
+    <message id="quiz.result.intimate.summary">
+        <source>Khí hư bất thường hoặc ngứa thường có nguyên nhân dễ xử lý, nhưng cần được bác sĩ xác định đúng.</source>
+        <translation>Khí hư bất thường hoặc ngứa thường có nguyên nhân dễ xử lý, nhưng cần được bác sĩ xác định đúng.</translation>
+    </message>
+    <message id="quiz.result.nav_title">
+        <source>Kết quả tự đánh giá</source>
+        <translation>Kết quả tự đánh giá</translation>
+    </message>
+    <message id="quiz.result.prompt.headline">
+        <source>Nên được bác sĩ khám sớm</source>
+        <translation>Nên được bác sĩ khám sớm</translation>
+    </message>
+    <message id="quiz.result.prompt.s1">
+        <source>Đặt lịch khám trong vài ngày tới, sớm hơn nếu dấu hiệu nặng thêm.</source>
+        <translation>Đặt lịch khám trong vài ngày tới, sớm hơn nếu dấu hiệu nặng thêm.</translation>
+    </message>
+    <message id="quiz.result.prompt.s2">
+        <source>Ghi lại thời điểm bắt đầu và diễn biến của từng dấu hiệu.</source>
+        <translation>Ghi lại thời điểm bắt đầu và diễn biến của từng dấu hiệu.</translation>
+    </message>
+    <message id="quiz.result.prompt.s3">
+        <source>Nếu đau dữ dội, sốt cao hoặc ngất, hãy đến cơ sở cấp cứu ngay.</source>
+        <translation>Nếu đau dữ dội, sốt cao hoặc ngất, hãy đến cơ sở cấp cứu ngay.</translation>
+    </message>
+    <message id="quiz.result.prompt.summary">
+        <source>Các dấu hiệu bạn chọn có thể cần được đánh giá trực tiếp. Hãy đặt lịch khám sớm và đừng chờ các dấu hiệu tự hết.</source>
+        <translation>Các dấu hiệu bạn chọn có thể cần được đánh giá trực tiếp. Hãy đặt lịch khám sớm và đừng chờ các dấu hiệu tự hết.</translation>
+    </message>
+    <message id="quiz.result.prompt_callout_body">
+        <source>Một số câu trả lời của bạn cần được kiểm tra trực tiếp. Nếu đau dữ dội, sốt cao hoặc ra máu nhiều, hãy đến cơ sở y tế gần nhất ngay.</source>
+        <translation>Một số câu trả lời của bạn cần được kiểm tra trực tiếp. Nếu đau dữ dội, sốt cao hoặc ra máu nhiều, hãy đến cơ sở y tế gần nhất ngay.</translation>
+    </message>
+    <message id="quiz.result.prompt_callout_title">
+        <source>Nên gặp bác sĩ sớm</source>
+        <translation>Nên gặp bác sĩ sớm</translation>
+    </message>
+    <message id="quiz.result.related_packages_title">
+        <source>Gói dịch vụ liên quan</source>
+        <translation>Gói dịch vụ liên quan</translation>
+    </message>
+    <message id="quiz.result.retake">
+        <source>Làm lại</source>
+        <translation>Làm lại</translation>
+    </message>
+    <message id="quiz.result.rhythm.headline">
+        <source>Nên theo dõi nhịp chu kỳ</source>
+        <translation>Nên theo dõi nhịp chu kỳ</translation>
+    </message>
+    <message id="quiz.result.rhythm.s1">
+        <source>Ghi lại ngày bắt đầu và lượng máu kinh mỗi chu kỳ.</source>
+        <translation>Ghi lại ngày bắt đầu và lượng máu kinh mỗi chu kỳ.</translation>
+    </message>
+    <message id="quiz.result.rhythm.s2">
+        <source>Để ý các thay đổi về giấc ngủ, cân nặng và căng thẳng.</source>
+        <translation>Để ý các thay đổi về giấc ngủ, cân nặng và căng thẳng.</translation>
+    </message>
+    <message id="quiz.result.rhythm.s3">
+        <source>Cân nhắc khám nội tiết nếu chu kỳ vẫn thất thường.</source>
+        <translation>Cân nhắc khám nội tiết nếu chu kỳ vẫn thất thường.</translation>
+    </message>
+    <message id="quiz.result.rhythm.summary">
+        <source>Chu kỳ thất thường hoặc ra máu nhiều có thể liên quan đến nội tiết. Theo dõi thêm vài chu kỳ sẽ giúp bác sĩ đánh giá rõ hơn.</source>
+        <translation>Chu kỳ thất thường hoặc ra máu nhiều có thể liên quan đến nội tiết. Theo dõi thêm vài chu kỳ sẽ giúp bác sĩ đánh giá rõ hơn.</translation>
+    </message>
+    <message id="quiz.result.routine.headline">
+        <source>Mọi thứ có vẻ ổn định</source>
+        <translation>Mọi thứ có vẻ ổn định</translation>
+    </message>
+    <message id="quiz.result.routine.s1">
+        <source>Tiếp tục ghi nhật ký chu kỳ đều đặn.</source>
+        <translation>Tiếp tục ghi nhật ký chu kỳ đều đặn.</translation>
+    </message>
+    <message id="quiz.result.routine.s2">
+        <source>Khám phụ khoa định kỳ mỗi năm một lần.</source>
+        <translation>Khám phụ khoa định kỳ mỗi năm một lần.</translation>
+    </message>
+    <message id="quiz.result.routine.s3">
+        <source>Ăn ngủ điều độ và vận động thường xuyên.</source>
+        <translation>Ăn ngủ điều độ và vận động thường xuyên.</translation>
+    </message>
+    <message id="quiz.result.routine.summary">
+        <source>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khỏe.</source>
+        <translation>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khỏe.</translation>
+    </message>
+    <message id="quiz.result.row_duration">
+        <source>Thời gian</source>
+        <translation>Thời gian</translation>
+    </message>
+    <message id="quiz.result.row_feeling">
+        <source>Cảm nhận chung</source>
+        <translation>Cảm nhận chung</translation>
+    </message>
+    <message id="quiz.result.row_note">
+        <source>Ghi chú</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message id="quiz.result.row_severity">
+        <source>Mức độ</source>
+        <translation>Mức độ</translation>
+    </message>
+    <message id="quiz.result.row_stage">
+        <source>Giai đoạn chu kỳ</source>
+        <translation>Giai đoạn chu kỳ</translation>
+    </message>
+    <message id="quiz.result.row_symptoms">
+        <source>Dấu hiệu</source>
+        <translation>Dấu hiệu</translation>
+    </message>
+    <message id="quiz.result.saved_locally">
+        <source>Kết quả được lưu riêng trên máy này.</source>
+        <translation>Kết quả được lưu riêng trên máy này.</translation>
+    </message>
+    <message id="quiz.result.section_summary">
+        <source>Tóm tắt</source>
+        <translation>Tóm tắt</translation>
+    </message>
+    <message id="quiz.result.suggestions_title">
+        <source>Gợi ý cho bạn</source>
+        <translation>Gợi ý cho bạn</translation>
+    </message>
+    <message id="quiz.result.your_answers">
+        <source>Câu trả lời của bạn</source>
+        <translation>Câu trả lời của bạn</translation>
+    </message>
+    <message id="quiz.saved_banner_title">
+        <source>Xem lại kết quả đã lưu</source>
+        <translation>Xem lại kết quả đã lưu</translation>
+    </message>
+    <message id="quiz.severity.mild">
+        <source>Nhẹ</source>
+        <translation>Nhẹ</translation>
+    </message>
+    <message id="quiz.severity.moderate">
+        <source>Vừa phải</source>
+        <translation>Vừa phải</translation>
+    </message>
+    <message id="quiz.severity.strong">
+        <source>Nặng</source>
+        <translation>Nặng</translation>
+    </message>
+    <message id="quiz.stage.irregularOrLate">
+        <source>Kinh không đều hoặc bị trễ</source>
+        <translation>Kinh không đều hoặc bị trễ</translation>
+    </message>
+    <message id="quiz.stage.midCycle">
+        <source>Giữa chu kỳ</source>
+        <translation>Giữa chu kỳ</translation>
+    </message>
+    <message id="quiz.stage.onPeriod">
+        <source>Đang trong kỳ kinh</source>
+        <translation>Đang trong kỳ kinh</translation>
+    </message>
+    <message id="quiz.stage.postpartumOrOther">
+        <source>Sau sinh hoặc tình huống khác</source>
+        <translation>Sau sinh hoặc tình huống khác</translation>
+    </message>
+    <message id="quiz.stage.premenstrual">
+        <source>Vài ngày trước kỳ kinh</source>
+        <translation>Vài ngày trước kỳ kinh</translation>
+    </message>
+    <message id="quiz.step_counter">
+        <source>Câu %1/%2</source>
+        <translation>Câu %1/%2</translation>
+    </message>
+    <message id="quiz.submit">
+        <source>Xem kết quả</source>
+        <translation>Xem kết quả</translation>
+    </message>
+    <message id="quiz.symptom.bloatingOrMoodShift">
+        <source>Đầy hơi hoặc thay đổi tâm trạng</source>
+        <translation>Đầy hơi hoặc thay đổi tâm trạng</translation>
+    </message>
+    <message id="quiz.symptom.crampsPelvic">
+        <source>Đau bụng dưới hoặc vùng chậu</source>
+        <translation>Đau bụng dưới hoặc vùng chậu</translation>
+    </message>
+    <message id="quiz.symptom.dischargeOrItch">
+        <source>Khí hư bất thường hoặc ngứa</source>
+        <translation>Khí hư bất thường hoặc ngứa</translation>
+    </message>
+    <message id="quiz.symptom.fatigueOrHeadache">
+        <source>Mệt mỏi hoặc đau đầu</source>
+        <translation>Mệt mỏi hoặc đau đầu</translation>
+    </message>
+    <message id="quiz.symptom.heavyOrProlongedFlow">
+        <source>Ra máu nhiều hoặc kéo dài</source>
+        <translation>Ra máu nhiều hoặc kéo dài</translation>
+    </message>
+    <message id="quiz.symptom.irregularTiming">
+        <source>Chu kỳ thất thường</source>
+        <translation>Chu kỳ thất thường</translation>
+    </message>
+    <message id="quiz.symptom.noneNoticed">
+        <source>Không có dấu hiệu nào</source>
+        <translation>Không có dấu hiệu nào</translation>
+    </message>
+    <message id="quiz.wellness_tag">
+        <source>Tham khảo sức khỏe</source>
+        <translation>Tham khảo sức khỏe</translation>
+    </message>
     <message id="reminder.status_default">
         <source>Chưa lên lịch nhắc nhở nào.</source>
         <translation>Chưa lên lịch nhắc nhở nào.</translation>
@@ -542,6 +1514,38 @@ Mã sự kiện: %3</translation>
     <message id="reminder.status_scheduled">
         <source>Đã lên lịch nhắc nhở.</source>
         <translation>Đã lên lịch nhắc nhở.</translation>
+    </message>
+    <message id="report.toast.draft_failed">
+        <source>Không lưu được bản nháp. Báo cáo vẫn còn trong biểu mẫu.</source>
+        <translation>Không lưu được bản nháp. Báo cáo vẫn còn trong biểu mẫu.</translation>
+    </message>
+    <message id="report.toast.draft_saved">
+        <source>Đã lưu bản nháp.</source>
+        <translation>Đã lưu bản nháp.</translation>
+    </message>
+    <message id="report.toast.photos_denied">
+        <source>Không lưu được ảnh. Hãy kiểm tra quyền truy cập thư mục Ảnh.</source>
+        <translation>Không lưu được ảnh. Hãy kiểm tra quyền truy cập thư mục Ảnh.</translation>
+    </message>
+    <message id="report.toast.queue_failed">
+        <source>Không gửi được và cũng không lưu được để gửi lại. Báo cáo vẫn còn trong biểu mẫu.</source>
+        <translation>Không gửi được và cũng không lưu được để gửi lại. Báo cáo vẫn còn trong biểu mẫu.</translation>
+    </message>
+    <message id="report.toast.queued">
+        <source>Chưa gửi được. Báo cáo đã được lưu và sẽ tự gửi lại sau.</source>
+        <translation>Chưa gửi được. Báo cáo đã được lưu và sẽ tự gửi lại sau.</translation>
+    </message>
+    <message id="report.toast.queued_sent">
+        <source>Đã gửi các báo cáo đang chờ.</source>
+        <translation>Đã gửi các báo cáo đang chờ.</translation>
+    </message>
+    <message id="report.toast.saved_photos">
+        <source>Đã lưu ảnh chụp màn hình vào thư mục Ảnh.</source>
+        <translation>Đã lưu ảnh chụp màn hình vào thư mục Ảnh.</translation>
+    </message>
+    <message id="report.toast.sent">
+        <source>Đã gửi báo cáo. Cảm ơn bạn!</source>
+        <translation>Đã gửi báo cáo. Cảm ơn bạn!</translation>
     </message>
     <message id="root.placeholder">
         <source>Nhật ký của bạn đang được chuẩn bị.</source>
@@ -579,6 +1583,10 @@ Mã sự kiện: %3</translation>
         <source>Lo âu</source>
         <translation>Lo âu</translation>
     </message>
+    <message id="tag.Backache">
+        <source>Đau lưng</source>
+        <translation>Đau lưng</translation>
+    </message>
     <message id="tag.Bloating">
         <source>Đầy hơi</source>
         <translation>Đầy hơi</translation>
@@ -590,6 +1598,22 @@ Mã sự kiện: %3</translation>
     <message id="tag.Cramps">
         <source>Đau bụng</source>
         <translation>Đau bụng</translation>
+    </message>
+    <message id="tag.Creamy">
+        <source>Dạng kem</source>
+        <translation>Dạng kem</translation>
+    </message>
+    <message id="tag.Dry">
+        <source>Khô</source>
+        <translation>Khô</translation>
+    </message>
+    <message id="tag.Egg white">
+        <source>Như lòng trắng trứng</source>
+        <translation>Như lòng trắng trứng</translation>
+    </message>
+    <message id="tag.Energetic">
+        <source>Tràn đầy năng lượng</source>
+        <translation>Tràn đầy năng lượng</translation>
     </message>
     <message id="tag.Fatigue">
         <source>Mệt mỏi</source>
@@ -607,17 +1631,73 @@ Mã sự kiện: %3</translation>
         <source>Đau đầu</source>
         <translation>Đau đầu</translation>
     </message>
+    <message id="tag.High libido">
+        <source>Ham muốn cao</source>
+        <translation>Ham muốn cao</translation>
+    </message>
     <message id="tag.Irritable">
         <source>Cáu kỉnh</source>
         <translation>Cáu kỉnh</translation>
+    </message>
+    <message id="tag.Low libido">
+        <source>Ham muốn thấp</source>
+        <translation>Ham muốn thấp</translation>
+    </message>
+    <message id="tag.Low mood">
+        <source>Buồn bã</source>
+        <translation>Buồn bã</translation>
+    </message>
+    <message id="tag.Nausea">
+        <source>Buồn nôn</source>
+        <translation>Buồn nôn</translation>
+    </message>
+    <message id="tag.Pill late">
+        <source>Uống thuốc muộn</source>
+        <translation>Uống thuốc muộn</translation>
+    </message>
+    <message id="tag.Pill missed">
+        <source>Quên uống thuốc</source>
+        <translation>Quên uống thuốc</translation>
+    </message>
+    <message id="tag.Pill taken">
+        <source>Đã uống thuốc</source>
+        <translation>Đã uống thuốc</translation>
+    </message>
+    <message id="tag.Protected sex">
+        <source>Quan hệ có bảo vệ</source>
+        <translation>Quan hệ có bảo vệ</translation>
+    </message>
+    <message id="tag.Sensitive">
+        <source>Nhạy cảm</source>
+        <translation>Nhạy cảm</translation>
+    </message>
+    <message id="tag.Sticky">
+        <source>Dính</source>
+        <translation>Dính</translation>
     </message>
     <message id="tag.Tender breasts">
         <source>Căng ngực</source>
         <translation>Căng ngực</translation>
     </message>
+    <message id="tag.Unprotected sex">
+        <source>Quan hệ không bảo vệ</source>
+        <translation>Quan hệ không bảo vệ</translation>
+    </message>
+    <message id="tag.Watery">
+        <source>Loãng</source>
+        <translation>Loãng</translation>
+    </message>
     <message id="today.day_number">
         <source>Ngày %1</source>
         <translation>Ngày %1</translation>
+    </message>
+    <message id="today.jump_today_hint">
+        <source>Quay về hôm nay</source>
+        <translation>Quay về hôm nay</translation>
+    </message>
+    <message id="today.log_date_a11y">
+        <source>Nhật ký ngày %1</source>
+        <translation>Nhật ký ngày %1</translation>
     </message>
     <message id="today.log_today">
         <source>Ghi nhận hôm nay</source>

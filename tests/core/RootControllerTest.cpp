@@ -271,6 +271,31 @@ TEST_F(RootControllerTest, ChecksForUpdatesOnceAtFirstShowAndOnEveryActivation)
     EXPECT_EQ(fake.urls.opened.first(), QUrl(QStringLiteral("https://example.test/r")));
 }
 
+TEST_F(RootControllerTest, ReportHooksHearTheRootsScreenNamesAndEachActivationBeforeTheUpdateCheck)
+{
+    onboard();
+    setPIN(QStringLiteral("135790"));
+    fake.preferences.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+    auto run = start();
+    RootController &root = run->controller;
+    QStringList names;
+    std::vector<std::pair<AppLanguage, size_t>> activations; // language, update requests made before
+    root.setReportHooks([&](const QString &name) { names.append(name); },
+                        [&](AppLanguage language) { activations.push_back({language, fake.http.requests.size()}); });
+    EXPECT_EQ(names, QStringList{QStringLiteral("Lock")}); // named at once: the lock screen shows now
+
+    root.handleScenePhaseChange(ScenePhase::Inactive);
+    EXPECT_TRUE(activations.empty());
+    root.handleScenePhaseChange(ScenePhase::Active);
+    ASSERT_EQ(activations.size(), 1u);
+    EXPECT_EQ(activations.front().first, AppLanguage::en);
+    EXPECT_EQ(activations.front().second, 0u);
+    EXPECT_EQ(fake.http.requests.size(), 1u);
+
+    run->store.unlock(QStringLiteral("135790"));
+    EXPECT_EQ(names.size(), 1); // home names its own tabs
+}
+
 TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
 {
     onboard();

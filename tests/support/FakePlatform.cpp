@@ -1,5 +1,6 @@
 #include "support/FakePlatform.h"
 
+
 namespace vessora::testing {
 
 SecretStore::Result MemorySecretStore::read(const QString &service, const QString &account)
@@ -161,6 +162,71 @@ void FakeNotificationCenter::removePending(const QStringList &ids)
 {
     removals.append(ids);
     pendingRequests.removeIf([&](const NotificationRequest &r) { return ids.contains(r.id); });
+}
+
+SteppingClock::SteppingClock(QDateTime start)
+    : current(std::move(start))
+{
+}
+
+struct SteppingClock::Wake {
+    SteppingClock *clock;
+    QDateTime end;
+    bool await_ready() const noexcept { return clock->current >= end; }
+    void await_suspend(std::coroutine_handle<> handle) { clock->m_waiters.push_back({end, handle}); }
+    void await_resume() const noexcept {}
+};
+
+QCoro::Task<> SteppingClock::sleep(std::chrono::milliseconds duration)
+{
+    sleeps.push_back(duration);
+    co_await Wake{this, current.addMSecs(duration.count())};
+}
+
+void SteppingClock::wakeDue()
+{
+    for (;;) {
+        auto due = std::min_element(m_waiters.begin(), m_waiters.end(),
+                                    [](const Waiter &a, const Waiter &b) { return a.end < b.end; });
+        if (due == m_waiters.end() || due->end > current)
+            return;
+        const std::coroutine_handle<> handle = due->handle;
+        m_waiters.erase(due);
+        handle.resume();
+    }
+}
+
+void SteppingClock::advance(std::chrono::milliseconds by, std::chrono::milliseconds step)
+{
+    const QDateTime target = current.addMSecs(by.count());
+    while (current < target) {
+        current = std::min(target, current.addMSecs(step.count()));
+        wakeDue();
+    }
+}
+
+QCoro::Task<PhotoAuthorization> FakePhotoLibrary::requestAddAuthorization()
+{
+    ++authorizationRequests;
+    co_return status;
+}
+
+QCoro::Task<bool> FakePhotoLibrary::saveJpegs(QList<QByteArray> jpegs)
+{
+    if (failSave)
+        co_return false;
+    saved.append(jpegs);
+    co_return true;
+}
+
+QList<QByteArray> FakeImagePicker::load(const QList<QUrl> &picked)
+{
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < picked.size() && i < kMaxPerPick; ++i) {
+        if (files.contains(picked.at(i)))
+            out.append(files.value(picked.at(i)));
+    }
+    return out;
 }
 
 } // namespace vessora::testing

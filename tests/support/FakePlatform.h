@@ -5,6 +5,12 @@
 #include "platform/AppFiles.h"
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
+#include "platform/ImagePicker.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/Reachability.h"
+#include "platform/ScreenshotEvents.h"
+#include "platform/ShareSheet.h"
+#include "platform/WindowCapture.h"
 #include "platform/Notifications.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -15,6 +21,7 @@
 #include <QHash>
 #include <QMap>
 
+#include <coroutine>
 #include <deque>
 #include <functional>
 
@@ -127,6 +134,91 @@ public:
     void change(ScenePhase phase) { emit phaseChanged(phase); }
 };
 
+// A clock whose sleeps wait until the test moves time past their end (advance), so delayed work
+// runs exactly when a test says, in no real time. Woken sleeps resume at once, inside advance.
+class SteppingClock : public Clock {
+public:
+    explicit SteppingClock(QDateTime start = QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    QDateTime now() const override { return current; }
+    QCoro::Task<> sleep(std::chrono::milliseconds duration) override;
+    // Moves time on in steps of at most `step`, waking each sleep whose end has come, in order.
+    void advance(std::chrono::milliseconds by, std::chrono::milliseconds step = std::chrono::milliseconds(100));
+
+    QDateTime current;
+    std::vector<std::chrono::milliseconds> sleeps;
+
+private:
+    struct Waiter {
+        QDateTime end;
+        std::coroutine_handle<> handle;
+    };
+    struct Wake;
+    void wakeDue();
+    std::vector<Waiter> m_waiters;
+};
+
+class FakeReachability : public Reachability {
+public:
+    void start() override { ++starts; }
+    void report(bool usable) { emit pathUpdated(usable); }
+    int starts = 0;
+};
+
+class FakeScreenshotEvents : public ScreenshotEvents {
+public:
+    void take() { emit screenshotTaken(); }
+};
+
+// Answers `image` (a null image: no window) and counts the captures.
+class FakeWindowCapture : public WindowCapture {
+public:
+    QImage captureKeyWindow() override
+    {
+        ++captures;
+        return image;
+    }
+    QImage image;
+    int captures = 0;
+};
+
+class FakePhotoLibrary : public PhotoLibrary {
+public:
+    QCoro::Task<PhotoAuthorization> requestAddAuthorization() override;
+    QCoro::Task<bool> saveJpegs(QList<QByteArray> jpegs) override;
+
+    PhotoAuthorization status = PhotoAuthorization::Authorized;
+    bool failSave = false;
+    int authorizationRequests = 0;
+    QList<QList<QByteArray>> saved; // every successful batch
+};
+
+class FakeImagePicker : public ImagePicker {
+public:
+    QList<QByteArray> load(const QList<QUrl> &picked) override;
+    QMap<QUrl, QByteArray> files; // what each picked address holds; missing ones fail to load
+};
+
+class FakeShareSheet : public ShareSheet {
+public:
+    bool copyToClipboard(const QList<QByteArray> &jpegs) override
+    {
+        copied = jpegs;
+        return !jpegs.isEmpty();
+    }
+    QString saveToFolder(const QList<QByteArray> &jpegs) override
+    {
+        savedToFolder = jpegs;
+        return jpegs.isEmpty() ? QString() : QStringLiteral("/memory/shared");
+    }
+    bool openFolder(const QString &folder) override
+    {
+        openedFolders.append(folder);
+        return true;
+    }
+    QList<QByteArray> copied, savedToFolder;
+    QStringList openedFolders;
+};
+
 // One of each double, wired as a Platform.
 struct FakePlatform {
     MemorySecretStore secrets;
@@ -137,6 +229,12 @@ struct FakePlatform {
     FakeUrlOpener urls;
     FakeNotificationCenter notifications;
     FakeScenePhase scenePhase;
+    FakeReachability reachability;
+    FakeScreenshotEvents screenshots;
+    FakeWindowCapture windowCapture;
+    FakePhotoLibrary photos;
+    FakeImagePicker imagePicker;
+    FakeShareSheet share;
 
     Platform platform()
     {
@@ -149,6 +247,12 @@ struct FakePlatform {
         p.urls = &urls;
         p.notifications = &notifications;
         p.scenePhase = &scenePhase;
+        p.reachability = &reachability;
+        p.screenshots = &screenshots;
+        p.windowCapture = &windowCapture;
+        p.photos = &photos;
+        p.imagePicker = &imagePicker;
+        p.share = &share;
         p.appInfo.shortVersion = QStringLiteral("0.1.1");
         p.appInfo.buildNumber = QStringLiteral("1");
         p.appInfo.deviceModel = QStringLiteral("x86_64");

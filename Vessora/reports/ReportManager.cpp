@@ -1,0 +1,702 @@
+#include "reports/ReportManager.h"
+
+#include "platform/Clock.h"
+#include "platform/ImageCodec.h"
+#include "platform/ImagePicker.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/Reachability.h"
+#include "platform/ScreenshotEvents.h"
+#include "platform/ShareSheet.h"
+#include "platform/WindowCapture.h"
+#include "reports/ReportPayload.h"
+
+#include <QPointer>
+#include <QSet>
+
+namespace vessora::reports {
+
+using core::AppLanguage;
+
+const char *const ReportManager::kToastSent = "report.toast.sent";
+const char *const ReportManager::kToastQueued = "report.toast.queued";
+const char *const ReportManager::kToastQueuedSent = "report.toast.queued_sent";
+const char *const ReportManager::kToastDraftSaved = "report.toast.draft_saved";
+const char *const ReportManager::kToastDraftFailed = "report.toast.draft_failed";
+const char *const ReportManager::kToastQueueFailed = "report.toast.queue_failed";
+const char *const ReportManager::kToastSavedPhotos = "report.toast.saved_photos";
+const char *const ReportManager::kToastPhotosDenied = "report.toast.photos_denied";
+
+namespace {
+
+AppLanguage languageFromRaw(const QString &raw)
+{
+    return core::appLanguageFromRaw(raw).value_or(AppLanguage::vi);
+}
+
+} // namespace
+
+ReportManager::ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent)
+    : QObject(parent)
+    , m_platform(platform)
+    , m_storage(platform.files)
+    , m_uploader(platform.http, std::move(config))
+{
+    m_storage.ensureFolder();
+    m_hasDraft = m_storage.draftExists();
+    m_queuedCount = int(m_storage.loadQueue().size());
+
+    connect(&m_formScreenshots, &ReportShotsModel::countChanged, this, &ReportManager::updateCanSend);
+    if (m_platform.screenshots) {
+        connect(m_platform.screenshots, &platform::ScreenshotEvents::screenshotTaken, this,
+                [this] { handleScreenshotNotification(now()); });
+    }
+    if (m_platform.reachability) {
+        connect(m_platform.reachability, &platform::Reachability::pathUpdated, this, &ReportManager::handlePathUpdate);
+        m_platform.reachability->start();
+    }
+}
+
+std::optional<std::chrono::milliseconds> ReportManager::retryDelay(int attempts)
+{
+    using namespace std::chrono_literals;
+    if (attempts > 4)
+        return std::nullopt;
+    static constexpr std::chrono::milliseconds delays[] = {5s, 15s, 45s, 120s};
+    return delays[std::clamp(attempts, 0, 3)];
+}
+
+// --- Fields -----------------------------------------------------------------------------------
+
+void ReportManager::setCapturedShots(const QList<CapturedScreenshot> &shots)
+{
+    m_capturedShots.setShots(shots);
+}
+
+void ReportManager::setFormScreenshots(const QList<CapturedScreenshot> &shots)
+{
+    m_formScreenshots.setShots(shots);
+}
+
+void ReportManager::setShowFloatingThumbnail(bool show)
+{
+    if (m_showFloatingThumbnail == show)
+        return;
+    m_showFloatingThumbnail = show;
+    emit showFloatingThumbnailChanged();
+}
+
+void ReportManager::setShowActionSheet(bool show)
+{
+    if (m_showActionSheet == show)
+        return;
+    m_showActionSheet = show;
+    emit showActionSheetChanged();
+}
+
+void ReportManager::setShowReportForm(bool show)
+{
+    if (m_showReportForm == show)
+        return;
+    m_showReportForm = show;
+    emit showReportFormChanged();
+}
+
+void ReportManager::setShowShareSheet(bool show)
+{
+    if (m_showShareSheet == show)
+        return;
+    m_showShareSheet = show;
+    emit showShareSheetChanged();
+}
+
+void ReportManager::setFormKind(ReportKind kind)
+{
+    if (m_formKind == kind)
+        return;
+    m_formKind = kind;
+    emit formKindChanged();
+}
+
+void ReportManager::setFormKindRaw(const QString &raw)
+{
+    if (const auto kind = reportKindFromRaw(raw))
+        setFormKind(*kind);
+}
+
+void ReportManager::setFormText(const QString &text)
+{
+    if (m_formText == text)
+        return;
+    m_formText = text;
+    emit formTextChanged();
+    updateCanSend();
+}
+
+void ReportManager::setCameFromActionSheet(bool value)
+{
+    if (m_cameFromActionSheet == value)
+        return;
+    m_cameFromActionSheet = value;
+    emit cameFromActionSheetChanged();
+}
+
+void ReportManager::setIsSending(bool sending)
+{
+    if (m_isSending == sending)
+        return;
+    m_isSending = sending;
+    emit isSendingChanged();
+    updateCanSend();
+}
+
+void ReportManager::setToast(const std::optional<ReportToast> &toast)
+{
+    if (m_toast == toast)
+        return;
+    m_toast = toast;
+    emit toastChanged();
+}
+
+void ReportManager::setCurrentScreen(const QString &screen)
+{
+    if (m_currentScreen == screen)
+        return;
+    m_currentScreen = screen;
+    emit currentScreenChanged();
+}
+
+void ReportManager::setHasDraft(bool value)
+{
+    if (m_hasDraft == value)
+        return;
+    m_hasDraft = value;
+    emit hasDraftChanged();
+}
+
+void ReportManager::setQueuedCount(int count)
+{
+    if (m_queuedCount == count)
+        return;
+    m_queuedCount = count;
+    emit queuedCountChanged();
+}
+
+void ReportManager::setLastSentFolder(const std::optional<QString> &folder)
+{
+    if (m_lastSentFolder == folder)
+        return;
+    m_lastSentFolder = folder;
+    emit lastSentFolderChanged();
+}
+
+void ReportManager::setLastKnownLanguage(AppLanguage language)
+{
+    if (m_lastKnownLanguage == language)
+        return;
+    m_lastKnownLanguage = language;
+    emit lastKnownLanguageChanged();
+}
+
+void ReportManager::setLastKnownLanguageRaw(const QString &raw)
+{
+    if (const auto language = core::appLanguageFromRaw(raw))
+        setLastKnownLanguage(*language);
+}
+
+bool ReportManager::canSend() const
+{
+    return !m_isSending && (!m_formText.trimmed().isEmpty() || !formScreenshots().isEmpty());
+}
+
+void ReportManager::updateCanSend()
+{
+    const bool value = canSend();
+    if (m_canSend == value)
+        return;
+    m_canSend = value;
+    emit canSendChanged();
+}
+
+// --- Helpers ----------------------------------------------------------------------------------
+
+QDateTime ReportManager::now() const
+{
+    return m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
+}
+
+QCoro::Task<> ReportManager::sleep(std::chrono::milliseconds duration)
+{
+    if (m_platform.clock)
+        co_await m_platform.clock->sleep(duration);
+}
+
+void ReportManager::detach(QCoro::Task<> &&task)
+{
+    QCoro::connect(std::move(task), this, [] {});
+}
+
+void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage language)
+{
+    showToast(core::localized(QString::fromLatin1(key), language), isWarning);
+}
+
+QList<CapturedScreenshot> ReportManager::draftImages(const ReportDraft &draft) const
+{
+    QList<CapturedScreenshot> images;
+    for (const QString &text : draft.screenshotsBase64) {
+        const auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (bytes && !bytes.decoded.isEmpty())
+            images.append(CapturedScreenshot::make(bytes.decoded, now()));
+    }
+    return images;
+}
+
+// --- Toasts and presentation --------------------------------------------------------------------
+
+void ReportManager::showToast(const QString &message, bool isWarning)
+{
+    const quint64 generation = ++m_toastGeneration;
+    setToast(ReportToast{QUuid::createUuid(), message, isWarning});
+    detach(clearToastAfterDelay(generation));
+}
+
+QCoro::Task<> ReportManager::clearToastAfterDelay(quint64 generation)
+{
+    QPointer<ReportManager> self(this);
+    co_await sleep(kToastDuration);
+    if (!self || generation != m_toastGeneration)
+        co_return;
+    setToast(std::nullopt);
+}
+
+void ReportManager::openActionSheet()
+{
+    ++m_autoHideGeneration;
+    setShowFloatingThumbnail(false);
+    setShowActionSheet(true);
+}
+
+void ReportManager::dismissThumbnail()
+{
+    ++m_autoHideGeneration;
+    setShowFloatingThumbnail(false);
+    setCapturedShots({});
+}
+
+void ReportManager::closeActionSheet(bool clearShots)
+{
+    setShowActionSheet(false);
+    if (clearShots)
+        setCapturedShots({});
+}
+
+QList<QByteArray> ReportManager::shareImages() const
+{
+    QList<QByteArray> images;
+    for (const CapturedScreenshot &shot : capturedShots()) {
+        if (platform::imagecodec::decode(shot.jpegData))
+            images.append(shot.jpegData);
+    }
+    return images;
+}
+
+bool ReportManager::copyShotsToClipboard()
+{
+    return m_platform.share && m_platform.share->copyToClipboard(shareImages());
+}
+
+bool ReportManager::saveShotsToFolder()
+{
+    if (!m_platform.share)
+        return false;
+    const QString folder = m_platform.share->saveToFolder(shareImages());
+    if (folder.isEmpty())
+        return false;
+    m_platform.share->openFolder(folder);
+    return true;
+}
+
+// --- Capture ------------------------------------------------------------------------------------
+
+void ReportManager::handleScreenshotNotification(const QDateTime &at)
+{
+    if (!m_captureGate.shouldCapture(at))
+        return;
+    if (!m_platform.windowCapture)
+        return;
+    const QImage image = m_platform.windowCapture->captureKeyWindow();
+    if (image.isNull())
+        return;
+    const auto jpeg = platform::imagecodec::downscaledJPEG(image);
+    if (!jpeg)
+        return;
+    addCapturedScreenshot(*jpeg, at);
+}
+
+void ReportManager::addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt)
+{
+    if (!m_captureGate.shouldAccept(jpeg, capturedAt))
+        return;
+    const CapturedScreenshot shot = CapturedScreenshot::make(jpeg, capturedAt);
+    QList<CapturedScreenshot> shots = capturedShots();
+    if (shots.size() >= kMaxShots)
+        shots.removeFirst();
+    shots.append(shot);
+    setCapturedShots(shots);
+
+    if (m_showReportForm) {
+        if (formScreenshots().size() < kMaxShots)
+            setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{shot});
+        return;
+    }
+    if (m_showActionSheet)
+        return;
+    setShowFloatingThumbnail(true);
+    restartThumbnailAutoHide();
+}
+
+void ReportManager::restartThumbnailAutoHide()
+{
+    detach(autoHideAfterDelay(++m_autoHideGeneration));
+}
+
+QCoro::Task<> ReportManager::autoHideAfterDelay(quint64 generation)
+{
+    QPointer<ReportManager> self(this);
+    co_await sleep(kAutoHideDelay);
+    if (!self || generation != m_autoHideGeneration)
+        co_return;
+    if (m_showActionSheet || m_showReportForm)
+        co_return;
+    setShowFloatingThumbnail(false);
+    setCapturedShots({});
+}
+
+// --- Photos -------------------------------------------------------------------------------------
+
+QCoro::Task<> ReportManager::saveScreenshotsToPhotos(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    const QList<CapturedScreenshot> shots = capturedShots();
+    if (shots.isEmpty())
+        co_return;
+    QPointer<ReportManager> self(this);
+    platform::PhotoLibrary *photos = m_platform.photos;
+    if (!photos) {
+        showKeyedToast(kToastPhotosDenied, true, language);
+        co_return;
+    }
+    const platform::PhotoAuthorization status = co_await photos->requestAddAuthorization();
+    if (!self)
+        co_return;
+    if (status != platform::PhotoAuthorization::Authorized && status != platform::PhotoAuthorization::Limited) {
+        showKeyedToast(kToastPhotosDenied, true, language);
+        co_return;
+    }
+    QList<QByteArray> jpegs;
+    for (const CapturedScreenshot &shot : shots)
+        jpegs.append(shot.jpegData);
+    const bool saved = co_await photos->saveJpegs(jpegs);
+    if (!self)
+        co_return;
+    if (saved) {
+        closeActionSheet(true);
+        showKeyedToast(kToastSavedPhotos, false, language);
+    } else {
+        showKeyedToast(kToastPhotosDenied, true, language);
+    }
+}
+
+void ReportManager::startSaveScreenshotsToPhotos(const QString &language)
+{
+    detach(saveScreenshotsToPhotos(languageFromRaw(language)));
+}
+
+// --- The form -----------------------------------------------------------------------------------
+
+void ReportManager::openReportForm()
+{
+    ++m_autoHideGeneration;
+    setShowActionSheet(false);
+    setCameFromActionSheet(true);
+    if (const auto draft = loadDraft()) {
+        setFormKind(draft->kind);
+        setFormText(draft->text);
+        QList<CapturedScreenshot> shots = draftImages(*draft) + capturedShots();
+        if (shots.size() > kMaxShots)
+            shots.resize(kMaxShots);
+        setFormScreenshots(shots);
+    } else {
+        setFormKind(ReportKind::bug);
+        setFormText(QString());
+        setFormScreenshots(capturedShots());
+    }
+    detach(showAfterHandOver(true));
+}
+
+QCoro::Task<> ReportManager::showAfterHandOver(bool form)
+{
+    QPointer<ReportManager> self(this);
+    co_await sleep(kHandOverDelay);
+    if (!self)
+        co_return;
+    if (form)
+        setShowReportForm(true);
+    else
+        setShowActionSheet(true);
+}
+
+void ReportManager::backToActionSheet()
+{
+    setShowReportForm(false);
+    if (!formScreenshots().isEmpty())
+        setCapturedShots(formScreenshots());
+    detach(showAfterHandOver(false));
+}
+
+void ReportManager::resumeDraft()
+{
+    setCameFromActionSheet(false);
+    if (const auto draft = loadDraft()) {
+        setFormKind(draft->kind);
+        setFormText(draft->text);
+        setFormScreenshots(draftImages(*draft));
+    } else {
+        setFormKind(ReportKind::bug);
+        setFormText(QString());
+        setFormScreenshots({});
+    }
+    setShowReportForm(true);
+}
+
+void ReportManager::addPickedImage(const QByteArray &bytes)
+{
+    if (formScreenshots().size() >= kMaxShots)
+        return;
+    const auto image = platform::imagecodec::decode(bytes);
+    if (!image)
+        return;
+    const auto jpeg = platform::imagecodec::downscaledJPEG(*image);
+    if (!jpeg)
+        return;
+    setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{CapturedScreenshot::make(*jpeg, now())});
+}
+
+void ReportManager::addPickedFiles(const QList<QUrl> &files)
+{
+    if (!m_platform.imagePicker)
+        return;
+    for (const QByteArray &bytes : m_platform.imagePicker->load(files))
+        addPickedImage(bytes);
+}
+
+void ReportManager::removeFormScreenshot(const QString &id)
+{
+    const QUuid uuid = QUuid::fromString(id);
+    QList<CapturedScreenshot> shots = formScreenshots();
+    shots.removeIf([&](const CapturedScreenshot &shot) { return shot.id == uuid; });
+    setFormScreenshots(shots);
+}
+
+QCoro::Task<> ReportManager::sendReport(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    if (m_isSending)
+        co_return;
+    const QString trimmed = m_formText.trimmed();
+    if (trimmed.isEmpty() && formScreenshots().isEmpty())
+        co_return;
+    setIsSending(true);
+    const auto body = buildPayload(m_formKind, trimmed, formScreenshots(), language);
+    if (!body) {
+        setIsSending(false);
+        co_return;
+    }
+    QPointer<ReportManager> self(this);
+    const std::optional<QString> folder = co_await uploadPayload(*body);
+    if (!self)
+        co_return;
+    if (folder) {
+        setLastSentFolder(folder);
+    } else if (!enqueueReport(*body)) {
+        // Not delivered and not queued: the form, its images and the draft stay.
+        setIsSending(false);
+        showKeyedToast(kToastQueueFailed, true, language);
+        co_return;
+    }
+    deleteDraft();
+    setFormText(QString());
+    setFormScreenshots({});
+    setCapturedShots({});
+    setShowReportForm(false);
+    if (folder) {
+        showKeyedToast(kToastSent, false, language);
+    } else {
+        showKeyedToast(kToastQueued, true, language);
+        scheduleRetry(language);
+    }
+    setIsSending(false);
+}
+
+void ReportManager::startSendReport(const QString &language)
+{
+    detach(sendReport(languageFromRaw(language)));
+}
+
+// --- Body and upload ------------------------------------------------------------------------------
+
+std::optional<QByteArray> ReportManager::buildPayload(ReportKind kind, const QString &text,
+                                                      const QList<CapturedScreenshot> &shots, AppLanguage language) const
+{
+    ReportPayloadInput input;
+    input.kind = kind;
+    input.text = text;
+    input.screenshots = shots;
+    input.language = language;
+    input.screen = m_currentScreen;
+    input.createdAt = now();
+    input.appInfo = m_platform.appInfo;
+    return buildReportPayload(input);
+}
+
+QCoro::Task<std::optional<QString>> ReportManager::uploadPayload(QByteArray body) const
+{
+    return m_uploader.upload(std::move(body));
+}
+
+// --- Draft and queue ------------------------------------------------------------------------------
+
+void ReportManager::saveDraft(const QString &language)
+{
+    saveDraft(languageFromRaw(language));
+}
+
+void ReportManager::saveDraft(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    if (m_isSending)
+        return;
+    ReportDraft draft;
+    draft.kind = m_formKind;
+    draft.text = m_formText;
+    for (const CapturedScreenshot &shot : formScreenshots())
+        draft.screenshotsBase64.append(QString::fromLatin1(shot.jpegData.toBase64()));
+    if (!m_storage.writeDraft(draft)) {
+        // Nothing was saved: the form stays open with everything in it.
+        showKeyedToast(kToastDraftFailed, true, language);
+        return;
+    }
+    setHasDraft(true);
+    setShowReportForm(false);
+    setCapturedShots({});
+    showKeyedToast(kToastDraftSaved, false, language);
+}
+
+void ReportManager::deleteDraft()
+{
+    m_storage.deleteDraft();
+    setHasDraft(m_storage.draftExists());
+}
+
+bool ReportManager::enqueueReport(const QByteArray &body)
+{
+    QList<QueuedReport> list = loadQueue();
+    list.append(QueuedReport{QUuid::createUuid(), body, now(), 0});
+    while (list.size() > ReportStorage::kQueueCapacity)
+        list.removeFirst();
+    return saveQueue(list);
+}
+
+bool ReportManager::saveQueue(const QList<QueuedReport> &list)
+{
+    const bool written = m_storage.writeQueue(list);
+    setQueuedCount(int(written ? list.size() : loadQueue().size()));
+    return written;
+}
+
+void ReportManager::scheduleRetry(AppLanguage language)
+{
+    const quint64 generation = ++m_retryGeneration;
+    const QList<QueuedReport> list = loadQueue();
+    if (list.isEmpty())
+        return;
+    const auto delay = retryDelay(list.first().attempts);
+    if (!delay)
+        return;
+    detach(flushAfterDelay(generation, *delay, language));
+}
+
+QCoro::Task<> ReportManager::flushAfterDelay(quint64 generation, std::chrono::milliseconds delay, AppLanguage language)
+{
+    QPointer<ReportManager> self(this);
+    co_await sleep(delay);
+    if (!self || generation != m_retryGeneration)
+        co_return;
+    co_await flushQueue(language);
+}
+
+QCoro::Task<> ReportManager::flushQueue(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    if (m_flushing)
+        co_return;
+    const QList<QueuedReport> list = loadQueue();
+    if (list.isEmpty()) {
+        setQueuedCount(0);
+        co_return;
+    }
+    m_flushing = true;
+    QPointer<ReportManager> self(this);
+    QSet<QUuid> delivered;
+    QHash<QUuid, int> failedAttempts;
+    for (const QueuedReport &entry : list) {
+        const std::optional<QString> folder = co_await uploadPayload(entry.payloadJSON);
+        if (!self)
+            co_return;
+        if (folder) {
+            setLastSentFolder(folder);
+            delivered.insert(entry.id);
+        } else {
+            failedAttempts.insert(entry.id, entry.attempts + 1);
+        }
+    }
+
+    // Write back into the queue as it is now: entries queued meanwhile stay, delivered ones go.
+    // When the file cannot be read any more, the entries of this flush are the queue.
+    QList<QueuedReport> merged;
+    for (QueuedReport entry : m_storage.readQueue().value_or(list)) {
+        if (delivered.contains(entry.id))
+            continue;
+        if (const auto attempts = failedAttempts.constFind(entry.id); attempts != failedAttempts.cend())
+            entry.attempts = *attempts;
+        merged.append(entry);
+    }
+    saveQueue(merged);
+    m_flushing = false;
+
+    if (failedAttempts.isEmpty())
+        showKeyedToast(kToastQueuedSent, false, language);
+    if (!merged.isEmpty())
+        scheduleRetry(language);
+}
+
+void ReportManager::startFlushQueue(const QString &language)
+{
+    detach(flushQueue(languageFromRaw(language)));
+}
+
+void ReportManager::handlePathUpdate(bool usable)
+{
+    if (!usable || m_queuedCount <= 0)
+        return;
+    detach(flushQueue(m_lastKnownLanguage));
+}
+
+void ReportManager::sceneBecameActive(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    if (m_queuedCount > 0)
+        detach(flushQueue(language));
+}
+
+} // namespace vessora::reports

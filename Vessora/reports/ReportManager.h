@@ -1,0 +1,262 @@
+#pragma once
+
+// The coordinator of in-app feedback: it notices screenshots and captures the app's own window,
+// offers the images in a floating thumbnail, an action sheet and a report form, saves them to the
+// pictures or shares them, sends bug and idea reports, keeps the draft and the offline queue of
+// reports whose upload failed (flushed on activation, on network return and on a 5/15/45/120 s
+// schedule) and shows short toasts.
+//
+// The app builds one for the run. Every property notifies only when its value changes. Delays
+// (the 8 s thumbnail auto-hide, the 4.2 s toast, the 0.22 s hand-overs, the retries) are sleeps
+// of the platform clock, so tests run them in no time. Confined to the main thread.
+
+#include "core/AppLanguage.h"
+#include "platform/Platform.h"
+#include "reports/CapturedScreenshot.h"
+#include "reports/QueuedReport.h"
+#include "reports/ReportConfig.h"
+#include "reports/ReportDraft.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportShotsModel.h"
+#include "reports/ReportStorage.h"
+#include "reports/ReportToast.h"
+#include "reports/ReportUploader.h"
+#include "reports/ScreenshotCaptureGate.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace vessora::reports {
+
+class ReportManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app creates the one ReportManager")
+
+    Q_PROPERTY(vessora::reports::ReportShotsModel *capturedShots READ capturedShotsModel CONSTANT)
+    Q_PROPERTY(bool showFloatingThumbnail READ showFloatingThumbnail NOTIFY showFloatingThumbnailChanged)
+    // Written false by the views when the user dismisses a sheet.
+    Q_PROPERTY(bool showActionSheet READ showActionSheet WRITE setShowActionSheet NOTIFY showActionSheetChanged)
+    Q_PROPERTY(bool showReportForm READ showReportForm WRITE setShowReportForm NOTIFY showReportFormChanged)
+    Q_PROPERTY(bool showShareSheet READ showShareSheet WRITE setShowShareSheet NOTIFY showShareSheetChanged)
+    // "bug" or "idea"; other texts are ignored.
+    Q_PROPERTY(QString formKind READ formKindRaw WRITE setFormKindRaw NOTIFY formKindChanged)
+    Q_PROPERTY(QString formText READ formText WRITE setFormText NOTIFY formTextChanged)
+    Q_PROPERTY(vessora::reports::ReportShotsModel *formScreenshots READ formScreenshotsModel CONSTANT)
+    Q_PROPERTY(bool cameFromActionSheet READ cameFromActionSheet NOTIFY cameFromActionSheetChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    Q_PROPERTY(bool hasToast READ hasToast NOTIFY toastChanged)
+    Q_PROPERTY(QString toastMessage READ toastMessage NOTIFY toastChanged)
+    Q_PROPERTY(bool toastIsWarning READ toastIsWarning NOTIFY toastChanged)
+    Q_PROPERTY(QString currentScreen READ currentScreen WRITE setCurrentScreen NOTIFY currentScreenChanged)
+    Q_PROPERTY(bool hasDraft READ hasDraft NOTIFY hasDraftChanged)
+    Q_PROPERTY(int queuedCount READ queuedCount NOTIFY queuedCountChanged)
+    Q_PROPERTY(QString lastSentFolder READ lastSentFolderText NOTIFY lastSentFolderChanged)
+    // "vi" or "en".
+    Q_PROPERTY(QString lastKnownLanguage READ lastKnownLanguageRaw WRITE setLastKnownLanguageRaw NOTIFY lastKnownLanguageChanged)
+    // The form's send button: some text beyond white space or an image, and no send running.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    // Saving a draft is refused while a send is running, so the send cannot delete it afterwards.
+    Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY isSendingChanged)
+
+public:
+    static constexpr int kMaxShots = 8;
+    static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
+    static constexpr std::chrono::milliseconds kToastDuration{4200};
+    static constexpr std::chrono::milliseconds kHandOverDelay{220};
+    static constexpr auto kInitialScreen = "Today";
+
+    // Toast keys.
+    static const char *const kToastSent;
+    static const char *const kToastQueued;
+    static const char *const kToastQueuedSent;
+    static const char *const kToastDraftSaved;
+    static const char *const kToastDraftFailed;
+    static const char *const kToastQueueFailed;
+    static const char *const kToastSavedPhotos;
+    static const char *const kToastPhotosDenied;
+
+    // Reads the draft flag and the queue count from the files, listens for screenshots and starts
+    // watching the network. Uses the platform's files, clock, HTTP client, app info and the
+    // report facilities (any of them may be missing: that part then does nothing).
+    ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent = nullptr);
+
+    // The delay before the next timed flush for the first entry's attempts; none from 5 on.
+    static std::optional<std::chrono::milliseconds> retryDelay(int attempts);
+
+    // --- Fields -------------------------------------------------------------------------------
+    const QList<CapturedScreenshot> &capturedShots() const { return m_capturedShots.shots(); }
+    ReportShotsModel *capturedShotsModel() { return &m_capturedShots; }
+    bool showFloatingThumbnail() const { return m_showFloatingThumbnail; }
+    bool showActionSheet() const { return m_showActionSheet; }
+    void setShowActionSheet(bool show);
+    bool showReportForm() const { return m_showReportForm; }
+    void setShowReportForm(bool show);
+    bool showShareSheet() const { return m_showShareSheet; }
+    void setShowShareSheet(bool show);
+    ReportKind formKind() const { return m_formKind; }
+    void setFormKind(ReportKind kind);
+    QString formKindRaw() const { return rawValue(m_formKind); }
+    void setFormKindRaw(const QString &raw);
+    QString formText() const { return m_formText; }
+    void setFormText(const QString &text);
+    const QList<CapturedScreenshot> &formScreenshots() const { return m_formScreenshots.shots(); }
+    ReportShotsModel *formScreenshotsModel() { return &m_formScreenshots; }
+    bool cameFromActionSheet() const { return m_cameFromActionSheet; }
+    bool isSending() const { return m_isSending; }
+    const std::optional<ReportToast> &toast() const { return m_toast; }
+    bool hasToast() const { return m_toast.has_value(); }
+    QString toastMessage() const { return m_toast ? m_toast->message : QString(); }
+    bool toastIsWarning() const { return m_toast && m_toast->isWarning; }
+    QString currentScreen() const { return m_currentScreen; }
+    void setCurrentScreen(const QString &screen);
+    bool hasDraft() const { return m_hasDraft; }
+    int queuedCount() const { return m_queuedCount; }
+    std::optional<QString> lastSentFolder() const { return m_lastSentFolder; }
+    QString lastSentFolderText() const { return m_lastSentFolder.value_or(QString()); }
+    core::AppLanguage lastKnownLanguage() const { return m_lastKnownLanguage; }
+    void setLastKnownLanguage(core::AppLanguage language);
+    QString lastKnownLanguageRaw() const { return core::rawValue(m_lastKnownLanguage); }
+    void setLastKnownLanguageRaw(const QString &raw);
+    bool canSend() const;
+    bool canSaveDraft() const { return !m_isSending; }
+    const ReportStorage &storage() const { return m_storage; }
+    const ReportUploader &uploader() const { return m_uploader; }
+
+    // --- Toasts and presentation --------------------------------------------------------------
+    void showToast(const QString &message, bool isWarning);
+    Q_INVOKABLE void openActionSheet();
+    Q_INVOKABLE void dismissThumbnail();
+    Q_INVOKABLE void closeActionSheet(bool clearShots);
+    // The captured images that decode, as JPEG bytes, in order.
+    QList<QByteArray> shareImages() const;
+    // The share sheet's actions on the captured images; the folder is opened after saving.
+    Q_INVOKABLE bool copyShotsToClipboard();
+    Q_INVOKABLE bool saveShotsToFolder();
+
+    // --- Capture ------------------------------------------------------------------------------
+    void handleScreenshotNotification(const QDateTime &now);
+    void addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt);
+    void restartThumbnailAutoHide();
+
+    // --- Photos -------------------------------------------------------------------------------
+    QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
+    Q_INVOKABLE void startSaveScreenshotsToPhotos(const QString &language);
+
+    // --- The form -----------------------------------------------------------------------------
+    Q_INVOKABLE void openReportForm();
+    Q_INVOKABLE void backToActionSheet();
+    Q_INVOKABLE void resumeDraft();
+    void addPickedImage(const QByteArray &bytes);
+    // The files chosen in the form's picker, through the platform's image picker (first four).
+    Q_INVOKABLE void addPickedFiles(const QList<QUrl> &files);
+    Q_INVOKABLE void removeFormScreenshot(const QString &id);
+    QCoro::Task<> sendReport(core::AppLanguage language);
+    Q_INVOKABLE void startSendReport(const QString &language);
+
+    // --- Body and upload ----------------------------------------------------------------------
+    std::optional<QByteArray> buildPayload(ReportKind kind, const QString &text,
+                                           const QList<CapturedScreenshot> &shots, core::AppLanguage language) const;
+    QCoro::Task<std::optional<QString>> uploadPayload(QByteArray body) const;
+
+    // --- Draft and queue ----------------------------------------------------------------------
+    std::optional<ReportDraft> loadDraft() const { return m_storage.loadDraft(); }
+    // The form's save action. Refused while a send is running. When the draft cannot be written,
+    // the form stays open and a warning shows.
+    Q_INVOKABLE void saveDraft(const QString &language);
+    void saveDraft(core::AppLanguage language);
+    void deleteDraft();
+    QList<QueuedReport> loadQueue() const { return m_storage.loadQueue(); }
+    // False when the queue could not be written (the report is then not queued).
+    bool enqueueReport(const QByteArray &body);
+    bool saveQueue(const QList<QueuedReport> &list);
+    void scheduleRetry(core::AppLanguage language);
+    // One flush at a time: a flush asked for while one runs only sets the language. At its end a
+    // flush merges its outcome into the queue file as it is then, by id, so reports queued in the
+    // meantime stay and delivered ones go.
+    QCoro::Task<> flushQueue(core::AppLanguage language);
+    Q_INVOKABLE void startFlushQueue(const QString &language);
+    bool isFlushing() const { return m_flushing; }
+    // The network became usable or not.
+    void handlePathUpdate(bool usable);
+    // The scene became active: remember the language and flush when reports wait.
+    void sceneBecameActive(core::AppLanguage language);
+
+signals:
+    void showFloatingThumbnailChanged();
+    void showActionSheetChanged();
+    void showReportFormChanged();
+    void showShareSheetChanged();
+    void formKindChanged();
+    void formTextChanged();
+    void cameFromActionSheetChanged();
+    void isSendingChanged();
+    void toastChanged();
+    void currentScreenChanged();
+    void hasDraftChanged();
+    void queuedCountChanged();
+    void lastSentFolderChanged();
+    void lastKnownLanguageChanged();
+    void canSendChanged();
+
+private:
+    void setCapturedShots(const QList<CapturedScreenshot> &shots);
+    void setFormScreenshots(const QList<CapturedScreenshot> &shots);
+    void setShowFloatingThumbnail(bool show);
+    void setCameFromActionSheet(bool value);
+    void setIsSending(bool sending);
+    void setToast(const std::optional<ReportToast> &toast);
+    void setHasDraft(bool value);
+    void setQueuedCount(int count);
+    void setLastSentFolder(const std::optional<QString> &folder);
+    void updateCanSend();
+    void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
+    QList<CapturedScreenshot> draftImages(const ReportDraft &draft) const;
+    QDateTime now() const;
+    QCoro::Task<> sleep(std::chrono::milliseconds duration);
+    // Runs a task to its end without anyone waiting for it.
+    void detach(QCoro::Task<> &&task);
+
+    QCoro::Task<> autoHideAfterDelay(quint64 generation);
+    QCoro::Task<> clearToastAfterDelay(quint64 generation);
+    QCoro::Task<> flushAfterDelay(quint64 generation, std::chrono::milliseconds delay, core::AppLanguage language);
+    QCoro::Task<> showAfterHandOver(bool form);
+
+    platform::Platform m_platform;
+    ReportStorage m_storage;
+    ReportUploader m_uploader;
+    ScreenshotCaptureGate m_captureGate;
+
+    ReportShotsModel m_capturedShots;
+    bool m_showFloatingThumbnail = false;
+    bool m_showActionSheet = false;
+    bool m_showReportForm = false;
+    bool m_showShareSheet = false;
+    ReportKind m_formKind = ReportKind::bug;
+    QString m_formText;
+    ReportShotsModel m_formScreenshots;
+    bool m_cameFromActionSheet = false;
+    bool m_isSending = false;
+    std::optional<ReportToast> m_toast;
+    QString m_currentScreen = QString::fromLatin1(kInitialScreen);
+    bool m_hasDraft = false;
+    int m_queuedCount = 0;
+    std::optional<QString> m_lastSentFolder;
+    core::AppLanguage m_lastKnownLanguage = core::AppLanguage::vi;
+    bool m_canSend = false;
+    bool m_flushing = false;
+
+    // Each delayed task runs only while its generation is still the newest one started.
+    quint64 m_autoHideGeneration = 0;
+    quint64 m_toastGeneration = 0;
+    quint64 m_retryGeneration = 0;
+};
+
+} // namespace vessora::reports

@@ -1,0 +1,86 @@
+#include "reports/ReportStorage.h"
+
+namespace vessora::reports {
+
+ReportStorage::ReportStorage(platform::AppFiles *files)
+    : m_files(files)
+{
+}
+
+QString ReportStorage::folderPath() const
+{
+    return m_files ? m_files->root() + u'/' + QLatin1String(kFolder) : QString();
+}
+
+QString ReportStorage::draftPath() const
+{
+    return folderPath() + u'/' + QLatin1String(kDraftFile);
+}
+
+QString ReportStorage::queuePath() const
+{
+    return folderPath() + u'/' + QLatin1String(kQueueFile);
+}
+
+bool ReportStorage::ensureFolder() const
+{
+    return m_files && !m_files->folder(QLatin1String(kFolder), true).isEmpty();
+}
+
+bool ReportStorage::draftExists() const
+{
+    return m_files && m_files->exists(draftPath());
+}
+
+std::optional<ReportDraft> ReportStorage::loadDraft() const
+{
+    if (!m_files)
+        return std::nullopt;
+    const auto bytes = m_files->read(draftPath());
+    if (!bytes)
+        return std::nullopt;
+    return ReportDraft::fromJson(*bytes);
+}
+
+bool ReportStorage::writeDraft(const ReportDraft &draft) const
+{
+    if (!ensureFolder())
+        return false;
+    return m_files->writeAtomic(draftPath(), draft.toJson());
+}
+
+void ReportStorage::deleteDraft() const
+{
+    if (m_files)
+        m_files->remove(draftPath());
+}
+
+std::optional<QList<QueuedReport>> ReportStorage::readQueue() const
+{
+    if (!m_files)
+        return std::nullopt;
+    const auto bytes = m_files->read(queuePath());
+    if (!bytes)
+        return std::nullopt;
+    return QueuedReport::decodeList(*bytes);
+}
+
+QList<QueuedReport> ReportStorage::loadQueue() const
+{
+    return readQueue().value_or(QList<QueuedReport>());
+}
+
+bool ReportStorage::writeQueue(const QList<QueuedReport> &list) const
+{
+    if (!m_files)
+        return false;
+    if (list.isEmpty()) {
+        m_files->remove(queuePath());
+        return !m_files->exists(queuePath());
+    }
+    if (!ensureFolder())
+        return false;
+    return m_files->writeAtomic(queuePath(), QueuedReport::encodeList(list));
+}
+
+} // namespace vessora::reports

@@ -1,0 +1,252 @@
+// Screenshot capture: the 1.2 s gate, the eight-image limit, where a capture goes (thumbnail,
+// sheet or form), the thumbnail's 8 s auto-hide, and the hand-overs between sheet and form.
+#include "ReportTestSupport.h"
+
+#include "platform/ImageCodec.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace vessora;
+using namespace vessora::reports;
+using namespace vessora::testing;
+
+namespace {
+
+struct ReportCaptureTest : ::testing::Test, ReportFixture {
+    ReportCaptureTest()
+    {
+        QImage window(QSize(390, 844), QImage::Format_RGB32);
+        window.fill(Qt::white);
+        fake.windowCapture.image = window;
+    }
+    // Captures distinct images, `gap` apart.
+    void captureDistinct(int count, std::chrono::milliseconds gap = 2s)
+    {
+        for (int i = 0; i < count; ++i) {
+            manager->addCapturedScreenshot(testJpeg(i + 1), clock.now());
+            clock.advance(gap);
+        }
+    }
+};
+
+TEST_F(ReportCaptureTest, TheGateLetsOneCaptureThroughPer1_2Seconds)
+{
+    const struct {
+        const char *name;
+        qint64 secondEventMs;
+        int shots;
+    } cases[] = {
+        {"0.5 s apart", 500, 1},
+        {"1.3 s apart, same window", 1300, 2},
+        {"exactly 1.2 s apart", 1200, 2},
+        {"clock went back", -1000, 2},
+    };
+    for (const auto &c : cases) {
+        ReportManager &m = build();
+        fake.screenshots.take();
+        clock.current = clock.current.addMSecs(c.secondEventMs);
+        fake.screenshots.take();
+        EXPECT_EQ(m.capturedShots().size(), c.shots) << c.name;
+        EXPECT_TRUE(m.showFloatingThumbnail()) << c.name;
+        clock.advance(10s);
+    }
+}
+
+TEST_F(ReportCaptureTest, ACaptureWithoutAWindowShowsNothingButStillCountsForTheGate)
+{
+    ReportManager &m = build();
+    const QImage window = fake.windowCapture.image;
+    fake.windowCapture.image = QImage();
+    fake.screenshots.take();
+    EXPECT_TRUE(m.capturedShots().isEmpty());
+    EXPECT_FALSE(m.showFloatingThumbnail());
+    fake.windowCapture.image = window;
+    clock.advance(500ms);
+    fake.screenshots.take();
+    EXPECT_TRUE(m.capturedShots().isEmpty());
+    EXPECT_EQ(fake.windowCapture.captures, 1);
+}
+
+TEST_F(ReportCaptureTest, ANinthShotDropsTheOldest)
+{
+    ReportManager &m = build();
+    captureDistinct(9, 100ms);
+    ASSERT_EQ(m.capturedShots().size(), 8);
+    EXPECT_EQ(m.capturedShots().first().jpegData, testJpeg(2));
+    EXPECT_EQ(m.capturedShots().last().jpegData, testJpeg(9));
+}
+
+TEST_F(ReportCaptureTest, WhereACaptureGoes)
+{
+    const struct {
+        const char *name;
+        bool sheet, form;
+        int formShotsBefore;
+        int formShotsAfter;
+        bool thumbnail;
+    } cases[] = {
+        {"idle", false, false, 0, 0, true},
+        {"sheet open", true, false, 0, 0, false},
+        {"form with 5 attached", false, true, 5, 6, false},
+        {"form with 8 attached", false, true, 8, 8, false},
+    };
+    for (const auto &c : cases) {
+        ReportManager &m = build();
+        if (c.formShotsBefore) {
+            m.setFormText(QString());
+            for (int i = 0; i < c.formShotsBefore; ++i)
+                m.addPickedImage(testJpeg(100 + i));
+        }
+        m.setShowActionSheet(c.sheet);
+        m.setShowReportForm(c.form);
+        m.addCapturedScreenshot(testJpeg(1), clock.now());
+        EXPECT_EQ(m.capturedShots().size(), 1) << c.name;
+        EXPECT_EQ(m.formScreenshots().size(), c.formShotsAfter) << c.name;
+        EXPECT_EQ(m.showFloatingThumbnail(), c.thumbnail) << c.name;
+    }
+}
+
+TEST_F(ReportCaptureTest, TheThumbnailHides8SecondsAfterTheLastCapture)
+{
+    ReportManager &m = build();
+    captureDistinct(3, 3s); // captures at 0, 3 and 6 s; now 9 s
+    clock.advance(4900ms);  // 13.9 s
+    EXPECT_TRUE(m.showFloatingThumbnail());
+    clock.advance(200ms);   // 14.1 s
+    EXPECT_FALSE(m.showFloatingThumbnail());
+    EXPECT_TRUE(m.capturedShots().isEmpty());
+}
+
+TEST_F(ReportCaptureTest, OpeningTheSheetKeepsTheImagesPastTheAutoHide)
+{
+    ReportManager &m = build();
+    captureDistinct(1);
+    m.openActionSheet();
+    EXPECT_FALSE(m.showFloatingThumbnail());
+    EXPECT_TRUE(m.showActionSheet());
+    clock.advance(10s);
+    EXPECT_EQ(m.capturedShots().size(), 1);
+
+    m.dismissThumbnail();
+    EXPECT_TRUE(m.capturedShots().isEmpty());
+}
+
+TEST_F(ReportCaptureTest, TheFormOpensAfterTheHandOverWithDraftImagesFirstCutTo8)
+{
+    QStringList draftShots;
+    for (int i = 0; i < 7; ++i)
+        draftShots.append(QString::fromLatin1(testJpeg(50 + i).toBase64()));
+    fake.files.files.insert(draftPath(), ReportDraft{ReportKind::idea, QStringLiteral("Draft"), draftShots}.toJson());
+    ReportManager &m = build();
+    captureDistinct(3, 100ms);
+    m.openActionSheet();
+    m.openReportForm();
+    EXPECT_FALSE(m.showActionSheet());
+    EXPECT_FALSE(m.showReportForm());
+    clock.advance(210ms);
+    EXPECT_FALSE(m.showReportForm());
+    clock.advance(20ms);
+    EXPECT_TRUE(m.showReportForm());
+    EXPECT_TRUE(m.cameFromActionSheet());
+    EXPECT_EQ(m.formKind(), ReportKind::idea);
+    EXPECT_EQ(m.formText(), QStringLiteral("Draft"));
+    ASSERT_EQ(m.formScreenshots().size(), 8);
+    EXPECT_EQ(m.formScreenshots().at(6).jpegData, testJpeg(56));
+    EXPECT_EQ(m.formScreenshots().at(7).jpegData, testJpeg(1));
+    EXPECT_EQ(m.capturedShots().size(), 3);
+}
+
+TEST_F(ReportCaptureTest, GoingBackCarriesTheFormImagesToTheSheet)
+{
+    ReportManager &m = build();
+    captureDistinct(3, 100ms);
+    m.openActionSheet();
+    m.openReportForm();
+    clock.advance(300ms);
+    ASSERT_EQ(m.formScreenshots().size(), 3);
+    m.removeFormScreenshot(m.formScreenshots().first().id.toString());
+    m.setFormText(QStringLiteral("typed"));
+    m.backToActionSheet();
+    EXPECT_FALSE(m.showReportForm());
+    EXPECT_FALSE(m.showActionSheet());
+    clock.advance(220ms);
+    EXPECT_TRUE(m.showActionSheet());
+    EXPECT_EQ(m.capturedShots(), m.formScreenshots());
+    EXPECT_EQ(m.capturedShots().size(), 2);
+
+    // Without a draft the form opens again as an empty bug report with the sheet's images.
+    m.setFormKind(ReportKind::idea);
+    m.openReportForm();
+    clock.advance(220ms);
+    EXPECT_EQ(m.formKind(), ReportKind::bug);
+    EXPECT_TRUE(m.formText().isEmpty());
+    EXPECT_EQ(m.formScreenshots().size(), 2);
+}
+
+TEST_F(ReportCaptureTest, PickedImagesStopAtEightAndBytesThatAreNoImageAreIgnored)
+{
+    ReportManager &m = build();
+    for (int i = 0; i < 6; ++i)
+        m.addPickedImage(testJpeg(i));
+    fake.imagePicker.files = {{QUrl(QStringLiteral("file:///a.jpg")), testJpeg(20)},
+                              {QUrl(QStringLiteral("file:///b.jpg")), QByteArray("not an image")},
+                              {QUrl(QStringLiteral("file:///c.jpg")), testJpeg(21)},
+                              {QUrl(QStringLiteral("file:///d.jpg")), testJpeg(22)}};
+    m.addPickedFiles({QUrl(QStringLiteral("file:///a.jpg")), QUrl(QStringLiteral("file:///b.jpg")),
+                      QUrl(QStringLiteral("file:///c.jpg")), QUrl(QStringLiteral("file:///d.jpg"))});
+    ASSERT_EQ(m.formScreenshots().size(), 8);
+    EXPECT_EQ(m.formScreenshots().at(7).jpegData, platform::imagecodec::downscaledJPEG(*platform::imagecodec::decode(testJpeg(21))));
+}
+
+TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
+{
+    const struct {
+        const char *name;
+        platform::PhotoAuthorization status;
+        bool failSave;
+        bool saved;
+    } cases[] = {
+        {"authorized", platform::PhotoAuthorization::Authorized, false, true},
+        {"limited", platform::PhotoAuthorization::Limited, false, true},
+        {"denied", platform::PhotoAuthorization::Denied, false, false},
+        {"save fails", platform::PhotoAuthorization::Authorized, true, false},
+    };
+    for (const auto &c : cases) {
+        fake.photos = FakePhotoLibrary();
+        fake.photos.status = c.status;
+        fake.photos.failSave = c.failSave;
+        ReportManager &m = build();
+        captureDistinct(2, 100ms);
+        m.openActionSheet();
+        QCoro::waitFor(m.saveScreenshotsToPhotos(core::AppLanguage::en));
+        EXPECT_EQ(fake.photos.saved.size(), c.saved ? 1 : 0) << c.name;
+        EXPECT_EQ(m.showActionSheet(), !c.saved) << c.name;
+        EXPECT_EQ(m.capturedShots().isEmpty(), c.saved) << c.name;
+        EXPECT_EQ(m.toastIsWarning(), !c.saved) << c.name;
+        EXPECT_EQ(m.toastMessage(), core::localized(QString::fromLatin1(c.saved ? ReportManager::kToastSavedPhotos
+                                                                              : ReportManager::kToastPhotosDenied),
+                                                    core::AppLanguage::en))
+            << c.name;
+    }
+    // With no images nothing is asked.
+    fake.photos = FakePhotoLibrary();
+    ReportManager &m = build();
+    QCoro::waitFor(m.saveScreenshotsToPhotos(core::AppLanguage::en));
+    EXPECT_EQ(fake.photos.authorizationRequests, 0);
+    EXPECT_FALSE(m.hasToast());
+}
+
+TEST_F(ReportCaptureTest, ANewToastReplacesTheShownOneAndGetsTheFull4_2Seconds)
+{
+    ReportManager &m = build();
+    m.showToast(QStringLiteral("one"), false);
+    clock.advance(3s);
+    m.showToast(QStringLiteral("two"), true);
+    clock.advance(4100ms);
+    EXPECT_EQ(m.toastMessage(), QStringLiteral("two"));
+    clock.advance(200ms);
+    EXPECT_FALSE(m.hasToast());
+}
+
+} // namespace

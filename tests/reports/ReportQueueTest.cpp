@@ -1,0 +1,291 @@
+// The report draft and the offline queue: capacity, the retry schedule, flushes that overlap with
+// new reports, and writes that fail.
+#include "ReportTestSupport.h"
+#include "support/ScopedTimeZone.h"
+
+#include <QCoro/QCoroTask>
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace vessora;
+using namespace vessora::reports;
+using namespace vessora::testing;
+using core::AppLanguage;
+
+namespace {
+
+struct ReportQueueTest : ::testing::Test, ReportFixture {
+    QString text(const char *key) { return core::localized(QString::fromLatin1(key), AppLanguage::en); }
+    void failUploads()
+    {
+        fake.http.handler = [](const platform::HttpRequest &) { return FakeHttpClient::transportFailure(); };
+    }
+    void acceptUploads(QByteArray body = R"({"ok":true,"folder":"F1"})")
+    {
+        fake.http.handler = [body](const platform::HttpRequest &) { return FakeHttpClient::reply(200, body); };
+    }
+};
+
+TEST_F(ReportQueueTest, ConstructionReadsTheDraftFlagAndTheQueueCount)
+{
+    const QByteArray three = QueuedReport::encodeList({{QUuid::createUuid(), "a", clock.now(), 0},
+                                                       {QUuid::createUuid(), "b", clock.now(), 1},
+                                                       {QUuid::createUuid(), "c", clock.now(), 2}});
+    const struct {
+        const char *name;
+        std::optional<QByteArray> draft, queue;
+        bool hasDraft;
+        int queued;
+    } cases[] = {
+        {"nothing on disk", std::nullopt, std::nullopt, false, 0},
+        {"draft and three queued", QByteArray("{}"), three, true, 3},
+        {"unreadable queue", std::nullopt, QByteArray("[{\"id\":1}"), false, 0},
+    };
+    for (const auto &c : cases) {
+        fake.files.files.clear();
+        if (c.draft)
+            fake.files.files.insert(draftPath(), *c.draft);
+        if (c.queue)
+            fake.files.files.insert(queuePath(), *c.queue);
+        ReportManager &m = build();
+        EXPECT_EQ(m.hasDraft(), c.hasDraft) << c.name;
+        EXPECT_EQ(m.queuedCount(), c.queued) << c.name;
+        EXPECT_TRUE(fake.files.folders.contains(QStringLiteral("/memory/Vessora/reports-queue"))) << c.name;
+    }
+}
+
+TEST_F(ReportQueueTest, TheEleventhReportDropsTheOldest)
+{
+    ReportManager &m = build();
+    for (int i = 1; i <= 11; ++i)
+        ASSERT_TRUE(m.enqueueReport("body-" + QByteArray::number(i)));
+    const auto queue = queueFile();
+    ASSERT_EQ(queue.size(), 10);
+    EXPECT_EQ(queue.first().payloadJSON, "body-2");
+    EXPECT_EQ(queue.last().payloadJSON, "body-11");
+    EXPECT_EQ(queue.last().attempts, 0);
+    EXPECT_EQ(m.queuedCount(), 10);
+}
+
+TEST_F(ReportQueueTest, QueueFileRoundTripsAndRefusesDamagedEntries)
+{
+    ScopedTimeZone zone("Asia/Ho_Chi_Minh");
+    const QList<QueuedReport> list{{QUuid::createUuid(), R"({"app":"x"})", QDateTime(QDate(2026, 3, 15), QTime(9, 0)), 3}};
+    const QByteArray json = QueuedReport::encodeList(list);
+    EXPECT_EQ(QueuedReport::decodeList(json), list);
+    EXPECT_TRUE(json.contains(list.first().id.toString(QUuid::WithoutBraces).toUpper().toLatin1()));
+    // 2026-03-15 09:00 in Ho Chi Minh City is 795 232 800 s after 2001-01-01 UTC.
+    EXPECT_TRUE(json.contains("\"createdAt\":795232800")) << json.toStdString();
+    for (const char *damaged : {R"([{"id":"x","payloadJSON":"","createdAt":0,"attempts":0}])",
+                                R"([{"payloadJSON":"","createdAt":0,"attempts":0}])", "{}", "not json"})
+        EXPECT_FALSE(QueuedReport::decodeList(damaged)) << damaged;
+}
+
+TEST_F(ReportQueueTest, FailedSendsRetryAfter5_15_45_120_120SecondsThenOnlyOnActivation)
+{
+    failUploads();
+    std::vector<qint64> uploadTimes; // seconds after the send, one per upload (two endpoints each)
+    const QDateTime start = clock.now();
+    fake.http.handler = [&](const platform::HttpRequest &r) {
+        if (r.url == QUrl(QString::fromLatin1(kEndpoint)))
+            uploadTimes.push_back(start.secsTo(clock.now()));
+        return FakeHttpClient::transportFailure();
+    };
+    ReportManager &m = build();
+    m.setFormText(QStringLiteral("The calendar froze."));
+    QCoro::waitFor(m.sendReport(AppLanguage::en));
+    EXPECT_EQ(m.queuedCount(), 1);
+    EXPECT_TRUE(m.toastIsWarning());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueued));
+
+    clock.advance(1000s, 500ms);
+    EXPECT_EQ(uploadTimes, (std::vector<qint64>{0, 5, 20, 65, 185, 305}));
+    ASSERT_EQ(queueFile().size(), 1);
+    EXPECT_EQ(queueFile().first().attempts, 5);
+
+    // No timed retry any more, but becoming active still flushes.
+    m.sceneBecameActive(AppLanguage::en);
+    EXPECT_EQ(uploadTimes.size(), 7u);
+    EXPECT_EQ(queueFile().first().attempts, 6);
+}
+
+TEST_F(ReportQueueTest, AFlushOfMixedOutcomesKeepsTheFailedEntryAndShowsNoToast)
+{
+    ReportManager &m = build();
+    failUploads();
+    ASSERT_TRUE(m.enqueueReport("first"));
+    ASSERT_TRUE(m.enqueueReport("second"));
+    fake.http.handler = [](const platform::HttpRequest &r) {
+        return r.body == "first" ? FakeHttpClient::transportFailure() : FakeHttpClient::reply(200, "{}");
+    };
+    QCoro::waitFor(m.flushQueue(AppLanguage::en));
+    ASSERT_EQ(queueFile().size(), 1);
+    EXPECT_EQ(queueFile().first().payloadJSON, "first");
+    EXPECT_EQ(queueFile().first().attempts, 1);
+    EXPECT_EQ(m.queuedCount(), 1);
+    EXPECT_FALSE(m.hasToast());
+    EXPECT_EQ(m.lastSentFolder(), QStringLiteral("accepted"));
+    EXPECT_EQ(clock.sleeps.back(), 15s); // the retry follows the first entry's attempts
+}
+
+TEST_F(ReportQueueTest, AllDeliveredRemovesTheQueueFile)
+{
+    ReportManager &m = build();
+    ASSERT_TRUE(m.enqueueReport("a"));
+    ASSERT_TRUE(m.enqueueReport("b"));
+    acceptUploads();
+    QCoro::waitFor(m.flushQueue(AppLanguage::en));
+    EXPECT_FALSE(fake.files.files.contains(queuePath()));
+    EXPECT_EQ(m.queuedCount(), 0);
+    EXPECT_EQ(m.lastSentFolder(), QStringLiteral("F1"));
+    EXPECT_FALSE(m.toastIsWarning());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
+
+    // An empty queue shows nothing.
+    m.showToast(QString(), false);
+    clock.advance(5s);
+    ASSERT_FALSE(m.hasToast());
+    QCoro::waitFor(m.flushQueue(AppLanguage::en));
+    EXPECT_FALSE(m.hasToast());
+}
+
+TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysAndNothingIsSentTwice)
+{
+    HeldHttpClient held;
+    http = &held;
+    ReportManager &m = build();
+    ASSERT_TRUE(m.enqueueReport("early"));
+    m.startFlushQueue(QStringLiteral("en"));
+    ASSERT_EQ(held.waiting(), 1u);
+
+    // While "early" is in flight: a new report is queued and other flushes are asked for.
+    ASSERT_TRUE(m.enqueueReport("late"));
+    m.sceneBecameActive(AppLanguage::en);
+    m.handlePathUpdate(true);
+    EXPECT_EQ(held.requests.size(), 1u);
+
+    held.answer(FakeHttpClient::reply(200, "{}"));
+    ASSERT_EQ(queueFile().size(), 1);
+    EXPECT_EQ(queueFile().first().payloadJSON, "late");
+    EXPECT_EQ(queueFile().first().attempts, 0);
+    EXPECT_EQ(m.queuedCount(), 1);
+
+    // The next flush sends only "late".
+    m.startFlushQueue(QStringLiteral("en"));
+    ASSERT_EQ(held.waiting(), 1u);
+    EXPECT_EQ(held.requests.back().body, "late");
+    held.answer(FakeHttpClient::reply(200, "{}"));
+    EXPECT_EQ(m.queuedCount(), 0);
+    EXPECT_EQ(held.requests.size(), 2u);
+}
+
+TEST_F(ReportQueueTest, ANetworkReturnFlushesOnlyWhenReportsWait)
+{
+    ReportManager &m = build();
+    EXPECT_EQ(fake.reachability.starts, 1);
+    acceptUploads();
+    fake.reachability.report(true);
+    EXPECT_TRUE(fake.http.requests.empty());
+    failUploads();
+    ASSERT_TRUE(m.enqueueReport("waiting"));
+    acceptUploads();
+    fake.reachability.report(false);
+    EXPECT_TRUE(fake.http.requests.empty());
+    fake.reachability.report(true);
+    EXPECT_EQ(fake.http.requests.size(), 1u);
+    EXPECT_EQ(m.queuedCount(), 0);
+}
+
+TEST_F(ReportQueueTest, ASendThatCannotBeQueuedKeepsTheFormAndTheDraft)
+{
+    fake.files.files.insert(draftPath(), ReportDraft{ReportKind::idea, QStringLiteral("old"), {}}.toJson());
+    ReportManager &m = build();
+    failUploads();
+    m.setFormText(QStringLiteral("hello"));
+    m.setShowReportForm(true);
+    fake.files.failWrites = true;
+    QCoro::waitFor(m.sendReport(AppLanguage::en));
+    EXPECT_EQ(m.formText(), QStringLiteral("hello"));
+    EXPECT_TRUE(m.showReportForm());
+    EXPECT_TRUE(m.hasDraft());
+    EXPECT_TRUE(fake.files.files.contains(draftPath()));
+    EXPECT_FALSE(m.isSending());
+    EXPECT_EQ(m.queuedCount(), 0);
+    EXPECT_TRUE(m.toastIsWarning());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueueFailed));
+}
+
+TEST_F(ReportQueueTest, SavingADraftThatCannotBeWrittenKeepsTheFormOpen)
+{
+    ReportManager &m = build();
+    m.setFormText(QStringLiteral("half a thought"));
+    m.setShowReportForm(true);
+    fake.files.failWrites = true;
+    m.saveDraft(AppLanguage::en);
+    EXPECT_TRUE(m.showReportForm());
+    EXPECT_FALSE(m.hasDraft());
+    EXPECT_TRUE(m.toastIsWarning());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastDraftFailed));
+
+    fake.files.failWrites = false;
+    m.saveDraft(AppLanguage::en);
+    EXPECT_FALSE(m.showReportForm());
+    EXPECT_TRUE(m.hasDraft());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastDraftSaved));
+    EXPECT_EQ(m.formText(), QStringLiteral("half a thought")); // the form keeps its fields
+}
+
+TEST_F(ReportQueueTest, SaveDraftIsRefusedWhileASendRuns)
+{
+    HeldHttpClient held;
+    http = &held;
+    ReportManager &m = build();
+    m.setFormText(QStringLiteral("sending this"));
+    m.setShowReportForm(true);
+    EXPECT_TRUE(m.canSaveDraft());
+    m.startSendReport(QStringLiteral("en"));
+    ASSERT_TRUE(m.isSending());
+    EXPECT_FALSE(m.canSaveDraft());
+    EXPECT_FALSE(m.canSend());
+    m.saveDraft(AppLanguage::en);
+    EXPECT_FALSE(fake.files.files.contains(draftPath()));
+    m.startSendReport(QStringLiteral("en")); // a second send is ignored
+    EXPECT_EQ(held.requests.size(), 1u);
+    held.answer(FakeHttpClient::reply(201, R"({"ok":true,"folder":"F9"})"));
+    EXPECT_FALSE(m.isSending());
+    EXPECT_TRUE(m.canSaveDraft());
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastSent));
+    EXPECT_EQ(m.formText(), QString());
+}
+
+TEST_F(ReportQueueTest, ADraftOpensWithTheImagesThatDecode)
+{
+    const QByteArray good = testJpeg(1);
+    fake.files.files.insert(draftPath(), ReportDraft{ReportKind::idea, QStringLiteral("Idea text"),
+                                                     {QString::fromLatin1(good.toBase64()), QStringLiteral("**not base64**")}}
+                                             .toJson());
+    ReportManager &m = build();
+    m.resumeDraft();
+    EXPECT_TRUE(m.showReportForm());
+    EXPECT_FALSE(m.cameFromActionSheet());
+    EXPECT_EQ(m.formKind(), ReportKind::idea);
+    EXPECT_EQ(m.formText(), QStringLiteral("Idea text"));
+    ASSERT_EQ(m.formScreenshots().size(), 1);
+    EXPECT_EQ(m.formScreenshots().first().jpegData, good);
+
+    // A missing or damaged draft opens an empty bug report.
+    fake.files.files.insert(draftPath(), "{");
+    m.resumeDraft();
+    EXPECT_EQ(m.formKind(), ReportKind::bug);
+    EXPECT_TRUE(m.formText().isEmpty());
+    EXPECT_TRUE(m.formScreenshots().isEmpty());
+}
+
+TEST_F(ReportQueueTest, RetryDelaysFollowTheFirstEntrysAttempts)
+{
+    const std::optional<std::chrono::milliseconds> expected[] = {5s, 15s, 45s, 120s, 120s, std::nullopt, std::nullopt};
+    for (int attempts = 0; attempts < 7; ++attempts)
+        EXPECT_EQ(ReportManager::retryDelay(attempts), expected[attempts]) << attempts;
+}
+
+} // namespace
