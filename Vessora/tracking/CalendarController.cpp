@@ -1,0 +1,209 @@
+#include "tracking/CalendarController.h"
+
+#include "platform/Clock.h"
+#include "tracking/TrackingDates.h"
+
+#include <algorithm>
+
+namespace vessora::tracking {
+
+using core::AppLanguage;
+using core::Journal;
+
+CalendarController::CalendarController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QDateTime CalendarController::now() const
+{
+    if (m_store && m_store->platform().clock)
+        return m_store->platform().clock->now();
+    return QDateTime::currentDateTime();
+}
+
+void CalendarController::setStore(core::AppStore *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::journalChanged, this, &CalendarController::refresh);
+        connect(m_store, &core::AppStore::selectedDateChanged, this, &CalendarController::refresh);
+        connect(m_store, &core::AppStore::languageChanged, this, &CalendarController::refresh);
+        // The screen opens on the current month every time it is made.
+        m_displayedMonth = QDate();
+        setDisplayedMonth(core::Calendar().dayOf(now()));
+    }
+    emit storeChanged();
+    refresh();
+}
+
+void CalendarController::setDisplayedMonth(QDate anyDay)
+{
+    const QDate first(anyDay.year(), anyDay.month(), 1);
+    if (first == m_displayedMonth)
+        return;
+    m_displayedMonth = first;
+    refresh();
+}
+
+void CalendarController::bumpTick()
+{
+    ++m_selectionTick;
+    emit selectionTickChanged();
+}
+
+void CalendarController::shiftMonth(int months)
+{
+    bumpTick();
+    if (m_displayedMonth.isValid())
+        setDisplayedMonth(m_displayedMonth.addMonths(months));
+}
+
+void CalendarController::jumpToToday()
+{
+    bumpTick();
+    const QDateTime instant = now();
+    if (m_store)
+        m_store->setSelectedDate(instant);
+    setDisplayedMonth(core::Calendar().dayOf(instant));
+}
+
+void CalendarController::selectDay(int cellIndex)
+{
+    const auto &cells = m_days.cells();
+    if (cellIndex < 0 || cellIndex >= int(cells.size()) || cells[std::size_t(cellIndex)].isBlank())
+        return;
+    const CalendarCell cell = cells[std::size_t(cellIndex)];
+    bumpTick();
+    if (m_store)
+        m_store->setSelectedDate(core::Calendar().startOfDay(cell.date));
+    if (!cell.inDisplayedMonth)
+        setDisplayedMonth(cell.date);
+}
+
+void CalendarController::openDailyLog()
+{
+    bumpTick();
+    if (m_store)
+        m_store->setShowLog(true);
+}
+
+void CalendarController::openPeriodEditor()
+{
+    bumpTick();
+    if (m_store)
+        m_store->setShowPeriod(true);
+}
+
+QStringList CalendarController::weekdaySymbolsFor(AppLanguage language)
+{
+    // Monday first in both languages, whatever week the locale prefers.
+    const QLocale locale = core::localeFor(language);
+    QStringList symbols;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        symbols << locale.dayName(day, QLocale::ShortFormat);
+    return symbols;
+}
+
+QString CalendarController::nextPeriodText(const std::optional<core::Forecast> &forecast, AppLanguage language)
+{
+    if (!forecast)
+        return core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.none")), language);
+    const QDate first = core::Calendar().dayOf(forecast->period.lower);
+    return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.next_approx")), language,
+                                 monthDayText(first, language));
+}
+
+QVariantList CalendarController::statsRowsFor(const Journal &journal, const std::optional<core::Forecast> &forecast,
+                                              AppLanguage language)
+{
+    const auto row = [](const char *id, const char *index, const QString &title, const QString &value) {
+        return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
+                           {QStringLiteral("indexLabel"), QString::fromLatin1(index)},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("value"), value}};
+    };
+    const QString days = QString::fromLatin1(QT_TRID_NOOP("calendar.stats.days_value"));
+    return {
+        row("cycle", "01.", core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.cycle_length")), language),
+            core::localizedFormat(days, language, journal.profile.cycleLength)),
+        row("period", "02.",
+            core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.period_length")), language),
+            core::localizedFormat(days, language, journal.profile.periodLength)),
+        row("next", "03.", core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.next_period")), language),
+            nextPeriodText(forecast, language)),
+    };
+}
+
+SelectedDayCard CalendarController::cardFor(const Journal &journal, QDate selected, QDate today, AppLanguage language)
+{
+    SelectedDayCard card;
+    const QString key = core::dayKey(selected);
+    card.dateText = fullDateText(selected, language);
+    card.isFuture = selected > today;
+    card.isPeriod = journal.periodDays.contains(key);
+
+    const auto found = journal.observations.find(key);
+    if (found == journal.observations.end() || found->second.isEmpty())
+        return card;
+    const core::DailyEntry &entry = found->second;
+    card.hasCheckin = true;
+    QStringList parts;
+    if (entry.flow != QLatin1String("None"))
+        parts << core::localizedFlow(entry.flow, language);
+    // The tag set is ordered by raw value already.
+    for (const QString &tag : entry.tags)
+        parts << core::localizedTag(tag, language);
+    card.summary = parts.join(QStringLiteral(" \u00B7 "));
+    card.note = entry.note;
+    return card;
+}
+
+void CalendarController::refresh()
+{
+    if (!m_displayedMonth.isValid())
+        return;
+    const AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    static const Journal emptyJournal;
+    const Journal &journal = m_store ? m_store->journal() : emptyJournal;
+    const core::Calendar calendar;
+    const QDateTime instant = now();
+    const QDate today = calendar.dayOf(instant);
+    const QDate selected = calendar.dayOf(m_store ? m_store->selectedDate() : instant);
+    const std::optional<core::Forecast> forecast = journal.forecast(instant, calendar);
+
+    const QString name = monthNameText(m_displayedMonth.month(), language);
+    const QString year = numberText(m_displayedMonth.year(), language);
+    const bool monthMoved = name != m_monthName || year != m_yearText || m_shownMonth != m_displayedMonth;
+    m_monthName = name;
+    m_yearText = year;
+    m_shownMonth = m_displayedMonth;
+
+    CalendarMarks marks{&journal, forecast, today, selected, language};
+    m_days.setCells(CalendarMonthModel::cellsFor(m_displayedMonth, marks));
+    m_legend.setItems(CalendarLegendModel::itemsFor(journal.profile.hormonalContraception, language));
+    if (monthMoved)
+        emit monthChanged();
+
+    const QStringList symbols = weekdaySymbolsFor(language);
+    if (symbols != m_weekdaySymbols) {
+        m_weekdaySymbols = symbols;
+        emit weekdaySymbolsChanged();
+    }
+    const QVariantList rows = statsRowsFor(journal, forecast, language);
+    if (rows != m_statsRows) {
+        m_statsRows = rows;
+        emit statsRowsChanged();
+    }
+    SelectedDayCard card = cardFor(journal, selected, today, language);
+    if (!(card == m_card)) {
+        m_card = std::move(card);
+        emit cardChanged();
+    }
+}
+
+} // namespace vessora::tracking

@@ -1,0 +1,124 @@
+#pragma once
+
+// The calendar tab's state: the displayed month and its cells, paging and the today button,
+// selecting a day (written to the store's selected date), the stats rows, the legend and the
+// selected-day card with its two edit actions, which raise the store's sheet flags.
+//
+// Everything is derived from the store at each change of its journal, selected date or
+// language; "today" is read from the store's clock at the same moments. Dates are counted in
+// the device calendar; texts and date formats follow the store's language.
+
+#include "core/AppStore.h"
+#include "tracking/CalendarLegendModel.h"
+#include "tracking/CalendarMonthModel.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::tracking {
+
+// What the selected-day card shows.
+struct SelectedDayCard {
+    QString dateText;
+    bool isPeriod = false;
+    bool isFuture = false;
+    bool hasCheckin = false; // false: the "no check-in" line shows instead
+    QString summary;         // flow then tags by raw value, joined by " · "; may be empty
+    QString note;            // as stored; empty for none
+    friend bool operator==(const SelectedDayCard &, const SelectedDayCard &) = default;
+};
+
+class CalendarController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString monthKey READ monthKey NOTIFY monthChanged)
+    Q_PROPERTY(QString monthName READ monthName NOTIFY monthChanged)
+    Q_PROPERTY(QString yearText READ yearText NOTIFY monthChanged)
+    Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
+    Q_PROPERTY(vessora::tracking::CalendarMonthModel *days READ days CONSTANT)
+    Q_PROPERTY(vessora::tracking::CalendarLegendModel *legend READ legend CONSTANT)
+    Q_PROPERTY(QVariantList statsRows READ statsRows NOTIFY statsRowsChanged)
+    Q_PROPERTY(QString selectedDateText READ selectedDateText NOTIFY cardChanged)
+    Q_PROPERTY(bool selectedIsPeriod READ selectedIsPeriod NOTIFY cardChanged)
+    Q_PROPERTY(bool selectedIsFuture READ selectedIsFuture NOTIFY cardChanged)
+    Q_PROPERTY(bool hasCheckin READ hasCheckin NOTIFY cardChanged)
+    Q_PROPERTY(QString checkinSummary READ checkinSummary NOTIFY cardChanged)
+    Q_PROPERTY(QString checkinNote READ checkinNote NOTIFY cardChanged)
+    // Bumped by every paging, today, day and edit action; the view plays a selection haptic.
+    Q_PROPERTY(int selectionTick READ selectionTick NOTIFY selectionTickChanged)
+
+public:
+    explicit CalendarController(QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+
+    QDate displayedMonth() const { return m_displayedMonth; }
+    QString monthKey() const { return core::dayKey(m_displayedMonth); }
+    QString monthName() const { return m_monthName; }
+    QString yearText() const { return m_yearText; }
+    QStringList weekdaySymbols() const { return m_weekdaySymbols; }
+    CalendarMonthModel *days() { return &m_days; }
+    CalendarLegendModel *legend() { return &m_legend; }
+    QVariantList statsRows() const { return m_statsRows; }
+    const SelectedDayCard &card() const { return m_card; }
+    QString selectedDateText() const { return m_card.dateText; }
+    bool selectedIsPeriod() const { return m_card.isPeriod; }
+    bool selectedIsFuture() const { return m_card.isFuture; }
+    bool hasCheckin() const { return m_card.hasCheckin; }
+    QString checkinSummary() const { return m_card.summary; }
+    QString checkinNote() const { return m_card.note; }
+    int selectionTick() const { return m_selectionTick; }
+
+    // Pages by a number of months (no limits; the selection stays).
+    Q_INVOKABLE void shiftMonth(int months);
+    // Selects the current instant and shows its month.
+    Q_INVOKABLE void jumpToToday();
+    // Selects the cell's day (the start of it); a cell of the next month also pages there.
+    // Blank cells do nothing.
+    Q_INVOKABLE void selectDay(int cellIndex);
+    // Raise the daily-log or period-editor flag for the selected day (nothing more when raised).
+    Q_INVOKABLE void openDailyLog();
+    Q_INVOKABLE void openPeriodEditor();
+
+    // The pieces, for tests.
+    static QStringList weekdaySymbolsFor(core::AppLanguage language);
+    static QVariantList statsRowsFor(const core::Journal &journal, const std::optional<core::Forecast> &forecast,
+                                     core::AppLanguage language);
+    static QString nextPeriodText(const std::optional<core::Forecast> &forecast, core::AppLanguage language);
+    static SelectedDayCard cardFor(const core::Journal &journal, QDate selected, QDate today,
+                                   core::AppLanguage language);
+
+signals:
+    void storeChanged();
+    void monthChanged();
+    void weekdaySymbolsChanged();
+    void statsRowsChanged();
+    void cardChanged();
+    void selectionTickChanged();
+
+private:
+    QDateTime now() const;
+    void setDisplayedMonth(QDate anyDay);
+    void refresh();
+    void bumpTick();
+
+    QPointer<core::AppStore> m_store;
+    QDate m_displayedMonth;
+    QDate m_shownMonth; // the month the texts and cells were last made for
+    QString m_monthName;
+    QString m_yearText;
+    QStringList m_weekdaySymbols;
+    CalendarMonthModel m_days;
+    CalendarLegendModel m_legend;
+    QVariantList m_statsRows;
+    SelectedDayCard m_card;
+    int m_selectionTick = 0;
+};
+
+} // namespace vessora::tracking

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The calendar's card of the selected day: its date (with the period mark on a logged day),
+// the day's check-in or a line saying there is none, and the buttons that open the daily log
+// and the period editor, both disabled for a day after today.
+Item {
+    id: card
+    objectName: "calendarDayCard"
+
+    required property CalendarController controller
+
+    implicitHeight: column.implicitHeight + 32
+
+    LUMAEDropShadow {
+        anchors.fill: parent
+        cornerRadius: LUMAERadius.xLarge
+        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+        radius: 12
+        offsetY: 5
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: LUMAERadius.xLarge
+        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.75)
+    }
+
+    ColumnLayout {
+        id: column
+        x: LUMAESpacing.large
+        y: LUMAESpacing.large
+        width: card.width - 2 * LUMAESpacing.large
+        spacing: LUMAESpacing.medium
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "calendarDayTitle"
+                Layout.fillWidth: true
+                text: card.controller.selectedDateText
+                font: LUMAEType.fixedSerif(19)
+                color: LUMAEPalette.plum
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                objectName: "calendarPeriodLogged"
+                visible: card.controller.selectedIsPeriod
+                spacing: 4
+                LUMAESymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "drop.fill"
+                    pointSize: 11
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("calendar.period_logged")
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    color: LUMAEPalette.plum
+                }
+            }
+        }
+
+        Text {
+            objectName: "calendarCheckinSummary"
+            Layout.fillWidth: true
+            visible: card.controller.hasCheckin && text.length > 0
+            text: card.controller.checkinSummary
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+            color: LUMAEPalette.ink
+        }
+        Text {
+            objectName: "calendarCheckinNote"
+            Layout.fillWidth: true
+            visible: card.controller.hasCheckin && text.length > 0
+            text: card.controller.checkinNote
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font: LUMAEType.footnote
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.9)
+        }
+        Text {
+            objectName: "calendarNoCheckin"
+            Layout.fillWidth: true
+            visible: !card.controller.hasCheckin
+            text: qsTrId("calendar.no_checkin")
+            wrapMode: Text.WordWrap
+            font: LUMAEType.footnote
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.75)
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.smallMedium
+            readonly property bool future: card.controller.selectedIsFuture
+
+            component EditButton: Item {
+                id: button
+                property alias text: label.text
+                property alias font: label.font
+                property alias textColor: label.color
+                property color fill
+                signal tapped()
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1 // equal widths
+                implicitHeight: Math.max(44, label.implicitHeight + 16)
+                opacity: 1
+                Accessible.role: Accessible.Button
+                Accessible.name: label.text
+                Accessible.onPressAction: if (enabled) tapped()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: button.fill
+                }
+                Text {
+                    id: label
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                LUMAECardPressStyle {
+                    pressedScale: 0.985
+                    enabled: button.enabled
+                    onClicked: button.tapped()
+                }
+            }
+
+            EditButton {
+                objectName: "calendarEditDailyLog"
+                enabled: !parent.future
+                text: qsTrId("calendar.edit_daily_log")
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                textColor: LUMAEPalette.onAccent
+                fill: LUMAEPalette.alpha(LUMAEPalette.plumFixed, parent.future ? 0.38 : 1)
+                onTapped: card.controller.openDailyLog()
+            }
+            EditButton {
+                objectName: "calendarEditPeriodDates"
+                enabled: !parent.future
+                text: qsTrId("calendar.edit_period_dates")
+                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                textColor: LUMAEPalette.alpha(LUMAEPalette.plum, parent.future ? 0.45 : 1)
+                fill: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                onTapped: card.controller.openPeriodEditor()
+            }
+        }
+    }
+}

@@ -1,0 +1,316 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The Calendar tab: the wordmark bar with the today button, the month header with paging, the
+// Monday-first day grid with its legend, the stats panel, and the selected day's card with the
+// buttons that open the daily log and the period editor. Everything shown comes from the
+// controller; taps go back to it.
+Item {
+    id: view
+    objectName: "calendarView"
+
+    required property AppStore store
+    readonly property CalendarController controller: screen
+
+    CalendarController {
+        id: screen
+        store: view.store
+    }
+    LUMAESelectionHaptic { trigger: screen.selectionTick }
+
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: false
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "calendarScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 4 + 124
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: content
+            width: Math.min(scroller.width, 680)
+            x: (scroller.width - width) / 2
+            y: 4
+            spacing: LUMAESpacing.large
+
+            // Month section: wordmark bar, month header, grid, legend.
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: LUMAESpacing.xLarge
+                Layout.rightMargin: LUMAESpacing.xLarge
+                spacing: LUMAESpacing.mediumLarge
+
+                RowLayout {
+                    id: topBar
+                    Layout.fillWidth: true
+                    LUMAEAppear { target: topBar; index: 0 }
+                    Wordmark {
+                        Layout.preferredHeight: 24
+                        Layout.preferredWidth: 24 * implicitWidth / implicitHeight
+                    }
+                    Item { Layout.fillWidth: true }
+                    Item {
+                        id: todayButton
+                        objectName: "calendarTodayButton"
+                        implicitWidth: todayText.implicitWidth + 28
+                        implicitHeight: todayText.implicitHeight + 14
+                        Accessible.role: Accessible.Button
+                        Accessible.name: todayText.text
+                        Accessible.onPressAction: screen.jumpToToday()
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.85)
+                            border.width: 1
+                            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                        }
+                        Text {
+                            id: todayText
+                            anchors.centerIn: parent
+                            text: qsTrId("calendar.today_btn")
+                            font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                            color: LUMAEPalette.plum
+                        }
+                        LUMAECardPressStyle {
+                            pressedScale: 0.985
+                            onClicked: screen.jumpToToday()
+                        }
+                    }
+                }
+
+                RowLayout {
+                    id: monthHeader
+                    Layout.fillWidth: true
+                    LUMAEAppear { target: monthHeader; index: 0 }
+                    component PageButton: Item {
+                        id: pageButton
+                        property string icon
+                        signal tapped()
+                        implicitWidth: 44
+                        implicitHeight: 44
+                        Accessible.role: Accessible.Button
+                        Accessible.onPressAction: tapped()
+                        LUMAEIcon {
+                            anchors.centerIn: parent
+                            name: pageButton.icon
+                            size: 18
+                            color: LUMAEPalette.plum
+                        }
+                        LUMAECardPressStyle {
+                            pressedScale: 0.94
+                            onClicked: pageButton.tapped()
+                        }
+                    }
+                    PageButton {
+                        objectName: "calendarPrevMonth"
+                        icon: "lumae-icon-chevron-left"
+                        Accessible.name: qsTrId("calendar.a11y.prev_month")
+                        onTapped: screen.shiftMonth(-1)
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        id: monthTitle
+                        objectName: "calendar-month-" + screen.monthKey
+                        Layout.maximumWidth: monthHeader.width - 2 * 44 - 16
+                        textFormat: Text.StyledText
+                        text: screen.monthName + " <i>" + screen.yearText + "</i>"
+                        font: LUMAEType.fixedSerif(32)
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 24
+                        maximumLineCount: 1
+                        color: LUMAEPalette.plum
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: screen.monthName + " " + screen.yearText
+                        Behavior on text {
+                            SequentialAnimation {
+                                NumberAnimation { target: monthTitle; property: "opacity"; to: 0; duration: LUMAEMotion.selectionDuration / 2 }
+                                PropertyAction {}
+                                NumberAnimation { target: monthTitle; property: "opacity"; to: 1; duration: LUMAEMotion.selectionDuration / 2; easing: LUMAEMotion.selectionEasing }
+                            }
+                        }
+                    }
+                    Item { Layout.fillWidth: true }
+                    PageButton {
+                        objectName: "calendarNextMonth"
+                        icon: "lumae-icon-chevron-right"
+                        Accessible.name: qsTrId("calendar.a11y.next_month")
+                        onTapped: screen.shiftMonth(1)
+                    }
+                }
+
+                ColumnLayout {
+                    id: monthGrid
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.smallMedium
+                    LUMAEAppear { target: monthGrid; index: 1 }
+                    readonly property real columnWidth: (width - 6 * 6) / 7
+
+                    Row {
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 2
+                        spacing: 6
+                        Repeater {
+                            model: screen.weekdaySymbols
+                            delegate: Text {
+                                required property string modelData
+                                width: monthGrid.columnWidth
+                                horizontalAlignment: Text.AlignHCenter
+                                text: modelData
+                                font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 8
+                                maximumLineCount: 1
+                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                            }
+                        }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        implicitHeight: 1
+                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: dayGrid.implicitHeight
+                        LUMAEMatchedNamespace { id: selectionSpace }
+                        Grid {
+                            id: dayGrid
+                            objectName: "calendarDayGrid"
+                            width: parent.width
+                            columns: 7
+                            columnSpacing: 6
+                            rowSpacing: LUMAESpacing.smallMedium
+                            Repeater {
+                                model: screen.days
+                                delegate: Item {
+                                    id: slot
+                                    required property int index
+                                    required property bool blank
+                                    required property string dateKey
+                                    required property string dayText
+                                    required property bool inDisplayedMonth
+                                    required property bool isPeriod
+                                    required property bool isFertile
+                                    required property bool isPredicted
+                                    required property bool isToday
+                                    required property bool isSelected
+                                    required property bool hasNote
+                                    required property string accessibilityLabel
+                                    width: monthGrid.columnWidth
+                                    height: 44
+                                    LUMAECalendarDayCell {
+                                        anchors.fill: parent
+                                        visible: !slot.blank
+                                        enabled: !slot.blank
+                                        objectName: slot.blank ? "" : "calendar-day-" + slot.dateKey
+                                        dayText: slot.dayText
+                                        inDisplayedMonth: slot.inDisplayedMonth
+                                        isPeriod: slot.isPeriod
+                                        isFertile: slot.isFertile
+                                        isPredicted: slot.isPredicted
+                                        isToday: slot.isToday
+                                        isSelected: slot.isSelected
+                                        hasNote: slot.hasNote
+                                        selectionNamespace: slot.blank ? null : selectionSpace
+                                        Accessible.name: slot.accessibilityLabel
+                                        Accessible.ignored: slot.blank
+                                        onAction: screen.selectDay(slot.index)
+                                    }
+                                }
+                            }
+                        }
+                        LUMAEMatchedRing {
+                            selectionNamespace: selectionSpace
+                        }
+                    }
+                }
+
+                Row {
+                    id: legendRow
+                    objectName: "calendarLegend"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 2
+                    Layout.bottomMargin: 2
+                    spacing: LUMAESpacing.medium
+                    LUMAEAppear { target: legendRow; index: 1 }
+                    Repeater {
+                        model: screen.legend
+                        delegate: Row {
+                            required property string swatch
+                            required property string caption
+                            objectName: "legend-" + swatch
+                            spacing: 5
+                            Item {
+                                width: 11
+                                height: 11
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: swatch === "note" ? 7 : 11
+                                    height: width
+                                    radius: width / 2
+                                    visible: swatch !== "predicted"
+                                    color: swatch === "period" ? LUMAEPalette.plumFixed
+                                         : swatch === "fertile" ? LUMAEPalette.alpha(LUMAEPalette.sage, 0.45)
+                                         : LUMAEPalette.copper
+                                }
+                                LUMAEShape {
+                                    anchors.fill: parent
+                                    visible: swatch === "predicted"
+                                    shape: LUMAEShape.Circle
+                                    strokeColor: LUMAEPalette.plumFixed
+                                    strokeWidth: 1.2
+                                    dashPattern: [2.5, 2]
+                                }
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: caption
+                                font: LUMAEType.caption2
+                                color: LUMAEPalette.ink
+                                maximumLineCount: 1
+                            }
+                        }
+                    }
+                }
+            }
+
+            LUMAEStatsPanel {
+                id: statsPanel
+                objectName: "calendarStats"
+                Layout.fillWidth: true
+                rows: screen.statsRows
+                cornerRadius: 0
+                LUMAEAppear { target: statsPanel; index: 2 }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: LUMAESpacing.xLarge
+                Layout.rightMargin: LUMAESpacing.xLarge
+                spacing: LUMAESpacing.mediumLarge
+
+                CalendarDayCard {
+                    id: dayCard
+                    Layout.fillWidth: true
+                    controller: screen
+                    LUMAEAppear { target: dayCard; index: 3 }
+                }
+                WellnessNote {
+                    id: wellness
+                    Layout.fillWidth: true
+                    color: LUMAEPalette.ink
+                    LUMAEAppear { target: wellness; index: 4 }
+                }
+            }
+        }
+    }
+}

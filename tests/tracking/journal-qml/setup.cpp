@@ -1,0 +1,132 @@
+// Qt Quick Tests of the calendar, the daily log and period editor sheets, the cycle history and
+// onboarding: `fixture` builds journal stores over the platform doubles (a fixed clock, a
+// sample journal) and answers what the doubles and the encrypted journal hold.
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/SecureKeys.h"
+#include "platform/Appearance.h"
+#include "platform/Fonts.h"
+#include "platform/QmlSetup.h"
+#include "support/FakePlatform.h"
+#include "support/JournalSamples.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+using namespace vessora;
+
+class JournalFixture : public QObject {
+    Q_OBJECT
+public:
+    // options: language ("vi"), now (ISO local date-time; "2026-11-18T10:00"), sample (a
+    // JournalSamples name; "empty"), onboarded (true), contraception (false), failWrites (journal
+    // writes fail from the start). Answers the store.
+    Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
+    {
+        auto device = std::make_unique<Device>();
+        device->fake.clock.current = QDateTime::fromString(
+            options.value(QStringLiteral("now"), QStringLiteral("2026-11-18T10:00")).toString(), Qt::ISODate);
+        device->fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference),
+                                          options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->platform = device->fake.platform();
+        device->diagnostics = std::make_unique<core::Diagnostics>(device->platform);
+        device->store = std::make_unique<core::AppStore>(device->platform, device->diagnostics.get());
+        core::Journal journal = testing::sampleJournal(options.value(QStringLiteral("sample")).toString());
+        journal.onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
+        journal.profile.hormonalContraception = options.value(QStringLiteral("contraception"), false).toBool();
+        if (journal.onboarded)
+            device->store->save([&](core::Journal &j) { j = journal; });
+        device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
+        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
+        QObject *store = device->store.get();
+        devices_.push_back(std::move(device));
+        return store;
+    }
+
+    Q_INVOKABLE void failWrites(QObject *store, bool fail)
+    {
+        if (Device *d = find(store))
+            d->fake.files.failWrites = fail;
+    }
+    // The journal as written in the encrypted file, as JSON text (empty when unreadable).
+    Q_INVOKABLE QVariantMap storedJournal(QObject *store) const
+    {
+        const Device *d = find(store);
+        if (!d || !d->store->vault())
+            return {};
+        auto loaded = d->store->vault()->load();
+        if (!loaded)
+            return {};
+        return QJsonDocument::fromJson(std::move(loaded).value().toJson()).object().toVariantMap();
+    }
+    // How many reminder runs started (each clears the pending reminders first) and how many
+    // times notification permission was asked.
+    Q_INVOKABLE int reminderRuns(QObject *store) const
+    {
+        const Device *d = find(store);
+        return d ? int(d->fake.notifications.removals.size()) : -1;
+    }
+    Q_INVOKABLE int permissionRequests(QObject *store) const
+    {
+        const Device *d = find(store);
+        return d ? d->fake.notifications.authorizationRequests : -1;
+    }
+    // Whether a PIN verifier is stored in the secret store.
+    Q_INVOKABLE bool hasStoredPin(QObject *store) const
+    {
+        const Device *d = find(store);
+        if (!d)
+            return false;
+        const auto data = d->store->keys().readData(QString::fromLatin1(core::SecureKeys::kPinVerifierAccount));
+        return data && data->has_value();
+    }
+    Q_INVOKABLE void failSecretWrites(QObject *store, bool fail)
+    {
+        if (Device *d = find(store))
+            d->fake.secrets.failWriteCode = fail ? -25300 : 0;
+    }
+    Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
+    void reset() { devices_.clear(); }
+
+private:
+    struct Device {
+        testing::FakePlatform fake;
+        platform::Platform platform;
+        std::unique_ptr<core::Diagnostics> diagnostics;
+        std::unique_ptr<core::AppStore> store;
+        ~Device() { store.reset(); }
+    };
+    Device *find(QObject *store) const
+    {
+        for (const auto &d : devices_)
+            if (d->store.get() == store)
+                return d.get();
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<Device>> devices_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { platform::installBundledFonts(); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        platform::configureQmlEngine(*engine);
+        core::Localizer::instance().addEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
+    }
+    void cleanupTestCase() { fixture_.reset(); }
+
+private:
+    JournalFixture fixture_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tracking_journal_qml, Setup)
+
+#include "setup.moc"
