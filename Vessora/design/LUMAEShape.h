@@ -3,9 +3,8 @@
 // Painted shapes the plain Rectangle cannot draw: a rounded rectangle, capsule or circle filled
 // with a colour or a linear gradient in any direction, stroked with a colour or a gradient,
 // optionally dashed. Strokes are drawn inside the item's bounds.
-
 #include <QColor>
-#include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QVariantList>
@@ -60,6 +59,9 @@ public:
     QVariantList dashPattern() const { return m_dash; }
     void setDashPattern(const QVariantList &d);
 
+    // The outline of a shape in a rectangle (the corner radius only counts for RoundedRect).
+    static QPainterPath outline(Shape shape, const QRectF &rect, double cornerRadius);
+
 signals:
     void changed();
 
@@ -75,105 +77,6 @@ private:
     QVariantList m_strokeGradient;
     double m_strokeWidth = 0;
     QVariantList m_dash;
-};
-
-// A soft drop shadow of a rounded rectangle, capsule or circle, painted in a canvas that
-// extends `spread` points beyond the shape on every side (the QML LUMAEDropShadow places it).
-class LUMAEShadowCanvas : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(LUMAEShape::Shape shape READ shape WRITE setShape NOTIFY changed)
-    Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(double blurRadius READ blurRadius WRITE setBlurRadius NOTIFY changed)
-    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY changed)
-public:
-    explicit LUMAEShadowCanvas(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
-
-    LUMAEShape::Shape shape() const { return m_shape; }
-    void setShape(LUMAEShape::Shape s);
-    double cornerRadius() const { return m_cornerRadius; }
-    void setCornerRadius(double r);
-    QColor color() const { return m_color; }
-    void setColor(const QColor &c);
-    double blurRadius() const { return m_blur; }
-    void setBlurRadius(double r);
-    double spread() const { return m_spread; }
-    void setSpread(double s);
-
-signals:
-    void changed();
-
-private:
-    LUMAEShape::Shape m_shape = LUMAEShape::RoundedRect;
-    double m_cornerRadius = 0;
-    QColor m_color = Qt::transparent;
-    double m_blur = 0;
-    double m_spread = 0;
-    QImage m_cache;
-    QString m_cacheKey;
-};
-
-// The single light band that sweeps once across hero artwork.
-class LUMAEHeroShimmer : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(double phase READ phase NOTIFY phaseChanged)
-    Q_PROPERTY(bool hasRun READ hasRun NOTIFY hasRunChanged)
-public:
-    explicit LUMAEHeroShimmer(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
-
-    double phase() const { return m_phase; }
-    bool hasRun() const { return m_hasRun; }
-
-signals:
-    void phaseChanged();
-    void hasRunChanged();
-
-protected:
-    void componentComplete() override;
-
-private:
-    void setPhase(double phase);
-    double m_phase;
-    bool m_hasRun = false;
-};
-
-} // namespace vessora::design
-
-namespace vessora::design {
-
-// A radial glow: a colour fading to clear between two radii around a unit point of the item.
-class LUMAERadialGlow : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(QPointF center READ center WRITE setCenter NOTIFY changed)
-    Q_PROPERTY(double startRadius READ startRadius WRITE setStartRadius NOTIFY changed)
-    Q_PROPERTY(double endRadius READ endRadius WRITE setEndRadius NOTIFY changed)
-public:
-    explicit LUMAERadialGlow(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
-
-    QColor color() const { return m_color; }
-    void setColor(const QColor &c);
-    QPointF center() const { return m_center; }
-    void setCenter(QPointF p);
-    double startRadius() const { return m_start; }
-    void setStartRadius(double r);
-    double endRadius() const { return m_end; }
-    void setEndRadius(double r);
-
-signals:
-    void changed();
-
-private:
-    QColor m_color = Qt::transparent;
-    QPointF m_center{0.5, 0.5};
-    double m_start = 0;
-    double m_end = 100;
 };
 
 } // namespace vessora::design

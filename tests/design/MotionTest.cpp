@@ -1,7 +1,11 @@
 // Motion timings and the haptic triggers' rule: one play per real change, none at first and
 // none under reduce motion.
+#include "design/LUMAEAmbientDrift.h"
+#include "design/LUMAEAppear.h"
+#include "design/LUMAELightHaptic.h"
 #include "design/LUMAEMotion.h"
-#include "design/LUMAEShape.h"
+#include "design/LUMAEOffsetTransform.h"
+#include "design/LUMAEHeroShimmer.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
 

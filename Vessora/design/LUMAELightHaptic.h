@@ -1,0 +1,15 @@
+#pragma once
+
+#include "design/LUMAEHapticTrigger.h"
+
+namespace vessora::design {
+
+// A light impact on every change of `trigger`.
+class LUMAELightHaptic : public LUMAEHapticTrigger {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit LUMAELightHaptic(QObject *parent = nullptr) : LUMAEHapticTrigger(Kind::lightImpact, parent) {}
+};
+
+} // namespace vessora::design
