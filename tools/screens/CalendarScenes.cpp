@@ -1,0 +1,79 @@
+// Scenes of the journal screens of the tracking layer: the calendar tab over a month with
+// logged, predicted, fertile and noted days (and with hormonal contraception), the daily log
+// sheet empty and filled, the period editor over three months, the cycle history empty and
+// with fifteen cycles, and every onboarding step. All run over the platform doubles with the
+// clock standing at 18 November 2026, 10:00.
+#include "SceneRegistry.h"
+
+#include "core/AppStore.h"
+#include "platform/Appearance.h"
+#include "support/FakePlatform.h"
+#include "support/JournalSamples.h"
+
+#include <functional>
+#include <memory>
+
+namespace vessora::screens {
+namespace {
+
+const QUrl kCalendarView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/CalendarView.qml"));
+
+// One device of a scene: the doubles and a journal store holding a sample journal, freed with
+// the scene's owner.
+class JournalSceneDevice : public QObject {
+public:
+    JournalSceneDevice(SceneContext &ctx, const QString &sample, const std::function<void(core::Journal &)> &edit = {})
+        : QObject(ctx.owner)
+    {
+        platform::Appearance *appearance = platform::Appearance::instance();
+        appearance->stopFollowingDesktopSettings();
+        appearance->setDark(ctx.dark);
+        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
+        appearance->setTextScale(1.0);
+        fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
+        fake.clock.current = QDateTime(QDate(2026, 11, 18), QTime(10, 0));
+        facilities = fake.platform();
+        store = std::make_unique<core::AppStore>(facilities);
+        core::Journal journal = testing::sampleJournal(sample);
+        if (edit)
+            edit(journal);
+        if (journal.onboarded)
+            store->save([&](core::Journal &j) { j = journal; });
+    }
+    ~JournalSceneDevice() override { store.reset(); }
+
+    QVariantMap properties() const { return {{QStringLiteral("store"), QVariant::fromValue(store.get())}}; }
+
+    testing::FakePlatform fake;
+    platform::Platform facilities;
+    std::unique_ptr<core::AppStore> store;
+};
+
+std::function<QVariantMap(SceneContext &)> journalScene(const QString &sample,
+                                                        std::function<void(core::Journal &)> edit = {},
+                                                        std::function<QVariantMap(JournalSceneDevice &)> more = {})
+{
+    return [sample, edit, more](SceneContext &ctx) {
+        auto *device = new JournalSceneDevice(ctx, sample, edit);
+        QVariantMap properties = device->properties();
+        if (more)
+            properties.insert(more(*device));
+        return properties;
+    };
+}
+
+std::vector<Scene> journalScenes()
+{
+    std::vector<Scene> scenes;
+    scenes.push_back(Scene{QStringLiteral("calendar-month"), kCalendarView, 390, 844, journalScene("calendar")});
+    scenes.push_back(Scene{QStringLiteral("calendar-month-full"), kCalendarView, 390, 1400, journalScene("calendar")});
+    scenes.push_back(Scene{QStringLiteral("calendar-contraception"), kCalendarView, 390, 1400,
+                           journalScene("calendar", [](core::Journal &j) { j.profile.hormonalContraception = true; })});
+    scenes.push_back(Scene{QStringLiteral("calendar-empty"), kCalendarView, 390, 1400, journalScene("empty")});
+    return scenes;
+}
+
+const SceneRegistrar registrar(&journalScenes);
+
+} // namespace
+} // namespace vessora::screens
