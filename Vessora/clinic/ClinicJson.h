@@ -10,6 +10,8 @@
 // - every other key must be present with a value of its kind (no defaults); unknown keys are
 //   ignored; one bad value makes the whole record, and the document holding it, unreadable.
 
+#include "core/RawValues.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -47,32 +49,21 @@ concept ClinicRecord = requires { T::fields(); };
 template<ClinicEnum E>
 QString rawValue(E value)
 {
-    for (const auto &[c, raw] : EnumInfo<E>::cases) {
-        if (c == value)
-            return QString::fromUtf8(raw);
-    }
-    return {};
+    return core::rawValueIn(EnumInfo<E>::cases, value);
 }
 
 // The case whose raw text equals the text exactly (whole text, case-sensitive), or nothing.
 template<ClinicEnum E>
 std::optional<E> fromRawValue(const QString &text)
 {
-    for (const auto &[c, raw] : EnumInfo<E>::cases) {
-        if (text == QLatin1String(raw))
-            return c;
-    }
-    return std::nullopt;
+    return core::caseFromRaw(EnumInfo<E>::cases, text);
 }
 
 // Every case, in declaration order.
 template<ClinicEnum E>
 QList<E> allCases()
 {
-    QList<E> out;
-    for (const auto &entry : EnumInfo<E>::cases)
-        out.append(entry.first);
-    return out;
+    return core::casesIn(EnumInfo<E>::cases);
 }
 
 // Prefix + raw text + suffix; a new text on every call.

@@ -1,22 +1,29 @@
 #include "core/AppLanguage.h"
 
+#include "core/RawValues.h"
+
 #include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace vessora::core {
 
+namespace {
+
+constexpr RawCase<AppLanguage> kLanguages[] = {
+    {AppLanguage::vi, "vi"},
+    {AppLanguage::en, "en"},
+};
+
+} // namespace
+
 QString rawValue(AppLanguage language)
 {
-    return language == AppLanguage::en ? QStringLiteral("en") : QStringLiteral("vi");
+    return rawValueIn(kLanguages, language);
 }
 
 std::optional<AppLanguage> appLanguageFromRaw(const QString &raw)
 {
-    if (raw == QLatin1String("vi"))
-        return AppLanguage::vi;
-    if (raw == QLatin1String("en"))
-        return AppLanguage::en;
-    return std::nullopt;
+    return caseFromRaw(kLanguages, raw);
 }
 
 QLocale localeFor(AppLanguage language)
@@ -26,7 +33,7 @@ QLocale localeFor(AppLanguage language)
 
 QList<AppLanguage> allLanguages()
 {
-    return {AppLanguage::vi, AppLanguage::en};
+    return casesIn(kLanguages);
 }
 
 QString StringTable::lookup(const QString &key) const

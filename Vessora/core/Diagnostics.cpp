@@ -1,5 +1,7 @@
 #include "core/Diagnostics.h"
 
+#include "core/RawValues.h"
+
 #include "BuildSettings.h"
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
@@ -7,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QMetaEnum>
 #include <QPointer>
 
 namespace vessora::core {
@@ -92,18 +93,27 @@ bool Diagnostics::hasShared()
     return sharedInstance() != nullptr;
 }
 
+namespace {
+
+// The codes as the log file and the report payload write them.
+constexpr RawCase<Diagnostics::Code> kCodes[] = {
+    {Diagnostics::Code::vaultOpenFailed, "vaultOpenFailed"},
+    {Diagnostics::Code::vaultSaveFailed, "vaultSaveFailed"},
+    {Diagnostics::Code::reminderFailed, "reminderFailed"},
+    {Diagnostics::Code::userReportedIssue, "userReportedIssue"},
+    {Diagnostics::Code::previousSessionInterrupted, "previousSessionInterrupted"},
+};
+
+} // namespace
+
 QString Diagnostics::rawValue(Code code)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Code>().valueToKey(int(code)));
+    return rawValueIn(kCodes, code);
 }
 
 std::optional<Diagnostics::Code> Diagnostics::codeFromRaw(const QString &raw)
 {
-    bool ok = false;
-    const int value = QMetaEnum::fromType<Code>().keyToValue(raw.toLatin1().constData(), &ok);
-    if (!ok || rawValue(Code(value)) != raw)
-        return std::nullopt;
-    return Code(value);
+    return caseFromRaw(kCodes, raw);
 }
 
 QString Diagnostics::builtInEndpoint()

@@ -1,15 +1,12 @@
 #include "design/LUMAEArtworkAsset.h"
 
+#include "core/RawValues.h"
+
 namespace vessora::design {
 
 namespace {
 
-struct Entry {
-    LUMAEArtworkAsset asset;
-    const char *raw;
-};
-
-constexpr Entry kArtwork[] = {
+constexpr core::RawCase<LUMAEArtworkAsset> kArtwork[] = {
     {LUMAEArtworkAsset::bgSilk, "LUMAEBgSilk"},
     {LUMAEArtworkAsset::bgPaper, "LUMAEBgPaper"},
     {LUMAEArtworkAsset::pkgGynecology, "LUMAEPkgGynecology"},
@@ -28,30 +25,17 @@ constexpr Entry kArtwork[] = {
 
 QString rawValue(LUMAEArtworkAsset asset)
 {
-    for (const Entry &e : kArtwork) {
-        if (e.asset == asset)
-            return QString::fromLatin1(e.raw);
-    }
-    return {};
+    return core::rawValueIn(kArtwork, asset);
 }
 
 std::optional<LUMAEArtworkAsset> artworkAssetFromRaw(const QString &raw)
 {
-    for (const Entry &e : kArtwork) {
-        if (raw == QLatin1String(e.raw))
-            return e.asset;
-    }
-    return std::nullopt;
+    return core::caseFromRaw(kArtwork, raw);
 }
 
 const QList<LUMAEArtworkAsset> &allArtworkAssets()
 {
-    static const QList<LUMAEArtworkAsset> all = [] {
-        QList<LUMAEArtworkAsset> out;
-        for (const Entry &e : kArtwork)
-            out.append(e.asset);
-        return out;
-    }();
+    static const QList<LUMAEArtworkAsset> all = core::casesIn(kArtwork);
     return all;
 }
 

@@ -1,15 +1,12 @@
 #include "design/LUMAEIconName.h"
 
+#include "core/RawValues.h"
+
 namespace vessora::design {
 
 namespace {
 
-struct Entry {
-    LUMAEIconName name;
-    const char *raw;
-};
-
-constexpr Entry kIcons[] = {
+constexpr core::RawCase<LUMAEIconName> kIcons[] = {
     {LUMAEIconName::lotus, "lumae-icon-lotus"},
     {LUMAEIconName::bolt, "lumae-icon-bolt"},
     {LUMAEIconName::moonZzz, "lumae-icon-moon-zzz"},
@@ -40,30 +37,17 @@ constexpr Entry kIcons[] = {
 
 QString rawValue(LUMAEIconName name)
 {
-    for (const Entry &e : kIcons) {
-        if (e.name == name)
-            return QString::fromLatin1(e.raw);
-    }
-    return {};
+    return core::rawValueIn(kIcons, name);
 }
 
 std::optional<LUMAEIconName> iconNameFromRaw(const QString &raw)
 {
-    for (const Entry &e : kIcons) {
-        if (raw == QLatin1String(e.raw))
-            return e.name;
-    }
-    return std::nullopt;
+    return core::caseFromRaw(kIcons, raw);
 }
 
 const QList<LUMAEIconName> &allIconNames()
 {
-    static const QList<LUMAEIconName> all = [] {
-        QList<LUMAEIconName> out;
-        for (const Entry &e : kIcons)
-            out.append(e.name);
-        return out;
-    }();
+    static const QList<LUMAEIconName> all = core::casesIn(kIcons);
     return all;
 }
 
