@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Vessora.Core
 import Vessora.App
+import Vessora.Tracking
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -38,11 +39,10 @@ Control {
         id: lockScreen
         LockView { store: root.store }
     }
-    // The home shell and onboarding come with the tracking screens; until then a quiet note
-    // stands in their place.
+    // Onboarding comes with the tracking screens; until then a quiet note stands in its place.
     Component {
         id: homeScreen
-        RootPlaceholder { objectName: "homePlaceholder" }
+        HomeView { store: root.store }
     }
     Component {
         id: onboardingScreen

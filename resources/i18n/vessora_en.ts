@@ -1515,6 +1515,142 @@ Event codes: %3</translation>
         <source>Reminders are scheduled.</source>
         <translation>Reminders are scheduled.</translation>
     </message>
+    <message id="report.a11y.back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="report.a11y.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="report.a11y.dismiss">
+        <source>Dismiss screenshot</source>
+        <translation>Dismiss screenshot</translation>
+    </message>
+    <message id="report.a11y.remove_shot">
+        <source>Remove this image</source>
+        <translation>Remove this image</translation>
+    </message>
+    <message id="report.a11y.thumbnail">
+        <source>Screenshot just taken</source>
+        <translation>Screenshot just taken</translation>
+    </message>
+    <message id="report.action.bug.subtitle">
+        <source>Send it with the screenshots so we can fix it faster</source>
+        <translation>Send it with the screenshots so we can fix it faster</translation>
+    </message>
+    <message id="report.action.bug.title">
+        <source>Report a bug</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message id="report.action.save.subtitle">
+        <source>Keep the screenshots on your computer</source>
+        <translation>Keep the screenshots on your computer</translation>
+    </message>
+    <message id="report.action.save.title">
+        <source>Save to Pictures</source>
+        <translation>Save to Pictures</translation>
+    </message>
+    <message id="report.action.share.subtitle">
+        <source>Copy or save the screenshots to pass them on</source>
+        <translation>Copy or save the screenshots to pass them on</translation>
+    </message>
+    <message id="report.action.share.title">
+        <source>Share</source>
+        <translation>Share</translation>
+    </message>
+    <message id="report.add_image">
+        <source>Add image</source>
+        <translation>Add image</translation>
+    </message>
+    <message id="report.attached_header">
+        <source>ATTACHED IMAGES</source>
+        <translation>ATTACHED IMAGES</translation>
+    </message>
+    <message id="report.dictate">
+        <source>Dictate</source>
+        <translation>Dictate</translation>
+    </message>
+    <message id="report.dictate_hint">
+        <source>Use your keyboard's voice input to dictate.</source>
+        <translation>Use your keyboard's voice input to dictate.</translation>
+    </message>
+    <message id="report.first_sentence_hint">
+        <source>The first sentence becomes the report's title.</source>
+        <translation>The first sentence becomes the report's title.</translation>
+    </message>
+    <message id="report.form.title_bug">
+        <source>Report a bug</source>
+        <translation>Report a bug</translation>
+    </message>
+    <message id="report.form.title_idea">
+        <source>Suggest an idea</source>
+        <translation>Suggest an idea</translation>
+    </message>
+    <message id="report.no_screenshots">
+        <source>No images yet. You can add some from your computer.</source>
+        <translation>No images yet. You can add some from your computer.</translation>
+    </message>
+    <message id="report.picker.images">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="report.placeholder.bug">
+        <source>What happened? What were you doing at the time?</source>
+        <translation>What happened? What were you doing at the time?</translation>
+    </message>
+    <message id="report.placeholder.idea">
+        <source>What would you like the app to do?</source>
+        <translation>What would you like the app to do?</translation>
+    </message>
+    <message id="report.privacy_note">
+        <source>A report holds only what you write, the attached images, the app version, the device and the language. Your cycle journal is never sent.</source>
+        <translation>A report holds only what you write, the attached images, the app version, the device and the language. Your cycle journal is never sent.</translation>
+    </message>
+    <message id="report.save_draft">
+        <source>Save draft</source>
+        <translation>Save draft</translation>
+    </message>
+    <message id="report.send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="report.sending">
+        <source>Sending…</source>
+        <translation>Sending…</translation>
+    </message>
+    <message id="report.share.copy">
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message id="report.share.copy_hint">
+        <source>Paste the newest screenshot into any app</source>
+        <translation>Paste the newest screenshot into any app</translation>
+    </message>
+    <message id="report.share.done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="report.share.save">
+        <source>Save to a folder</source>
+        <translation>Save to a folder</translation>
+    </message>
+    <message id="report.share.save_hint">
+        <source>Save every screenshot to Downloads and open the folder</source>
+        <translation>Save every screenshot to Downloads and open the folder</translation>
+    </message>
+    <message id="report.share.title">
+        <source>Share screenshots</source>
+        <translation>Share screenshots</translation>
+    </message>
+    <message id="report.sheet.subtitle">
+        <source>What would you like to do with it?</source>
+        <translation>What would you like to do with it?</translation>
+    </message>
+    <message id="report.sheet.title">
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
     <message id="report.toast.draft_failed">
         <source>Couldn’t save the draft. Your report is still in the form.</source>
         <translation>Couldn’t save the draft. Your report is still in the form.</translation>
@@ -1546,6 +1682,14 @@ Event codes: %3</translation>
     <message id="report.toast.sent">
         <source>Report sent. Thank you!</source>
         <translation>Report sent. Thank you!</translation>
+    </message>
+    <message id="report.type.bug">
+        <source>Bug</source>
+        <translation>Bug</translation>
+    </message>
+    <message id="report.type.idea">
+        <source>Idea</source>
+        <translation>Idea</translation>
     </message>
     <message id="root.placeholder">
         <source>Your journal is being prepared.</source>
@@ -1691,6 +1835,26 @@ Event codes: %3</translation>
         <source>Day %1</source>
         <translation>Day %1</translation>
     </message>
+    <message id="today.delayed_period_note">
+        <source>Your period is later than expected. If you are worried, talk to a doctor.</source>
+        <translation>Your period is later than expected. If you are worried, talk to a doctor.</translation>
+    </message>
+    <message id="today.edit_period">
+        <source>Edit period</source>
+        <translation>Edit period</translation>
+    </message>
+    <message id="today.empty_cycle_hint">
+        <source>Log the first day of a period to see your cycle.</source>
+        <translation>Log the first day of a period to see your cycle.</translation>
+    </message>
+    <message id="today.est_range">
+        <source>Estimated: %1</source>
+        <translation>Estimated: %1</translation>
+    </message>
+    <message id="today.hello">
+        <source>Hello</source>
+        <translation>Hello</translation>
+    </message>
     <message id="today.jump_today_hint">
         <source>Returns to today</source>
         <translation>Returns to today</translation>
@@ -1699,13 +1863,57 @@ Event codes: %3</translation>
         <source>Log for %1</source>
         <translation>Log for %1</translation>
     </message>
+    <message id="today.log_period">
+        <source>Log period</source>
+        <translation>Log period</translation>
+    </message>
+    <message id="today.log_selected_date">
+        <source>Log selected day</source>
+        <translation>Log selected day</translation>
+    </message>
     <message id="today.log_today">
         <source>Log today</source>
         <translation>Log today</translation>
     </message>
+    <message id="today.next_period_many">
+        <source>About %1 days until your period</source>
+        <translation>About %1 days until your period</translation>
+    </message>
+    <message id="today.next_period_one">
+        <source>Your period may start today or tomorrow</source>
+        <translation>Your period may start today or tomorrow</translation>
+    </message>
     <message id="today.of_your_cycle">
         <source>of your cycle</source>
         <translation>of your cycle</translation>
+    </message>
+    <message id="today.period_window_range">
+        <source>Expected period: %1</source>
+        <translation>Expected period: %1</translation>
+    </message>
+    <message id="today.private_note">
+        <source>Your journal stays on this computer, encrypted.</source>
+        <translation>Your journal stays on this computer, encrypted.</translation>
+    </message>
+    <message id="today.ring_hint">
+        <source>Opens the period editor for this day</source>
+        <translation>Opens the period editor for this day</translation>
+    </message>
+    <message id="today.uncertain_note">
+        <source>This forecast is still uncertain; it improves as you log more cycles.</source>
+        <translation>This forecast is still uncertain; it improves as you log more cycles.</translation>
+    </message>
+    <message id="today.week.next_a11y">
+        <source>Next week</source>
+        <translation>Next week</translation>
+    </message>
+    <message id="today.week.prev_a11y">
+        <source>Previous week</source>
+        <translation>Previous week</translation>
+    </message>
+    <message id="today.window_passed">
+        <source>The expected period window has passed</source>
+        <translation>The expected period window has passed</translation>
     </message>
     <message id="unavailable.a11y.report_hint">
         <source>Opens the diagnostics screen.</source>

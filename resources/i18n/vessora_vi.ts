@@ -1515,6 +1515,142 @@ Mã sự kiện: %3</translation>
         <source>Đã lên lịch nhắc nhở.</source>
         <translation>Đã lên lịch nhắc nhở.</translation>
     </message>
+    <message id="report.a11y.back">
+        <source>Quay lại</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message id="report.a11y.close">
+        <source>Đóng</source>
+        <translation>Đóng</translation>
+    </message>
+    <message id="report.a11y.dismiss">
+        <source>Bỏ ảnh chụp màn hình</source>
+        <translation>Bỏ ảnh chụp màn hình</translation>
+    </message>
+    <message id="report.a11y.remove_shot">
+        <source>Gỡ ảnh này</source>
+        <translation>Gỡ ảnh này</translation>
+    </message>
+    <message id="report.a11y.thumbnail">
+        <source>Ảnh chụp màn hình vừa chụp</source>
+        <translation>Ảnh chụp màn hình vừa chụp</translation>
+    </message>
+    <message id="report.action.bug.subtitle">
+        <source>Gửi kèm ảnh để chúng tôi sửa nhanh hơn</source>
+        <translation>Gửi kèm ảnh để chúng tôi sửa nhanh hơn</translation>
+    </message>
+    <message id="report.action.bug.title">
+        <source>Báo lỗi</source>
+        <translation>Báo lỗi</translation>
+    </message>
+    <message id="report.action.save.subtitle">
+        <source>Giữ ảnh trên máy của bạn</source>
+        <translation>Giữ ảnh trên máy của bạn</translation>
+    </message>
+    <message id="report.action.save.title">
+        <source>Lưu vào thư mục Ảnh</source>
+        <translation>Lưu vào thư mục Ảnh</translation>
+    </message>
+    <message id="report.action.share.subtitle">
+        <source>Sao chép hoặc lưu ảnh để gửi đi</source>
+        <translation>Sao chép hoặc lưu ảnh để gửi đi</translation>
+    </message>
+    <message id="report.action.share.title">
+        <source>Chia sẻ</source>
+        <translation>Chia sẻ</translation>
+    </message>
+    <message id="report.add_image">
+        <source>Thêm ảnh</source>
+        <translation>Thêm ảnh</translation>
+    </message>
+    <message id="report.attached_header">
+        <source>ẢNH ĐÍNH KÈM</source>
+        <translation>ẢNH ĐÍNH KÈM</translation>
+    </message>
+    <message id="report.dictate">
+        <source>Đọc</source>
+        <translation>Đọc</translation>
+    </message>
+    <message id="report.dictate_hint">
+        <source>Dùng tính năng nhập bằng giọng nói của bàn phím để đọc nội dung.</source>
+        <translation>Dùng tính năng nhập bằng giọng nói của bàn phím để đọc nội dung.</translation>
+    </message>
+    <message id="report.first_sentence_hint">
+        <source>Câu đầu tiên sẽ là tiêu đề của báo cáo.</source>
+        <translation>Câu đầu tiên sẽ là tiêu đề của báo cáo.</translation>
+    </message>
+    <message id="report.form.title_bug">
+        <source>Báo lỗi</source>
+        <translation>Báo lỗi</translation>
+    </message>
+    <message id="report.form.title_idea">
+        <source>Góp ý tính năng</source>
+        <translation>Góp ý tính năng</translation>
+    </message>
+    <message id="report.no_screenshots">
+        <source>Chưa có ảnh nào. Bạn có thể thêm ảnh từ máy.</source>
+        <translation>Chưa có ảnh nào. Bạn có thể thêm ảnh từ máy.</translation>
+    </message>
+    <message id="report.picker.images">
+        <source>Ảnh</source>
+        <translation>Ảnh</translation>
+    </message>
+    <message id="report.placeholder.bug">
+        <source>Điều gì đã xảy ra? Bạn đang làm gì lúc đó?</source>
+        <translation>Điều gì đã xảy ra? Bạn đang làm gì lúc đó?</translation>
+    </message>
+    <message id="report.placeholder.idea">
+        <source>Bạn mong ứng dụng có thêm điều gì?</source>
+        <translation>Bạn mong ứng dụng có thêm điều gì?</translation>
+    </message>
+    <message id="report.privacy_note">
+        <source>Báo cáo chỉ gồm nội dung bạn viết, ảnh đính kèm, phiên bản ứng dụng, thiết bị và ngôn ngữ. Nhật ký chu kỳ của bạn không bao giờ được gửi đi.</source>
+        <translation>Báo cáo chỉ gồm nội dung bạn viết, ảnh đính kèm, phiên bản ứng dụng, thiết bị và ngôn ngữ. Nhật ký chu kỳ của bạn không bao giờ được gửi đi.</translation>
+    </message>
+    <message id="report.save_draft">
+        <source>Lưu nháp</source>
+        <translation>Lưu nháp</translation>
+    </message>
+    <message id="report.send">
+        <source>Gửi</source>
+        <translation>Gửi</translation>
+    </message>
+    <message id="report.sending">
+        <source>Đang gửi…</source>
+        <translation>Đang gửi…</translation>
+    </message>
+    <message id="report.share.copy">
+        <source>Sao chép vào bộ nhớ tạm</source>
+        <translation>Sao chép vào bộ nhớ tạm</translation>
+    </message>
+    <message id="report.share.copy_hint">
+        <source>Dán ảnh mới nhất vào bất kỳ ứng dụng nào</source>
+        <translation>Dán ảnh mới nhất vào bất kỳ ứng dụng nào</translation>
+    </message>
+    <message id="report.share.done">
+        <source>Xong</source>
+        <translation>Xong</translation>
+    </message>
+    <message id="report.share.save">
+        <source>Lưu vào thư mục</source>
+        <translation>Lưu vào thư mục</translation>
+    </message>
+    <message id="report.share.save_hint">
+        <source>Lưu tất cả ảnh vào thư mục Tải về rồi mở thư mục đó</source>
+        <translation>Lưu tất cả ảnh vào thư mục Tải về rồi mở thư mục đó</translation>
+    </message>
+    <message id="report.share.title">
+        <source>Chia sẻ ảnh chụp màn hình</source>
+        <translation>Chia sẻ ảnh chụp màn hình</translation>
+    </message>
+    <message id="report.sheet.subtitle">
+        <source>Bạn muốn làm gì với ảnh vừa chụp?</source>
+        <translation>Bạn muốn làm gì với ảnh vừa chụp?</translation>
+    </message>
+    <message id="report.sheet.title">
+        <source>Ảnh chụp màn hình</source>
+        <translation>Ảnh chụp màn hình</translation>
+    </message>
     <message id="report.toast.draft_failed">
         <source>Không lưu được bản nháp. Báo cáo vẫn còn trong biểu mẫu.</source>
         <translation>Không lưu được bản nháp. Báo cáo vẫn còn trong biểu mẫu.</translation>
@@ -1546,6 +1682,14 @@ Mã sự kiện: %3</translation>
     <message id="report.toast.sent">
         <source>Đã gửi báo cáo. Cảm ơn bạn!</source>
         <translation>Đã gửi báo cáo. Cảm ơn bạn!</translation>
+    </message>
+    <message id="report.type.bug">
+        <source>Lỗi</source>
+        <translation>Lỗi</translation>
+    </message>
+    <message id="report.type.idea">
+        <source>Ý tưởng</source>
+        <translation>Ý tưởng</translation>
     </message>
     <message id="root.placeholder">
         <source>Nhật ký của bạn đang được chuẩn bị.</source>
@@ -1691,6 +1835,26 @@ Mã sự kiện: %3</translation>
         <source>Ngày %1</source>
         <translation>Ngày %1</translation>
     </message>
+    <message id="today.delayed_period_note">
+        <source>Kỳ kinh đến muộn hơn dự kiến. Nếu bạn lo lắng, hãy hỏi ý kiến bác sĩ.</source>
+        <translation>Kỳ kinh đến muộn hơn dự kiến. Nếu bạn lo lắng, hãy hỏi ý kiến bác sĩ.</translation>
+    </message>
+    <message id="today.edit_period">
+        <source>Sửa kỳ kinh</source>
+        <translation>Sửa kỳ kinh</translation>
+    </message>
+    <message id="today.empty_cycle_hint">
+        <source>Ghi ngày bắt đầu kỳ kinh để xem chu kỳ của bạn.</source>
+        <translation>Ghi ngày bắt đầu kỳ kinh để xem chu kỳ của bạn.</translation>
+    </message>
+    <message id="today.est_range">
+        <source>Dự kiến: %1</source>
+        <translation>Dự kiến: %1</translation>
+    </message>
+    <message id="today.hello">
+        <source>Xin chào</source>
+        <translation>Xin chào</translation>
+    </message>
     <message id="today.jump_today_hint">
         <source>Quay về hôm nay</source>
         <translation>Quay về hôm nay</translation>
@@ -1699,13 +1863,57 @@ Mã sự kiện: %3</translation>
         <source>Nhật ký ngày %1</source>
         <translation>Nhật ký ngày %1</translation>
     </message>
+    <message id="today.log_period">
+        <source>Ghi kỳ kinh</source>
+        <translation>Ghi kỳ kinh</translation>
+    </message>
+    <message id="today.log_selected_date">
+        <source>Ghi nhận ngày đã chọn</source>
+        <translation>Ghi nhận ngày đã chọn</translation>
+    </message>
     <message id="today.log_today">
         <source>Ghi nhận hôm nay</source>
         <translation>Ghi nhận hôm nay</translation>
     </message>
+    <message id="today.next_period_many">
+        <source>Còn khoảng %1 ngày đến kỳ kinh</source>
+        <translation>Còn khoảng %1 ngày đến kỳ kinh</translation>
+    </message>
+    <message id="today.next_period_one">
+        <source>Kỳ kinh có thể đến trong hôm nay hoặc ngày mai</source>
+        <translation>Kỳ kinh có thể đến trong hôm nay hoặc ngày mai</translation>
+    </message>
     <message id="today.of_your_cycle">
         <source>của chu kỳ</source>
         <translation>của chu kỳ</translation>
+    </message>
+    <message id="today.period_window_range">
+        <source>Khoảng dự kiến kỳ kinh: %1</source>
+        <translation>Khoảng dự kiến kỳ kinh: %1</translation>
+    </message>
+    <message id="today.private_note">
+        <source>Nhật ký chỉ lưu trên máy này, được mã hóa.</source>
+        <translation>Nhật ký chỉ lưu trên máy này, được mã hóa.</translation>
+    </message>
+    <message id="today.ring_hint">
+        <source>Mở trình sửa kỳ kinh cho ngày này</source>
+        <translation>Mở trình sửa kỳ kinh cho ngày này</translation>
+    </message>
+    <message id="today.uncertain_note">
+        <source>Dự đoán còn chưa chắc chắn; càng ghi nhiều chu kỳ, dự đoán càng chính xác.</source>
+        <translation>Dự đoán còn chưa chắc chắn; càng ghi nhiều chu kỳ, dự đoán càng chính xác.</translation>
+    </message>
+    <message id="today.week.next_a11y">
+        <source>Tuần sau</source>
+        <translation>Tuần sau</translation>
+    </message>
+    <message id="today.week.prev_a11y">
+        <source>Tuần trước</source>
+        <translation>Tuần trước</translation>
+    </message>
+    <message id="today.window_passed">
+        <source>Đã qua khoảng dự kiến của kỳ kinh</source>
+        <translation>Đã qua khoảng dự kiến của kỳ kinh</translation>
     </message>
     <message id="unavailable.a11y.report_hint">
         <source>Mở màn hình chẩn đoán.</source>

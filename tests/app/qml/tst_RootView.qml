@@ -88,7 +88,7 @@ Item {
             verify(root.updates.hasAvailableUpdate)
             verify(!bannerLayer(root).visible)
             verify(root.store.unlock("112233") === "")
-            compare(findChild(root, "rootContent").item.objectName, "homePlaceholder")
+            compare(findChild(root, "rootContent").item.objectName, "homeView")
             tryCompare(bannerLayer(root), "visible", true)
         }
 
@@ -104,7 +104,7 @@ Item {
             const cover = findChild(root, "privacyCover")
             verify(!cover.visible)
             const content = findChild(root, "rootContent")
-            compare(content.item.objectName, "homePlaceholder")
+            compare(content.item.objectName, "homeView")
             fixture.setPhase(root.controller, "inactive")
             verify(cover.visible)
             compare(content.item.objectName, "lockView")

@@ -1,0 +1,158 @@
+#include "tracking/HomeController.h"
+
+#include <QVariantMap>
+
+#include <array>
+
+namespace vessora::tracking {
+
+using clinic::ClinicBuildMode;
+using clinic::ClinicServiceConfig;
+using clinic::ClinicServices;
+
+namespace {
+
+struct TabRow {
+    const char *titleKey;
+    const char *icon;
+    const char *selectedSymbol;
+    const char *screenName;
+};
+
+// In id order.
+constexpr std::array<TabRow, HomeController::kTabCount> kTabs{{
+    {"tab.today", "lumae-tab-today", "house.fill", "Today"},
+    {"tab.calendar", "lumae-tab-calendar", "calendar", "Calendar"},
+    {"tab.history", "lumae-tab-history", "chart.bar.fill", "History"},
+    {"tab.settings", "lumae-tab-settings", "gearshape.fill", "Settings"},
+}};
+
+} // namespace
+
+HomeController::HomeController(QObject *parent) : QObject(parent) {}
+
+HomeController::HomeController(core::AppStore *store, std::unique_ptr<clinic::ClinicRepository> repository,
+                               QObject *parent)
+    : QObject(parent)
+{
+    setStore(store);
+    makeClinic(std::move(repository));
+}
+
+HomeController::~HomeController() = default;
+
+void HomeController::setStore(core::AppStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store)
+        connect(m_store, &core::AppStore::languageChanged, this, &HomeController::updateTabItems);
+    updateTabItems();
+    emit storeChanged();
+}
+
+void HomeController::componentComplete()
+{
+    if (m_clinic || !m_store)
+        return;
+    makeClinic(nullptr);
+    bootstrap();
+}
+
+void HomeController::makeClinic(std::unique_ptr<clinic::ClinicRepository> repository)
+{
+    if (!m_store)
+        return;
+    m_clinic = new ClinicServices(ClinicServiceConfig::local(), ClinicBuildMode::internalMock, m_store->platform(),
+                                  std::move(repository), this);
+    connect(m_clinic, &ClinicServices::showsStaffShellChanged, this, &HomeController::updateShell);
+    emit clinicChanged();
+    updateShell();
+    // The first render always shows the customer shell.
+    reportCurrentTab();
+}
+
+QCoro::Task<> HomeController::bootstrap()
+{
+    QPointer<HomeController> self(this);
+    QPointer<ClinicServices> clinic(m_clinic);
+    if (!clinic)
+        co_return;
+    auto session = co_await clinic->repository().currentSession();
+    if (!self || !clinic)
+        co_return;
+    clinic->setSession(std::move(session));
+    co_await clinic->refresh();
+    if (!self)
+        co_return;
+    if (!m_bootstrapped) {
+        m_bootstrapped = true;
+        emit bootstrappedChanged();
+    }
+}
+
+void HomeController::setTab(int tab)
+{
+    if (m_tab == tab)
+        return;
+    m_tab = tab;
+    emit tabChanged();
+    if (!m_showsStaffShell)
+        reportCurrentTab();
+}
+
+QString HomeController::screenName(int tab)
+{
+    if (tab < 0 || tab >= kTabCount)
+        return {};
+    return QString::fromLatin1(kTabs[std::size_t(tab)].screenName);
+}
+
+QVariantList HomeController::tabItemsFor(core::AppLanguage language)
+{
+    QVariantList items;
+    for (int id = 0; id < kTabCount; ++id) {
+        const TabRow &row = kTabs[std::size_t(id)];
+        items.append(QVariantMap{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("title"), core::localized(QString::fromLatin1(row.titleKey), language)},
+            {QStringLiteral("icon"), QString::fromLatin1(row.icon)},
+            {QStringLiteral("unselectedSymbol"), QVariant()},
+            {QStringLiteral("selectedSymbol"), QString::fromLatin1(row.selectedSymbol)},
+        });
+    }
+    return items;
+}
+
+void HomeController::updateTabItems()
+{
+    const QVariantList items = tabItemsFor(m_store ? m_store->language() : core::kDefaultLanguage);
+    if (items == m_tabItems)
+        return;
+    m_tabItems = items;
+    emit tabItemsChanged();
+}
+
+void HomeController::updateShell()
+{
+    const bool staff = m_clinic && m_clinic->showsStaffShell();
+    if (staff == m_showsStaffShell)
+        return;
+    m_showsStaffShell = staff;
+    emit showsStaffShellChanged();
+    // Back from the staff shell: the customer shell shows its tab again.
+    if (!staff)
+        reportCurrentTab();
+}
+
+void HomeController::reportCurrentTab()
+{
+    const QString name = screenName(m_tab);
+    if (!name.isEmpty())
+        emit screenNameReported(name);
+}
+
+} // namespace vessora::tracking

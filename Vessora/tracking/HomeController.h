@@ -1,0 +1,100 @@
+#pragma once
+
+// The logic behind the home shell: it creates and owns the run's one clinic facade (the local
+// mock store in the internal-mock build), loads the stored clinic session once the shell is up,
+// keeps the selected tab of the four-tab dock with its titles in the interface language, says
+// when the staff shell replaces the customer tabs, and reports the screen name of the tab the
+// user is on whenever the customer shell shows or its tab changes.
+//
+// Confined to the main thread. Every property notifies only when its value changes.
+
+#include "clinic/ClinicServices.h"
+#include "core/AppStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+namespace vessora::tracking {
+
+class HomeController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    // Set once, before the component completes; the facade is built from its platform.
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
+    Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic NOTIFY clinicChanged)
+    // The selected tab id; any other value than 0 … 3 shows the settings tab and reports nothing.
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+    // The dock's items: { id, title, icon, unselectedSymbol, selectedSymbol } in id order.
+    Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY tabItemsChanged)
+    Q_PROPERTY(bool showsStaffShell READ showsStaffShell NOTIFY showsStaffShellChanged)
+    // True once the stored session has been read and the first refresh has finished.
+    Q_PROPERTY(bool bootstrapped READ bootstrapped NOTIFY bootstrappedChanged)
+
+public:
+    static constexpr int kTabCount = 4;
+
+    // For QML: the facade is made when the component completes.
+    explicit HomeController(QObject *parent = nullptr);
+    // For code and tests: makes the facade at once over the store's platform (with the given
+    // repository instead of the local mock store when there is one). Call bootstrap() yourself.
+    HomeController(core::AppStore *store, std::unique_ptr<clinic::ClinicRepository> repository,
+                   QObject *parent = nullptr);
+    ~HomeController() override;
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    clinic::ClinicServices *clinic() const { return m_clinic; }
+
+    int tab() const { return m_tab; }
+    void setTab(int tab);
+    QVariantList tabItems() const { return m_tabItems; }
+    bool showsStaffShell() const { return m_showsStaffShell; }
+    bool bootstrapped() const { return m_bootstrapped; }
+
+    // The screen name of a tab id ("Today", "Calendar", "History", "Settings"), or an empty text
+    // for any other value.
+    static QString screenName(int tab);
+    // The dock's items with their titles in the language.
+    static QVariantList tabItemsFor(core::AppLanguage language);
+
+    // Reads the stored clinic session into the facade, then refreshes its lists. Stops quietly
+    // when the controller is destroyed meanwhile.
+    QCoro::Task<> bootstrap();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void storeChanged();
+    void clinicChanged();
+    void tabChanged();
+    void tabItemsChanged();
+    void showsStaffShellChanged();
+    void bootstrappedChanged();
+    // The name of the screen the user now sees, for the report coordinator.
+    void screenNameReported(const QString &name);
+
+private:
+    void makeClinic(std::unique_ptr<clinic::ClinicRepository> repository);
+    void updateTabItems();
+    void updateShell();
+    void reportCurrentTab();
+
+    QPointer<core::AppStore> m_store;
+    clinic::ClinicServices *m_clinic = nullptr;
+    int m_tab = 0;
+    QVariantList m_tabItems;
+    bool m_showsStaffShell = false;
+    bool m_bootstrapped = false;
+};
+
+} // namespace vessora::tracking

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Vessora.Core
+import Vessora.Design
+
+// A sheet of the home shell, raised by a flag: while `shown` is true it rises from the bottom
+// with a new instance of `content`, built with `contentProperties` as they are at that moment.
+// Any way of closing it (Escape, a tap outside, the content's closeRequested signal) emits
+// `dismissed`, for the owner to write its flag back; lowering `shown` closes it too.
+Popup {
+    id: sheet
+
+    property bool shown: false
+    property Component content: null
+    property var contentProperties: ({})
+    // The content built for the current opening, or null.
+    property Item shownItem: null
+    signal dismissed()
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 0
+    height: parent ? Math.round(parent.height * 0.94) : 0
+    padding: 0
+
+    background: Rectangle {
+        color: LUMAEPalette.background
+        radius: LUMAERadius.xLarge
+        // Square the bottom corners.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: LUMAEMotion.selectionDuration; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: LUMAEMotion.selectionDuration; easing.type: Easing.InCubic }
+    }
+
+    onShownChanged: sync()
+    onContentChanged: sync()
+    Component.onCompleted: sync()
+
+    function sync() {
+        if (shown && content && !opened && !visible)
+            open()
+        else if (!shown && visible)
+            close()
+    }
+
+    onAboutToShow: {
+        const item = content ? content.createObject(holder, contentProperties) : null
+        if (!item)
+            return
+        item.anchors.fill = holder
+        shownItem = item
+        if (item.closeRequested)
+            item.closeRequested.connect(sheet.close)
+    }
+    onClosed: {
+        shownItem = null
+        for (let i = holder.children.length - 1; i >= 0; --i)
+            holder.children[i].destroy()
+        if (shown)
+            dismissed()
+    }
+}

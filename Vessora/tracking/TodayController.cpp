@@ -1,0 +1,220 @@
+#include "tracking/TodayController.h"
+
+#include "core/DayKey.h"
+#include "platform/Clock.h"
+#include "tracking/CustomerClinicDestination.h"
+#include "tracking/CycleCardContent.h"
+#include "tracking/TodayDateText.h"
+#include "tracking/WeekPaging.h"
+
+namespace vessora::tracking {
+
+namespace {
+
+template<class T, class Signal>
+void assign(TodayController *self, T &field, const T &value, Signal signal)
+{
+    if (field == value)
+        return;
+    field = value;
+    emit(self->*signal)();
+}
+
+} // namespace
+
+TodayController::TodayController(QObject *parent) : QObject(parent), m_weekPages(new WeekStripModel(this)) {}
+
+TodayController::TodayController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent)
+    : TodayController(parent)
+{
+    setStore(store);
+    setClinic(clinic);
+}
+
+void TodayController::setStore(core::AppStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::journalChanged, this, &TodayController::refresh);
+        connect(m_store, &core::AppStore::languageChanged, this, &TodayController::refresh);
+        if (!m_focusedDate.isValid()) {
+            m_focusedDate = now();
+            emit focusedDateChanged();
+        }
+    }
+    emit storeChanged();
+    refresh();
+}
+
+void TodayController::setClinic(clinic::ClinicServices *clinic)
+{
+    if (m_clinic == clinic)
+        return;
+    if (m_clinic)
+        disconnect(m_clinic, nullptr, this, nullptr);
+    m_clinic = clinic;
+    emit clinicChanged();
+    refresh();
+}
+
+core::AppLanguage TodayController::language() const
+{
+    return m_store ? m_store->language() : core::kDefaultLanguage;
+}
+
+QDateTime TodayController::now() const
+{
+    if (m_store && m_store->platform().clock)
+        return m_store->platform().clock->now();
+    return QDateTime::currentDateTime();
+}
+
+QDate TodayController::todayDate() const
+{
+    return core::Calendar().dayOf(now());
+}
+
+QString TodayController::focusedDayKey() const
+{
+    return m_focusedDate.isValid() ? core::dayKey(m_focusedDate) : QString();
+}
+
+void TodayController::setFocusedDate(const QDateTime &date)
+{
+    if (!date.isValid() || m_focusedDate == date)
+        return;
+    m_focusedDate = date;
+    emit focusedDateChanged();
+    refresh();
+}
+
+void TodayController::setWeekOffset(int offset)
+{
+    offset = std::clamp(offset, week_paging::kFirstOffset, week_paging::kLastOffset);
+    if (m_weekOffset == offset)
+        return;
+    m_weekOffset = offset;
+    emit weekOffsetChanged();
+    refocusAfterPaging();
+    refresh();
+}
+
+void TodayController::refocusAfterPaging()
+{
+    ++m_weekPageHapticTick;
+    emit weekPageHapticTickChanged();
+    const core::Calendar calendar;
+    const QDate today = todayDate();
+    const auto focus = week_paging::refocusAfterPaging(m_weekOffset, week_paging::weekStart(today), today,
+                                                       calendar.dayOf(m_focusedDate));
+    if (focus) {
+        m_focusedDate = calendar.startOfDay(*focus);
+        emit focusedDateChanged();
+    }
+}
+
+void TodayController::setShowSymptomQuiz(bool show)
+{
+    assign(this, m_showSymptomQuiz, show, &TodayController::showSymptomQuizChanged);
+}
+
+void TodayController::setActiveClinicDestination(const QString &raw)
+{
+    if (!raw.isEmpty() && !customerClinicDestinationFromRaw(raw))
+        return;
+    assign(this, m_activeClinicDestination, raw, &TodayController::activeClinicDestinationChanged);
+}
+
+void TodayController::openDaySheet(const QDateTime &date, const QString &flag)
+{
+    ++m_daySelectHapticTick;
+    emit daySelectHapticTickChanged();
+    if (!m_store)
+        return;
+    m_store->setSelectedDate(date);
+    if (flag == QLatin1String("showPeriod"))
+        m_store->setShowPeriod(true);
+    else if (flag == QLatin1String("showLog"))
+        m_store->setShowLog(true);
+}
+
+void TodayController::openDailyLog(const QDateTime &date)
+{
+    if (!m_store)
+        return;
+    m_store->setSelectedDate(date);
+    m_store->setShowLog(true);
+}
+
+void TodayController::focusToday()
+{
+    ++m_daySelectHapticTick;
+    emit daySelectHapticTickChanged();
+    // The page first (which may refocus on its own), then the current instant.
+    setWeekOffset(0);
+    setFocusedDate(now());
+}
+
+void TodayController::selectWeekDay(const QDateTime &day)
+{
+    const core::Calendar calendar;
+    const QDate picked = calendar.dayOf(day);
+    if (!picked.isValid() || picked > todayDate())
+        return;
+    if (picked == calendar.dayOf(m_focusedDate)) {
+        openDailyLog(calendar.startOfDay(picked));
+        return;
+    }
+    ++m_daySelectHapticTick;
+    emit daySelectHapticTickChanged();
+    setFocusedDate(calendar.startOfDay(picked));
+}
+
+void TodayController::shiftWeek(int step)
+{
+    if (const auto target = week_paging::shiftTarget(m_weekOffset, step))
+        setWeekOffset(*target);
+}
+
+void TodayController::openClinicDestination(const QString &raw)
+{
+    if (!customerClinicDestinationFromRaw(raw))
+        return;
+    if (m_clinic && m_clinic->isSignedIn())
+        setActiveClinicDestination(raw);
+    else if (m_clinic)
+        m_clinic->setShowSignInSheet(true);
+}
+
+void TodayController::refresh()
+{
+    const core::Calendar calendar;
+    const core::AppLanguage lang = language();
+    const QDate today = todayDate();
+    const QDate focused = m_focusedDate.isValid() ? calendar.dayOf(m_focusedDate) : today;
+
+    assign(this, m_today, calendar.startOfDay(today), &TodayController::todayChanged);
+    assign(this, m_focusedDay, calendar.startOfDay(focused), &TodayController::focusedDayChanged);
+    assign(this, m_isFocusedToday, focused == today, &TodayController::isFocusedTodayChanged);
+    assign(this, m_showsTodayButton, focused != today || m_weekOffset != 0, &TodayController::showsTodayButtonChanged);
+    assign(this, m_localeName, core::rawValue(lang), &TodayController::localeNameChanged);
+    assign(this, m_weekdayText, today_text::weekday(focused, lang), &TodayController::weekdayTextChanged);
+    assign(this, m_dayText, today_text::monthDay(focused, lang), &TodayController::dayTextChanged);
+
+    WeekStripModel::Inputs strip;
+    strip.today = today;
+    strip.focused = focused;
+    strip.language = lang;
+    strip.periodDays = m_store ? &m_store->journal().periodDays : nullptr;
+    m_weekPages->update(strip);
+
+    if (m_store)
+        assign(this, m_cycleCard, cycleCardContent(m_store->journal(), m_focusedDate, focused == today, lang),
+               &TodayController::cycleCardChanged);
+}
+
+} // namespace vessora::tracking

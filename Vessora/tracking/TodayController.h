@@ -1,0 +1,158 @@
+#pragma once
+
+// The Today screen's state and everything it derives for its sections on each change of the
+// journal, the language, the focused day or the week page: today and the focused day (today
+// read from the platform clock, so tests fix it), the headline texts, the week strip with its
+// paging rules and haptic counters, the cycle card, the check-in card and the clinic section;
+// plus the screen's actions (open the log or period sheet for a day, pick a day, page weeks,
+// toggle a quick tag, open a clinic destination).
+//
+// Dates are the device calendar's days; texts use the interface language's locale.
+// Confined to the main thread. Every property notifies only when its value changes.
+
+#include "clinic/ClinicServices.h"
+#include "core/AppStore.h"
+#include "tracking/WeekStripModel.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::tracking {
+
+class TodayController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged)
+
+    // --- State ---------------------------------------------------------------------------------
+    // The instant the screen is about: the moment of creation, then the day picked.
+    Q_PROPERTY(QDateTime focusedDate READ focusedDate WRITE setFocusedDate NOTIFY focusedDateChanged)
+    // The week page relative to the current week, −52 … 12. A change refocuses (see WeekPaging).
+    Q_PROPERTY(int weekOffset READ weekOffset WRITE setWeekOffset NOTIFY weekOffsetChanged)
+    Q_PROPERTY(int weekPageHapticTick READ weekPageHapticTick NOTIFY weekPageHapticTickChanged)
+    Q_PROPERTY(int daySelectHapticTick READ daySelectHapticTick NOTIFY daySelectHapticTickChanged)
+    Q_PROPERTY(bool showSymptomQuiz READ showSymptomQuiz WRITE setShowSymptomQuiz NOTIFY showSymptomQuizChanged)
+    // The raw value of the clinic screen pushed on the Today stack, or an empty text for none.
+    // Unknown texts are ignored.
+    Q_PROPERTY(QString activeClinicDestination READ activeClinicDestination WRITE setActiveClinicDestination NOTIFY
+                   activeClinicDestinationChanged)
+
+    // --- Derived ---------------------------------------------------------------------------------
+    Q_PROPERTY(QDateTime today READ today NOTIFY todayChanged)
+    Q_PROPERTY(QDateTime focusedDay READ focusedDay NOTIFY focusedDayChanged)
+    Q_PROPERTY(QString focusedDayKey READ focusedDayKey NOTIFY focusedDayChanged)
+    Q_PROPERTY(bool isFocusedToday READ isFocusedToday NOTIFY isFocusedTodayChanged)
+    Q_PROPERTY(bool showsTodayButton READ showsTodayButton NOTIFY showsTodayButtonChanged)
+    // "vi" or "en": the locale of every date the screen shows.
+    Q_PROPERTY(QString localeName READ localeName NOTIFY localeNameChanged)
+    // The date row: the focused instant's full weekday name, and its month name with the day.
+    Q_PROPERTY(QString weekdayText READ weekdayText NOTIFY weekdayTextChanged)
+    Q_PROPERTY(QString dayText READ dayText NOTIFY dayTextChanged)
+    Q_PROPERTY(vessora::tracking::WeekStripModel *weekPages READ weekPages CONSTANT)
+    // The cycle card, the quick-log pill and the privacy line (see CycleCardContent.h).
+    Q_PROPERTY(QVariantMap cycleCard READ cycleCard NOTIFY cycleCardChanged)
+
+public:
+    explicit TodayController(QObject *parent = nullptr);
+    // The focused instant starts at the store's clock.
+    explicit TodayController(core::AppStore *store, clinic::ClinicServices *clinic = nullptr,
+                             QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    clinic::ClinicServices *clinic() const { return m_clinic; }
+    void setClinic(clinic::ClinicServices *clinic);
+
+    QDateTime focusedDate() const { return m_focusedDate; }
+    void setFocusedDate(const QDateTime &date);
+    int weekOffset() const { return m_weekOffset; }
+    void setWeekOffset(int offset);
+    int weekPageHapticTick() const { return m_weekPageHapticTick; }
+    int daySelectHapticTick() const { return m_daySelectHapticTick; }
+    bool showSymptomQuiz() const { return m_showSymptomQuiz; }
+    void setShowSymptomQuiz(bool show);
+    QString activeClinicDestination() const { return m_activeClinicDestination; }
+    void setActiveClinicDestination(const QString &raw);
+
+    QDateTime today() const { return m_today; }
+    QDateTime focusedDay() const { return m_focusedDay; }
+    QString focusedDayKey() const;
+    bool isFocusedToday() const { return m_isFocusedToday; }
+    bool showsTodayButton() const { return m_showsTodayButton; }
+    QString localeName() const { return m_localeName; }
+    QString weekdayText() const { return m_weekdayText; }
+    QString dayText() const { return m_dayText; }
+    WeekStripModel *weekPages() const { return m_weekPages; }
+    QVariantMap cycleCard() const { return m_cycleCard; }
+
+    // --- Actions ---------------------------------------------------------------------------------
+    // A selection haptic, then the day into the store's selected date and the named sheet flag
+    // ("showLog" or "showPeriod") raised.
+    Q_INVOKABLE void openDaySheet(const QDateTime &date, const QString &flag);
+    // The day into the store's selected date and the log sheet raised; no haptic.
+    Q_INVOKABLE void openDailyLog(const QDateTime &date);
+    // Back to the current week and the current instant, with a selection haptic.
+    Q_INVOKABLE void focusToday();
+    // A week tile tapped: nothing for a future day; the focused day again opens the log;
+    // any other day becomes the focus (with a selection haptic).
+    Q_INVOKABLE void selectWeekDay(const QDateTime &day);
+    // One week back (−1) or ahead (+1); nothing at either end.
+    Q_INVOKABLE void shiftWeek(int step);
+    // A clinic tile: pushes the destination when signed in, otherwise raises the sign-in sheet.
+    Q_INVOKABLE void openClinicDestination(const QString &raw);
+
+    // Recomputes every derived value now (each input change does this by itself).
+    void refresh();
+
+signals:
+    void storeChanged();
+    void clinicChanged();
+    void focusedDateChanged();
+    void weekOffsetChanged();
+    void weekPageHapticTickChanged();
+    void daySelectHapticTickChanged();
+    void showSymptomQuizChanged();
+    void activeClinicDestinationChanged();
+    void todayChanged();
+    void focusedDayChanged();
+    void isFocusedTodayChanged();
+    void showsTodayButtonChanged();
+    void localeNameChanged();
+    void weekdayTextChanged();
+    void dayTextChanged();
+    void cycleCardChanged();
+
+private:
+    core::AppLanguage language() const;
+    QDateTime now() const;
+    QDate todayDate() const;
+    void refocusAfterPaging();
+
+    QPointer<core::AppStore> m_store;
+    QPointer<clinic::ClinicServices> m_clinic;
+
+    QDateTime m_focusedDate;
+    int m_weekOffset = 0;
+    int m_weekPageHapticTick = 0;
+    int m_daySelectHapticTick = 0;
+    bool m_showSymptomQuiz = false;
+    QString m_activeClinicDestination;
+
+    QDateTime m_today;
+    QDateTime m_focusedDay;
+    bool m_isFocusedToday = true;
+    bool m_showsTodayButton = false;
+    QString m_localeName;
+    QString m_weekdayText;
+    QString m_dayText;
+    WeekStripModel *m_weekPages = nullptr;
+    QVariantMap m_cycleCard;
+};
+
+} // namespace vessora::tracking

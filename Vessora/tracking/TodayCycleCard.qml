@@ -1,0 +1,155 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The cycle card: the ring of the focused day (its arc, fertile dots and centre texts) as one
+// button that opens the period editor for that day, and under it the overdue or uncertain note.
+Column {
+    id: root
+    required property TodayController controller
+    readonly property var card: controller.cycleCard
+    readonly property string language: controller.localeName
+
+    spacing: LUMAESpacing.xSmall
+
+    Item {
+        id: ringButton
+        objectName: "logPeriod"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: ring.implicitWidth
+        height: ring.implicitHeight
+
+        Accessible.role: Accessible.Button
+        Accessible.name: root.card.hasCycle ? root.card.dayNumberText + " " + root.card.ofYourCycleText
+                                            : root.card.helloText
+        Accessible.description: root.card.ringHint
+        Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+
+        LUMAECycleRing {
+            id: ring
+            size: TrackingMetrics.ringSize(LUMAEType.textScale)
+            lineWidth: 8
+            progress: root.card.hasCycle ? root.card.progress : undefined
+            fertileFractions: root.card.fertileFractions
+
+            Column {
+                spacing: LUMAESpacing.xxxSmall
+                width: ring.size * 0.72
+
+                // Without a cycle: the greeting and the hint.
+                Text {
+                    visible: !root.card.hasCycle
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.card.helloText
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.fixedSerif(28, Font.Normal)
+                }
+                Text {
+                    visible: !root.card.hasCycle
+                    width: parent.width
+                    topPadding: LUMAESpacing.xxxSmall
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: root.card.emptyHintText
+                    color: LUMAEPalette.ink
+                    font: LUMAEType.caption
+                }
+
+                // With a cycle: the day number, its caption and the period window lines.
+                Text {
+                    objectName: "todayCycleDayNumber"
+                    visible: root.card.hasCycle
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.card.dayNumberText
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.fixedSerif(TrackingMetrics.dayNumberSize(LUMAEType.textScale), Font.Normal)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: font.pixelSize * 0.75
+                    maximumLineCount: 1
+                }
+                Text {
+                    visible: root.card.hasCycle
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.card.ofYourCycleText
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.italic(LUMAEType.fixedSerif(21, Font.Normal))
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: font.pixelSize * 0.78
+                    maximumLineCount: 1
+                }
+                Column {
+                    objectName: "todayWindowLines"
+                    visible: root.card.hasCycle && root.card.windowLines.length > 0
+                    width: parent.width
+                    topPadding: LUMAESpacing.xxSmall
+                    Repeater {
+                        model: root.card.windowLines
+                        delegate: Text {
+                            required property var modelData
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: modelData.text
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, modelData.style === "smallFaded" ? 0.88 : 1)
+                            font: modelData.style === "emphasis" ? LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                                : modelData.style === "plain" ? LUMAEType.caption
+                                : LUMAEType.caption2
+                        }
+                    }
+                }
+
+                // The capsule: log or edit the period of this day.
+                Item {
+                    width: parent.width
+                    height: capsule.height + LUMAESpacing.xxSmall + 1
+                    Rectangle {
+                        id: capsule
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        width: capsuleText.implicitWidth + 2 * LUMAESpacing.medium
+                        height: capsuleText.implicitHeight + 2 * LUMAESpacing.xxSmall
+                        radius: height / 2
+                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                        Text {
+                            id: capsuleText
+                            objectName: "todayPeriodCapsule"
+                            anchors.centerIn: parent
+                            text: root.card.capsuleText
+                            color: LUMAEPalette.plum
+                            font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
+                            Behavior on text {
+                                SequentialAnimation {
+                                    NumberAnimation { target: capsuleText; property: "opacity"; to: 0; duration: LUMAEMotion.selectionDuration / 2 }
+                                    PropertyAction {}
+                                    NumberAnimation { target: capsuleText; property: "opacity"; to: 1; duration: LUMAEMotion.selectionDuration / 2 }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        LUMAECardPressStyle {
+            target: ring
+            pressedScale: 0.99
+            onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+        }
+    }
+
+    Text {
+        objectName: "todayCycleNote"
+        visible: root.card.noteKind !== ""
+        width: parent.width
+        leftPadding: root.card.noteKind === "delayed" ? LUMAESpacing.small : 0
+        rightPadding: leftPadding
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: root.card.noteText
+        color: LUMAEPalette.ink
+        font: root.card.noteKind === "delayed" ? LUMAEType.footnote : LUMAEType.caption
+    }
+}

@@ -1,0 +1,47 @@
+#include "tracking/TodayDateText.h"
+
+namespace vessora::tracking::today_text {
+
+namespace {
+
+bool english(core::AppLanguage language)
+{
+    return language == core::AppLanguage::en;
+}
+
+} // namespace
+
+QString weekday(QDate day, core::AppLanguage language)
+{
+    return core::localeFor(language).toString(day, QStringLiteral("dddd"));
+}
+
+QString monthDay(QDate day, core::AppLanguage language)
+{
+    return core::localeFor(language).toString(day, english(language) ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+}
+
+QString shortWeekday(QDate day, core::AppLanguage language)
+{
+    return core::localeFor(language).toString(day, QStringLiteral("ddd"));
+}
+
+QString dayNumber(QDate day, core::AppLanguage language)
+{
+    return core::localeFor(language).toString(day, QStringLiteral("d"));
+}
+
+QString spokenDate(QDate day, core::AppLanguage language)
+{
+    return core::localeFor(language).toString(
+        day, english(language) ? QStringLiteral("dddd, MMMM d, yyyy") : QStringLiteral("dddd, d MMMM, yyyy"));
+}
+
+QString periodRange(QDate first, QDate last, core::AppLanguage language)
+{
+    const QLocale locale = core::localeFor(language);
+    const QString format = english(language) ? QStringLiteral("MMM d") : QStringLiteral("d MMM");
+    return locale.toString(first, format) + QStringLiteral(" \u2013 ") + locale.toString(last, format);
+}
+
+} // namespace vessora::tracking::today_text

@@ -1,0 +1,70 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The week strip: 65 Monday-first weeks paged sideways (52 back, 12 ahead), seven day tiles
+// each. A swipe writes the page to the controller, which refocuses; the controller's page
+// changes (today button, accessibility steps) scroll the strip.
+ListView {
+    id: strip
+    objectName: "todayWeekStripPager"
+    required property TodayController controller
+    readonly property int firstOffset: -52
+
+    height: 68
+    orientation: ListView.Horizontal
+    snapMode: ListView.SnapOneItem
+    highlightRangeMode: ListView.StrictlyEnforceRange
+    highlightMoveDuration: LUMAEMotion.selectionDuration
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    model: controller.weekPages
+    currentIndex: controller.weekOffset - firstOffset
+    Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
+
+    // A swipe settles on a page: that page becomes the controller's.
+    onCurrentIndexChanged: {
+        if (moving || flicking || dragging)
+            return
+        controller.weekOffset = currentIndex + firstOffset
+    }
+    onMovementEnded: controller.weekOffset = currentIndex + firstOffset
+
+    Accessible.role: Accessible.PageTabList
+    Accessible.name: Localization.text("today.week.prev_a11y", controller.localeName) + " / "
+                     + Localization.text("today.week.next_a11y", controller.localeName)
+    Accessible.onDecreaseAction: controller.shiftWeek(-1)
+    Accessible.onIncreaseAction: controller.shiftWeek(1)
+
+    delegate: Item {
+        id: page
+        required property var days
+        required property int offset
+        width: strip.width
+        height: strip.height
+
+        Row {
+            id: row
+            x: LUMAESpacing.xLarge
+            width: page.width - 2 * LUMAESpacing.xLarge
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: LUMAESpacing.xSmall
+            Repeater {
+                model: page.days
+                delegate: LUMAEWeekDayTile {
+                    required property var modelData
+                    objectName: modelData.identifier
+                    width: (row.width - 6 * row.spacing) / 7
+                    weekday: modelData.weekday
+                    dayNumber: modelData.dayNumber
+                    isSelected: modelData.isSelected
+                    isDisabled: modelData.isDisabled
+                    hasPeriodDot: modelData.hasPeriodDot
+                    Accessible.name: modelData.spokenLabel
+                    onAction: strip.controller.selectWeekDay(modelData.date)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// Qt Quick Tests of the home shell and the Today screen: `fixture` builds devices (a journal
+// store over the platform doubles, with a fixed clock and, when asked, a stored clinic session)
+// and answers what the doubles saw.
+#include "clinic/ClinicServices.h"
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "platform/Appearance.h"
+#include "platform/Fonts.h"
+#include "platform/Haptics.h"
+#include "platform/QmlSetup.h"
+#include "support/FakePlatform.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+class TrackingFixture : public QObject {
+    Q_OBJECT
+public:
+    // options: language ("vi"), now (ISO local date-time; "2026-03-11T09:00"), session (a clinic
+    // role raw value stored before the shell starts; none by default), failWrites (journal saves
+    // fail). Answers the store.
+    Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
+    {
+        auto device = std::make_unique<Device>();
+        device->fake.clock.current =
+            QDateTime::fromString(options.value(QStringLiteral("now"), QStringLiteral("2026-03-11T09:00")).toString(),
+                                  Qt::ISODate);
+        device->fake.preferences.setValue(QString::fromLatin1(vessora::core::AppStore::kLanguagePreference),
+                                          options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->platform = device->fake.platform();
+        const QString role = options.value(QStringLiteral("session")).toString();
+        if (!role.isEmpty()) {
+            vessora::clinic::ClinicServices services(vessora::clinic::ClinicServiceConfig::local(),
+                                                     vessora::clinic::ClinicBuildMode::internalMock, device->platform);
+            QCoro::waitFor(services.switchRole(*vessora::clinic::fromRawValue<vessora::clinic::ClinicRole>(role)));
+        }
+        device->diagnostics = std::make_unique<vessora::core::Diagnostics>(device->platform);
+        device->store = std::make_unique<vessora::core::AppStore>(device->platform, device->diagnostics.get());
+        device->store->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
+        device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
+        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
+        QObject *store = device->store.get();
+        devices_.push_back(std::move(device));
+        return store;
+    }
+    // The journal of the last device as JSON text.
+    Q_INVOKABLE QString journalJson() const
+    {
+        return devices_.empty() ? QString() : QString::fromUtf8(devices_.back()->store->journal().toJson());
+    }
+    Q_INVOKABLE int selectionHaptics() const { return haptics ? haptics->selectionCount() : -1; }
+    void reset() { devices_.clear(); }
+
+    vessora::platform::Haptics *haptics = nullptr;
+
+private:
+    struct Device {
+        vessora::testing::FakePlatform fake;
+        vessora::platform::Platform platform;
+        std::unique_ptr<vessora::core::Diagnostics> diagnostics;
+        std::unique_ptr<vessora::core::AppStore> store;
+        ~Device() { store.reset(); }
+    };
+    std::vector<std::unique_ptr<Device>> devices_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { vessora::platform::installBundledFonts(); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        vessora::platform::configureQmlEngine(*engine);
+        vessora::platform::Appearance::setInstance(&appearance_);
+        vessora::platform::Haptics::setInstance(&haptics_);
+        fixture_.haptics = &haptics_;
+        vessora::core::Localizer::instance().addEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
+    }
+    void cleanupTestCase() { fixture_.reset(); }
+
+private:
+    vessora::platform::Appearance appearance_;
+    vessora::platform::Haptics haptics_;
+    TrackingFixture fixture_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tracking_qml, Setup)
+
+#include "setup.moc"
