@@ -4,6 +4,9 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <functional>
+#include <type_traits>
+
 namespace vessora::clinic {
 
 LocalClinicRepository::LocalClinicRepository(platform::AppFiles *files, platform::Clock *clock,
@@ -47,162 +50,162 @@ QCoro::Task<R> LocalClinicRepository::run(std::function<R(ClinicMockStore &)> op
     co_return future.result();
 }
 
+template<class Operation, class... Args>
+auto LocalClinicRepository::call(Operation operation, Args... args)
+{
+    using R = std::invoke_result_t<Operation, ClinicMockStore &, const Args &...>;
+    return run<R>([operation, ... args = std::move(args)](ClinicMockStore &store) {
+        return std::invoke(operation, store, args...);
+    });
+}
+
+// Every operation: the store's method of the same name, on the store's thread, with copies of
+// the arguments.
+
 QCoro::Task<std::optional<ClinicSession>> LocalClinicRepository::currentSession()
 {
-    return run<std::optional<ClinicSession>>([](ClinicMockStore &s) { return s.currentSession(); });
+    return call(&ClinicMockStore::currentSession);
 }
 
 QCoro::Task<ClinicResult<QString>> LocalClinicRepository::requestOTP(QString phone)
 {
-    return run<ClinicResult<QString>>([phone](ClinicMockStore &s) { return s.requestOTP(phone); });
+    return call(&ClinicMockStore::requestOTP, phone);
 }
 
 QCoro::Task<ClinicResult<ClinicSession>> LocalClinicRepository::verifyOTP(QString phone, QString code,
                                                                           std::optional<QString> displayName)
 {
-    return run<ClinicResult<ClinicSession>>(
-        [phone, code, displayName](ClinicMockStore &s) { return s.verifyOTP(phone, code, displayName); });
+    return call(&ClinicMockStore::verifyOTP, phone, code, displayName);
 }
 
 QCoro::Task<ClinicResult<void>> LocalClinicRepository::signOut()
 {
-    return run<ClinicResult<void>>([](ClinicMockStore &s) { return s.signOut(); });
+    return call(&ClinicMockStore::signOut);
 }
 
 QCoro::Task<ClinicResult<std::optional<ClinicSession>>> LocalClinicRepository::debugSwitchRole(ClinicRole role)
 {
-    return run<ClinicResult<std::optional<ClinicSession>>>(
-        [role](ClinicMockStore &s) { return s.debugSwitchRole(role); });
+    return call(&ClinicMockStore::debugSwitchRole, role);
 }
 
 QCoro::Task<ClinicResult<QList<ServicePackage>>> LocalClinicRepository::listPackages()
 {
-    return run<ClinicResult<QList<ServicePackage>>>([](ClinicMockStore &s) { return s.listPackages(); });
+    return call(&ClinicMockStore::listPackages);
 }
 
 QCoro::Task<ClinicResult<QList<PreRegistration>>> LocalClinicRepository::listPreRegistrations()
 {
-    return run<ClinicResult<QList<PreRegistration>>>([](ClinicMockStore &s) { return s.listPreRegistrations(); });
+    return call(&ClinicMockStore::listPreRegistrations);
 }
 
 QCoro::Task<ClinicResult<PreRegistration>> LocalClinicRepository::submitPreRegistration(PreRegistrationDraft draft)
 {
-    return run<ClinicResult<PreRegistration>>(
-        [draft](ClinicMockStore &s) { return s.submitPreRegistration(draft); });
+    return call(&ClinicMockStore::submitPreRegistration, draft);
 }
 
 QCoro::Task<ClinicResult<QList<ExamSlot>>> LocalClinicRepository::examSlots(QDateTime day)
 {
-    return run<ClinicResult<QList<ExamSlot>>>([day](ClinicMockStore &s) { return s.examSlots(day); });
+    return call(&ClinicMockStore::examSlots, day);
 }
 
 QCoro::Task<ClinicResult<QList<ClinicAppointment>>> LocalClinicRepository::listAppointments()
 {
-    return run<ClinicResult<QList<ClinicAppointment>>>([](ClinicMockStore &s) { return s.listAppointments(); });
+    return call(&ClinicMockStore::listAppointments);
 }
 
 QCoro::Task<ClinicResult<ClinicAppointment>> LocalClinicRepository::bookAppointment(BookingDraft draft)
 {
-    return run<ClinicResult<ClinicAppointment>>([draft](ClinicMockStore &s) { return s.bookAppointment(draft); });
+    return call(&ClinicMockStore::bookAppointment, draft);
 }
 
 QCoro::Task<ClinicResult<ClinicAppointment>>
 LocalClinicRepository::updateAppointmentStatus(QString appointmentID, AppointmentStatus status,
                                                std::optional<QDateTime> scheduledAt)
 {
-    return run<ClinicResult<ClinicAppointment>>([appointmentID, status, scheduledAt](ClinicMockStore &s) {
-        return s.updateAppointmentStatus(appointmentID, status, scheduledAt);
-    });
+    return call(&ClinicMockStore::updateAppointmentStatus, appointmentID, status, scheduledAt);
 }
 
 QCoro::Task<ClinicResult<QList<ChatThread>>> LocalClinicRepository::listChatThreads()
 {
-    return run<ClinicResult<QList<ChatThread>>>([](ClinicMockStore &s) { return s.listChatThreads(); });
+    return call(&ClinicMockStore::listChatThreads);
 }
 
 QCoro::Task<ClinicResult<QList<ChatMessage>>> LocalClinicRepository::listMessages(QString threadID)
 {
-    return run<ClinicResult<QList<ChatMessage>>>([threadID](ClinicMockStore &s) { return s.listMessages(threadID); });
+    return call(&ClinicMockStore::listMessages, threadID);
 }
 
 QCoro::Task<ClinicResult<ChatMessage>> LocalClinicRepository::sendMessage(std::optional<QString> threadID, QString body,
                                                                           bool isUrgent)
 {
-    return run<ClinicResult<ChatMessage>>(
-        [threadID, body, isUrgent](ClinicMockStore &s) { return s.sendMessage(threadID, body, isUrgent); });
+    return call(&ClinicMockStore::sendMessage, threadID, body, isUrgent);
 }
 
 QCoro::Task<ClinicResult<QList<ClinicVisitRecord>>> LocalClinicRepository::listVisitHistory()
 {
-    return run<ClinicResult<QList<ClinicVisitRecord>>>([](ClinicMockStore &s) { return s.listVisitHistory(); });
+    return call(&ClinicMockStore::listVisitHistory);
 }
 
 QCoro::Task<ClinicResult<QList<DailyClinicCheckIn>>> LocalClinicRepository::listDailyCheckIns()
 {
-    return run<ClinicResult<QList<DailyClinicCheckIn>>>([](ClinicMockStore &s) { return s.listDailyCheckIns(); });
+    return call(&ClinicMockStore::listDailyCheckIns);
 }
 
 QCoro::Task<ClinicResult<DailyClinicCheckIn>> LocalClinicRepository::submitDailyCheckIn(DailyClinicCheckInDraft draft)
 {
-    return run<ClinicResult<DailyClinicCheckIn>>([draft](ClinicMockStore &s) { return s.submitDailyCheckIn(draft); });
+    return call(&ClinicMockStore::submitDailyCheckIn, draft);
 }
 
 QCoro::Task<ClinicResult<QList<CustomerProfileRecord>>> LocalClinicRepository::listCustomers()
 {
-    return run<ClinicResult<QList<CustomerProfileRecord>>>([](ClinicMockStore &s) { return s.listCustomers(); });
+    return call(&ClinicMockStore::listCustomers);
 }
 
 QCoro::Task<ClinicResult<CustomerProfileRecord>>
 LocalClinicRepository::updateCustomerStatus(QString customerID, CustomerPipelineStatus status, QString staffNotes)
 {
-    return run<ClinicResult<CustomerProfileRecord>>([customerID, status, staffNotes](ClinicMockStore &s) {
-        return s.updateCustomerStatus(customerID, status, staffNotes);
-    });
+    return call(&ClinicMockStore::updateCustomerStatus, customerID, status, staffNotes);
 }
 
 QCoro::Task<ClinicResult<QList<ClinicOrder>>> LocalClinicRepository::listOrders()
 {
-    return run<ClinicResult<QList<ClinicOrder>>>([](ClinicMockStore &s) { return s.listOrders(); });
+    return call(&ClinicMockStore::listOrders);
 }
 
 QCoro::Task<ClinicResult<ClinicOrder>> LocalClinicRepository::updateOrderProgress(QString orderID, OrderStatus status,
                                                                                   qint64 completedSessions)
 {
-    return run<ClinicResult<ClinicOrder>>([orderID, status, completedSessions](ClinicMockStore &s) {
-        return s.updateOrderProgress(orderID, status, completedSessions);
-    });
+    return call(&ClinicMockStore::updateOrderProgress, orderID, status, completedSessions);
 }
 
 QCoro::Task<ClinicResult<QList<CarePlan>>> LocalClinicRepository::listCarePlans()
 {
-    return run<ClinicResult<QList<CarePlan>>>([](ClinicMockStore &s) { return s.listCarePlans(); });
+    return call(&ClinicMockStore::listCarePlans);
 }
 
 QCoro::Task<ClinicResult<CarePlan>> LocalClinicRepository::toggleCareChecklistItem(QString planID, QString itemID)
 {
-    return run<ClinicResult<CarePlan>>(
-        [planID, itemID](ClinicMockStore &s) { return s.toggleCareChecklistItem(planID, itemID); });
+    return call(&ClinicMockStore::toggleCareChecklistItem, planID, itemID);
 }
 
 QCoro::Task<ClinicResult<CarePlan>> LocalClinicRepository::addCareFollowUp(QString planID, QString note)
 {
-    return run<ClinicResult<CarePlan>>([planID, note](ClinicMockStore &s) { return s.addCareFollowUp(planID, note); });
+    return call(&ClinicMockStore::addCareFollowUp, planID, note);
 }
 
 QCoro::Task<ClinicResult<QList<ClinicReminder>>> LocalClinicRepository::listReminders()
 {
-    return run<ClinicResult<QList<ClinicReminder>>>([](ClinicMockStore &s) { return s.listReminders(); });
+    return call(&ClinicMockStore::listReminders);
 }
 
 QCoro::Task<ClinicResult<ClinicReminder>> LocalClinicRepository::toggleReminderCompleted(QString reminderID)
 {
-    return run<ClinicResult<ClinicReminder>>(
-        [reminderID](ClinicMockStore &s) { return s.toggleReminderCompleted(reminderID); });
+    return call(&ClinicMockStore::toggleReminderCompleted, reminderID);
 }
 
 QCoro::Task<ClinicResult<ClinicReminder>> LocalClinicRepository::addReminder(ClinicReminderDraft draft)
 {
-    return run<ClinicResult<ClinicReminder>>([draft](ClinicMockStore &s) { return s.addReminder(draft); });
+    return call(&ClinicMockStore::addReminder, draft);
 }
 
 } // namespace vessora::clinic

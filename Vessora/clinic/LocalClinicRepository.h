@@ -76,6 +76,9 @@ private:
     // Queues the operation on the store's thread and awaits its result.
     template<class R>
     QCoro::Task<R> run(std::function<R(ClinicMockStore &)> operation);
+    // Runs the store's method with copies of the arguments through run().
+    template<class Operation, class... Args>
+    auto call(Operation operation, Args... args);
 
     std::shared_ptr<ClinicMockStore> m_store;
     ClinicMockStore::LoadOutcome m_loadOutcome;
