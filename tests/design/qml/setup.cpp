@@ -1,38 +1,11 @@
-// Qt Quick Tests of the design components: an Appearance and a Haptics of the test's own,
-// installed before any QML reads them.
-#include "platform/Appearance.h"
-#include "platform/Fonts.h"
-#include "platform/Haptics.h"
-#include "platform/QmlSetup.h"
+// Qt Quick Tests of the design components, in English, with the test's own Appearance and
+// Haptics.
+#include "support/QuickTestSetup.h"
 
-#include <QCoreApplication>
-#include <QQmlEngine>
-#include <QTranslator>
-#include <QtQuickTest>
-
-class Setup : public QObject
+int main(int argc, char **argv)
 {
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        vessora::platform::installBundledFonts();
-        if (m_translator.load(QStringLiteral(":/i18n/vessora_en.qm")))
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        vessora::platform::configureQmlEngine(*engine);
-        vessora::platform::Appearance::setInstance(&m_appearance);
-        vessora::platform::Haptics::setInstance(&m_haptics);
-    }
-
-private:
-    QTranslator m_translator;
-    vessora::platform::Appearance m_appearance;
-    vessora::platform::Haptics m_haptics;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(design_quick_tests, Setup)
-
-#include "setup.moc"
+    QTEST_SET_MAIN_SOURCE_PATH
+    vessora::testing::QuickTestSetup setup;
+    setup.setLanguage(vessora::core::AppLanguage::en);
+    return setup.run(argc, argv, "design_quick_tests", QUICK_TEST_SOURCE_DIR);
+}

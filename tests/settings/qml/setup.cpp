@@ -3,13 +3,10 @@
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "platform/Fonts.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
 #include <memory>
 #include <vector>
@@ -58,22 +55,6 @@ private:
     std::vector<std::unique_ptr<Device>> devices_;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() { vessora::platform::installBundledFonts(); }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        vessora::platform::configureQmlEngine(*engine);
-        vessora::core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    SettingsFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(settings_qml, Setup)
+VESSORA_QUICK_TEST_MAIN(settings_qml, SettingsFixture)
 
 #include "setup.moc"

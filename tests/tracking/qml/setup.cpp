@@ -6,15 +6,12 @@
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "platform/Appearance.h"
-#include "platform/Fonts.h"
 #include "platform/Haptics.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
 #include <memory>
 #include <vector>
@@ -70,27 +67,13 @@ private:
     std::vector<std::unique_ptr<Device>> devices_;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() { vessora::platform::installBundledFonts(); }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        vessora::platform::configureQmlEngine(*engine);
-        vessora::platform::Appearance::setInstance(&appearance_);
-        vessora::platform::Haptics::setInstance(&haptics_);
-        fixture_.haptics = &haptics_;
-        vessora::core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    vessora::platform::Appearance appearance_;
-    vessora::platform::Haptics haptics_;
-    TrackingFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(tracking_qml, Setup)
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    TrackingFixture fixture;
+    vessora::testing::QuickTestSetup setup(&fixture, [&fixture] { fixture.reset(); });
+    fixture.haptics = &setup.haptics();
+    return setup.run(argc, argv, "tracking_qml", QUICK_TEST_SOURCE_DIR);
+}
 
 #include "setup.moc"

@@ -1,0 +1,76 @@
+#pragma once
+
+// The one setup of every Qt Quick Test executable: the bundled fonts, our QML import root, an
+// Appearance and a Haptics of the test's own (so no desktop setting leaks in), every engine
+// following the localizer's language, and an optional fixture object exposed to the tests as
+// `fixture` and reset after the last test.
+//
+//     VESSORA_QUICK_TEST_MAIN(settings_qml, SettingsFixture)   // a fixture with reset()
+//     VESSORA_QUICK_TEST_MAIN_PLAIN(design_quick_tests)        // no fixture
+//
+// or, to prepare more before the tests run:
+//
+//     int main(int argc, char **argv)
+//     {
+//         vessora::testing::QuickTestSetup setup;
+//         ...
+//         return setup.run(argc, argv, "name", QUICK_TEST_SOURCE_DIR);
+//     }
+#include "core/AppLanguage.h"
+#include "platform/Appearance.h"
+#include "platform/Haptics.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+
+namespace vessora::testing {
+
+class QuickTestSetup : public QObject {
+    Q_OBJECT
+public:
+    explicit QuickTestSetup(QObject *fixture = nullptr, std::function<void()> reset = {});
+
+    platform::Appearance &appearance() { return m_appearance; }
+    platform::Haptics &haptics() { return m_haptics; }
+    // The interface language of the run (the localizer's own choice when not set).
+    void setLanguage(core::AppLanguage language) { m_language = language; }
+
+    // Runs the tests of `sourceDir` (the executable's QUICK_TEST_SOURCE_DIR).
+    int run(int argc, char **argv, const char *name, const char *sourceDir);
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    QObject *m_fixture;
+    std::function<void()> m_reset;
+    std::optional<core::AppLanguage> m_language;
+    platform::Appearance m_appearance;
+    platform::Haptics m_haptics;
+};
+
+} // namespace vessora::testing
+
+#define VESSORA_QUICK_TEST_MAIN(name, Fixture)                                                     \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        Fixture fixture;                                                                           \
+        vessora::testing::QuickTestSetup setup(&fixture, [&fixture] { fixture.reset(); });          \
+        return setup.run(argc, argv, #name, QUICK_TEST_SOURCE_DIR);                                \
+    }
+
+#define VESSORA_QUICK_TEST_MAIN_PLAIN(name)                                                        \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        vessora::testing::QuickTestSetup setup;                                                    \
+        return setup.run(argc, argv, #name, QUICK_TEST_SOURCE_DIR);                                \
+    }
