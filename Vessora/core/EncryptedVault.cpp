@@ -1,6 +1,7 @@
 #include "core/EncryptedVault.h"
 
 #include "core/Journal.h"
+#include "core/JournalJsonWriter.h"
 #include "platform/AppFiles.h"
 #include "platform/Crypto.h"
 
@@ -25,9 +26,10 @@ QString EncryptedVault::journalPath(const platform::AppFiles &files)
 
 Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
 {
-    const QByteArray json = journal.toJson();
-    const auto box = crypto::sealAesGcm(m_key, json);
-    if (!box || box->size() != json.size() + kOverhead)
+    // The JSON is written between room for the nonce and room for the tag, and sealed where it
+    // lies: one buffer, no copy.
+    QByteArray box = writeJournalJson(journal, crypto::kNonceSize, crypto::kTagSize);
+    if (!crypto::sealAesGcmInPlace(m_key, box))
         return fail(VaultError::encoding);
 
     // The folder is made (with its parents) and excluded from backups on every save.
@@ -41,7 +43,7 @@ Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
     if (!m_files->excludeFromBackup(folder))
         return fail(VaultError::backupExclusion);
 
-    if (!m_files->writeAtomic(m_path, *box))
+    if (!m_files->writeAtomic(m_path, box))
         return fail(VaultError::fileWrite);
     return {};
 }

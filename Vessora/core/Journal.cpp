@@ -1,4 +1,5 @@
 #include "core/Journal.h"
+#include "core/JournalJsonReader.h"
 #include "core/JournalJsonWriter.h"
 
 #include <QJsonArray>
@@ -192,6 +193,15 @@ std::optional<Journal> Journal::fromJsonObject(const QJsonObject &object, QStrin
 }
 
 std::optional<Journal> Journal::fromJson(const QByteArray &json, QString *error)
+{
+    // The direct reader takes every journal the writer makes; anything else, faulty or merely
+    // unusual, is decided and named by the document reading.
+    if (auto journal = readJournalJson(json))
+        return journal;
+    return fromJsonDocument(json, error);
+}
+
+std::optional<Journal> Journal::fromJsonDocument(const QByteArray &json, QString *error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);

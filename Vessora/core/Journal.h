@@ -73,6 +73,10 @@ struct Journal {
     // keys the records do not have are ignored. Any fault rejects the whole journal; `error`
     // then says what was wrong. The schema version is not checked here.
     static std::optional<Journal> fromJson(const QByteArray &json, QString *error = nullptr);
+    // The same reading through a QJsonDocument. fromJson reads the bytes directly and comes here
+    // only for a document its direct reader leaves (a fault, or a form the writer never makes),
+    // so the verdict and the error text are always this reading's.
+    static std::optional<Journal> fromJsonDocument(const QByteArray &json, QString *error = nullptr);
     static std::optional<Journal> fromJsonObject(const QJsonObject &object, QString *error = nullptr);
 
     // The cycles of the period days, oldest first. Keys that do not parse are skipped.

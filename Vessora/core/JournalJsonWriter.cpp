@@ -6,53 +6,63 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vessora::core {
 
 namespace {
 
-// Writes into one buffer that only grows by doubling; bytes are written through a plain pointer.
+// Writes into one buffer that grows by doubling. Bytes go out through a char8_t cursor: unlike
+// char, char8_t stores cannot alias the writer's own fields, so the compiler keeps the cursor in
+// a register instead of reloading it after every byte.
 class Writer {
 public:
-    explicit Writer(qsizetype expected)
-        : m_buffer(qMax<qsizetype>(expected, 64), Qt::Uninitialized)
-        , m_data(m_buffer.data())
+    // `before` bytes are left free ahead of the JSON, `after` bytes behind it.
+    Writer(qsizetype expected, qsizetype before, qsizetype after)
+        : m_buffer(before + qMax<qsizetype>(expected, 64) + after, Qt::Uninitialized)
+        , m_before(before)
+        , m_after(after)
     {
+        m_out = base() + before;
+        m_end = base() + m_buffer.size() - after;
     }
 
     QByteArray take()
     {
-        m_buffer.truncate(m_length);
+        m_buffer.truncate(qsizetype(m_out - base()) + m_after);
         return std::move(m_buffer);
     }
 
     void raw(std::string_view text)
     {
-        char *out = reserve(qsizetype(text.size()));
-        std::memcpy(out, text.data(), text.size());
-        m_length += qsizetype(text.size());
+        reserve(qsizetype(text.size()));
+        std::memcpy(m_out, text.data(), text.size());
+        m_out += text.size();
     }
     void raw(char c)
     {
-        *reserve(1) = c;
-        ++m_length;
+        reserve(1);
+        *m_out++ = char8_t(c);
     }
 
     // "name": — names are plain ASCII and need no escaping.
     void key(std::string_view name)
     {
-        char *out = reserve(qsizetype(name.size()) + 3);
-        *out++ = '"';
-        std::memcpy(out, name.data(), name.size());
-        out += name.size();
-        *out++ = '"';
-        *out++ = ':';
-        m_length += qsizetype(name.size()) + 3;
+        reserve(qsizetype(name.size()) + 3);
+        *m_out++ = u8'"';
+        std::memcpy(m_out, name.data(), name.size());
+        m_out += name.size();
+        *m_out++ = u8'"';
+        *m_out++ = u8':';
     }
 
     void integer(qint64 value)
     {
-        char *out = reserve(24);
-        m_length += std::to_chars(out, out + 24, value).ptr - out;
+        reserve(24);
+        char *out = reinterpret_cast<char *>(m_out);
+        m_out += std::to_chars(out, out + 24, value).ptr - out;
     }
     void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
 
@@ -60,56 +70,41 @@ public:
     // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes.
     void string(const QString &text)
     {
-        static const char hex[] = "0123456789abcdef";
         const auto *units = reinterpret_cast<const char16_t *>(text.constData());
         const qsizetype n = text.size();
-        char *const start = reserve(2 + 6 * n);  // the most the text can take once escaped
-        char *out = start;
-        const auto escape = [&](char16_t u) {
-            *out++ = '\\';
-            *out++ = 'u';
-            *out++ = hex[(u >> 12) & 0xf];
-            *out++ = hex[(u >> 8) & 0xf];
-            *out++ = hex[(u >> 4) & 0xf];
-            *out++ = hex[u & 0xf];
-        };
-        *out++ = '"';
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t u = units[i];
-            if (u < 0x80) {
-                if (u >= 0x20 && u != '"' && u != '\\') {
-                    *out++ = char(u);
-                    continue;
-                }
-                switch (u) {
-                case '"': *out++ = '\\'; *out++ = '"'; break;
-                case '\\': *out++ = '\\'; *out++ = '\\'; break;
-                case '\b': *out++ = '\\'; *out++ = 'b'; break;
-                case '\f': *out++ = '\\'; *out++ = 'f'; break;
-                case '\n': *out++ = '\\'; *out++ = 'n'; break;
-                case '\r': *out++ = '\\'; *out++ = 'r'; break;
-                case '\t': *out++ = '\\'; *out++ = 't'; break;
-                default: escape(u);
-                }
-            } else if (u < 0x800) {
-                *out++ = char(0xc0 | (u >> 6));
-                *out++ = char(0x80 | (u & 0x3f));
-            } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
-                const char32_t c = QChar::surrogateToUcs4(u, units[++i]);
-                *out++ = char(0xf0 | (c >> 18));
-                *out++ = char(0x80 | ((c >> 12) & 0x3f));
-                *out++ = char(0x80 | ((c >> 6) & 0x3f));
-                *out++ = char(0x80 | (c & 0x3f));
-            } else if (QChar::isSurrogate(u)) {
-                escape(u);
-            } else {
-                *out++ = char(0xe0 | (u >> 12));
-                *out++ = char(0x80 | ((u >> 6) & 0x3f));
-                *out++ = char(0x80 | (u & 0x3f));
-            }
+        reserve(2 + 6 * n);  // the most the text can take once escaped
+        char8_t *out = m_out;
+        *out++ = u8'"';
+        // Printable ASCII other than '"' and '\' is copied as it is, eight units at a time where
+        // the processor allows; the rest of the text goes unit by unit.
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        const __m128i space = _mm_set1_epi8(0x20);
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; i + 8 <= n; i += 8) {
+            const __m128i wide = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + i));
+            // Units above 0xff saturate to 0xff, which reads as negative like every byte >= 0x80.
+            const __m128i bytes = _mm_packus_epi16(wide, wide);
+            const __m128i special = _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, quote),
+                                                              _mm_cmpeq_epi8(bytes, backslash)));
+            if ((_mm_movemask_epi8(special) & 0xff) != 0)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out), bytes);
+            out += 8;
         }
-        *out++ = '"';
-        m_length += out - start;
+#endif
+        for (; i < n; ++i) {
+            const char16_t u = units[i];
+            if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
+                *out++ = char8_t(u);
+                continue;
+            }
+            out = special(units, i, n, out);
+        }
+        *out++ = u8'"';
+        m_out = out;
     }
 
     template<typename Set>
@@ -127,19 +122,69 @@ public:
     }
 
 private:
-    // Room for `extra` more bytes; answers where they go.
-    char *reserve(qsizetype extra)
+    // One unit (or surrogate pair, advancing i) that is not plain printable ASCII.
+    static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
     {
-        if (m_length + extra > m_buffer.size()) {
-            m_buffer.resize(qMax(m_buffer.size() * 2, m_length + extra));
-            m_data = m_buffer.data();
+        static const char hex[] = "0123456789abcdef";
+        const char16_t u = units[i];
+        const auto escape = [&](char16_t v) {
+            *out++ = u8'\\';
+            *out++ = u8'u';
+            *out++ = char8_t(hex[(v >> 12) & 0xf]);
+            *out++ = char8_t(hex[(v >> 8) & 0xf]);
+            *out++ = char8_t(hex[(v >> 4) & 0xf]);
+            *out++ = char8_t(hex[v & 0xf]);
+        };
+        if (u < 0x80) {
+            *out++ = u8'\\';
+            switch (u) {
+            case '"': *out++ = u8'"'; break;
+            case '\\': *out++ = u8'\\'; break;
+            case '\b': *out++ = u8'b'; break;
+            case '\f': *out++ = u8'f'; break;
+            case '\n': *out++ = u8'n'; break;
+            case '\r': *out++ = u8'r'; break;
+            case '\t': *out++ = u8't'; break;
+            default: --out; escape(u);
+            }
+        } else if (u < 0x800) {
+            *out++ = char8_t(0xc0 | (u >> 6));
+            *out++ = char8_t(0x80 | (u & 0x3f));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t c = QChar::surrogateToUcs4(u, units[++i]);
+            *out++ = char8_t(0xf0 | (c >> 18));
+            *out++ = char8_t(0x80 | ((c >> 12) & 0x3f));
+            *out++ = char8_t(0x80 | ((c >> 6) & 0x3f));
+            *out++ = char8_t(0x80 | (c & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            escape(u);
+        } else {
+            *out++ = char8_t(0xe0 | (u >> 12));
+            *out++ = char8_t(0x80 | ((u >> 6) & 0x3f));
+            *out++ = char8_t(0x80 | (u & 0x3f));
         }
-        return m_data + m_length;
+        return out;
+    }
+
+    char8_t *base() { return reinterpret_cast<char8_t *>(m_buffer.data()); }
+
+    // Room for `extra` more bytes at the cursor.
+    void reserve(qsizetype extra)
+    {
+        if (m_end - m_out >= extra)
+            return;
+        const qsizetype used = qsizetype(m_out - base());
+        const qsizetype json = used - m_before;
+        m_buffer.resize(m_before + qMax(json * 2, json + extra) + m_after);
+        m_out = base() + used;
+        m_end = base() + m_buffer.size() - m_after;
     }
 
     QByteArray m_buffer;
-    char *m_data;
-    qsizetype m_length = 0;
+    qsizetype m_before;
+    qsizetype m_after;
+    char8_t *m_out;
+    char8_t *m_end;
 };
 
 void writeProfile(Writer &w, const Profile &p)
@@ -193,10 +238,11 @@ void writeEntry(Writer &w, const DailyEntry &e)
 
 } // namespace
 
-QByteArray writeJournalJson(const Journal &journal)
+QByteArray writeJournalJson(const Journal &journal, qsizetype before, qsizetype after)
 {
     // Roughly what a day's observation takes, so the buffer grows rarely.
-    Writer w(512 + qsizetype(journal.observations.size()) * 80 + qsizetype(journal.periodDays.size()) * 14);
+    Writer w(512 + qsizetype(journal.observations.size()) * 80 + qsizetype(journal.periodDays.size()) * 14, before,
+             after);
     // Keys in the same order as Journal::toJson() writes them.
     w.raw('{');
     w.key("excludedStarts");

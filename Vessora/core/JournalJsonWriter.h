@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 namespace vessora::core {
 
@@ -11,6 +12,9 @@ struct Journal;
 // escaped as Qt's JSON writer escapes it, without building a QJsonObject first. Saving the vault
 // runs on the main thread, and a journal of many years is a few hundred kilobytes; this keeps
 // the encoding well below the cost of the write.
-QByteArray writeJournalJson(const Journal &journal);
+//
+// With `before` and `after`, that many bytes are left free (and uninitialised) ahead of and behind
+// the JSON in the same buffer, so the vault seals the document where it lies, without a copy.
+QByteArray writeJournalJson(const Journal &journal, qsizetype before = 0, qsizetype after = 0);
 
 } // namespace vessora::core

@@ -76,6 +76,38 @@ std::optional<QByteArray> sealAesGcmWithNonce(const QByteArray &key, const QByte
     return box;
 }
 
+bool sealAesGcmInPlace(const QByteArray &key, QByteArray &box)
+{
+    const qsizetype plainSize = box.size() - kNonceSize - kTagSize;
+    if (plainSize < 0)
+        return false;
+    unsigned char *nonce = bytes(box);
+    unsigned char *text = nonce + kNonceSize;
+    const auto fail = [&] {
+        OPENSSL_cleanse(text, size_t(plainSize));
+        return false;
+    };
+    if (key.size() != kKeySize || RAND_bytes(nonce, kNonceSize) != 1)
+        return fail();
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return fail();
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(key), nonce) != 1)
+        return fail();
+    // GCM encrypts in place: the ciphertext overwrites the plaintext, byte for byte.
+    int written = 0;
+    if (plainSize > 0 && EVP_EncryptUpdate(ctx.get(), text, &written, text, int(plainSize)) != 1)
+        return fail();
+    int finalWritten = 0;
+    if (EVP_EncryptFinal_ex(ctx.get(), text + written, &finalWritten) != 1 || written + finalWritten != plainSize)
+        return fail();
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, text + plainSize) != 1)
+        return fail();
+    return true;
+}
+
 std::optional<QByteArray> openAesGcm(const QByteArray &key, const QByteArray &box)
 {
     if (key.size() != kKeySize || box.size() < kNonceSize + kTagSize)

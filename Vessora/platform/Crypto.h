@@ -21,6 +21,10 @@ std::optional<QByteArray> sealAesGcm(const QByteArray &key, const QByteArray &pl
 // Seals with the given 12-byte nonce (known-answer tests only; never reuse a nonce).
 std::optional<QByteArray> sealAesGcmWithNonce(const QByteArray &key, const QByteArray &nonce,
                                               const QByteArray &plaintext);
+// Seals in place with a fresh random nonce. `box` holds kNonceSize bytes of room, then the
+// plaintext, then kTagSize bytes of room; afterwards it is the combined box. False (and the
+// plaintext wiped) when the key is not 32 bytes, the box is too short or a step failed.
+bool sealAesGcmInPlace(const QByteArray &key, QByteArray &box);
 // Opens a combined box; nothing when it is shorter than nonce plus tag, or fails to authenticate.
 std::optional<QByteArray> openAesGcm(const QByteArray &key, const QByteArray &box);
 

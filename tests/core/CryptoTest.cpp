@@ -55,6 +55,27 @@ TEST(CryptoAesGcm, KnownAnswersSealToCombinedFormAndOpen)
     }
 }
 
+// Sealing in place gives exactly the box the copying seal gives for the nonce it chose.
+TEST(CryptoAesGcm, InPlaceSealMatchesTheKnownAnswersForItsNonce)
+{
+    for (const GcmVector &v : kGcmVectors) {
+        SCOPED_TRACE(v.name);
+        const QByteArray plaintext = hex(v.plaintext);
+        QByteArray box = QByteArray(12, '\0') + plaintext + QByteArray(16, '\0');
+        ASSERT_TRUE(crypto::sealAesGcmInPlace(hex(v.key), box));
+        ASSERT_EQ(box.size(), plaintext.size() + 28);
+        const QByteArray nonce = box.left(12);
+        EXPECT_NE(nonce, QByteArray(12, '\0'));
+        EXPECT_EQ(box.toHex(), crypto::sealAesGcmWithNonce(hex(v.key), nonce, plaintext)->toHex());
+        EXPECT_EQ(crypto::openAesGcm(hex(v.key), box), plaintext);
+    }
+    QByteArray tooShort(27, 'x');
+    EXPECT_FALSE(crypto::sealAesGcmInPlace(QByteArray(32, '\0'), tooShort));
+    QByteArray badKey = QByteArray(12, '\0') + QByteArray("secret") + QByteArray(16, '\0');
+    EXPECT_FALSE(crypto::sealAesGcmInPlace(QByteArray(16, '\0'), badKey));
+    EXPECT_FALSE(badKey.contains("secret"));  // the plaintext does not linger
+}
+
 TEST(CryptoAesGcm, RefusesBadKeyAndNonceSizes)
 {
     EXPECT_FALSE(crypto::sealAesGcm(QByteArray(16, '\0'), "x").has_value());
