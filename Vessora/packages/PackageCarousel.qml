@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Packages
+
+// The other packages of the package screen as a paging row: a title with the position capsule
+// (counter, swipe hint), equal-height cards that come to rest one by one, a trailing fade while
+// more cards follow, and page dots that scroll to their card. The position is the screen's
+// activeCarouselPackageID, written by scrolling and by the dots.
+ColumnLayout {
+    id: carousel
+    required property ServicePackagesController controller
+    required property real cardWidth
+    property LUMAEMatchedNamespace matchedNamespace: null
+    signal open(string packageId)
+
+    spacing: LUMAESpacing.xSmall
+
+    readonly property real maxOffset: Math.max(0, row.contentWidth - row.width)
+
+    function scrollToActive(animated) {
+        const target = Math.min(controller.carouselOffset(cardWidth), maxOffset)
+        if (animated && !LUMAEMotion.reduceMotion) {
+            scrollAnimation.to = target
+            scrollAnimation.restart()
+        } else {
+            scrollAnimation.stop()
+            row.contentX = target
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: LUMAESpacing.xLarge
+        Layout.rightMargin: LUMAESpacing.xLarge
+        spacing: LUMAESpacing.small
+        Text {
+            Layout.fillWidth: true
+            Layout.minimumWidth: LUMAESpacing.small
+            text: qsTrId("packages.carousel.title")
+            elide: Text.ElideRight
+            font: LUMAEType.fixedSerif(19)
+            color: LUMAEPalette.plum
+        }
+        // Position capsule: "2/3", and while more cards follow "· Swipe →".
+        Rectangle {
+            objectName: "servicePackagesSwipeHint"
+            implicitWidth: capsuleRow.implicitWidth + 2 * LUMAESpacing.smallMedium
+            implicitHeight: Math.max(24, capsuleRow.implicitHeight)
+            radius: height / 2
+            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.78)
+            border.width: 0.8
+            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+            Behavior on implicitWidth {
+                NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: counter.text + (carousel.controller.carouselMoreToRight ? " · " + hint.text : "")
+            Row {
+                id: capsuleRow
+                anchors.centerIn: parent
+                spacing: LUMAESpacing.xxSmall
+                Text {
+                    id: counter
+                    objectName: "servicePackagesCarouselCounter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: carousel.controller.carouselCounter
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                }
+                Text {
+                    visible: carousel.controller.carouselMoreToRight
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "·"
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                }
+                Text {
+                    id: hint
+                    objectName: "servicePackagesSwipeHintText"
+                    visible: carousel.controller.carouselMoreToRight
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("packages.carousel.swipe_hint")
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                }
+                LUMAESymbol {
+                    visible: carousel.controller.carouselMoreToRight
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "arrow.right"
+                    pointSize: 10
+                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: row
+        objectName: "servicePackagesCarousel"
+        Layout.fillWidth: true
+        implicitHeight: cards.implicitHeight + LUMAESpacing.xxSmall + 18
+        contentWidth: cards.implicitWidth + 2 * LUMAESpacing.xLarge
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // The card at the leading edge becomes the active one as the row moves.
+        onContentXChanged: if (moving || dragging) carousel.controller.carouselScrolled(contentX, carousel.cardWidth, carousel.maxOffset)
+        onMovementEnded: {
+            carousel.controller.carouselScrolled(contentX, carousel.cardWidth, carousel.maxOffset)
+            carousel.scrollToActive(true)
+        }
+        onWidthChanged: carousel.scrollToActive(false)
+
+        NumberAnimation {
+            id: scrollAnimation
+            target: row
+            property: "contentX"
+            duration: 320
+            easing.type: Easing.OutCubic
+        }
+
+        RowLayout {
+            id: cards
+            x: LUMAESpacing.xLarge
+            y: LUMAESpacing.xxSmall
+            height: implicitHeight
+            spacing: 12
+            Repeater {
+                id: repeater
+                model: carousel.controller.others
+                delegate: ServicePackageCard {
+                    id: card
+                    required property int index
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: carousel.cardWidth
+                    Layout.alignment: Qt.AlignTop
+                    equalHeight: true
+                    matchedNamespace: carousel.matchedNamespace
+                    isMatchedSource: carousel.controller.activePackageID !== packageId
+                    onOpen: packageID => carousel.open(packageID)
+                    LUMAEAppear { target: card; index: 3 + card.index }
+                }
+            }
+        }
+
+        // A fade at the trailing edge while more cards follow.
+        Rectangle {
+            visible: carousel.controller.carouselMoreToRight
+            x: row.contentX + row.width - width
+            width: 24
+            height: row.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: LUMAEPalette.alpha(LUMAEPalette.background, 0.48) }
+            }
+        }
+    }
+
+    Row {
+        id: dots
+        objectName: "servicePackagesCarouselDots"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: -10
+        spacing: LUMAESpacing.xxSmall
+        Accessible.role: Accessible.PageTabList
+        Repeater {
+            model: carousel.controller.others
+            delegate: Item {
+                id: dot
+                required property int index
+                required property string packageId
+                readonly property bool active: index === carousel.controller.carouselIndex
+                objectName: "servicePackagesCarouselDot-" + index
+                width: Math.max(24, pill.width)
+                height: 28
+                Accessible.role: Accessible.PageTab
+                Accessible.name: carousel.controller.dotLabel(index)
+                Accessible.selected: active
+                Accessible.onPressAction: tap.clicked(null)
+                Rectangle {
+                    id: pill
+                    anchors.centerIn: parent
+                    width: dot.active ? 22 : 7
+                    height: 7
+                    radius: height / 2
+                    color: dot.active ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42)
+                    Behavior on width {
+                        NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
+                    }
+                }
+                LUMAESelectionHaptic { trigger: dot.active }
+                MouseArea {
+                    id: tap
+                    anchors.fill: parent
+                    onClicked: carousel.controller.activeCarouselPackageID = dot.packageId
+                }
+            }
+        }
+    }
+
+    // A dot tap or the screen's reset moves the row; the row's own scrolling does not.
+    Connections {
+        target: carousel.controller
+        function onCarouselChanged() {
+            if (!row.moving && !row.dragging)
+                carousel.scrollToActive(true)
+        }
+    }
+    onCardWidthChanged: scrollToActive(false)
+    Component.onCompleted: scrollToActive(false)
+}

@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Packages
+
+// One package in full over the package screen: the artwork with its badges, the title card
+// (category, title, summary, duration and price), whom it suits, the highlights and the
+// example note. Done runs `dismiss` and nothing else.
+Item {
+    id: overlay
+    objectName: "servicePackageDetail"
+
+    required property ServicePackageDetail detail
+    property LUMAEMatchedNamespace matchedNamespace: null
+    signal dismiss()
+
+    component BodyText: Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        color: LUMAEPalette.ink
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: LUMAEPalette.background
+    }
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: true
+    }
+
+    RowLayout {
+        id: header
+        x: LUMAESpacing.xLarge
+        width: parent.width - 2 * LUMAESpacing.xLarge
+        y: LUMAESpacing.medium
+        Text {
+            Layout.fillWidth: true
+            text: qsTrId("packages.detail.nav_title")
+            elide: Text.ElideRight
+            font: LUMAEType.headline
+            color: LUMAEPalette.plum
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        LUMAEDonePillButton {
+            objectName: "packageDetailDone"
+            title: qsTrId("common.done")
+            onAction: overlay.dismiss()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.top: header.bottom
+        anchors.topMargin: LUMAESpacing.smallMedium
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        contentWidth: width
+        contentHeight: column.implicitHeight + LUMAESpacing.xxSmall + 124
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: LUMAESpacing.xLarge
+            y: LUMAESpacing.xxSmall
+            width: scroller.width - 2 * LUMAESpacing.xLarge
+            spacing: LUMAESpacing.large
+
+            // Hero: the artwork under a dark fade, with the badges at its foot.
+            Item {
+                id: hero
+                objectName: "packageDetailHero"
+                Layout.fillWidth: true
+                implicitHeight: 220
+                LUMAEDropShadow {
+                    anchors.fill: parent
+                    cornerRadius: LUMAERadius.xLarge
+                    color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.12)
+                    radius: 18
+                    offsetY: 8
+                }
+                LUMAEArtwork {
+                    anchors.fill: parent
+                    name: overlay.detail.artwork
+                    cornerRadius: LUMAERadius.xLarge
+                }
+                LUMAEHeroShimmer {
+                    anchors.fill: parent
+                    visible: !LUMAEMotion.reduceMotion
+                }
+                LUMAEShape {
+                    anchors.fill: parent
+                    cornerRadius: LUMAERadius.xLarge
+                    gradientColors: [Qt.rgba(0, 0, 0, 0), Qt.rgba(0, 0, 0, 0), Qt.rgba(60 / 255, 26 / 255, 43 / 255, 0.65)]
+                    gradientPositions: [0, 0.45, 1]
+                    gradientFrom: Qt.point(0, 0)
+                    gradientTo: Qt.point(0, 1)
+                }
+                LUMAEShape {
+                    anchors.fill: parent
+                    cornerRadius: LUMAERadius.xLarge
+                    strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                    strokeWidth: 1
+                }
+                Row {
+                    objectName: "packageDetailBadges"
+                    x: LUMAESpacing.mediumLarge
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: LUMAESpacing.mediumLarge
+                    spacing: LUMAESpacing.small
+                    KitAnchorBadge {
+                        objectName: "packageDetailPopularBadge"
+                        visible: overlay.detail.showsPopularBadge
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("packages.popular_badge")
+                    }
+                    Rectangle {
+                        objectName: "packageDetailExampleBadge"
+                        visible: overlay.detail.showsExampleBadge
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: exampleText.implicitWidth + 2 * LUMAESpacing.smallMedium
+                        implicitHeight: Math.max(20, exampleText.implicitHeight + LUMAESpacing.xxSmall)
+                        radius: height / 2
+                        color: Qt.rgba(0, 0, 0, 0.32)
+                        Text {
+                            id: exampleText
+                            anchors.centerIn: parent
+                            text: qsTrId("packages.example_badge")
+                            font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                            color: LUMAEPalette.onAccent
+                        }
+                    }
+                }
+            }
+
+            LUMAECardSurface {
+                id: titleCard
+                cornerRadius: LUMAERadius.xLarge
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.smallMedium
+                Text {
+                    Layout.fillWidth: true
+                    text: overlay.detail.category
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    color: LUMAEPalette.copper
+                }
+                Text {
+                    objectName: "packageDetailTitle"
+                    Layout.fillWidth: true
+                    text: overlay.detail.title
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.fixedSerif(26)
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: overlay.detail.summary
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.2
+                    font: LUMAEType.fixed(16)
+                    color: LUMAEPalette.ink
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    LUMAESymbol {
+                        name: "clock"
+                        pointSize: 14
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: overlay.detail.duration
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        text: overlay.detail.price
+                        font: LUMAEType.fixed(16, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                }
+                LUMAEAppear { target: titleCard; index: 1 }
+            }
+
+            KitAccordion {
+                id: suitable
+                title: qsTrId("packages.detail.suitable_for")
+                identifier: "packageDetailSuitableAccordion"
+                BodyText { text: overlay.detail.audience }
+                LUMAEAppear { target: suitable; index: 2 }
+            }
+
+            LUMAECardSurface {
+                id: highlights
+                cornerRadius: LUMAERadius.xLarge
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.smallMedium
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("packages.detail.highlights_title")
+                    font: LUMAEType.fixedSerif(20)
+                    color: LUMAEPalette.plum
+                }
+                Repeater {
+                    model: overlay.detail.highlights
+                    delegate: RowLayout {
+                        required property string identifier
+                        required property string text
+                        objectName: identifier
+                        Layout.fillWidth: true
+                        spacing: LUMAESpacing.smallMedium
+                        LUMAESymbol {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: 3
+                            name: "checkmark.circle.fill"
+                            pointSize: 13
+                            color: LUMAEPalette.plumFixed
+                        }
+                        BodyText { text: parent.text }
+                    }
+                }
+                LUMAEAppear { target: highlights; index: 3 }
+            }
+
+            Text {
+                id: exampleNote
+                Layout.fillWidth: true
+                Layout.leftMargin: LUMAESpacing.xxSmall
+                Layout.rightMargin: LUMAESpacing.xxSmall
+                text: qsTrId("packages.example_banner_body")
+                wrapMode: Text.Wrap
+                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                LUMAEAppear { target: exampleNote; index: 4 }
+            }
+        }
+    }
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Packages
+
+// One answer of a quiz question: a round or square mark, the answer's text, and the selected
+// look (mauve fill, plum outline, a stronger shadow). A tap runs `clicked`.
+Item {
+    id: card
+    property string text
+    property bool selected: false
+    property bool multipleChoice: false
+    signal clicked()
+
+    Layout.fillWidth: true
+    implicitWidth: 320
+    implicitHeight: Math.max(50, label.implicitHeight + 2 * LUMAESpacing.mediumLarge)
+
+    Accessible.role: multipleChoice ? Accessible.CheckBox : Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.selected: selected
+    Accessible.onPressAction: card.clicked()
+
+    Item {
+        id: face
+        anchors.fill: parent
+        LUMAEDropShadow {
+            anchors.fill: parent
+            cornerRadius: LUMAERadius.xLarge
+            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, card.selected ? 0.1 : 0.05)
+            radius: card.selected ? 14 : 10
+            offsetY: 4
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: LUMAERadius.xLarge
+            color: card.selected ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24) : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+            border.width: card.selected ? 1.5 : 0
+            border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.75)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: LUMAESpacing.large
+            anchors.rightMargin: LUMAESpacing.large
+            spacing: LUMAESpacing.medium
+            LUMAESymbol {
+                name: card.multipleChoice ? (card.selected ? "checkmark.square.fill" : "square")
+                                          : (card.selected ? "largecircle.fill.circle" : "circle")
+                pointSize: 17
+                color: card.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.copper, 0.85)
+            }
+            Text {
+                id: label
+                Layout.fillWidth: true
+                Layout.minimumWidth: 4
+                text: card.text
+                wrapMode: Text.Wrap
+                font: LUMAEType.body
+                color: card.selected ? LUMAEPalette.plum : LUMAEPalette.ink
+            }
+        }
+    }
+    LUMAECardPressStyle {
+        target: face
+        pressedScale: 0.985
+        onClicked: card.clicked()
+    }
+}

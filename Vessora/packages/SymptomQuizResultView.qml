@@ -1,0 +1,402 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Packages
+
+// The result of one quiz record: the brand header, the prompt-check callout when advised, the
+// summary, the disclaimer, the suggestions, the scope note, the answers, the related packages
+// and the Done, Retake and Clear actions. It only shows; the quiz acts on its signals.
+Flickable {
+    id: view
+    objectName: "symptomQuizResult"
+
+    required property SymptomQuizResultController result
+    signal retake()
+    signal clear()
+    signal viewPackages()
+    signal done()
+
+    clip: true
+    contentWidth: width
+    contentHeight: column.implicitHeight + LUMAESpacing.xSmall + 72 + LUMAESpacing.xLarge
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    component SectionTitle: Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        lineHeight: 1.2
+        font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+        color: LUMAEPalette.plum
+    }
+    component SmallBody: Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        color: LUMAEPalette.ink
+    }
+    component CapsuleButton: Item {
+        id: capsule
+        property string title
+        property color titleColor
+        property real fillOpacity
+        property real strokeOpacity
+        signal clicked()
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: label.implicitHeight + 2 * LUMAESpacing.medium
+        Accessible.role: Accessible.Button
+        Accessible.name: title
+        Accessible.onPressAction: capsule.clicked()
+        Rectangle {
+            id: face
+            anchors.fill: parent
+            radius: height / 2
+            color: LUMAEPalette.alpha(LUMAEPalette.card, capsule.fillOpacity)
+            border.width: 1
+            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, capsule.strokeOpacity)
+            Text {
+                id: label
+                anchors.centerIn: parent
+                width: parent.width - 2 * LUMAESpacing.small
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                text: capsule.title
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                color: capsule.titleColor
+            }
+        }
+        LUMAECardPressStyle {
+            target: face
+            onClicked: capsule.clicked()
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        width: Math.min(view.width, 680) - 2 * LUMAESpacing.xLarge
+        x: (view.width - width) / 2
+        y: LUMAESpacing.xSmall
+        spacing: LUMAESpacing.medium
+
+        RowLayout {
+            spacing: LUMAESpacing.small
+            Wordmark {
+                Layout.preferredHeight: 20
+                Layout.preferredWidth: 84
+            }
+            LUMAEExampleBadge { text: qsTrId("quiz.result.illustrative_badge") }
+        }
+
+        // Advised prompt check.
+        Item {
+            objectName: "quizPromptCallout"
+            visible: view.result.showsCallout
+            Layout.fillWidth: true
+            implicitHeight: calloutRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
+            Rectangle {
+                anchors.fill: parent
+                radius: LUMAERadius.xLarge
+                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                border.width: 1.2
+                border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.55)
+            }
+            RowLayout {
+                id: calloutRow
+                x: LUMAESpacing.mediumLarge
+                y: LUMAESpacing.mediumLarge
+                width: parent.width - 2 * LUMAESpacing.mediumLarge
+                spacing: LUMAESpacing.medium
+                Rectangle {
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: stethoscope.width + 2 * LUMAESpacing.small
+                    implicitHeight: implicitWidth
+                    radius: width / 2
+                    color: LUMAEPalette.plumFixed
+                    LUMAESymbol {
+                        id: stethoscope
+                        anchors.centerIn: parent
+                        name: "stethoscope"
+                        pointSize: 20
+                        color: LUMAEPalette.onAccent
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.xxSmall
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTrId("quiz.result.prompt_callout_title")
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTrId("quiz.result.prompt_callout_body")
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.footnote
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+        }
+
+        LUMAECardSurface {
+            cornerRadius: LUMAERadius.xLarge
+            padding: LUMAESpacing.mediumLarge
+            spacing: LUMAESpacing.xSmall
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("quiz.result.section_summary")
+                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+            }
+            SectionTitle {
+                objectName: "quizResultHeadline"
+                text: view.result.headline
+            }
+            SmallBody { text: view.result.summary }
+        }
+
+        // The disclaimer, read out as one element.
+        Item {
+            objectName: "symptomQuizDisclaimer"
+            Layout.fillWidth: true
+            implicitHeight: disclaimerColumn.implicitHeight + 2 * LUMAESpacing.medium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("quiz.result.disclaimer_title") + ". " + view.result.disclaimer
+            Rectangle {
+                anchors.fill: parent
+                radius: LUMAERadius.xLarge
+                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                border.width: 1
+                border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+            }
+            ColumnLayout {
+                id: disclaimerColumn
+                x: LUMAESpacing.medium
+                y: LUMAESpacing.medium
+                width: parent.width - 2 * LUMAESpacing.medium
+                spacing: LUMAESpacing.xSmall
+                RowLayout {
+                    spacing: LUMAESpacing.xSmall
+                    LUMAESymbol {
+                        name: "info.circle.fill"
+                        pointSize: 13
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        text: qsTrId("quiz.result.disclaimer_title")
+                        font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: view.result.disclaimer
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.ink
+                }
+                WellnessNote {
+                    Layout.fillWidth: true
+                    color: LUMAEPalette.ink
+                }
+            }
+        }
+
+        LUMAECardSurface {
+            cornerRadius: LUMAERadius.xLarge
+            padding: LUMAESpacing.mediumLarge
+            spacing: 7
+            SectionTitle { text: qsTrId("quiz.result.suggestions_title") }
+            Repeater {
+                model: view.result.suggestions
+                delegate: RowLayout {
+                    required property string identifier
+                    required property string text
+                    objectName: identifier
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.small
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    LUMAESymbol {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 3
+                        name: "sparkle"
+                        pointSize: 11
+                        color: LUMAEPalette.terracotta
+                    }
+                    SmallBody { text: parent.text }
+                }
+            }
+        }
+
+        KitAccordion {
+            title: qsTrId("quiz.result.accordion_scope_title")
+            identifier: "quizDisclaimerDetailsAccordion"
+            WellnessNote {
+                Layout.fillWidth: true
+                color: LUMAEPalette.ink
+            }
+            SmallBody { text: qsTrId("quiz.result.accordion_scope_body") }
+        }
+
+        LUMAECardSurface {
+            objectName: "quizAnswersCard"
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.small
+            SectionTitle { text: qsTrId("quiz.result.your_answers") }
+            Repeater {
+                model: view.result.answers
+                delegate: ColumnLayout {
+                    required property string key
+                    required property string label
+                    required property string text
+                    objectName: "quizAnswer-" + key.slice(key.lastIndexOf(".") + 1)
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.xxxSmall
+                    Text {
+                        Layout.fillWidth: true
+                        text: parent.label
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: parent.text
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.footnote
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+        }
+
+        LUMAECardSurface {
+            objectName: "quizRelatedPackages"
+            visible: view.result.relatedPackages.count > 0
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.smallMedium
+            RowLayout {
+                Layout.fillWidth: true
+                SectionTitle { text: qsTrId("quiz.result.related_packages_title") }
+                LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
+            }
+            Repeater {
+                model: view.result.relatedPackages
+                delegate: Item {
+                    id: packageRow
+                    required property string packageId
+                    required property string artwork
+                    required property string title
+                    required property string price
+                    objectName: packageId
+                    Layout.fillWidth: true
+                    implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.xxSmall
+                    Accessible.role: Accessible.Button
+                    Accessible.name: title
+                    Accessible.onPressAction: view.viewPackages()
+                    RowLayout {
+                        id: rowLayout
+                        y: LUMAESpacing.xxSmall
+                        width: parent.width
+                        spacing: LUMAESpacing.medium
+                        Item {
+                            implicitWidth: 44
+                            implicitHeight: 44
+                            LUMAEArtwork {
+                                anchors.fill: parent
+                                name: packageRow.artwork
+                                cornerRadius: LUMAERadius.control
+                            }
+                            LUMAEShape {
+                                anchors.fill: parent
+                                cornerRadius: LUMAERadius.control
+                                strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.25)
+                                strokeWidth: 0.8
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: LUMAESpacing.xxxSmall
+                            Text {
+                                Layout.fillWidth: true
+                                text: packageRow.title
+                                wrapMode: Text.Wrap
+                                font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                                color: LUMAEPalette.plum
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                text: packageRow.price
+                                font: LUMAEType.caption
+                                color: LUMAEPalette.ink
+                            }
+                        }
+                        LUMAESymbol {
+                            name: "chevron.right"
+                            pointSize: 12
+                            color: LUMAEPalette.mauve
+                        }
+                    }
+                    LUMAECardPressStyle {
+                        target: rowLayout
+                        pressedScale: 0.985
+                        onClicked: view.viewPackages()
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: LUMAESpacing.xxSmall
+            spacing: LUMAESpacing.smallMedium
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: LUMAESpacing.xSmall
+                LUMAESymbol {
+                    name: "lock.fill"
+                    pointSize: 12
+                    color: LUMAEPalette.ink
+                }
+                Text {
+                    text: qsTrId("quiz.result.saved_locally")
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.ink
+                }
+            }
+            PrimaryActionStyle {
+                objectName: "quizDoneButton"
+                text: qsTrId("common.done")
+                onClicked: view.done()
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.medium
+                CapsuleButton {
+                    objectName: "quizRetakeButton"
+                    title: qsTrId("quiz.result.retake")
+                    titleColor: LUMAEPalette.plum
+                    fillOpacity: 0.85
+                    strokeOpacity: 0.5
+                    onClicked: view.retake()
+                }
+                CapsuleButton {
+                    objectName: "quizClearButton"
+                    title: qsTrId("quiz.result.clear")
+                    titleColor: LUMAEPalette.ink
+                    fillOpacity: 0.65
+                    strokeOpacity: 0.4
+                    onClicked: view.clear()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+// Qt Quick Tests of the quiz, result and package screens: `fixture` builds a journal store over
+// the platform doubles (language, a stored quiz record) and reads the stored preference back.
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "packages/SymptomQuizEvaluation.h"
+#include "packages/SymptomQuizStore.h"
+#include "platform/Appearance.h"
+#include "platform/Fonts.h"
+#include "platform/QmlSetup.h"
+#include "support/FakePlatform.h"
+
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimeZone>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+using namespace vessora;
+
+class PackagesFixture : public QObject {
+    Q_OBJECT
+public:
+    // options: language ("en"); savedRedFlag (true: a stored record with a red flag).
+    Q_INVOKABLE vessora::core::AppStore *makeStore(const QVariantMap &options)
+    {
+        auto device = std::make_unique<Device>();
+        device->fake.preferences.setValue(QStringLiteral("app-language"),
+                                          options.value(QStringLiteral("language"), QStringLiteral("en")));
+        device->fake.clock.current = QDateTime(QDate(2026, 12, 14), QTime(9, 0), QTimeZone::utc());
+        if (options.value(QStringLiteral("savedRedFlag")).toBool()) {
+            packages::SymptomQuizSubmission s = packages::defaultSubmission();
+            s.redFlags = {packages::QuizRedFlag::feverOrChills};
+            packages::storeLatestSymptomQuizRecord(
+                device->fake.preferences, {s, packages::evaluateSymptomQuiz(s, device->fake.clock.current)});
+        }
+        device->platform = device->fake.platform();
+        device->store = std::make_unique<core::AppStore>(device->platform);
+        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
+        core::AppStore *store = device->store.get();
+        devices_.push_back(std::move(device));
+        return store;
+    }
+    // The stored quiz record of the last store as JSON text ("" when none).
+    Q_INVOKABLE QString storedRecord() const
+    {
+        if (devices_.empty())
+            return {};
+        const QVariant value =
+            devices_.back()->fake.preferences.value(QString::fromLatin1(packages::kLatestRecordPreference));
+        return value.isValid() ? QString::fromUtf8(value.toByteArray()) : QString();
+    }
+    Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
+    void reset() { devices_.clear(); }
+
+private:
+    struct Device {
+        testing::FakePlatform fake;
+        platform::Platform platform;
+        std::unique_ptr<core::AppStore> store;
+        ~Device() { store.reset(); }
+    };
+    std::vector<std::unique_ptr<Device>> devices_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        platform::installBundledFonts();
+        platform::Appearance::instance()->stopFollowingDesktopSettings();
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        platform::configureQmlEngine(*engine);
+        core::Localizer::instance().addEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
+    }
+    void cleanupTestCase() { fixture_.reset(); }
+
+private:
+    PackagesFixture fixture_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(packages_qml, Setup)
+
+#include "setup.moc"
