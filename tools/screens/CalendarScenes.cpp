@@ -17,6 +17,8 @@ namespace vessora::screens {
 namespace {
 
 const QUrl kCalendarView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/CalendarView.qml"));
+const QUrl kDailyLogView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/DailyLogView.qml"));
+const QUrl kPeriodEditor(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/PeriodEditor.qml"));
 
 // One device of a scene: the doubles and a journal store holding a sample journal, freed with
 // the scene's owner.
@@ -70,6 +72,27 @@ std::vector<Scene> journalScenes()
     scenes.push_back(Scene{QStringLiteral("calendar-contraception"), kCalendarView, 390, 1400,
                            journalScene("calendar", [](core::Journal &j) { j.profile.hormonalContraception = true; })});
     scenes.push_back(Scene{QStringLiteral("calendar-empty"), kCalendarView, 390, 1400, journalScene("empty")});
+
+    // The sheets take the day they edit.
+    const auto onDay = [](QDate day) {
+        return [day](JournalSceneDevice &) {
+            return QVariantMap{{QStringLiteral("date"), QDateTime(day, QTime(0, 0))}};
+        };
+    };
+    const auto filledDay = [](core::Journal &j) {
+        core::DailyEntry entry;
+        entry.flow = QStringLiteral("Medium");
+        entry.tags = {QStringLiteral("Calm"), QStringLiteral("Cramps"), QStringLiteral("Bloating")};
+        entry.note = QStringLiteral("Tea and an early night.");
+        j.observations[QStringLiteral("2026-11-18")] = entry;
+        j.periodDays.insert(QStringLiteral("2026-11-18"));
+    };
+    scenes.push_back(Scene{QStringLiteral("daily-log-empty"), kDailyLogView, 390, 844,
+                           journalScene("calendar", {}, onDay(QDate(2026, 11, 18)))});
+    scenes.push_back(Scene{QStringLiteral("daily-log-filled"), kDailyLogView, 390, 1300,
+                           journalScene("calendar", filledDay, onDay(QDate(2026, 11, 18)))});
+    scenes.push_back(Scene{QStringLiteral("period-editor"), kPeriodEditor, 390, 1250,
+                           journalScene("calendar", {}, onDay(QDate(2026, 10, 12)))});
     return scenes;
 }
 

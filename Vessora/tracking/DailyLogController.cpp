@@ -1,0 +1,163 @@
+#include "tracking/DailyLogController.h"
+
+#include "tracking/TrackingDates.h"
+
+namespace vessora::tracking {
+
+DailyLogController::DailyLogController(QObject *parent)
+    : QObject(parent)
+    , m_flows(TagChipModel::Kind::flow, vocabulary::flows())
+    , m_feel(TagChipModel::Kind::tag, vocabulary::feelTags())
+    , m_body(TagChipModel::Kind::tag, vocabulary::bodyTags())
+{
+    refreshChips();
+}
+
+void DailyLogController::setStore(core::AppStore *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::languageChanged, this, [this] {
+            refreshTexts();
+            refreshChips();
+        });
+        // Favourites change while the sheet is open; the other edits stay the sheet's own.
+        connect(m_store, &core::AppStore::journalChanged, this, &DailyLogController::refreshChips);
+    }
+    emit storeChanged();
+    load();
+}
+
+void DailyLogController::setDate(const QDateTime &date)
+{
+    if (date == m_date)
+        return;
+    m_date = date;
+    emit dateChanged();
+    load();
+}
+
+QString DailyLogController::dayKey() const
+{
+    return core::dayKey(m_date);
+}
+
+void DailyLogController::load()
+{
+    refreshTexts();
+    if (m_store && m_date.isValid())
+        setDraft(DailyLogDraft::load(m_store->journal(), dayKey()));
+    refreshChips(); // the favourites come with the store
+}
+
+void DailyLogController::refreshTexts()
+{
+    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    const QString text = m_date.isValid() ? weekdayMonthDayText(core::Calendar().dayOf(m_date), language) : QString();
+    if (text == m_dateText)
+        return;
+    m_dateText = text;
+    emit dateTextChanged();
+}
+
+void DailyLogController::refreshChips()
+{
+    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    static const core::TagSet none;
+    const core::TagSet &favorites = m_store ? m_store->journal().favorites : none;
+    const core::DailyEntry &entry = m_draft.entry();
+    const auto tagState = [&](const QString &raw) {
+        TagChipState state;
+        state.selected = entry.tags.contains(raw);
+        state.favorite = favorites.contains(raw);
+        state.pinEnabled = state.favorite || favorites.size() < std::size_t(core::AppStore::kMaxFavorites);
+        return state;
+    };
+    m_feel.update(language, tagState);
+    m_body.update(language, tagState);
+    m_categories.update(language, tagState);
+    m_flows.update(language, [&](const QString &raw) {
+        TagChipState state;
+        state.selected = entry.flow == raw;
+        return state;
+    });
+}
+
+void DailyLogController::setDraft(const DailyLogDraft &draft)
+{
+    if (draft == m_draft)
+        return;
+    m_draft = draft;
+    refreshChips();
+    emit draftChanged();
+}
+
+void DailyLogController::setPeriod(bool period)
+{
+    DailyLogDraft next = m_draft;
+    next.setPeriod(period);
+    setDraft(next);
+}
+
+void DailyLogController::setNote(const QString &note)
+{
+    DailyLogDraft next = m_draft;
+    next.setNote(note);
+    setDraft(next);
+}
+
+void DailyLogController::chooseFlow(const QString &flow)
+{
+    DailyLogDraft next = m_draft;
+    next.chooseFlow(flow);
+    setDraft(next);
+}
+
+void DailyLogController::toggleTag(const QString &tag)
+{
+    DailyLogDraft next = m_draft;
+    next.toggleTag(tag);
+    setDraft(next);
+}
+
+void DailyLogController::toggleFavorite(const QString &tag)
+{
+    if (!m_store)
+        return;
+    const bool isFavorite = m_store->journal().favorites.contains(tag);
+    if (!isFavorite && m_store->journal().favorites.size() >= std::size_t(core::AppStore::kMaxFavorites))
+        return;
+    (void)m_store->saveToggledFavorite(isFavorite, tag);
+}
+
+void DailyLogController::setErrorText(const QString &text)
+{
+    if (text == m_errorText)
+        return;
+    m_errorText = text;
+    emit errorTextChanged();
+}
+
+bool DailyLogController::save()
+{
+    if (!m_store || !m_date.isValid())
+        return false;
+    const QString key = dayKey();
+    const DailyLogDraft draft = m_draft;
+    if (!m_store->save([&](core::Journal &journal) { draft.applyTo(journal, key); })) {
+        // The sheet stays open with every edit; the reason shows here, above the save button,
+        // whether or not the store could tell its own alert.
+        setErrorText(m_store->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
+        return false;
+    }
+    setErrorText(QString());
+    m_store->startScheduleReminders(false);
+    emit closeRequested();
+    return true;
+}
+
+} // namespace vessora::tracking

@@ -1,0 +1,95 @@
+#pragma once
+
+// The daily log sheet of one day: loads the day's entry and period mark from the journal,
+// keeps the edits (flow, tags, note, period) until the user saves, pins and unpins favourites
+// at once, and saves the day through the store, then reschedules the reminders and asks to be
+// closed. A failed save keeps every edit, shows the save error inside the sheet and schedules
+// nothing.
+
+#include "core/AppStore.h"
+#include "tracking/DailyLogDraft.h"
+#include "tracking/TagCategoryModel.h"
+#include "tracking/TagChipModel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::tracking {
+
+class DailyLogController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    // The day the sheet edits; setting it (with a store) loads the day.
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
+    Q_PROPERTY(bool period READ period WRITE setPeriod NOTIFY draftChanged)
+    Q_PROPERTY(QString flow READ flow NOTIFY draftChanged)
+    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY draftChanged)
+    Q_PROPERTY(vessora::tracking::TagChipModel *flows READ flows CONSTANT)
+    Q_PROPERTY(vessora::tracking::TagChipModel *feelTags READ feelTags CONSTANT)
+    Q_PROPERTY(vessora::tracking::TagChipModel *bodyTags READ bodyTags CONSTANT)
+    Q_PROPERTY(vessora::tracking::TagCategoryModel *categories READ categories CONSTANT)
+    // The text of the last failed save; empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    explicit DailyLogController(QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    QDateTime date() const { return m_date; }
+    void setDate(const QDateTime &date);
+    QString dateText() const { return m_dateText; }
+    QString dayKey() const;
+
+    const DailyLogDraft &draft() const { return m_draft; }
+    bool period() const { return m_draft.period(); }
+    void setPeriod(bool period);
+    QString flow() const { return m_draft.entry().flow; }
+    QString note() const { return m_draft.entry().note; }
+    void setNote(const QString &note);
+    TagChipModel *flows() { return &m_flows; }
+    TagChipModel *feelTags() { return &m_feel; }
+    TagChipModel *bodyTags() { return &m_body; }
+    TagCategoryModel *categories() { return &m_categories; }
+    QString errorText() const { return m_errorText; }
+
+    // Reads the day from the journal again, dropping the edits.
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void chooseFlow(const QString &flow);
+    Q_INVOKABLE void toggleTag(const QString &tag);
+    // Pins or unpins a tag at once (saved on its own); a ninth favourite is refused.
+    Q_INVOKABLE void toggleFavorite(const QString &tag);
+    // Saves the day. On success starts a reminder reschedule (without asking for permission)
+    // and emits closeRequested.
+    Q_INVOKABLE bool save();
+
+signals:
+    void storeChanged();
+    void dateChanged();
+    void dateTextChanged();
+    void draftChanged();
+    void errorTextChanged();
+    void closeRequested();
+
+private:
+    void setDraft(const DailyLogDraft &draft);
+    void setErrorText(const QString &text);
+    void refreshTexts();
+    void refreshChips();
+
+    QPointer<core::AppStore> m_store;
+    QDateTime m_date;
+    QString m_dateText;
+    DailyLogDraft m_draft;
+    QString m_errorText;
+    TagChipModel m_flows;
+    TagChipModel m_feel;
+    TagChipModel m_body;
+    TagCategoryModel m_categories;
+};
+
+} // namespace vessora::tracking

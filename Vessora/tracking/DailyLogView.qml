@@ -1,0 +1,359 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The daily log sheet of one day: the period toggle, the flow buttons, the feel and body chips,
+// the note and the further categories, with the privacy line and the save button fixed at the
+// bottom. The edits stay in the controller until saved; a chip's menu pins or unpins it as a
+// favourite at once. A failed save keeps the sheet open and says why above the save button.
+Item {
+    id: view
+    objectName: "dailyLogView"
+
+    required property AppStore store
+    required property date date
+    signal closeRequested()
+
+    readonly property DailyLogController controller: sheet
+
+    DailyLogController {
+        id: sheet
+        store: view.store
+        date: view.date
+        onCloseRequested: view.closeRequested()
+    }
+
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: true
+    }
+
+    // One tag chip of a TagChipModel row, with its favourite menu (right click or long press).
+    component TagChip: LUMAEChipToggle {
+        id: chip
+        required property var model
+        readonly property string raw: model.raw
+        readonly property bool favorite: model.favorite
+        readonly property bool pinEnabled: model.pinEnabled
+        objectName: "tag-" + raw
+        title: model.title
+        icon: model.icon.length > 0 ? model.icon : undefined
+        isSelected: model.selected
+        onAction: sheet.toggleTag(raw)
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: view.openFavoriteMenu(chip)
+        }
+        TapHandler {
+            onLongPressed: view.openFavoriteMenu(chip)
+        }
+    }
+    component Heading: Text {
+        Layout.fillWidth: true
+        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
+        color: LUMAEPalette.plum
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    function openFavoriteMenu(chip) {
+        favoriteMenu.tag = chip.raw
+        favoriteMenu.favorite = chip.favorite
+        favoriteMenu.pinEnabled = chip.pinEnabled
+        favoriteMenu.popup(chip)
+    }
+    Menu {
+        id: favoriteMenu
+        objectName: "favoriteMenu"
+        property string tag
+        property bool favorite
+        property bool pinEnabled
+        MenuItem {
+            objectName: "favoriteMenuButton"
+            text: favoriteMenu.favorite ? qsTrId("log.unpin_favorite") : qsTrId("log.pin_favorite")
+            enabled: favoriteMenu.favorite || favoriteMenu.pinEnabled
+            onTriggered: sheet.toggleFavorite(favoriteMenu.tag)
+        }
+    }
+
+    // Grabber.
+    Rectangle {
+        id: grabber
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 10
+        width: 44
+        height: 5
+        radius: height / 2
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.65)
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "dailyLogScroll"
+        anchors.top: grabber.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: blocks.implicitHeight + 2 + 20 + footer.height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ColumnLayout {
+            id: blocks
+            x: LUMAESpacing.xLarge
+            y: 2
+            width: scroller.width - 2 * LUMAESpacing.xLarge
+            spacing: LUMAESpacing.smallMedium
+
+            // Header: the lily behind, the wordmark, title and date, the done pill.
+            Item {
+                id: header
+                Layout.fillWidth: true
+                implicitHeight: Math.max(headerTexts.implicitHeight, doneButton.implicitHeight)
+                LUMAEAppear { target: header; index: 0 }
+                LUMAESvgImage {
+                    id: lily
+                    name: "LUMAELilyLog"
+                    fillMode: LUMAESvgImage.Fit
+                    height: 108
+                    width: 108
+                    x: parent.width - width - 74
+                    y: -4
+                    z: -1 // behind the title, the date and the done pill
+                    opacity: 0.88
+                    Accessible.ignored: true
+                    LUMAEAmbientDrift { target: lily; amplitude: 3 }
+                }
+                ColumnLayout {
+                    id: headerTexts
+                    width: parent.width - doneButton.width - LUMAESpacing.small
+                    spacing: 1
+                    Wordmark {
+                        Layout.preferredHeight: 20
+                        Layout.preferredWidth: 20 * implicitWidth / implicitHeight
+                    }
+                    Text {
+                        objectName: "dailyLogTitle"
+                        Layout.topMargin: 1
+                        Layout.fillWidth: true
+                        text: qsTrId("log.sheet_title")
+                        font: LUMAEType.fixedSerif(35)
+                        color: LUMAEPalette.plum
+                        wrapMode: Text.WordWrap
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Text {
+                        objectName: "dailyLogDate"
+                        Layout.fillWidth: true
+                        text: sheet.dateText
+                        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
+                        color: LUMAEPalette.plum
+                    }
+                }
+                LUMAEDonePillButton {
+                    id: doneButton
+                    objectName: "cancelDailyLog"
+                    anchors.right: parent.right
+                    title: qsTrId("common.done")
+                    onAction: view.closeRequested()
+                }
+            }
+
+            LUMAEPlumTag {
+                id: periodTag
+                title: qsTrId("log.tag.period")
+                LUMAEAppear { target: periodTag; index: 1 }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: periodRow.implicitHeight + 20
+                radius: LUMAERadius.button
+                color: LUMAEPalette.blush
+                RowLayout {
+                    id: periodRow
+                    x: LUMAESpacing.large
+                    width: parent.width - 2 * LUMAESpacing.large
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTrId("log.period_started_today")
+                        font: LUMAEType.fixed(16)
+                        color: LUMAEPalette.ink
+                        wrapMode: Text.WordWrap
+                    }
+                    Switch {
+                        id: periodSwitch
+                        objectName: "periodBleeding"
+                        checked: sheet.period
+                        onToggled: sheet.period = checked
+                        palette.highlight: LUMAEPalette.plumFixed
+                        Accessible.name: qsTrId("log.period_started_today")
+                    }
+                }
+            }
+
+            Heading {
+                Layout.topMargin: 1
+                text: qsTrId("log.flow")
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: LUMAESpacing.small
+                Repeater {
+                    model: sheet.flows
+                    delegate: LUMAERoundIconButton {
+                        required property var model
+                        objectName: "flow-" + model.raw
+                        title: model.title
+                        icon: model.icon
+                        isSelected: model.selected
+                        layout: LUMAERoundButtonLayout.LabelInside
+                        circleSize: 70
+                        onAction: sheet.chooseFlow(model.raw)
+                    }
+                }
+            }
+
+            LUMAEPlumTag {
+                Layout.topMargin: 2
+                title: qsTrId("log.tag.feel")
+            }
+            LUMAEChipFlowLayout {
+                Layout.fillWidth: true
+                horizontalSpacing: LUMAESpacing.small
+                verticalSpacing: 7
+                Repeater {
+                    model: sheet.feelTags
+                    delegate: TagChip {}
+                }
+            }
+            LUMAEPlumTag {
+                Layout.topMargin: 2
+                title: qsTrId("log.tag.body")
+            }
+            LUMAEChipFlowLayout {
+                Layout.fillWidth: true
+                horizontalSpacing: LUMAESpacing.small
+                verticalSpacing: 7
+                Repeater {
+                    model: sheet.bodyTags
+                    delegate: TagChip {}
+                }
+            }
+
+            Heading {
+                Layout.topMargin: 2
+                text: qsTrId("log.section.note")
+            }
+            TextArea {
+                id: noteField
+                objectName: "dailyNote"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(Math.max(contentHeight, 2 * fontMetrics.lineSpacing),
+                                                 4 * fontMetrics.lineSpacing) + topPadding + bottomPadding
+                padding: 11
+                wrapMode: TextEdit.Wrap
+                placeholderText: qsTrId("log.note_placeholder")
+                placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                color: LUMAEPalette.ink
+                font: LUMAEType.body
+                text: sheet.note
+                onTextChanged: if (text !== sheet.note) sheet.note = text
+                Accessible.name: qsTrId("log.note_placeholder")
+                FontMetrics {
+                    id: fontMetrics
+                    font: noteField.font
+                }
+                background: Rectangle {
+                    radius: LUMAERadius.button
+                    color: LUMAEPalette.alpha(LUMAEPalette.card, 0.6)
+                    border.width: 1
+                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                }
+            }
+
+            KitAccordion {
+                id: moreOptions
+                Layout.fillWidth: true
+                title: qsTrId("log.more_options_title")
+                identifier: "logMoreOptionsAccordion"
+                ColumnLayout {
+                    width: parent ? parent.width : 0
+                    spacing: LUMAESpacing.medium
+                    Repeater {
+                        model: sheet.categories
+                        delegate: ColumnLayout {
+                            id: category
+                            required property string name
+                            required property string title
+                            required property var chips
+                            objectName: "category-" + name
+                            Layout.fillWidth: true
+                            spacing: LUMAESpacing.small
+                            Text {
+                                text: category.title
+                                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                                color: LUMAEPalette.plum
+                            }
+                            LUMAEChipFlowLayout {
+                                Layout.fillWidth: true
+                                horizontalSpacing: LUMAESpacing.small
+                                verticalSpacing: LUMAESpacing.small
+                                Repeater {
+                                    model: category.chips
+                                    delegate: TagChip {}
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Footer: fixed at the bottom while the content scrolls behind it.
+    Rectangle {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: footerColumn.implicitHeight + 10 + 12
+        color: LUMAEPalette.alpha(LUMAEPalette.background, 0.96)
+        ColumnLayout {
+            id: footerColumn
+            x: LUMAESpacing.xLarge
+            y: 10
+            width: parent.width - 2 * LUMAESpacing.xLarge
+            spacing: LUMAESpacing.smallMedium
+            Text {
+                objectName: "dailyLogError"
+                Layout.fillWidth: true
+                visible: sheet.errorText.length > 0
+                text: sheet.errorText
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                color: LUMAEPalette.error
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            LUMAEPrivacyFooterLine {
+                objectName: "logPrivacyLine"
+                Layout.fillWidth: true
+                text: qsTrId("log.privacy_line")
+            }
+            LUMAEPrimaryPillButton {
+                objectName: "saveDailyLog"
+                Layout.fillWidth: true
+                title: qsTrId("log.save_checkin")
+                onAction: sheet.save()
+            }
+        }
+    }
+}

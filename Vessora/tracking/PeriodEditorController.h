@@ -1,0 +1,80 @@
+#pragma once
+
+// The period editor sheet: a working copy of the journal's period days, ticked and unticked
+// over a range of months (the opening day's month and the two after it at first, widened by
+// twelve months at a time), saved as the difference from the journal when the sheet opened.
+// Days after today cannot be ticked. A saved day that becomes a period day loses a "Spotting"
+// flow; an unticked day keeps its observation; days not ticked or unticked are not touched.
+
+#include "core/AppStore.h"
+#include "tracking/PeriodMonthListModel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::tracking {
+
+class PeriodEditorController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    // The day the sheet opens on; setting it (with a store) starts over from the journal.
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
+    Q_PROPERTY(vessora::tracking::PeriodMonthListModel *months READ months CONSTANT)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    explicit PeriodEditorController(QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    QDateTime date() const { return m_date; }
+    void setDate(const QDateTime &date);
+    QStringList weekdaySymbols() const { return m_weekdaySymbols; }
+    PeriodMonthListModel *months() { return &m_months; }
+    const core::DayKeySet &selected() const { return m_selected; }
+    int selectedCount() const { return int(m_selected.size()); }
+    QString errorText() const { return m_errorText; }
+
+    // Starts over: the opening month and the two after it, ticks as in the journal.
+    Q_INVOKABLE void reset();
+    // Ticks or unticks a day; days after today are left alone.
+    Q_INVOKABLE void toggle(const QString &dayKey);
+    Q_INVOKABLE void showEarlierMonths();
+    Q_INVOKABLE void showLaterMonths();
+    // Saves the difference; on success reschedules the reminders (without asking for
+    // permission) and emits closeRequested. On failure the ticks stay and the error shows.
+    Q_INVOKABLE bool save();
+
+    // The very short weekday symbols from the language's first weekday.
+    static QStringList weekdaySymbolsFor(core::AppLanguage language);
+    // The journal change of a save.
+    static void applyChanges(core::Journal &journal, const core::DayKeySet &original, const core::DayKeySet &selected);
+
+signals:
+    void storeChanged();
+    void dateChanged();
+    void weekdaySymbolsChanged();
+    void selectionChanged();
+    void errorTextChanged();
+    void closeRequested();
+
+private:
+    QDate today() const;
+    void setErrorText(const QString &text);
+
+    QPointer<core::AppStore> m_store;
+    QDateTime m_date;
+    QStringList m_weekdaySymbols;
+    core::DayKeySet m_original;
+    core::DayKeySet m_selected;
+    QString m_errorText;
+    PeriodMonthListModel m_months;
+};
+
+} // namespace vessora::tracking

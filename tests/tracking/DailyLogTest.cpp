@@ -1,0 +1,233 @@
+// The daily log sheet: the flow/period coupling and pill exclusivity as tables, loading a day,
+// saving into the encrypted journal (note untrimmed, empty entries removed, unknown tags kept),
+// favourites with their limit, and a failed write that keeps the sheet's edits.
+
+#include "support/ScopedTimeZone.h"
+#include "tracking/DailyLogController.h"
+#include "tracking/LogVocabulary.h"
+#include "TrackingTestDevice.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vessora::core;
+using namespace vessora::tracking;
+using vessora::testing::ScopedTimeZone;
+using vessora::testing::TrackingTestDevice;
+
+namespace {
+
+const QString kDay = QStringLiteral("2026-11-18");
+
+DailyLogDraft draftWith(const QString &flow, bool period, TagSet tags = {})
+{
+    Journal journal;
+    journal.observations[kDay] = DailyEntry{std::move(tags), flow, {}};
+    if (period)
+        journal.periodDays.insert(kDay);
+    return DailyLogDraft::load(journal, kDay);
+}
+
+class DailyLogTest : public ::testing::Test {
+protected:
+    ScopedTimeZone zone{"Asia/Ho_Chi_Minh"};
+};
+
+} // namespace
+
+TEST_F(DailyLogTest, FlowAndPeriodCouple)
+{
+    struct Case {
+        const char *name;
+        const char *flow;
+        bool period;
+        std::function<void(DailyLogDraft &)> act;
+        const char *expectFlow;
+        bool expectPeriod;
+    };
+    const Case cases[] = {
+        {"spotting switches the period off", "None", true, [](auto &d) { d.chooseFlow("Spotting"); }, "Spotting", false},
+        {"the period on clears spotting", "Spotting", false, [](auto &d) { d.setPeriod(true); }, "None", true},
+        {"heavy leaves the period on", "None", true, [](auto &d) { d.chooseFlow("Heavy"); }, "Heavy", true},
+        {"light leaves the period off", "None", false, [](auto &d) { d.chooseFlow("Light"); }, "Light", false},
+        {"the period off leaves the flow", "Medium", true, [](auto &d) { d.setPeriod(false); }, "Medium", false},
+        {"the selected flow again clears it", "Medium", false, [](auto &d) { d.chooseFlow("Medium"); }, "None", false},
+        {"the selected spotting again clears it", "Spotting", false, [](auto &d) { d.chooseFlow("Spotting"); }, "None", false},
+        {"another flow replaces the selected one", "Light", true, [](auto &d) { d.chooseFlow("Heavy"); }, "Heavy", true},
+        {"spotting then period on", "None", false,
+         [](auto &d) {
+             d.chooseFlow("Spotting");
+             d.setPeriod(true);
+         },
+         "None", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DailyLogDraft draft = draftWith(QString::fromLatin1(c.flow), c.period);
+        ASSERT_EQ(draft.entry().flow, c.flow);
+        ASSERT_EQ(draft.period(), c.period);
+        c.act(draft);
+        EXPECT_EQ(draft.entry().flow, c.expectFlow);
+        EXPECT_EQ(draft.period(), c.expectPeriod);
+    }
+    // A stored spotting period day (never saved by the sheet) loads with the period kept.
+    const DailyLogDraft loaded = draftWith(QStringLiteral("Spotting"), true);
+    EXPECT_EQ(loaded.entry().flow, "None");
+    EXPECT_TRUE(loaded.period());
+}
+
+TEST_F(DailyLogTest, PillTagsExcludeEachOther)
+{
+    struct Case {
+        const char *name;
+        TagSet before;
+        const char *tap;
+        TagSet after;
+    };
+    const Case cases[] = {
+        {"late replaces taken", {"Pill taken", "Calm"}, "Pill late", {"Pill late", "Calm"}},
+        {"late again leaves none", {"Pill late"}, "Pill late", {}},
+        {"an unknown pill tag goes too", {"Pill double", "Nausea"}, "Pill missed", {"Pill missed", "Nausea"}},
+        {"nausea removes nothing", {"Pill taken", "Calm", "Acne"}, "Nausea", {"Pill taken", "Calm", "Acne", "Nausea"}},
+        {"a selected tag is removed", {"Calm", "Acne"}, "Calm", {"Acne"}},
+        {"the category name is no pill tag", {"Pill taken"}, "Pill", {"Pill taken", "Pill"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DailyLogDraft draft = draftWith(QStringLiteral("None"), false, c.before);
+        draft.toggleTag(QString::fromLatin1(c.tap));
+        EXPECT_EQ(draft.entry().tags, c.after);
+    }
+}
+
+TEST_F(DailyLogTest, VocabularyHoldsThreePillTagsAndFourFlows)
+{
+    int pills = 0;
+    for (const TagCategory &category : vocabulary::extraCategories())
+        for (const QString &tag : category.tags)
+            pills += vocabulary::isPillTag(tag);
+    EXPECT_EQ(pills, 3);
+    ASSERT_EQ(vocabulary::flows().size(), 4u);
+    EXPECT_EQ(vocabulary::flows().front().raw, "Spotting");
+    EXPECT_EQ(vocabulary::feelTags().front().icon, "lumae-icon-lotus");
+}
+
+TEST_F(DailyLogTest, SaveWritesTheDayIntoTheEncryptedJournal)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), [](Journal &j) {
+        j.observations[QStringLiteral("2026-11-18")] = DailyEntry{{QStringLiteral("Zzz custom")}, QStringLiteral("None"), {}};
+        j.periodDays.insert(QStringLiteral("2026-11-17"));
+    });
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    sheet.setDate(QDateTime(QDate(2026, 11, 18), QTime(0, 0)));
+    const int reminderRunsBefore = int(device.fake.notifications.removals.size());
+    EXPECT_EQ(sheet.dateText(), "Thứ Tư, 18 thg 11");
+
+    sheet.chooseFlow(QStringLiteral("Light"));
+    sheet.toggleTag(QStringLiteral("Calm"));
+    sheet.setNote(QStringLiteral("  walked  \n"));
+    sheet.setPeriod(true);
+    QSignalSpy closed(&sheet, &DailyLogController::closeRequested);
+    ASSERT_TRUE(sheet.save());
+    EXPECT_EQ(closed.size(), 1);
+
+    const Journal stored = device.storedJournal();
+    const DailyEntry &entry = stored.observations.at(QStringLiteral("2026-11-18"));
+    EXPECT_EQ(entry.flow, "Light");
+    EXPECT_EQ(entry.tags, TagSet({"Calm", "Zzz custom"})); // the unknown tag survives
+    EXPECT_EQ(entry.note, "  walked  \n");                 // untrimmed
+    EXPECT_TRUE(stored.periodDays.contains(QStringLiteral("2026-11-18")));
+    EXPECT_TRUE(stored.periodDays.contains(QStringLiteral("2026-11-17")));
+    EXPECT_EQ(device.store->journal(), stored);
+
+    // One reschedule, without asking for permission.
+    EXPECT_EQ(int(device.fake.notifications.removals.size()), reminderRunsBefore + 1);
+    EXPECT_EQ(device.fake.notifications.authorizationRequests, 0);
+}
+
+TEST_F(DailyLogTest, AnEmptiedEntryRemovesItsDayAndAnUntouchedDayAddsNothing)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), [](Journal &j) {
+        j.observations[QStringLiteral("2026-11-18")] = DailyEntry{{QStringLiteral("Acne")}, QStringLiteral("None"), {}};
+        j.periodDays.insert(QStringLiteral("2026-11-18"));
+    });
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    sheet.setDate(QDateTime(QDate(2026, 11, 18), QTime(8, 0)));
+    EXPECT_TRUE(sheet.period());
+    sheet.toggleTag(QStringLiteral("Acne"));
+    sheet.setNote(QStringLiteral(" \n "));
+    sheet.setPeriod(false);
+    ASSERT_TRUE(sheet.save());
+    Journal stored = device.storedJournal();
+    EXPECT_FALSE(stored.observations.contains(QStringLiteral("2026-11-18")));
+    EXPECT_FALSE(stored.periodDays.contains(QStringLiteral("2026-11-18")));
+
+    DailyLogController other;
+    other.setStore(device.store.get());
+    other.setDate(QDateTime(QDate(2026, 11, 12), QTime(8, 0)));
+    EXPECT_EQ(other.flow(), "None");
+    EXPECT_TRUE(other.note().isEmpty());
+    ASSERT_TRUE(other.save());
+    stored = device.storedJournal();
+    EXPECT_TRUE(stored.observations.empty());
+    EXPECT_TRUE(stored.periodDays.empty());
+}
+
+TEST_F(DailyLogTest, AFailedWriteKeepsTheEditsShowsTheErrorAndSchedulesNothing)
+{
+    TrackingTestDevice device;
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    sheet.setDate(device.fake.clock.current);
+    sheet.toggleTag(QStringLiteral("Happy"));
+    sheet.setNote(QStringLiteral("draft"));
+    const int reminderRunsBefore = int(device.fake.notifications.removals.size());
+    device.failWrites(true);
+    QSignalSpy closed(&sheet, &DailyLogController::closeRequested);
+
+    EXPECT_FALSE(sheet.save());
+    EXPECT_EQ(closed.size(), 0);
+    EXPECT_EQ(sheet.errorText(), device.store->text(QStringLiteral("error.vault_save")));
+    EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
+    EXPECT_EQ(sheet.note(), "draft");
+    EXPECT_TRUE(sheet.draft().entry().tags.contains(QStringLiteral("Happy")));
+    EXPECT_TRUE(device.store->journal().observations.empty());
+    EXPECT_EQ(int(device.fake.notifications.removals.size()), reminderRunsBefore);
+
+    // Saving again once the disk works closes the sheet and clears the message.
+    device.failWrites(false);
+    EXPECT_TRUE(sheet.save());
+    EXPECT_TRUE(sheet.errorText().isEmpty());
+    EXPECT_EQ(closed.size(), 1);
+}
+
+TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), [](Journal &j) {
+        j.favorites = {"Calm", "Happy", "Irritable", "Anxious", "Fatigue", "Cramps", "Headache", "Bloating"};
+    });
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    sheet.setDate(device.fake.clock.current);
+    const auto chip = [&](TagChipModel *model, int row, int role) { return model->data(model->index(row), role).toBool(); };
+    // Feel row: "Calm" is a favourite (unpin offered), body row "Acne" is not and cannot be pinned.
+    EXPECT_TRUE(chip(sheet.feelTags(), 0, TagChipModel::FavoriteRole));
+    EXPECT_TRUE(chip(sheet.feelTags(), 0, TagChipModel::PinEnabledRole));
+    EXPECT_FALSE(chip(sheet.bodyTags(), 4, TagChipModel::FavoriteRole));
+    EXPECT_FALSE(chip(sheet.bodyTags(), 4, TagChipModel::PinEnabledRole));
+    sheet.toggleFavorite(QStringLiteral("Acne"));
+    EXPECT_FALSE(device.store->journal().favorites.contains(QStringLiteral("Acne")));
+
+    sheet.toggleTag(QStringLiteral("Nausea")); // an edit that is never saved
+    sheet.toggleFavorite(QStringLiteral("Calm"));
+    EXPECT_FALSE(device.storedJournal().favorites.contains(QStringLiteral("Calm")));
+    EXPECT_TRUE(chip(sheet.bodyTags(), 4, TagChipModel::PinEnabledRole));
+    sheet.toggleFavorite(QStringLiteral("Acne"));
+    EXPECT_TRUE(device.storedJournal().favorites.contains(QStringLiteral("Acne")));
+    // Pinning neither selects the chip nor saves the sheet's other edits.
+    EXPECT_FALSE(sheet.draft().entry().tags.contains(QStringLiteral("Acne")));
+    EXPECT_TRUE(device.storedJournal().observations.empty());
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Tracking
+
+Item {
+    id: scene
+    width: 390
+    height: 2200
+
+    Component {
+        id: sheetComponent
+        DailyLogView { anchors.fill: parent }
+    }
+    SignalSpy {
+        id: closeSpy
+        signalName: "closeRequested"
+    }
+
+    TestCase {
+        name: "DailyLogView"
+        when: windowShown
+
+        function makeSheet(options, day) {
+            const store = fixture.makeStore(options)
+            const sheet = createTemporaryObject(sheetComponent, scene,
+                                                { store: store, date: new Date(day || "2026-11-18T00:00:00") })
+            verify(sheet)
+            closeSpy.clear()
+            closeSpy.target = sheet
+            waitForRendering(sheet)
+            return sheet
+        }
+        function tap(sheet, name) {
+            const item = findChild(sheet, name)
+            verify(item, "no " + name)
+            waitForRendering(item)
+            mouseClick(item, item.width / 2, item.height / 2)
+            return item
+        }
+
+        function test_flowAndPeriodCoupleThroughTheButtons() {
+            const sheet = makeSheet({})
+            const toggle = findChild(sheet, "periodBleeding")
+            tap(sheet, "periodBleeding")
+            verify(toggle.checked)
+            tap(sheet, "flow-Spotting")
+            verify(!toggle.checked)
+            verify(findChild(sheet, "flow-Spotting").isSelected)
+            tap(sheet, "periodBleeding")
+            verify(toggle.checked)
+            verify(!findChild(sheet, "flow-Spotting").isSelected)
+            tap(sheet, "flow-Heavy")
+            verify(toggle.checked)
+            tap(sheet, "flow-Heavy")
+            verify(!findChild(sheet, "flow-Heavy").isSelected)
+        }
+
+        function test_pillTagsExcludeEachOther() {
+            const sheet = makeSheet({})
+            tap(sheet, "logMoreOptionsAccordion")
+            wait(600) // the accordion opens
+            tap(sheet, "tag-Pill taken")
+            tap(sheet, "tag-Nausea")
+            tap(sheet, "tag-Pill late")
+            verify(!findChild(sheet, "tag-Pill taken").isSelected)
+            verify(findChild(sheet, "tag-Pill late").isSelected)
+            verify(findChild(sheet, "tag-Nausea").isSelected)
+        }
+
+        function test_saveWritesTheEncryptedJournalAndReschedulesOnce() {
+            const sheet = makeSheet({})
+            const runs = fixture.reminderRuns(sheet.store)
+            tap(sheet, "tag-Calm")
+            tap(sheet, "flow-Light")
+            const note = findChild(sheet, "dailyNote")
+            note.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_K)
+            keyClick(Qt.Key_Space)
+            tap(sheet, "saveDailyLog")
+            compare(closeSpy.count, 1)
+            const stored = fixture.storedJournal(sheet.store)
+            const entry = stored.observations["2026-11-18"]
+            compare(entry.note, " ok ")
+            compare(entry.flow, "Light")
+            compare(entry.tags, ["Calm"])
+            compare(fixture.reminderRuns(sheet.store), runs + 1)
+            compare(fixture.permissionRequests(sheet.store), 0)
+        }
+
+        function test_aFailedWriteKeepsTheSheetAndSaysSo() {
+            const sheet = makeSheet({ language: "en" })
+            const runs = fixture.reminderRuns(sheet.store)
+            tap(sheet, "tag-Happy")
+            sheet.controller.note = "kept"
+            fixture.failWrites(sheet.store, true)
+            tap(sheet, "saveDailyLog")
+            compare(closeSpy.count, 0)
+            const error = findChild(sheet, "dailyLogError")
+            verify(error.visible)
+            compare(error.text, Localization.text("error.vault_save", "en"))
+            compare(findChild(sheet, "dailyNote").text, "kept")
+            verify(findChild(sheet, "tag-Happy").isSelected)
+            compare(fixture.reminderRuns(sheet.store), runs)
+            compare(Object.keys(fixture.storedJournal(sheet.store).observations).length, 0)
+
+            fixture.failWrites(sheet.store, false)
+            tap(sheet, "saveDailyLog")
+            compare(closeSpy.count, 1)
+            verify(!error.visible)
+        }
+
+        function test_aSavedDayLoadsBack() {
+            const sheet = makeSheet({ sample: "calendar", language: "en" }, "2026-10-31T08:00:00")
+            compare(findChild(sheet, "dailyLogDate").text, "Saturday, Oct 31")
+            verify(findChild(sheet, "periodBleeding").checked)
+            verify(findChild(sheet, "flow-Medium").isSelected)
+            verify(findChild(sheet, "tag-Cramps").isSelected)
+            verify(findChild(sheet, "tag-Calm").isSelected)
+            verify(!findChild(sheet, "tag-Happy").isSelected)
+            tap(sheet, "cancelDailyLog")
+            compare(closeSpy.count, 1)
+        }
+    }
+}
