@@ -58,6 +58,11 @@ QString ClinicServices::reminderNotificationID(const QString &reminderID)
     return QStringLiteral("lumae.clinic.rem.") + reminderID;
 }
 
+QDateTime ClinicServices::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTime();
+}
+
 // ---- Observed state ----
 
 bool ClinicServices::isSignedIn() const

@@ -70,6 +70,9 @@ public:
     ClinicBuildMode buildMode() const { return m_buildMode; }
     // Screens call the changing operations here and then await refresh().
     ClinicRepository &repository() const { return *m_repository; }
+    // The current moment of the platform clock the facade was built with (the system time
+    // without one), so screens reckon "today" and "now" by the same clock as the store.
+    QDateTime now() const;
 
     const std::optional<ClinicSession> &session() const { return m_session; }
     // Set also by the home shell at start-up, from the repository's currentSession.

@@ -1,0 +1,27 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+
+// The brand row of the clinic headers and sheets: the wordmark and a badge beside it.
+Row {
+    id: row
+    property string badge
+    property real wordmarkHeight: 20
+
+    spacing: LUMAESpacing.small
+
+    LUMAESvgImage {
+        anchors.verticalCenter: parent.verticalCenter
+        name: "LUMAEWordmark"
+        fillMode: LUMAESvgImage.Fit
+        color: LUMAEPalette.plum
+        height: row.wordmarkHeight
+        width: row.wordmarkHeight * 4.2
+        Accessible.role: Accessible.Graphic
+        Accessible.name: AppShell.brandWord
+    }
+    LUMAEExampleBadge {
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.badge
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The clinic's single-line text field: ink text inset by 12 on the page colour, in a rounded
+// rectangle of radius 12 with a thin mauve stroke. Set objectName to the field's identifier.
+TextField {
+    id: field
+    property color strokeColor: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+    property real strokeWidth: 1
+
+    Layout.fillWidth: true
+    padding: LUMAESpacing.medium
+    color: LUMAEPalette.ink
+    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    font: LUMAEType.body
+    Accessible.name: placeholderText
+
+    background: Rectangle {
+        radius: LUMAERadius.field
+        color: LUMAEPalette.background
+        border.color: field.strokeColor
+        border.width: field.strokeWidth
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The label above a clinic form field: footnote, semibold, plum.
+Text {
+    Layout.fillWidth: true
+    wrapMode: Text.WordWrap
+    font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+    color: LUMAEPalette.plum
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// A text field that grows with its text between `minimumLines` and `maximumLines` lines,
+// dressed like the clinic's single-line field. Set objectName to the field's identifier.
+TextArea {
+    id: area
+    property int minimumLines: 2
+    property int maximumLines: 4
+    readonly property real lineSpan: fontMetrics.lineSpacing
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: Math.min(Math.max(contentHeight, minimumLines * lineSpan),
+                                     maximumLines * lineSpan) + topPadding + bottomPadding
+    padding: LUMAESpacing.medium
+    wrapMode: TextEdit.Wrap
+    color: LUMAEPalette.ink
+    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    font: LUMAEType.body
+    Accessible.name: placeholderText
+
+    FontMetrics {
+        id: fontMetrics
+        font: area.font
+    }
+    background: Rectangle {
+        radius: LUMAERadius.field
+        color: LUMAEPalette.background
+        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+        border.width: 1
+    }
+}

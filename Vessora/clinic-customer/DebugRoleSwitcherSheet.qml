@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The role switcher: one card per clinic role, the session's role marked; a tap switches the
+// session to that role and closes the sheet once the facade has refreshed. Closing lowers the
+// facade's role switcher flag; `closeRequested` tells the presenter.
+ClinicSheetFrame {
+    id: sheet
+    required property AppStore store
+    required property ClinicServices clinic
+    // The sheet's state; a fresh one per presentation unless one is handed in.
+    property RoleSwitcherController controller: RoleSwitcherController {
+        clinic: sheet.clinic
+        language: sheet.store.language
+    }
+    signal closeRequested()
+
+    title: qsTrId("clinic.debug.nav_title")
+    identifier: "debugRoleSwitcherSheet"
+    closeIdentifier: "roleSwitcherCloseButton"
+    spacing: LUMAESpacing.mediumLarge
+    onCloseClicked: sheet.controller.dismiss()
+
+    Connections {
+        target: sheet.controller
+        function onDismissed() { sheet.closeRequested() }
+    }
+
+    ClinicHeroHeader {
+        spacing: LUMAESpacing.mediumLarge
+        titleIsHeading: false
+        badge: qsTrId("clinic.debug.badge")
+        title: qsTrId("clinic.debug.title")
+        subtitle: qsTrId("clinic.debug.subtitle")
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: LUMAESpacing.smallMedium
+        Repeater {
+            model: sheet.controller.roles
+            delegate: Item {
+                id: card
+                required property string key
+                required property string titleKey
+                required property string descriptionKey
+                required property bool active
+                required property string identifier
+
+                objectName: identifier
+                Layout.fillWidth: true
+                implicitHeight: cardRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
+                Accessible.role: Accessible.Button
+                Accessible.name: titleText.text
+                Accessible.description: descriptionText.text
+                Accessible.checkable: true
+                Accessible.checked: active
+                Accessible.onPressAction: sheet.controller.startChoose(key)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: LUMAERadius.xLarge
+                    color: card.active ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+                                       : LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+                    border.color: card.active ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.8)
+                    border.width: card.active ? 1.5 : 1
+                }
+                RowLayout {
+                    id: cardRow
+                    x: LUMAESpacing.mediumLarge
+                    y: LUMAESpacing.mediumLarge
+                    width: parent.width - 2 * LUMAESpacing.mediumLarge
+                    spacing: LUMAESpacing.medium
+                    LUMAESymbol {
+                        objectName: "roleMark"
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: LUMAESpacing.xxxSmall
+                        name: card.active ? "checkmark.circle.fill" : "circle"
+                        pointSize: 20
+                        color: card.active ? LUMAEPalette.terracotta : LUMAEPalette.mauve
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: LUMAESpacing.xxSmall
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                id: titleText
+                                Layout.fillWidth: true
+                                text: qsTrId(card.titleKey)
+                                wrapMode: Text.WordWrap
+                                font: LUMAEType.fixed(16, Font.Medium)
+                                color: LUMAEPalette.plum
+                            }
+                            ClinicStatusPill {
+                                objectName: "roleActivePill"
+                                visible: card.active
+                                text: qsTrId("clinic.debug.active")
+                                highlighted: true
+                            }
+                        }
+                        Text {
+                            id: descriptionText
+                            Layout.fillWidth: true
+                            text: qsTrId(card.descriptionKey)
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.ink
+                        }
+                    }
+                }
+                LUMAECardPressStyle {
+                    pressedScale: 0.985
+                    onClicked: sheet.controller.startChoose(card.key)
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: transportRow.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.16)
+        RowLayout {
+            id: transportRow
+            x: LUMAESpacing.medium
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.medium
+            spacing: LUMAESpacing.small
+            LUMAESymbol {
+                name: "externaldrive.badge.checkmark"
+                pointSize: 15
+                color: LUMAEPalette.copper
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("clinic.debug.transport_local")
+                wrapMode: Text.WordWrap
+                font: LUMAEType.caption
+                color: LUMAEPalette.ink
+            }
+        }
+    }
+}

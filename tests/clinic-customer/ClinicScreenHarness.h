@@ -1,0 +1,61 @@
+#pragma once
+
+// The clinic facade the screen tests run against: the local store in memory behind the
+// recording repository double (which can refuse named operations), on the fixed clock of the
+// platform doubles (2026-03-15 09:00), with helpers to take a role and to await a task.
+
+#include "clinic/ClinicTestSupport.h"
+#include "clinic/RecordingRepository.h"
+
+#include "clinic/ClinicServices.h"
+#include "support/FakePlatform.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace vessora::clinic_customer::testing {
+
+using namespace vessora::clinic;
+
+struct ClinicHarness {
+    // The external production build gets the plain local store in that mode (which refuses the
+    // demonstration sign-in and role switch), without the recording double.
+    explicit ClinicHarness(ClinicBuildMode mode = ClinicBuildMode::internalMock)
+    {
+        std::unique_ptr<ClinicRepository> repository;
+        if (mode == ClinicBuildMode::internalMock) {
+            auto recording = std::make_unique<clinic::testing::RecordingRepository>(&fake.clock);
+            repo = recording.get();
+            repository = std::move(recording);
+        } else {
+            repository = std::make_unique<LocalClinicRepository>(nullptr, &fake.clock, std::nullopt, fake.clock.now(),
+                                                                 mode);
+        }
+        services = std::make_unique<ClinicServices>(ClinicServiceConfig::local(), mode, fake.platform(),
+                                                    std::move(repository));
+    }
+
+    // Switches the session to the role (guest: no session) and refreshes the lists.
+    void become(ClinicRole role) { clinic::testing::await(services->switchRole(role)); }
+    int callCount(const QString &operation) const { return int(repo->calls.count(operation)); }
+
+    vessora::testing::FakePlatform fake;
+    clinic::testing::RecordingRepository *repo = nullptr; // null in the external production build
+    std::unique_ptr<ClinicServices> services;
+};
+
+template<class T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+// Spins the event loop until `done` holds (or five seconds pass); says whether it held.
+template<class F>
+bool settle(F done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+} // namespace vessora::clinic_customer::testing
