@@ -26,8 +26,8 @@ Item {
     objectName: identifier
     Layout.fillWidth: true
     Layout.fillHeight: equalHeight
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitWidth: loader.implicitWidth
+    implicitHeight: loader.implicitHeight
 
     Accessible.role: Accessible.Button
     Accessible.name: title
