@@ -37,7 +37,7 @@ Item {
     }
     Component {
         id: calendarTab
-        HomePlaceholder { objectName: "calendarPlaceholder" }
+        CalendarView { store: root.store }
     }
     Component {
         id: historyTab
@@ -54,19 +54,11 @@ Item {
     // --- Sheet contents of this module: built with { store, date } when the sheet opens.
     Component {
         id: dailyLogSheetContent
-        HomePlaceholder {
-            objectName: "dailyLogPlaceholder"
-            property AppStore store
-            property date date
-        }
+        DailyLogView {}
     }
     Component {
         id: periodEditorSheetContent
-        HomePlaceholder {
-            objectName: "periodEditorPlaceholder"
-            property AppStore store
-            property date date
-        }
+        PeriodEditor {}
     }
 
     // --- Customer shell -------------------------------------------------------------------------

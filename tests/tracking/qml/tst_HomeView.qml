@@ -51,7 +51,7 @@ Item {
 
         function test_dockTabsSwitchContentAndReportTheirNames_data() {
             return [
-                { tag: "calendar", id: 1, content: "calendarPlaceholder", name: "Calendar", key: "tab.calendar" },
+                { tag: "calendar", id: 1, content: "calendarView", name: "Calendar", key: "tab.calendar" },
                 { tag: "history", id: 2, content: "historyPlaceholder", name: "History", key: "tab.history" },
                 { tag: "settings", id: 3, content: "settingsDouble", name: "Settings", key: "tab.settings" },
                 { tag: "today", id: 0, content: "todayView", name: "Today", key: "tab.today" },
@@ -95,7 +95,7 @@ Item {
             home.store.selectedDate = day
             home.store.showLog = true
             tryCompare(sheet, "opened", true)
-            compare(sheet.shownItem.objectName, "dailyLogPlaceholder")
+            compare(sheet.shownItem.objectName, "dailyLogView")
             compare(sheet.shownItem.date.getTime(), day.getTime())
             // A later pick does not move an open sheet.
             home.store.selectedDate = new Date(2026, 2, 5, 12, 0)
@@ -111,7 +111,7 @@ Item {
             const sheet = findChild(home, "periodEditorSheet")
             home.store.showPeriod = true
             tryCompare(sheet, "opened", true)
-            compare(sheet.shownItem.objectName, "periodEditorPlaceholder")
+            compare(sheet.shownItem.objectName, "periodEditor")
             home.store.showPeriod = false
             tryCompare(sheet, "visible", false)
         }
