@@ -69,8 +69,6 @@ Control {
             id: bannerLayer
             objectName: "updateBannerLayer"
             readonly property bool shown: root.controller.showUpdateBanner
-            // The release stays while the banner leaves, so its texts do not vanish mid-way.
-            property var release: undefined
 
             x: 16
             width: parent.width - 32
@@ -81,20 +79,11 @@ Control {
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
             Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
 
-            function keepRelease() {
-                if (root.updates.hasAvailableUpdate)
-                    release = root.updates.availableUpdate
-            }
-            Component.onCompleted: keepRelease()
-            Connections {
-                target: root.updates
-                function onAvailableUpdateChanged() { bannerLayer.keepRelease() }
-            }
-
             UpdateAvailableBanner {
                 id: banner
                 width: parent.width
-                release: bannerLayer.release
+                // Kept by the controller while the banner leaves, so its texts do not vanish mid-way.
+                release: root.controller.bannerRelease
                 currentDisplayVersion: root.controller.currentDisplayVersion
                 language: root.store.language
                 onInstallRequested: root.controller.installUpdate()

@@ -54,6 +54,11 @@ Diagnostics *RootController::diagnostics() const
     return m_diagnosticsProvider ? m_diagnosticsProvider() : Diagnostics::shared();
 }
 
+QVariant RootController::bannerRelease() const
+{
+    return m_bannerRelease ? QVariant::fromValue(*m_bannerRelease) : QVariant();
+}
+
 QString RootController::currentDisplayVersion() const
 {
     return m_updates.currentVersion() + QStringLiteral(" (") + m_updates.currentBuild() + QLatin1Char(')');
@@ -80,6 +85,11 @@ void RootController::refresh()
     if (banner != m_showUpdateBanner) {
         m_showUpdateBanner = banner;
         emit showUpdateBannerChanged();
+    }
+
+    if (const auto &offered = m_updates.availableUpdate(); offered && offered != m_bannerRelease) {
+        m_bannerRelease = offered;
+        emit bannerReleaseChanged();
     }
 
     const bool overlay = m_store.ready() && !m_store.locked();

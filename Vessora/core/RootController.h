@@ -37,6 +37,9 @@ class RootController : public QObject {
     Q_PROPERTY(vessora::core::Diagnostics *diagnostics READ diagnostics CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showUpdateBanner READ showUpdateBanner NOTIFY showUpdateBannerChanged)
+    // The release the update banner shows (an OTAReleaseInfo): the last one offered, kept after
+    // the offer ends so the leaving banner keeps its texts. Invalid before the first offer.
+    Q_PROPERTY(QVariant bannerRelease READ bannerRelease NOTIFY bannerReleaseChanged)
     Q_PROPERTY(bool showScreenshotOverlay READ showScreenshotOverlay NOTIFY showScreenshotOverlayChanged)
     // True whenever the scene is not active: the privacy cover lies over everything.
     Q_PROPERTY(bool showPrivacyCover READ showPrivacyCover NOTIFY showPrivacyCoverChanged)
@@ -84,6 +87,7 @@ public:
 
     Screen screen() const { return m_screen; }
     bool showUpdateBanner() const { return m_showUpdateBanner; }
+    QVariant bannerRelease() const;
     bool showScreenshotOverlay() const { return m_showScreenshotOverlay; }
     bool showPrivacyCover() const { return m_phase != platform::ScenePhase::Active; }
     platform::ScenePhase phase() const { return m_phase; }
@@ -110,6 +114,7 @@ public:
 signals:
     void screenChanged();
     void showUpdateBannerChanged();
+    void bannerReleaseChanged();
     void showScreenshotOverlayChanged();
     void showPrivacyCoverChanged();
     void localeNameChanged();
@@ -128,6 +133,7 @@ private:
     QPointer<platform::ScenePhaseSource> m_phaseSource;
 
     platform::ScenePhase m_phase;
+    std::optional<OTAReleaseInfo> m_bannerRelease;
     Screen m_screen = Screen::Unavailable;
     bool m_showUpdateBanner = false;
     bool m_showScreenshotOverlay = false;

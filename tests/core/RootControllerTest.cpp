@@ -242,6 +242,48 @@ TEST_F(RootControllerTest, BannerNeedsAReadyUnlockedOnboardedStoreAndAnUndismiss
     }
 }
 
+TEST_F(RootControllerTest, TheBannerKeepsTheLastOfferedReleaseWhileItLeaves)
+{
+    onboard();
+    auto run = start();
+    RootController &root = run->controller;
+    root.followScenePhase(&fake.scenePhase);
+    QSignalSpy changes(&root, &RootController::bannerReleaseChanged);
+    const auto bannerVersion = [&] { return root.bannerRelease().value<OTAReleaseInfo>().version; };
+    const auto offer = [&](const char *version, const char *build) {
+        const QByteArray manifest = QByteArray(R"({"version":")") + version + R"(","build":")" + build
+            + R"(","manifest_url":"https://example.test/m.plist","page_url":"https://example.test/r"})";
+        fake.http.handler = [manifest](const HttpRequest &) { return FakeHttpClient::reply(200, manifest); };
+    };
+    const auto activate = [&] {
+        fake.scenePhase.change(ScenePhase::Background);
+        fake.scenePhase.change(ScenePhase::Active);
+    };
+
+    EXPECT_FALSE(root.bannerRelease().isValid());
+    offer("1.4", "27");
+    root.contentShown();
+    ASSERT_TRUE(root.showUpdateBanner());
+    EXPECT_EQ(bannerVersion(), QStringLiteral("1.4"));
+
+    // The offer ends (the running version is current again): the banner goes, its release stays.
+    offer("0.1.1", "1");
+    activate();
+    ASSERT_FALSE(root.showUpdateBanner());
+    EXPECT_EQ(bannerVersion(), QStringLiteral("1.4"));
+    // Dismissing keeps it too; the same release offered again changes nothing.
+    offer("1.4", "27");
+    activate();
+    root.dismissUpdateBanner();
+    EXPECT_EQ(bannerVersion(), QStringLiteral("1.4"));
+    EXPECT_EQ(changes.count(), 1);
+
+    offer("1.5", "28");
+    activate();
+    EXPECT_EQ(bannerVersion(), QStringLiteral("1.5"));
+    EXPECT_EQ(changes.count(), 2);
+}
+
 TEST_F(RootControllerTest, ChecksForUpdatesOnceAtFirstShowAndOnEveryActivation)
 {
     onboard();
