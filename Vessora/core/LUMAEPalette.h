@@ -24,17 +24,17 @@ enum class InterfaceStyle { unspecified = 0, light = 1, dark = 2 };
 // A named colour: two variants, equal for a fixed colour.
 class PaletteColor {
 public:
-    PaletteColor(QColor light, QColor dark, bool fixed) : light_(light), dark_(dark), fixed_(fixed) {}
+    PaletteColor(QColor light, QColor dark, bool fixed) : m_light(light), m_dark(dark), m_fixed(fixed) {}
     // The dark variant only when the style is dark (2); light for every other value.
-    QColor resolve(int style) const { return style == int(InterfaceStyle::dark) ? dark_ : light_; }
+    QColor resolve(int style) const { return style == int(InterfaceStyle::dark) ? m_dark : m_light; }
     QColor resolve(InterfaceStyle style) const { return resolve(int(style)); }
-    QColor resolve(bool dark) const { return dark ? dark_ : light_; }
-    bool isFixed() const { return fixed_; }
+    QColor resolve(bool dark) const { return dark ? m_dark : m_light; }
+    bool isFixed() const { return m_fixed; }
 
 private:
-    QColor light_;
-    QColor dark_;
-    bool fixed_;
+    QColor m_light;
+    QColor m_dark;
+    bool m_fixed;
 };
 
 // An adaptive colour from two 0xRRGGBB values (channels byte / 255, alpha 1).

@@ -68,7 +68,7 @@ public:
                                                               [diagnostics] { return diagnostics; });
         QObject *controller = d.controller.get();
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return controller;
     }
 
@@ -86,7 +86,7 @@ public:
     // How many manifest requests the controller's update checker made.
     Q_INVOKABLE int manifestRequests(QObject *controller) const
     {
-        for (const auto &device : devices_) {
+        for (const auto &device : m_devices) {
             if (device->controller.get() == controller)
                 return int(device->fake.http.requests.size());
         }
@@ -94,7 +94,7 @@ public:
     }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).
-    Q_INVOKABLE void reset() { devices_.clear(); }
+    Q_INVOKABLE void reset() { m_devices.clear(); }
 
 private:
     struct Device {
@@ -112,7 +112,7 @@ private:
             store.reset();
         }
     };
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
 } // namespace vessora::testing

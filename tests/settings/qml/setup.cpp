@@ -33,16 +33,16 @@ public:
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
                               {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())}};
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return out;
     }
     // Requests the collector received on the last device, and the stored endpoint preference.
-    Q_INVOKABLE int requests() const { return devices_.empty() ? -1 : int(devices_.back()->fake.http.requests.size()); }
+    Q_INVOKABLE int requests() const { return m_devices.empty() ? -1 : int(m_devices.back()->fake.http.requests.size()); }
     Q_INVOKABLE QVariant endpointPreference() const
     {
-        return devices_.empty() ? QVariant() : devices_.back()->fake.preferences.value(QStringLiteral("diagnostics-endpoint"));
+        return m_devices.empty() ? QVariant() : m_devices.back()->fake.preferences.value(QStringLiteral("diagnostics-endpoint"));
     }
-    void reset() { devices_.clear(); }
+    void reset() { m_devices.clear(); }
 
 private:
     struct Device {
@@ -52,7 +52,7 @@ private:
         std::unique_ptr<vessora::core::AppStore> store;
         ~Device() { store.reset(); }
     };
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
 VESSORA_QUICK_TEST_MAIN(settings_qml, SettingsFixture)

@@ -43,16 +43,16 @@ public:
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         QObject *store = device->store.get();
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return store;
     }
     // The journal of the last device as JSON text.
     Q_INVOKABLE QString journalJson() const
     {
-        return devices_.empty() ? QString() : QString::fromUtf8(devices_.back()->store->journal().toJson());
+        return m_devices.empty() ? QString() : QString::fromUtf8(m_devices.back()->store->journal().toJson());
     }
     Q_INVOKABLE int selectionHaptics() const { return haptics ? haptics->selectionCount() : -1; }
-    void reset() { devices_.clear(); }
+    void reset() { m_devices.clear(); }
 
     vessora::platform::Haptics *haptics = nullptr;
 
@@ -64,7 +64,7 @@ private:
         std::unique_ptr<vessora::core::AppStore> store;
         ~Device() { store.reset(); }
     };
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
 int main(int argc, char **argv)
