@@ -50,19 +50,21 @@ ListView {
             width: page.width - 2 * LUMAESpacing.xLarge
             anchors.verticalCenter: parent.verticalCenter
             spacing: LUMAESpacing.xSmall
+            // Seven fixed tiles whose values follow the page (not rebuilt when they change).
             Repeater {
-                model: page.days
+                model: 7
                 delegate: LUMAEWeekDayTile {
-                    required property var modelData
-                    objectName: modelData.identifier
+                    required property int index
+                    readonly property var day: page.days[index]
+                    objectName: day.identifier
                     width: (row.width - 6 * row.spacing) / 7
-                    weekday: modelData.weekday
-                    dayNumber: modelData.dayNumber
-                    isSelected: modelData.isSelected
-                    isDisabled: modelData.isDisabled
-                    hasPeriodDot: modelData.hasPeriodDot
-                    Accessible.name: modelData.spokenLabel
-                    onAction: strip.controller.selectWeekDay(modelData.date)
+                    weekday: day.weekday
+                    dayNumber: day.dayNumber
+                    isSelected: day.isSelected
+                    isDisabled: day.isDisabled
+                    hasPeriodDot: day.hasPeriodDot
+                    Accessible.name: day.spokenLabel
+                    onAction: strip.controller.selectWeekDay(day.date)
                 }
             }
         }

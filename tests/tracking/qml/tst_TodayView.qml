@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Tracking
+
+// The Today screen inside the home shell, on Wednesday 11 March 2026, 09:00.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: homeComponent
+        HomeView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "TodayView"
+        when: windowShown
+        property var home: null
+
+        function makeToday(options) {
+            const store = fixture.makeStore(options || {})
+            home = createTemporaryObject(homeComponent, scene, { store: store })
+            verify(home)
+            const today = findChild(home, "customerShell").current
+            compare(today.objectName, "todayView")
+            waitForRendering(today)
+            return today
+        }
+        function tile(today, key) { return findChild(today, "todayWeekDay-" + key) }
+
+        function test_tileTapsAndRetapsPlayTheirHaptics() {
+            const today = makeToday({})
+            const haptics = fixture.selectionHaptics()
+            mouseClick(tile(today, "2026-03-10"))
+            compare(today.controller.focusedDayKey, "2026-03-10")
+            compare(fixture.selectionHaptics(), haptics + 1)
+            verify(!today.store.showLog)
+
+            // The focused tile again: the log opens on that day, without a haptic.
+            mouseClick(tile(today, "2026-03-10"))
+            compare(fixture.selectionHaptics(), haptics + 1)
+            verify(today.store.showLog)
+            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-10")
+
+            // A day after today is disabled.
+            mouseClick(tile(today, "2026-03-12"))
+            compare(today.controller.focusedDayKey, "2026-03-10")
+        }
+
+        function test_pagingPlaysOneHapticAndScrollsTheStrip() {
+            const today = makeToday({})
+            const haptics = fixture.selectionHaptics()
+            today.controller.shiftWeek(-1)
+            compare(fixture.selectionHaptics(), haptics + 1)
+            compare(today.controller.focusedDayKey, "2026-03-04")
+            const strip = findChild(today, "todayWeekStripPager")
+            compare(strip.currentIndex, 51)
+            tryCompare(findChild(today, "todayJumpToTodayButton"), "visible", true)
+
+            // Back to today: one day haptic and one paging haptic.
+            mouseClick(findChild(today, "todayJumpToTodayButton"))
+            compare(fixture.selectionHaptics(), haptics + 3)
+            compare(today.controller.focusedDayKey, "2026-03-11")
+            compare(strip.currentIndex, 52)
+            tryCompare(findChild(today, "todayJumpToTodayButton"), "visible", false)
+        }
+
+        function test_theHeadlineFollowsTheInterfaceLanguage_data() {
+            return [
+                { tag: "en", language: "en", headline: "Wednesday, March 11", weekday: "Mon" },
+                { tag: "vi", language: "vi", headline: "Thứ Tư, 11 tháng 3", weekday: "Th 2" },
+            ]
+        }
+        function test_theHeadlineFollowsTheInterfaceLanguage(data) {
+            const today = makeToday({ language: data.language })
+            compare(findChild(today, "todayDateHeadline").Accessible.name, data.headline)
+            compare(tile(today, "2026-03-09").weekday, data.weekday)
+        }
+
+        function test_theRingOpensThePeriodEditorAndThePillTheLog() {
+            const today = makeToday({})
+            mouseClick(tile(today, "2026-03-09"))
+            mouseClick(findChild(today, "logPeriod"))
+            verify(today.store.showPeriod)
+            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-09")
+            today.store.showPeriod = false
+            tryCompare(findChild(home, "periodEditorSheet"), "visible", false)
+
+            const pill = findChild(today, "quickLog")
+            compare(pill.title, Localization.text("today.log_selected_date", "vi"))
+            mouseClick(pill)
+            verify(today.store.showLog)
+            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-09")
+        }
+
+        function test_anEmptyJournalGreets() {
+            const today = makeToday({ language: "en" })
+            const card = today.controller.cycleCard
+            verify(!card.hasCycle)
+            compare(findChild(today, "logPeriod").Accessible.name, Localization.text("today.hello", "en"))
+            compare(findChild(today, "todayPeriodCapsule").text, Localization.text("today.log_period", "en"))
+            verify(!findChild(today, "todayCycleNote").visible)
+        }
+    }
+}

@@ -1,0 +1,110 @@
+// Scenes of the home shell and the Today screen: Today in an empty journal and with a year of
+// cycles, the focused day before, inside and after the predicted period window, and the
+// staff-shell placeholder for a stored manager session. All run over the platform doubles; the
+// clock stands where each scene needs it.
+#include "SceneRegistry.h"
+
+#include "clinic/ClinicServices.h"
+#include "core/AppStore.h"
+#include "platform/Appearance.h"
+#include "support/FakePlatform.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+
+namespace vessora::screens {
+namespace {
+
+const QUrl kHomeView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HomeView.qml"));
+
+// A year of 28- to 30-day cycles whose last period began on 1 December 2026, with a few logged
+// days in its course.
+core::Journal yearOfCycles()
+{
+    core::Journal journal;
+    journal.onboarded = true;
+    const int lengths[] = {29, 28, 30, 28, 29, 27, 30, 28, 29, 28, 30, 28};
+    QDate start(2026, 12, 1);
+    for (int i = int(std::size(lengths)) - 1; i >= -1; --i) {
+        for (int d = 0; d < 5; ++d)
+            journal.periodDays.insert(core::dayKey(start.addDays(d)));
+        if (i >= 0)
+            start = start.addDays(-lengths[i]);
+    }
+    core::DailyEntry calm;
+    calm.tags = {QStringLiteral("Calm"), QStringLiteral("Glowing")};
+    journal.observations[QStringLiteral("2026-12-10")] = calm;
+    return journal;
+}
+
+struct Options {
+    QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
+    bool sample = true;
+    QString session = {}; // a clinic role stored before the shell starts
+};
+
+// One device of a scene, freed with the scene's owner.
+class HomeSceneDevice : public QObject {
+public:
+    HomeSceneDevice(SceneContext &ctx, const Options &options) : QObject(ctx.owner)
+    {
+        platform::Appearance *appearance = platform::Appearance::instance();
+        appearance->stopFollowingDesktopSettings();
+        appearance->setDark(ctx.dark);
+        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
+        appearance->setTextScale(1.0);
+        fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
+        fake.clock.current = options.now;
+        facilities = fake.platform();
+        if (!options.session.isEmpty()) {
+            clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
+                                            facilities);
+            QCoro::waitFor(services.switchRole(*clinic::fromRawValue<clinic::ClinicRole>(options.session)));
+        }
+        store = std::make_unique<core::AppStore>(facilities);
+        const core::Journal journal = options.sample ? yearOfCycles() : [] {
+            core::Journal j;
+            j.onboarded = true;
+            return j;
+        }();
+        store->save([&](core::Journal &j) { j = journal; });
+    }
+    ~HomeSceneDevice() override { store.reset(); }
+
+    testing::FakePlatform fake;
+    platform::Platform facilities;
+    std::unique_ptr<core::AppStore> store;
+};
+
+std::function<QVariantMap(SceneContext &)> homeScene(Options options)
+{
+    return [options](SceneContext &ctx) {
+        auto *device = new HomeSceneDevice(ctx, options);
+        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())}};
+    };
+}
+
+std::vector<Scene> trackingScenes()
+{
+    std::vector<Scene> scenes;
+    scenes.push_back(Scene{QStringLiteral("today-empty"), kHomeView, 390, 844, homeScene({.sample = false})});
+    scenes.push_back(Scene{QStringLiteral("today-year"), kHomeView, 390, 844, homeScene({})});
+    scenes.push_back(Scene{QStringLiteral("today-year-full"), kHomeView, 390, 1500, homeScene({})});
+    // The last cycle began on 1 December; the next period is due around 29 December.
+    scenes.push_back(Scene{QStringLiteral("today-before-window"), kHomeView, 390, 844,
+                           homeScene({.now = QDateTime(QDate(2026, 12, 20), QTime(9, 0))})});
+    scenes.push_back(Scene{QStringLiteral("today-inside-window"), kHomeView, 390, 844,
+                           homeScene({.now = QDateTime(QDate(2026, 12, 28), QTime(9, 0))})});
+    scenes.push_back(Scene{QStringLiteral("today-after-window"), kHomeView, 390, 844,
+                           homeScene({.now = QDateTime(QDate(2027, 1, 5), QTime(9, 0))})});
+    scenes.push_back(Scene{QStringLiteral("home-staff-placeholder"), kHomeView, 390, 844,
+                           homeScene({.session = QStringLiteral("manager")})});
+    return scenes;
+}
+
+const SceneRegistrar registrar(&trackingScenes);
+
+} // namespace
+} // namespace vessora::screens
