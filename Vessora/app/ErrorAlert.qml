@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Vessora.Core
@@ -23,7 +24,7 @@ Dialog {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
 
     background: Rectangle {
-        radius: 16
+        radius: LUMAERadius.card
         color: LUMAEPalette.card
         border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.5)
         border.width: 1
@@ -33,17 +34,15 @@ Dialog {
         spacing: 0
         Column {
             width: parent.width
-            padding: 20
-            spacing: 6
+            padding: LUMAESpacing.xLarge
+            spacing: LUMAESpacing.xSmall
             Text {
                 objectName: "errorAlertTitle"
                 width: parent.width - 40
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alert.title
-                font.family: "Noto Serif"
-                font.pixelSize: 18
-                font.weight: Font.DemiBold
+                font: LUMAEType.fixedSerif(18, Font.DemiBold)
                 color: LUMAEPalette.plum
             }
             Text {
@@ -52,8 +51,7 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alert.message
-                font.family: "Noto Sans"
-                font.pixelSize: 14
+                font: LUMAEType.fixed(14)
                 color: LUMAEPalette.ink
             }
         }
@@ -62,26 +60,29 @@ Dialog {
             height: 1
             color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
         }
-        AbstractButton {
-            id: okButton
+        AlertButton {
             objectName: "errorAlertButton"
             width: parent.width
             height: 46
-            Accessible.name: alert.buttonTitle
+            text: alert.buttonTitle
             onClicked: alert.close()
-            contentItem: Text {
-                text: alert.buttonTitle
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.family: "Noto Sans"
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: LUMAEPalette.plum
-            }
-            background: Rectangle {
-                radius: 16
-                color: okButton.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2) : "transparent"
-            }
+        }
+    }
+
+    // The alert's full-width button: its title in the headline style, a soft fill while pressed.
+    component AlertButton: AbstractButton {
+        id: button
+        Accessible.name: text
+        contentItem: Text {
+            text: button.text
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: LUMAEType.headline
+            color: LUMAEPalette.plum
+        }
+        background: Rectangle {
+            radius: LUMAERadius.card
+            color: button.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2) : "transparent"
         }
     }
 }

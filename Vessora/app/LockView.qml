@@ -60,9 +60,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("lock.title")
-                font.family: "Noto Serif"
-                font.pixelSize: 32
-                font.weight: Font.Bold
+                font: LUMAEType.serif(LUMAEType.largeTitle, Font.Bold)
                 color: LUMAEPalette.plum
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -73,8 +71,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("lock.subtitle")
-                font.family: "Noto Sans"
-                font.pixelSize: 16
+                font: LUMAEType.callout
                 lineHeight: 1.15
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
                 Accessible.role: Accessible.StaticText
@@ -93,44 +90,25 @@ Rectangle {
                 placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
                 color: LUMAEPalette.ink
                 selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
-                font.family: "Noto Sans"
-                font.pixelSize: 20
-                font.letterSpacing: text.length > 0 ? 6 : 0
+                font: LUMAEType.tracked(LUMAEType.title3, text.length > 0 ? 6 : 0)
                 focus: true
                 Accessible.name: qsTrId("lock.pin_placeholder")
                 Accessible.description: qsTrId("lock.a11y.pin_hint")
                 background: Rectangle {
-                    radius: 12
+                    radius: LUMAERadius.field
                     color: LUMAEPalette.card
                     border.width: pinField.activeFocus ? 1.5 : 1
                     border.color: pinField.activeFocus ? LUMAEPalette.accent
                                                        : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
                 }
             }
-            Button {
+            PrimaryActionStyle {
                 id: unlockButton
                 objectName: "unlockButton"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 50
                 enabled: !lockView.store.unlocking && AppShell.canUnlock(pinField.text)
                 text: qsTrId("lock.unlock")
                 Accessible.name: text
                 onClicked: lockView.unlock()
-                contentItem: Text {
-                    text: unlockButton.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: "Noto Sans"
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
-                    color: "white"
-                    opacity: unlockButton.enabled ? 1 : 0.85
-                }
-                background: Rectangle {
-                    radius: 14
-                    color: LUMAEPalette.alpha(LUMAEPalette.accent,
-                                              !unlockButton.enabled ? 0.38 : unlockButton.down ? 0.82 : 1)
-                }
             }
             Text {
                 objectName: "unlockMessage"
@@ -138,9 +116,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: lockView.message
-                font.family: "Noto Sans"
-                font.pixelSize: 16
-                color: LUMAEPalette.dark ? "#FF453A" : "#D70015"
+                font: LUMAEType.callout
+                color: LUMAEPalette.error
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -149,8 +126,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTrId("lock.footer")
-                font.family: "Noto Sans"
-                font.pixelSize: 12
+                font: LUMAEType.caption
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text

@@ -18,7 +18,7 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        spacing: 14
+        spacing: LUMAESpacing.mediumLarge
         Wordmark {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 36

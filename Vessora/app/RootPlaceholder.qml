@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import Vessora.Core
 
 // Stands in for the home shell and onboarding until the tracking screens exist.
@@ -10,8 +11,7 @@ Rectangle {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        font.family: "Noto Serif"
-        font.pixelSize: 22
+        font: LUMAEType.serif(LUMAEType.title2)
         color: LUMAEPalette.plum
         text: qsTrId("root.placeholder")
         Accessible.role: Accessible.StaticText

@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Design
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import Vessora.Core
@@ -18,10 +19,17 @@ Control {
     readonly property UpdateManager updates: controller.updates
 
     padding: 0
-    locale: Qt.locale(controller.localeName)
     palette.highlight: LUMAEPalette.accent
     palette.button: LUMAEPalette.accent
-    font.family: "Noto Sans"
+    font.family: LUMAEType.sansFamily
+
+    // Dates and numbers of the controls below follow the interface language. (A Binding because
+    // Qt 6.4's qmllint has no type for the locale property.)
+    Binding {
+        target: root
+        property: "locale"
+        value: Qt.locale(root.controller.localeName)
+    }
 
     Component.onCompleted: {
         controller.contentShown()
@@ -49,7 +57,9 @@ Control {
         RootPlaceholder { objectName: "onboardingPlaceholder" }
     }
 
-    contentItem: Item {
+    // The layers, bottom to top, filling the root.
+    Item {
+        anchors.fill: parent
         Loader {
             id: content
             objectName: "rootContent"
@@ -113,7 +123,12 @@ Control {
     }
     // The alert opens once the root is in a window.
     readonly property bool inWindow: !!Window.window
-    onInWindowChanged: Qt.callLater(syncAlert)
+    onInWindowChanged: alertSync.restart()
+    Timer {
+        id: alertSync
+        interval: 0
+        onTriggered: root.syncAlert()
+    }
     function syncAlert() {
         if (!root.inWindow)
             return

@@ -32,7 +32,7 @@ StackView {
 
         ColumnLayout {
             anchors.fill: parent
-            spacing: 8
+            spacing: LUMAESpacing.small
 
             // The content-unavailable placeholder: symbol, title and description, centred.
             Item {
@@ -41,10 +41,10 @@ StackView {
                 ColumnLayout {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, 480) - 64
-                    spacing: 12
+                    spacing: LUMAESpacing.medium
                     LUMAESymbol {
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.bottomMargin: 4
+                        Layout.bottomMargin: LUMAESpacing.xxSmall
                         name: "lock.shield"
                         pointSize: 48
                         color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.8)
@@ -55,9 +55,7 @@ StackView {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTrId("unavailable.title")
-                        font.family: "Noto Serif"
-                        font.pixelSize: 24
-                        font.weight: Font.Bold
+                        font: LUMAEType.fixedSerif(24, Font.Bold)
                         color: LUMAEPalette.plum
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -67,8 +65,7 @@ StackView {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTrId("unavailable.description")
-                        font.family: "Noto Sans"
-                        font.pixelSize: 15
+                        font: LUMAEType.subheadline
                         lineHeight: 1.15
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
                         Accessible.role: Accessible.StaticText
@@ -82,7 +79,7 @@ StackView {
                 objectName: "unavailableReportLink"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: parent.width - 64
-                Layout.bottomMargin: 32
+                Layout.bottomMargin: LUMAESpacing.xxxLarge
                 leftPadding: 22
                 rightPadding: 22
                 topPadding: 11
@@ -96,13 +93,11 @@ StackView {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    font.family: "Noto Sans"
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
+                    font: LUMAEType.weighted(LUMAEType.callout, Font.DemiBold)
                     color: LUMAEPalette.plum
                 }
                 background: Rectangle {
-                    radius: 12
+                    radius: LUMAERadius.field
                     color: LUMAEPalette.alpha(LUMAEPalette.plum, reportLink.down ? 0.26 : 0.15)
                 }
             }

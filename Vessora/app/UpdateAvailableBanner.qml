@@ -44,7 +44,7 @@ Item {
     Rectangle {
         id: card
         anchors.fill: parent
-        radius: 20
+        radius: LUMAERadius.large
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.97)
         border.width: 1
         border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.28)
@@ -55,11 +55,11 @@ Item {
         x: 14
         y: 14
         width: parent.width - 28
-        spacing: 10
+        spacing: LUMAESpacing.smallMedium
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: LUMAESpacing.smallMedium
 
             Rectangle {
                 Layout.alignment: Qt.AlignTop
@@ -77,16 +77,14 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                Layout.rightMargin: 4
-                spacing: 2
+                Layout.rightMargin: LUMAESpacing.xxSmall
+                spacing: LUMAESpacing.xxxSmall
                 Text {
                     objectName: "updateBannerTitle"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: banner.texts.title !== undefined ? banner.texts.title : ""
-                    font.family: "Noto Sans"
-                    font.pixelSize: 16
-                    font.weight: Font.Medium
+                    font: LUMAEType.fixed(16, Font.Medium)
                     lineHeight: 1.2
                     color: LUMAEPalette.plum
                 }
@@ -95,9 +93,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: banner.texts.versionLine !== undefined ? banner.texts.versionLine : ""
-                    font.family: "Noto Sans"
-                    font.pixelSize: 13
-                    font.letterSpacing: 0.13
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
                     color: LUMAEPalette.ink
                 }
                 Text {
@@ -108,9 +104,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     text: banner.texts.notes !== undefined ? banner.texts.notes : ""
-                    font.family: "Noto Sans"
-                    font.pixelSize: 13
-                    font.letterSpacing: 0.13
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                 }
             }
@@ -141,28 +135,26 @@ Item {
             id: installButton
             objectName: "updateInstallButton"
             Layout.fillWidth: true
-            implicitHeight: installRow.implicitHeight + 20
+            implicitHeight: implicitContentHeight + 20
             Accessible.role: Accessible.Button
             Accessible.name: banner.texts.button !== undefined ? banner.texts.button : ""
             onClicked: banner.installRequested()
             contentItem: Item {
+                implicitHeight: childrenRect.height
                 Row {
-                    id: installRow
                     anchors.centerIn: parent
-                    spacing: 6
+                    spacing: LUMAESpacing.xSmall
                     LUMAESymbol {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "arrow.down.to.line"
                         pointSize: 12
-                        color: "white"
+                        color: LUMAEPalette.onAccent
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: banner.texts.button !== undefined ? banner.texts.button : ""
-                        font.family: "Noto Sans"
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
-                        color: "white"
+                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                        color: LUMAEPalette.onAccent
                     }
                 }
             }

@@ -8,8 +8,7 @@ Text {
     Layout.fillWidth: true
     wrapMode: Text.Wrap
     color: LUMAEPalette.plum
-    font.family: "Noto Serif"
-    font.pixelSize: 19
+    font: LUMAEType.fixedSerif(19)
     Accessible.role: Accessible.Heading
     Accessible.name: text
 }

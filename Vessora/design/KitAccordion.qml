@@ -27,10 +27,10 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        radius: 24
+        radius: LUMAERadius.xLarge
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.84)
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.75)
+        border.color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
     }
     Column {
         id: column
@@ -54,18 +54,15 @@ Item {
                 id: texts
                 anchors.left: parent.left
                 anchors.right: chevron.left
-                anchors.rightMargin: 8
+                anchors.rightMargin: LUMAESpacing.small
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
+                spacing: LUMAESpacing.xxxSmall
                 Text {
                     width: parent.width
                     text: root.title
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.plum
-                    font.family: "Noto Sans"
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    font.letterSpacing: 0.14
+                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
                 }
                 Text {
                     id: subtitleText
@@ -74,9 +71,7 @@ Item {
                     text: visible ? root.subtitle : ""
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font.family: "Noto Sans"
-                    font.pixelSize: 13
-                    font.letterSpacing: 0.13
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
                 }
             }
             LUMAESymbol {
@@ -127,7 +122,7 @@ Item {
                 ColumnLayout {
                     id: body
                     width: parent.width
-                    spacing: 8
+                    spacing: LUMAESpacing.small
                 }
             }
         }

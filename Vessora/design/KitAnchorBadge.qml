@@ -16,10 +16,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: root.text
-        color: "white"
-        font.family: "Noto Sans"
-        font.pixelSize: 11
-        font.weight: Font.Medium
-        font.letterSpacing: 0.22
+        color: LUMAEPalette.onAccent
+        font: LUMAEType.fixed(11, Font.Medium, 0.22)
     }
 }

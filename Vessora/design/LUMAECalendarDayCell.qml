@@ -85,7 +85,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 1.5
             shape: LUMAEShape.Circle
-            strokeColor: "white"
+            strokeColor: LUMAEPalette.onAccent
             strokeWidth: 1.5
         }
         LUMAEShape {
@@ -111,10 +111,8 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: style.textOffsetY
         text: root.dayText
-        color: style.textRole === "white" ? "white" : LUMAEPalette.alpha(LUMAEPalette[style.textRole], style.textOpacity)
-        font.family: "Noto Serif"
-        font.pixelSize: 16
-        font.weight: style.textMedium ? Font.Medium : Font.Normal
+        color: style.textRole === "white" ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette[style.textRole], style.textOpacity)
+        font: LUMAEType.fixedSerif(16, style.textMedium ? Font.Medium : Font.Normal)
     }
     Rectangle {
         visible: root.hasNote

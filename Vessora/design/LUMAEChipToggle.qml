@@ -14,7 +14,7 @@ Item {
     signal action()
 
     readonly property string glyphKind: LUMAERules.chipGlyphKind(icon, systemSymbol)
-    readonly property color foreground: isSelected ? "white" : LUMAEPalette.ink
+    readonly property color foreground: isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
 
     implicitWidth: row.implicitWidth + 28
     implicitHeight: Math.max(36, row.implicitHeight + 8)
@@ -56,9 +56,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: root.foreground
-            font.family: "Noto Sans"
-            font.pixelSize: 14
-            font.weight: root.isSelected ? Font.DemiBold : Font.Medium
+            font: LUMAEType.fixed(14, root.isSelected ? Font.DemiBold : Font.Medium)
             maximumLineCount: 1
         }
     }

@@ -46,9 +46,7 @@ Item {
             elide: Text.ElideRight
             text: root.title
             color: LUMAEPalette.ink
-            font.family: "Noto Sans"
-            font.pixelSize: 17
-            font.weight: Font.DemiBold
+            font: LUMAEType.fixed(17, Font.DemiBold)
             Accessible.role: Accessible.TitleBar
             Accessible.name: text
         }
@@ -72,14 +70,14 @@ Item {
             width: Math.min(680, scroll.width - 40)
             x: (scroll.width - width) / 2
             y: 8
-            spacing: 20
+            spacing: LUMAESpacing.xLarge
 
             // Header.
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: LUMAESpacing.xSmall
                 RowLayout {
-                    spacing: 8
+                    spacing: LUMAESpacing.small
                     LUMAEArtwork {
                         name: "LUMAEWordmark"
                         color: LUMAEPalette.plum
@@ -96,8 +94,7 @@ Item {
                     text: qsTrId("gallery.title")
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.plum
-                    font.family: "Noto Serif"
-                    font.pixelSize: 28
+                    font: LUMAEType.fixedSerif(28)
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -106,16 +103,15 @@ Item {
                     text: qsTrId("gallery.subtitle")
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.ink
-                    font.family: "Noto Sans"
-                    font.pixelSize: 15 * Appearance.textScale
+                    font: LUMAEType.subheadline
                 }
             }
 
             // Pills and tags.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.pills") }
                 RowLayout {
                     Layout.fillWidth: true
@@ -146,12 +142,12 @@ Item {
             // Round icon buttons.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.round_buttons") }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: LUMAESpacing.small
                     Repeater {
                         model: gallery.checkInButtons
                         delegate: LUMAERoundIconButton {
@@ -169,7 +165,7 @@ Item {
                 GalleryDivider {}
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: LUMAESpacing.small
                     Repeater {
                         model: gallery.flowButtons
                         delegate: LUMAERoundIconButton {
@@ -189,8 +185,8 @@ Item {
             // Chips.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.chips") }
                 LUMAEChipFlowLayout {
                     Layout.fillWidth: true
@@ -224,12 +220,12 @@ Item {
             // Calendar pieces.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.calendar") }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: LUMAESpacing.xSmall
                     Repeater {
                         model: gallery.weekTiles
                         delegate: LUMAEWeekDayTile {
@@ -248,7 +244,7 @@ Item {
                 GalleryDivider {}
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: LUMAESpacing.xSmall
                     Repeater {
                         model: gallery.dayCells
                         delegate: LUMAECalendarDayCell {
@@ -282,8 +278,8 @@ Item {
             // Cycle ring.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.ring") }
                 LUMAECycleRing {
                     Layout.alignment: Qt.AlignHCenter
@@ -296,8 +292,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("today.day_number").arg(gallery.ringDay)
                         color: LUMAEPalette.plum
-                        font.family: "Noto Serif"
-                        font.pixelSize: 38
+                        font: LUMAEType.fixedSerif(38)
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
                     }
@@ -307,9 +302,7 @@ Item {
                         text: qsTrId("today.of_your_cycle")
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.plum
-                        font.family: "Noto Serif"
-                        font.pixelSize: 18
-                        font.italic: true
+                        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
                     }
                 }
             }
@@ -317,8 +310,8 @@ Item {
             // Tab bar preview.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.tabbar") }
                 LUMAETabBarPreview {
                     id: preview
@@ -336,8 +329,8 @@ Item {
             // Editorial cards.
             LUMAECardSurface {
                 cornerRadius: 24
-                padding: 16
-                spacing: 12
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.medium
                 GallerySectionTitle { text: qsTrId("gallery.section.editorial") }
                 LUMAEPackageVisualCard {
                     artwork: "LUMAEPkgCycleHormone"
@@ -350,7 +343,7 @@ Item {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: LUMAESpacing.smallMedium
                     LUMAEStatTile {
                         Layout.preferredWidth: 1
                         value: "3"

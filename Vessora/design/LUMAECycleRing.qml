@@ -82,6 +82,6 @@ Item {
         id: centerColumn
         anchors.centerIn: parent
         width: Math.max(0, root.size - 56)
-        spacing: 2
+        spacing: LUMAESpacing.xxxSmall
     }
 }

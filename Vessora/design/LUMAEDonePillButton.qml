@@ -26,10 +26,8 @@ Item {
         id: label
         anchors.centerIn: parent
         text: root.title
-        color: "white"
-        font.family: "Noto Sans"
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
+        color: LUMAEPalette.onAccent
+        font: LUMAEType.fixed(14, Font.DemiBold)
     }
     LUMAELightHaptic { trigger: root.tapTick }
     LUMAECardPressStyle {

@@ -28,7 +28,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        radius: 24
+        radius: LUMAERadius.xLarge
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
     }
     ColumnLayout {
@@ -36,7 +36,7 @@ Item {
         x: 20
         y: 24
         width: root.width - 40
-        spacing: 14
+        spacing: LUMAESpacing.mediumLarge
 
         Item {
             Layout.alignment: Qt.AlignHCenter
@@ -57,17 +57,16 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            spacing: 6
+            Layout.leftMargin: LUMAESpacing.small
+            Layout.rightMargin: LUMAESpacing.small
+            spacing: LUMAESpacing.xSmall
             Text {
                 Layout.fillWidth: true
                 text: root.title
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.plum
-                font.family: "Noto Serif"
-                font.pixelSize: 21
+                font: LUMAEType.fixedSerif(21)
             }
             Text {
                 Layout.fillWidth: true
@@ -75,15 +74,17 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
-                font.family: "Noto Sans"
-                font.pixelSize: 15 * Appearance.textScale
+                font: LUMAEType.subheadline
             }
         }
         LUMAEPrimaryPillButton {
             visible: root.showsAction
-            Layout.topMargin: 4
+            Layout.topMargin: LUMAESpacing.xxSmall
             title: root.actionTitle !== undefined && root.actionTitle !== null ? root.actionTitle : ""
-            onAction: root.action()
+            onAction: {
+                const run = root.action // a function given by the caller
+                run()
+            }
         }
     }
 }

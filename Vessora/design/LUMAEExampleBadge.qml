@@ -17,9 +17,6 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: LUMAEPalette.ink
-        font.family: "Noto Sans"
-        font.pixelSize: 11
-        font.weight: Font.Medium
-        font.letterSpacing: 0.22
+        font: LUMAEType.fixed(11, Font.Medium, 0.22)
     }
 }

@@ -5,7 +5,7 @@
 namespace vessora::design {
 
 // A light impact on every change of `trigger`.
-class LUMAELightHaptic : public LUMAEHapticTrigger {
+class LUMAELightHaptic : public vessora::design::LUMAEHapticTrigger {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -48,7 +48,7 @@ Item {
         // Text panel background fills the whole card; the banner covers its top.
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: LUMAERadius.xLarge
             color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
         }
         Item {
@@ -78,10 +78,10 @@ Item {
             }
             Row {
                 anchors.left: parent.left
-                anchors.leftMargin: 16
+                anchors.leftMargin: LUMAESpacing.large
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
-                spacing: 8
+                anchors.bottomMargin: LUMAESpacing.medium
+                spacing: LUMAESpacing.small
                 KitAnchorBadge {
                     objectName: "packagePopularBadge"
                     text: root.popularBadge
@@ -97,10 +97,8 @@ Item {
                         id: categoryText
                         anchors.centerIn: parent
                         text: root.category
-                        color: "white"
-                        font.family: "Noto Sans"
-                        font.pixelSize: 11
-                        font.weight: Font.Medium
+                        color: LUMAEPalette.onAccent
+                        font: LUMAEType.fixed(11, Font.Medium)
                     }
                 }
             }
@@ -110,14 +108,13 @@ Item {
             x: 16
             y: 196 + 16
             width: parent.width - 32
-            spacing: 10
+            spacing: LUMAESpacing.smallMedium
             Text {
                 Layout.fillWidth: true
                 text: root.title
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.plum
-                font.family: "Noto Serif"
-                font.pixelSize: 24
+                font: LUMAEType.fixedSerif(24)
             }
             Text {
                 Layout.fillWidth: true
@@ -126,19 +123,18 @@ Item {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.36 + 3
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.92)
-                font.family: "Noto Sans"
-                font.pixelSize: 14
+                font: LUMAEType.fixed(14)
             }
             Rectangle {
                 Layout.fillWidth: true
-                Layout.topMargin: 2
-                Layout.bottomMargin: 2
+                Layout.topMargin: LUMAESpacing.xxxSmall
+                Layout.bottomMargin: LUMAESpacing.xxxSmall
                 implicitHeight: 0.8
                 color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.22)
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: LUMAESpacing.smallMedium
                 LUMAESymbol {
                     name: "clock"
                     pointSize: 13
@@ -149,9 +145,7 @@ Item {
                     Layout.minimumWidth: 6
                     text: root.duration
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font.family: "Noto Sans"
-                    font.pixelSize: 13
-                    font.letterSpacing: 0.13
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11
                     maximumLineCount: 1
@@ -160,15 +154,13 @@ Item {
                 Text {
                     text: root.price
                     color: LUMAEPalette.plum
-                    font.family: "Noto Sans"
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
+                    font: LUMAEType.fixed(15, Font.DemiBold)
                     maximumLineCount: 1
                 }
                 Rectangle {
                     implicitWidth: 28
                     implicitHeight: 28
-                    radius: 14
+                    radius: LUMAERadius.button
                     color: LUMAEPalette.blush
                     LUMAEIcon {
                         anchors.centerIn: parent

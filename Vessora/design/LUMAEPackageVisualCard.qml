@@ -47,7 +47,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: LUMAERadius.xLarge
             color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
         }
         ColumnLayout {
@@ -56,11 +56,11 @@ Item {
             y: 14
             width: parent.width - 28
             height: root.equalHeight ? parent.height - 28 : implicitHeight
-            spacing: 12
+            spacing: LUMAESpacing.medium
             RowLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 14
+                spacing: LUMAESpacing.mediumLarge
                 Item {
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: 88
@@ -86,18 +86,14 @@ Item {
                         text: root.category
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.copper
-                        font.family: "Noto Sans"
-                        font.pixelSize: 11
-                        font.weight: Font.Medium
-                        font.letterSpacing: 0.22
+                        font: LUMAEType.fixed(11, Font.Medium, 0.22)
                     }
                     Text {
                         Layout.fillWidth: true
                         text: root.title
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.plum
-                        font.family: "Noto Serif"
-                        font.pixelSize: 19
+                        font: LUMAEType.fixedSerif(19)
                     }
                     Text {
                         Layout.fillWidth: true
@@ -106,9 +102,7 @@ Item {
                         maximumLineCount: root.equalHeight ? 4 : 3
                         elide: Text.ElideRight
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
-                        font.family: "Noto Sans"
-                        font.pixelSize: 13
-                        font.letterSpacing: 0.13
+                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
                     }
                 }
             }
@@ -123,7 +117,7 @@ Item {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: LUMAESpacing.small
                 LUMAESymbol {
                     name: "clock"
                     pointSize: 13
@@ -134,9 +128,7 @@ Item {
                     Layout.minimumWidth: 4
                     text: root.duration
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font.family: "Noto Sans"
-                    font.pixelSize: 13
-                    font.letterSpacing: 0.13
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11
                     maximumLineCount: 1
@@ -145,9 +137,7 @@ Item {
                 Text {
                     text: root.price
                     color: LUMAEPalette.plum
-                    font.family: "Noto Sans"
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
+                    font: LUMAEType.fixed(14, Font.DemiBold)
                     maximumLineCount: 1
                 }
                 LUMAEIcon {

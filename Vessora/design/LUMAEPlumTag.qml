@@ -8,7 +8,7 @@ Rectangle {
     property string title
     implicitWidth: label.implicitWidth + 20
     implicitHeight: label.implicitHeight + 8
-    radius: 4
+    radius: LUMAERadius.tag
     color: LUMAEPalette.brandPlum
     Accessible.role: Accessible.StaticText
     Accessible.name: title
@@ -16,9 +16,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: root.title
-        color: "white"
-        font.family: "Noto Sans"
-        font.pixelSize: 15
-        font.weight: Font.Medium
+        color: LUMAEPalette.onAccent
+        font: LUMAEType.fixed(15, Font.Medium)
     }
 }

@@ -38,21 +38,19 @@ Item {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 10
+        spacing: LUMAESpacing.smallMedium
         LUMAEIcon {
             visible: root.leadingIcon !== undefined && root.leadingIcon !== null
             name: visible ? root.leadingIcon : ""
             size: 18
-            color: "white"
+            color: LUMAEPalette.onAccent
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
-            color: "white"
-            font.family: "Noto Sans"
-            font.pixelSize: 17
-            font.weight: Font.Medium
+            color: LUMAEPalette.onAccent
+            font: LUMAEType.fixed(17, Font.Medium)
             width: Math.min(implicitWidth, root.width - 48 - (root.leadingIcon ? 28 : 0))
             elide: Text.ElideRight
         }

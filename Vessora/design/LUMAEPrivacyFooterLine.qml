@@ -16,7 +16,7 @@ Item {
     Row {
         id: row
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 6
+        spacing: LUMAESpacing.xSmall
         LUMAEIcon {
             name: "lumae-icon-lock"
             size: 13
@@ -30,8 +30,7 @@ Item {
             color: root.foreground
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.family: "Noto Sans"
-            font.pixelSize: 12 * Appearance.textScale
+            font: LUMAEType.caption
             Accessible.name: text
         }
     }

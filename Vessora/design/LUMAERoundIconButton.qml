@@ -45,7 +45,7 @@ Item {
             anchors.centerIn: parent
             name: root.icon
             size: 28
-            color: root.isSelected ? "white" : LUMAEPalette.copper
+            color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.copper
         }
     }
     Text {
@@ -57,9 +57,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: root.title
         color: root.isSelected ? LUMAEPalette.plum : LUMAEPalette.ink
-        font.family: "Noto Sans"
-        font.pixelSize: 13
-        font.weight: root.isSelected ? Font.DemiBold : Font.Normal
+        font: LUMAEType.fixed(13, root.isSelected ? Font.DemiBold : Font.Normal)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         maximumLineCount: 1
@@ -80,21 +78,19 @@ Item {
         visible: !root.captionBelow
         anchors.centerIn: parent
         width: parent.width - 12
-        spacing: 4
+        spacing: LUMAESpacing.xxSmall
         LUMAEIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.icon
             size: 26
-            color: root.isSelected ? "white" : LUMAEPalette.ink
+            color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title
-            color: root.isSelected ? "white" : LUMAEPalette.ink
-            font.family: "Noto Sans"
-            font.pixelSize: 12
-            font.weight: root.isSelected ? Font.DemiBold : Font.Medium
+            color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
+            font: LUMAEType.fixed(12, root.isSelected ? Font.DemiBold : Font.Medium)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9
             maximumLineCount: 1

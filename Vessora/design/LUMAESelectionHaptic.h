@@ -5,7 +5,7 @@
 namespace vessora::design {
 
 // A selection tick on every change of `trigger`.
-class LUMAESelectionHaptic : public LUMAEHapticTrigger {
+class LUMAESelectionHaptic : public vessora::design::LUMAEHapticTrigger {
     Q_OBJECT
     QML_ELEMENT
 public:

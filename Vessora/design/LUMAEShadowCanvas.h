@@ -14,7 +14,7 @@ namespace vessora::design {
 class LUMAEShadowCanvas : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LUMAEShape::Shape shape READ shape WRITE setShape NOTIFY changed)
+    Q_PROPERTY(vessora::design::LUMAEShape::Shape shape READ shape WRITE setShape NOTIFY changed)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     Q_PROPERTY(double blurRadius READ blurRadius WRITE setBlurRadius NOTIFY changed)

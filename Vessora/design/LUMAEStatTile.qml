@@ -36,28 +36,27 @@ Item {
         x: 14
         y: 14
         width: root.width - 28
-        spacing: 10
+        spacing: LUMAESpacing.smallMedium
         RowLayout {
             Layout.fillWidth: true
             Rectangle {
                 implicitWidth: 34
                 implicitHeight: 34
                 radius: 17
-                color: root.emphasized ? Qt.rgba(1, 1, 1, 0.22) : LUMAEPalette.blush
+                color: root.emphasized ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.22) : LUMAEPalette.blush
                 LUMAESymbol {
                     anchors.centerIn: parent
                     name: root.symbol
                     pointSize: 15
-                    color: root.emphasized ? "white" : LUMAEPalette.copper
+                    color: root.emphasized ? LUMAEPalette.onAccent : LUMAEPalette.copper
                 }
             }
             Item { Layout.fillWidth: true }
             Text {
                 id: valueText
                 text: root.value
-                color: root.emphasized ? "white" : LUMAEPalette.plum
-                font.family: "Noto Serif"
-                font.pixelSize: 32
+                color: root.emphasized ? LUMAEPalette.onAccent : LUMAEPalette.plum
+                font: LUMAEType.fixedSerif(32)
                 Behavior on text {
                     SequentialAnimation {
                         NumberAnimation { target: valueText; property: "opacity"; to: 0; duration: LUMAEMotion.valueDuration / 2 }
@@ -73,10 +72,8 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: root.emphasized ? Qt.rgba(1, 1, 1, 0.92) : LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
-            font.family: "Noto Sans"
-            font.pixelSize: 13
-            font.letterSpacing: 0.13
+            color: root.emphasized ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.92) : LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+            font: LUMAEType.fixed(13, Font.Normal, 0.13)
         }
     }
 }

@@ -29,10 +29,8 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "LUMÁE"
-        color: Qt.rgba(1, 1, 1, 0.14)
-        font.family: "Noto Serif"
-        font.pixelSize: 66
-        font.letterSpacing: 6
+        color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.14)
+        font: LUMAEType.fixedSerif(66, Font.Normal, 6)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 33
         maximumLineCount: 1
@@ -56,7 +54,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.leftMargin: 46
                     implicitHeight: 1
-                    color: Qt.rgba(1, 1, 1, 0.28)
+                    color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.28)
                 }
                 LUMAEStatsRow {
                     indexLabel: modelData.indexLabel

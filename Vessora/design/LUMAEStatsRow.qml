@@ -21,10 +21,8 @@ Item {
         y: 10 + root.baselineTop - index.baselineOffset
         width: 36
         text: root.indexLabel
-        color: Qt.rgba(1, 1, 1, 0.95)
-        font.family: "Noto Serif"
-        font.pixelSize: 23
-        font.italic: true
+        color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.95)
+        font: LUMAEType.italic(LUMAEType.fixedSerif(23))
     }
     Text {
         id: titleText
@@ -33,9 +31,7 @@ Item {
         width: Math.max(0, valueText.x - 8 - x)
         text: root.title
         color: LUMAEPalette.statsInk
-        font.family: "Noto Serif"
-        font.pixelSize: 19
-        font.italic: true
+        font: LUMAEType.italic(LUMAEType.fixedSerif(19))
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 15
         maximumLineCount: 1
@@ -47,9 +43,8 @@ Item {
         x: root.width - width
         y: 10 + root.baselineTop - valueText.baselineOffset
         text: root.value
-        color: "white"
-        font.family: "Noto Sans"
-        font.pixelSize: 16
+        color: LUMAEPalette.onAccent
+        font: LUMAEType.fixed(16)
         Behavior on text {
             SequentialAnimation {
                 ParallelAnimation {

@@ -72,7 +72,7 @@ Item {
             anchors.fill: parent
             shape: LUMAEShape.Capsule
             strokeWidth: 1
-            strokeGradientColors: [Qt.rgba(1, 1, 1, root.dark ? 0.28 : 0.85),
+            strokeGradientColors: [LUMAEPalette.alpha(LUMAEPalette.onAccent, root.dark ? 0.28 : 0.85),
                                    LUMAEPalette.alpha(LUMAEPalette.copper, 0.34),
                                    LUMAEPalette.alpha(LUMAEPalette.mauve, 0.34)]
         }
@@ -111,7 +111,7 @@ Item {
             id: row
             x: 14
             y: 6
-            spacing: 14
+            spacing: LUMAESpacing.mediumLarge
             Repeater {
                 id: tabs
                 model: root.items
@@ -160,14 +160,14 @@ Item {
                                 anchors.centerIn: parent
                                 name: visible ? tab.glyph.name : ""
                                 size: tab.glyph.size
-                                color: tab.selected ? "white" : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
+                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
                             }
                             LUMAESymbol {
                                 visible: !tab.glyph.isIcon
                                 anchors.centerIn: parent
                                 name: visible ? tab.glyph.name : ""
                                 pointSize: tab.glyph.size
-                                color: tab.selected ? "white" : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
+                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
                             }
                         }
                     }
@@ -188,7 +188,8 @@ Item {
         // The name of the selected tab, floating above the dock.
         Item {
             id: tooltip
-            readonly property Item tab: activeDisc.tab
+            // The selected tab's delegate (its modelData is the tab's item).
+            readonly property var tab: activeDisc.tab
             visible: tab !== null
             Accessible.ignored: true
             width: tooltipText.implicitWidth + 20
@@ -218,9 +219,7 @@ Item {
                 anchors.centerIn: parent
                 text: tooltip.tab ? tooltip.tab.modelData.title : ""
                 color: LUMAEPalette.plum
-                font.family: "Noto Sans"
-                font.pixelSize: 11
-                font.weight: Font.DemiBold
+                font: LUMAEType.fixed(11, Font.DemiBold)
                 // A new name fades in (and grows from 0.9 when motion is allowed).
                 onTextChanged: appearAnim.restart()
                 ParallelAnimation {

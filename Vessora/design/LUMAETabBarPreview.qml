@@ -25,7 +25,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14
+        anchors.bottomMargin: LUMAESpacing.mediumLarge
         items: root.items
         extendsIntoSafeArea: false
         onSelectedIDChanged: root.selectedID = selectedID

@@ -82,6 +82,13 @@ QFont LUMAEType::italic(const QFont &font) const
     return out;
 }
 
+QFont LUMAEType::uppercase(const QFont &font) const
+{
+    QFont out = font;
+    out.setCapitalization(QFont::AllUppercase);
+    return out;
+}
+
 QFont LUMAEType::fixed(double pixelSize, int weight, double tracking) const
 {
     QFont out(sansFamily());

@@ -94,6 +94,8 @@ public:
     Q_INVOKABLE QFont tracked(const QFont &font, double tracking) const;
     // The font in italics.
     Q_INVOKABLE QFont italic(const QFont &font) const;
+    // The font drawing every letter in capitals (grouped-form section headers).
+    Q_INVOKABLE QFont uppercase(const QFont &font) const;
     // A sans or serif font of an exact pixel size, not scaled ("system font 13 regular").
     Q_INVOKABLE QFont fixed(double pixelSize, int weight = QFont::Normal, double tracking = 0) const;
     Q_INVOKABLE QFont fixedSerif(double pixelSize, int weight = QFont::Normal, double tracking = 0) const;

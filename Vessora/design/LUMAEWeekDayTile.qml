@@ -18,7 +18,7 @@ Item {
     readonly property var foreground: LUMAERules.weekTileForeground(isSelected, isDisabled)
     readonly property var background: LUMAERules.weekTileBackground(isSelected, isDisabled)
     readonly property color foregroundColor: foreground.role === "white"
-        ? "white" : LUMAEPalette.alpha(LUMAEPalette[foreground.role], foreground.opacity)
+        ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette[foreground.role], foreground.opacity)
 
     Layout.fillWidth: true
     implicitWidth: 44
@@ -53,15 +53,13 @@ Item {
             id: column
             anchors.centerIn: parent
             width: parent.width - 4
-            spacing: 2
+            spacing: LUMAESpacing.xxxSmall
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.weekday
                 color: root.foregroundColor
-                font.family: "Noto Sans"
-                font.pixelSize: 11
-                font.weight: root.isSelected ? Font.Medium : Font.Normal
+                font: LUMAEType.fixed(11, root.isSelected ? Font.Medium : Font.Normal)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
                 maximumLineCount: 1
@@ -72,9 +70,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.dayNumber
                 color: root.foregroundColor
-                font.family: "Noto Serif"
-                font.pixelSize: 18
-                font.italic: true
+                font: LUMAEType.italic(LUMAEType.fixedSerif(18))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 14
                 maximumLineCount: 1
@@ -91,7 +87,7 @@ Item {
     }
     Rectangle {
         anchors.top: tile.bottom
-        anchors.topMargin: 4
+        anchors.topMargin: LUMAESpacing.xxSmall
         anchors.horizontalCenter: parent.horizontalCenter
         width: 4.5
         height: 4.5

@@ -14,13 +14,11 @@ Button {
     padding: 0
     contentItem: Text {
         text: control.text
-        color: "white"
+        color: LUMAEPalette.onAccent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font.family: "Noto Sans"
-        font.pixelSize: 17
-        font.weight: Font.Medium
+        font: LUMAEType.fixed(17, Font.Medium)
     }
     background: Rectangle {
         radius: height / 2

@@ -32,8 +32,7 @@ Item {
         width: Math.max(0, note.width - x)
         wrapMode: Text.WordWrap
         text: qsTrId("wellness.disclaimer")
-        font.family: "Noto Sans"
-        font.pixelSize: 12
+        font: LUMAEType.caption
         color: note.tint
     }
 }

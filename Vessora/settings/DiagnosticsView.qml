@@ -25,19 +25,15 @@ Rectangle {
         property string header: ""
         default property alias rows: card.data
         Layout.fillWidth: true
-        Layout.leftMargin: 16
-        Layout.rightMargin: 16
+        Layout.leftMargin: LUMAESpacing.large
+        Layout.rightMargin: LUMAESpacing.large
         spacing: 7
         Text {
             visible: section.header.length > 0
             Layout.fillWidth: true
-            Layout.leftMargin: 16
+            Layout.leftMargin: LUMAESpacing.large
             text: section.header
-            font.family: "Noto Sans"
-            font.pixelSize: 13
-            font.weight: Font.Medium
-            font.capitalization: Font.AllUppercase
-            font.letterSpacing: 0.6
+            font: LUMAEType.uppercase(LUMAEType.fixed(13, Font.Medium, 0.6))
             color: LUMAEPalette.copper
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
@@ -46,7 +42,7 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: card.implicitHeight
-            radius: 14
+            radius: LUMAERadius.button
             color: LUMAEPalette.card
             border.width: 1
             border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
@@ -59,18 +55,17 @@ Rectangle {
     }
     component RowDivider: Rectangle {
         Layout.fillWidth: true
-        Layout.leftMargin: 16
+        Layout.leftMargin: LUMAESpacing.large
         implicitHeight: 1
         color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
     }
     component FootnoteRow: Text {
         Layout.fillWidth: true
-        Layout.margins: 16
-        Layout.topMargin: 12
-        Layout.bottomMargin: 12
+        Layout.margins: LUMAESpacing.large
+        Layout.topMargin: LUMAESpacing.medium
+        Layout.bottomMargin: LUMAESpacing.medium
         wrapMode: Text.WordWrap
-        font.family: "Noto Sans"
-        font.pixelSize: 13
+        font: LUMAEType.footnote
         lineHeight: 1.1
         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.62)
         Accessible.role: Accessible.StaticText
@@ -91,16 +86,16 @@ Rectangle {
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             height: 44
-            width: backRow.implicitWidth + 16
+            width: implicitContentWidth + 16
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common.back")
             onClicked: view.StackView.view.pop()
             contentItem: Item {
+                implicitWidth: childrenRect.width
                 Row {
-                    id: backRow
                     anchors.verticalCenter: parent.verticalCenter
                     x: 4
-                    spacing: 2
+                    spacing: LUMAESpacing.xxxSmall
                     LUMAESymbol {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "lumae-icon-chevron-left"
@@ -110,8 +105,7 @@ Rectangle {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("common.back")
-                        font.family: "Noto Sans"
-                        font.pixelSize: 16
+                        font: LUMAEType.fixed(16)
                         color: LUMAEPalette.plum
                         opacity: backButton.down ? 0.5 : 1
                     }
@@ -125,9 +119,7 @@ Rectangle {
             width: Math.min(implicitWidth, parent.width - 2 * (backButton.visible ? backButton.width + 16 : 16))
             elide: Text.ElideRight
             text: qsTrId("diagnostics.title")
-            font.family: "Noto Sans"
-            font.pixelSize: 17
-            font.weight: Font.DemiBold
+            font: LUMAEType.headline
             color: LUMAEPalette.plum
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -165,8 +157,8 @@ Rectangle {
                     objectName: "diagnosticsEndpoint"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
-                    leftPadding: 16
-                    rightPadding: 16
+                    leftPadding: LUMAESpacing.large
+                    rightPadding: LUMAESpacing.large
                     text: view.diagnostics.endpoint
                     onTextEdited: view.diagnostics.endpoint = text
                     placeholderText: qsTrId("diagnostics.collector_url")
@@ -174,8 +166,7 @@ Rectangle {
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     color: LUMAEPalette.ink
                     selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
-                    font.family: "Noto Sans"
-                    font.pixelSize: 15
+                    font: LUMAEType.fixed(15)
                     Accessible.name: qsTrId("diagnostics.collector_url")
                     background: Item {}
                 }
@@ -190,16 +181,15 @@ Rectangle {
                 Text {
                     objectName: "diagnosticsPreview"
                     Layout.fillWidth: true
-                    Layout.margins: 16
-                    Layout.topMargin: 12
-                    Layout.bottomMargin: 12
+                    Layout.margins: LUMAESpacing.large
+                    Layout.topMargin: LUMAESpacing.medium
+                    Layout.bottomMargin: LUMAESpacing.medium
                     wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                     text: {
                         view.diagnostics.events // the preview follows new events
                         return view.diagnostics.previewText(view.store.language)
                     }
-                    font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 12
+                    font: LUMAEType.mono(LUMAEType.caption)
                     lineHeight: 1.15
                     color: LUMAEPalette.ink
                     Accessible.role: Accessible.StaticText
@@ -223,18 +213,16 @@ Rectangle {
                     Accessible.name: text
                     onClicked: view.diagnostics.startSend()
                     contentItem: Text {
-                        leftPadding: 16
-                        rightPadding: 16
+                        leftPadding: LUMAESpacing.large
+                        rightPadding: LUMAESpacing.large
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
                         text: sendButton.text
-                        font.family: "Noto Sans"
-                        font.pixelSize: 16
-                        font.weight: Font.DemiBold
+                        font: LUMAEType.weighted(LUMAEType.callout, Font.DemiBold)
                         color: sendButton.enabled ? LUMAEPalette.plum : LUMAEPalette.alpha(LUMAEPalette.ink, 0.4)
                     }
                     background: Rectangle {
-                        radius: 14
+                        radius: LUMAERadius.button
                         color: sendButton.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18) : "transparent"
                     }
                 }

@@ -76,6 +76,7 @@ TEST(LUMAETypeTest, DerivedFontsChangeOneThingAndKeepTheStyleSize)
     EXPECT_NEAR(tracked.letterSpacing(), 1.4, 1.0 / 64); // kept in 1/64 px
     EXPECT_EQ(type.mono(body).family(), LUMAEType::monoFamily());
     EXPECT_TRUE(type.italic(body).italic());
+    EXPECT_EQ(type.uppercase(body).capitalization(), QFont::AllUppercase);
 
     // Exact sizes stay exact whatever the text scale.
     const QFont fixed = type.fixed(13, QFont::Medium, 0.13);
