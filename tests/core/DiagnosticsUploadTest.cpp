@@ -3,9 +3,9 @@
 
 #include "platform/QtHttpClient.h"
 #include "support/FakePlatform.h"
+#include "support/ScriptedHttpServer.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,69 +15,10 @@ using namespace vessora::testing;
 
 namespace {
 
-// Answers every request with one canned reply and keeps what it received.
-class TinyHttpServer : public QObject {
-public:
-    struct Received {
-        QByteArray method;
-        QByteArray path;
-        QList<QByteArray> headerLines;
-        QByteArray body;
-    };
-
-    TinyHttpServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                ++connections;
-                auto buffer = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    serve(socket, *buffer);
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-    }
-
-    quint16 port() const { return m_server.serverPort(); }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
-
-    QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    QList<Received> received;
-    int connections = 0;
-
-private:
-    void serve(QTcpSocket *socket, const QByteArray &buffer)
-    {
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        qsizetype length = 0;
-        QList<QByteArray> headers;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
-            headers.append(line);
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-        received.append({requestLine.value(0), requestLine.value(1), headers, buffer.mid(headerEnd + 4, length)});
-        socket->write(reply);
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-};
-
 struct DiagnosticsUploadTest : ::testing::Test {
     FakePlatform fake;
     vessora::platform::QtHttpClient http;
-    TinyHttpServer server;
+    ScriptedHttpServer server;
 
     std::unique_ptr<Diagnostics> diagnosticsFor(const QString &endpoint)
     {
@@ -122,9 +63,9 @@ TEST_F(DiagnosticsUploadTest, AGivenPathIsKept)
 
 TEST_F(DiagnosticsUploadTest, ARedirectIsRejectedAndNotFollowed)
 {
-    TinyHttpServer target;
-    server.reply = "HTTP/1.1 302 Found\r\nLocation: " + target.base().toUtf8()
-                   + "/logs\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    ScriptedHttpServer target;
+    server.replies = {"HTTP/1.1 302 Found\r\nLocation: " + target.base().toUtf8()
+                   + "/logs\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"};
     auto diagnostics = diagnosticsFor(server.base());
     diagnostics->record(Diagnostics::Code::vaultOpenFailed);
     QCoro::waitFor(diagnostics->send());
@@ -136,7 +77,7 @@ TEST_F(DiagnosticsUploadTest, ARedirectIsRejectedAndNotFollowed)
 
 TEST_F(DiagnosticsUploadTest, AnErrorStatusIsRejected)
 {
-    server.reply = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 4\r\nConnection: close\r\n\r\nbusy";
+    server.replies = {"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 4\r\nConnection: close\r\n\r\nbusy"};
     auto diagnostics = diagnosticsFor(server.base());
     QCoro::waitFor(diagnostics->send());
     EXPECT_EQ(diagnostics->resultKey(), QStringLiteral("diagnostics.result.rejected"));

@@ -8,13 +8,12 @@
 #include "reports/ReportEndpoints.h"
 #include "reports/ReportPayload.h"
 #include "support/ScopedTimeZone.h"
+#include "support/ScriptedHttpServer.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,81 +22,6 @@ using namespace vessora::reports;
 using namespace vessora::testing;
 
 namespace {
-
-// Answers each request with the next canned reply (the last one repeats) and keeps the raw
-// requests it received.
-class ScriptedServer : public QObject {
-public:
-    struct Received {
-        QByteArray path;
-        QList<QByteArray> headerLines;
-        QByteArray body;
-        QByteArray header(const QByteArray &name) const
-        {
-            for (const QByteArray &line : headerLines) {
-                if (line.toLower().startsWith(name.toLower() + ':'))
-                    return line.mid(name.size() + 1).trimmed();
-            }
-            return {};
-        }
-        qsizetype headerIndex(const QByteArray &name) const
-        {
-            for (qsizetype i = 0; i < headerLines.size(); ++i) {
-                if (headerLines.at(i).toLower().startsWith(name.toLower() + ':'))
-                    return i;
-            }
-            return -1;
-        }
-    };
-
-    ScriptedServer()
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                auto buffer = std::make_shared<QByteArray>();
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    serve(socket, *buffer);
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-    }
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    static QByteArray response(int status, const QByteArray &body, const QByteArray &extra = {})
-    {
-        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\nContent-Length: "
-             + QByteArray::number(body.size()) + "\r\n" + extra + "Connection: close\r\n\r\n" + body;
-    }
-
-    QList<QByteArray> replies{response(200, "")};
-    QList<Received> received;
-
-private:
-    void serve(QTcpSocket *socket, const QByteArray &buffer)
-    {
-        const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-        if (headerEnd < 0)
-            return;
-        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-        qsizetype length = 0;
-        QList<QByteArray> headers;
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines.at(i).trimmed();
-            headers.append(line);
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        }
-        if (buffer.size() < headerEnd + 4 + length)
-            return;
-        received.append({lines.first().trimmed().split(' ').value(1), headers, buffer.mid(headerEnd + 4, length)});
-        socket->write(replies.at(std::min(received.size() - 1, replies.size() - 1)));
-        socket->disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-};
 
 TEST(ReportTitleTest, FirstSentenceOfTheFirstLineCutTo140Characters)
 {
@@ -266,8 +190,8 @@ struct ReportServerTest : ::testing::Test {
     FakePlatform fake;
     SteppingClock clock;
     platform::QtHttpClient http;
-    ScriptedServer builtIn;
-    ScriptedServer collector;
+    ScriptedHttpServer builtIn;
+    ScriptedHttpServer collector;
     std::unique_ptr<ReportManager> manager;
 
     ReportManager &build()
@@ -288,7 +212,7 @@ struct ReportServerTest : ::testing::Test {
 
 TEST_F(ReportServerTest, TheBuiltInEndpointReceivesTheReportWithItsHeadersInOrder)
 {
-    builtIn.replies = {ScriptedServer::response(200, R"({"ok":true,"folder":"F1"})")};
+    builtIn.replies = {ScriptedHttpServer::response(200, R"({"ok":true,"folder":"F1"})")};
     ReportManager &m = build();
     m.setCurrentScreen(QStringLiteral("History"));
     m.setFormKind(ReportKind::bug);
@@ -327,12 +251,12 @@ TEST_F(ReportServerTest, TheBuiltInEndpointReceivesTheReportWithItsHeadersInOrde
 TEST_F(ReportServerTest, ARedirectOrServerErrorMovesOnToTheCollector)
 {
     for (const QByteArray &first :
-         {ScriptedServer::response(302, "", "Location: " + collector.base().toLatin1() + "/elsewhere\r\n"),
-          ScriptedServer::response(503, "")}) {
+         {ScriptedHttpServer::response(302, "", "Location: " + collector.base().toLatin1() + "/elsewhere\r\n"),
+          ScriptedHttpServer::response(503, "")}) {
         builtIn.received.clear();
         collector.received.clear();
         builtIn.replies = {first};
-        collector.replies = {ScriptedServer::response(200, "not json")};
+        collector.replies = {ScriptedHttpServer::response(200, "not json")};
         ReportManager &m = build();
         EXPECT_EQ(QCoro::waitFor(m.uploadPayload(R"({"app":"LUMÁE"})")), QStringLiteral("accepted"));
         ASSERT_EQ(builtIn.received.size(), 1);
@@ -341,8 +265,8 @@ TEST_F(ReportServerTest, ARedirectOrServerErrorMovesOnToTheCollector)
         EXPECT_EQ(collector.received.first().header("X-LUMAE-Report-Key"), ReportFixture::kKey);
     }
     // Nobody takes it: nothing comes back.
-    builtIn.replies = {ScriptedServer::response(500, "")};
-    collector.replies = {ScriptedServer::response(404, "")};
+    builtIn.replies = {ScriptedHttpServer::response(500, "")};
+    collector.replies = {ScriptedHttpServer::response(404, "")};
     EXPECT_FALSE(QCoro::waitFor(manager->uploadPayload("{}")));
 }
 
