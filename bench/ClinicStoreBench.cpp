@@ -1,0 +1,164 @@
+// The clinic mock store grown to 10,000 customers and 10,000 appointments, signed in as the
+// manager (who sees every appointment): booking one appointment (the whole file rewritten and
+// synced, as every change does) and listing the appointments (copied and sorted by date). Both
+// run on the repository's thread; a frame is 16.7 ms.
+
+#include "clinic/ClinicMockStore.h"
+#include "clinic/ClinicMockSnapshot.h"
+#include "platform/DesktopAppFiles.h"
+#include "platform/SystemClock.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace vessora;
+
+constexpr int kCustomers = 10000;
+constexpr int kAppointments = 10000;
+
+clinic::ClinicMockSnapshot largeSnapshot(const QDateTime &now)
+{
+    clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(now);
+    const QStringList families{QStringLiteral("Nguyễn"), QStringLiteral("Trần"), QStringLiteral("Lê"),
+                               QStringLiteral("Phạm"), QStringLiteral("Hoàng")};
+    const QStringList given{QStringLiteral("Thị Mai"), QStringLiteral("Ngọc Anh"), QStringLiteral("Thu Hà"),
+                            QStringLiteral("Minh Châu")};
+    db.customers.reserve(db.customers.size() + kCustomers);
+    for (int i = 0; i < kCustomers; ++i) {
+        clinic::CustomerProfileRecord c;
+        c.id = QStringLiteral("cust-%1").arg(i, 5, 10, QLatin1Char('0'));
+        c.fullName = families[i % families.size()] + u' ' + given[i % given.size()];
+        c.phone = QStringLiteral("09%1").arg(i, 8, 10, QLatin1Char('0'));
+        c.birthdayMMDD = QStringLiteral("%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        c.status = clinic::CustomerPipelineStatus(i % 6);
+        c.assignedStaffName = clinic::sample::receptionist;
+        c.staffNotes = i % 3 ? QString() : QStringLiteral("Khách quen, ưu tiên buổi sáng.");
+        c.lastVisitAt = now.addDays(-(i % 400)).toUTC();
+        db.customers.append(c);
+    }
+    db.appointments.reserve(db.appointments.size() + kAppointments);
+    for (int i = 0; i < kAppointments; ++i) {
+        const clinic::CustomerProfileRecord &c = db.customers[db.customers.size() - kCustomers + (i * 7919) % kCustomers];
+        clinic::ClinicAppointment a;
+        a.id = QStringLiteral("appt-%1").arg(i, 8, 16, QLatin1Char('0'));
+        a.customerID = c.id;
+        a.customerName = c.fullName;
+        a.phone = c.phone;
+        a.packageID = db.appointments.front().packageID;
+        a.packageTitleKey = db.appointments.front().packageTitleKey;
+        a.clinicianName = i % 2 ? clinic::sample::doctor1 : clinic::sample::doctor2;
+        a.roomName = i % 2 ? clinic::sample::examRoom1 : clinic::sample::careRoom2;
+        // Spread over two years around now, in no particular order.
+        a.scheduledAt = now.addSecs(qint64((i * 104729) % (730 * 24)) * 3600 - 365 * 24 * 3600).toUTC();
+        a.durationMinutes = 45;
+        a.status = clinic::AppointmentStatus(i % 5);
+        a.notes = i % 4 ? QString() : QStringLiteral("Mang theo kết quả xét nghiệm lần trước.");
+        db.appointments.append(a);
+    }
+    clinic::ClinicSession session;
+    session.id = QStringLiteral("sess-bench");
+    session.phone = QStringLiteral("0900000000");
+    session.displayName = clinic::sample::managerLabel;
+    session.role = clinic::ClinicRole::manager;
+    session.signedInAt = now.toUTC();
+    session.isMockSession = true;
+    db.session = session;
+    return db;
+}
+
+// A store loaded from a file of the large snapshot, in a temporary folder.
+struct LargeStore {
+    QTemporaryDir dir;
+    platform::DesktopAppFiles files{dir.path()};
+    platform::SystemClock clock;
+    std::unique_ptr<clinic::ClinicMockStore> store;
+    qsizetype fileBytes = 0;
+
+    LargeStore()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString path = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
+                                                         QLatin1String(clinic::kClinicMockFileName));
+        const QByteArray bytes = largeSnapshot(now).encode();
+        fileBytes = bytes.size();
+        files.writeAtomic(path, bytes);
+        store = std::make_unique<clinic::ClinicMockStore>(&files, &clock, path, now,
+                                                          clinic::ClinicBuildMode::internalMock);
+    }
+};
+
+void BM_ClinicBooking(benchmark::State &state)
+{
+    LargeStore large;
+    if (large.store->loadOutcome() != clinic::ClinicMockStore::LoadOutcome::loaded) {
+        state.SkipWithError("the large store file was not loaded");
+        return;
+    }
+    const auto packages = large.store->listPackages();
+    clinic::BookingDraft draft;
+    draft.packageID = packages.value().front().id;
+    draft.slotDate = QDateTime::currentDateTimeUtc().addDays(3);
+    draft.clinicianName = clinic::sample::doctor1;
+    draft.roomName = clinic::sample::examRoom1;
+    draft.notes = QStringLiteral("Lịch hẹn đo hiệu năng");
+    for (auto _ : state) {
+        auto booked = large.store->bookAppointment(draft);
+        if (!booked) {
+            state.SkipWithError("booking refused");
+            break;
+        }
+        benchmark::DoNotOptimize(booked);
+    }
+    state.counters["appointments"] = double(large.store->snapshot().appointments.size());
+    state.counters["customers"] = double(large.store->snapshot().customers.size());
+    state.counters["fileBytes"] = double(large.fileBytes);
+}
+BENCHMARK(BM_ClinicBooking)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClinicListAppointments(benchmark::State &state)
+{
+    LargeStore large;
+    if (large.store->loadOutcome() != clinic::ClinicMockStore::LoadOutcome::loaded) {
+        state.SkipWithError("the large store file was not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        auto list = large.store->listAppointments();
+        if (!list) {
+            state.SkipWithError("listing refused");
+            break;
+        }
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["appointments"] = double(large.store->snapshot().appointments.size());
+}
+BENCHMARK(BM_ClinicListAppointments)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// The floor under any change of that store: writing its file (the same bytes) atomically and
+// synced, without encoding it.
+void BM_ClinicStoreFileWriteFloor(benchmark::State &state)
+{
+    LargeStore large;
+    const QString path = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
+                                                     QLatin1String(clinic::kClinicMockFileName));
+    const QByteArray bytes = large.store->snapshot().encode();
+    for (auto _ : state) {
+        if (!large.files.writeAtomic(path, bytes)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    state.counters["fileBytes"] = double(bytes.size());
+}
+BENCHMARK(BM_ClinicStoreFileWriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

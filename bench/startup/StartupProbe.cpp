@@ -1,0 +1,158 @@
+// Start-up probe: the app's first frame, timed as a whole process from outside (bench/startup.sh
+// runs it under hyperfine). Three modes:
+//   --prepare  writes a ten-year journal into the vault of the current home (the key goes into
+//              the keychain), as a returning user's app would find it;
+//   --app      builds the app's long-lived objects as the app's entry does (platform, journal
+//              store opening that vault, report coordinator, update checker, root controller),
+//              loads the root QML and quits when the window has shown its first frame;
+//   --bare     a plain Qt Quick window of the same size, quitting at its first frame.
+// The app's own entry builds the same objects; keep this composition in step with it.
+
+#include "../TenYearJournal.h"
+
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/EncryptedVault.h"
+#include "core/RootController.h"
+#include "core/SecureKeys.h"
+#include "core/UpdateManager.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/Fonts.h"
+#include "platform/QmlSetup.h"
+#include "reports/ReportConfig.h"
+#include "reports/ReportManager.h"
+#include "reports/ReportShotImageProvider.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cstdio>
+#include <utility>
+
+using namespace vessora;
+
+namespace {
+
+// With VESSORA_PROBE_PHASES set, the time since the process started at each phase, on stderr.
+QElapsedTimer g_clock;
+void phase(const char *name)
+{
+    static const bool shown = qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES");
+    if (shown)
+        std::fprintf(stderr, "%8.1f ms  %s\n", double(g_clock.nsecsElapsed()) / 1e6, name);
+}
+
+// Quits once the window has put its first frame on screen.
+void quitAtFirstFrame(QObject *root)
+{
+    auto *window = qobject_cast<QQuickWindow *>(root);
+    if (!window) {
+        std::fprintf(stderr, "startup-probe: the root object is not a window\n");
+        QCoreApplication::exit(2);
+        return;
+    }
+    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] {
+            static bool once = false;
+            if (std::exchange(once, true))
+                return;
+            phase("first frame");
+            QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+}
+
+int prepare()
+{
+    platform::DesktopPlatform desktop;
+    const platform::Platform facilities = desktop.platform();
+    const core::SecureKeys keys(*facilities.secrets, QString::fromLatin1(core::AppStore::kKeychainService));
+    const QString path = core::EncryptedVault::journalPath(*facilities.files);
+    auto key = keys.vaultKey(facilities.files->exists(path));
+    if (!key) {
+        std::fprintf(stderr, "startup-probe: no vault key (is the keyring unlocked?)\n");
+        return 1;
+    }
+    const core::EncryptedVault vault(*facilities.files, path, *key);
+    if (!vault.save(bench::tenYearJournal())) {
+        std::fprintf(stderr, "startup-probe: the journal could not be saved\n");
+        return 1;
+    }
+    QTextStream(stdout) << "startup-probe: ten-year journal saved to " << path << '\n';
+    return 0;
+}
+
+int app()
+{
+    platform::installBundledFonts();
+    phase("fonts");
+    platform::DesktopPlatform desktop;
+    const platform::Platform facilities = desktop.platform();
+    core::Diagnostics::setSharedPlatform(facilities);
+    phase("platform");
+
+    core::AppStore store(facilities);
+    phase("journal store open");
+    if (!store.ready()) {
+        std::fprintf(stderr, "startup-probe: the journal store did not open the vault\n");
+        return 1;
+    }
+    reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
+    core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
+    core::RootController root(store, updates, *facilities.preferences, [] { return core::Diagnostics::shared(); },
+                              desktop.scenePhase().current());
+    root.followScenePhase(&desktop.scenePhase());
+    root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
+                        [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
+    phase("reports, update checker, root controller");
+
+    QQmlApplicationEngine engine;
+    platform::configureQmlEngine(engine);
+    core::Localizer::instance().addEngine(&engine);
+    reports::ReportShotImageProvider::install(engine, &reports);
+    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("reports"), QVariant::fromValue(&reports)}});
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    phase("root QML loaded");
+    quitAtFirstFrame(engine.rootObjects().constFirst());
+    return QCoreApplication::exec();
+}
+
+int bare()
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(QByteArrayLiteral("import QtQuick\n"
+                                      "Window { width: 390; height: 844; visible: true; color: \"white\" }\n"));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    phase("window loaded");
+    quitAtFirstFrame(engine.rootObjects().constFirst());
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    g_clock.start();
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    // The app's names, so the probe finds the app's files, settings and keychain items.
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vessora"));
+    QApplication::setApplicationName(QStringLiteral("Vessora"));
+    phase("application object");
+    if (mode == "--prepare")
+        return prepare();
+    if (mode == "--app")
+        return app();
+    if (mode == "--bare")
+        return bare();
+    std::fprintf(stderr, "usage: vessora-startup-probe --prepare | --app | --bare\n");
+    return 2;
+}
