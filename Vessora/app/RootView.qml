@@ -5,6 +5,7 @@ import QtQuick.Controls.Basic
 import Vessora.Core
 import Vessora.App
 import Vessora.Tracking
+import Vessora.Reports
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -14,6 +15,8 @@ Control {
     objectName: "rootView"
 
     required property RootController controller
+    // The run's report coordinator (the app hands it in; without one there is no report overlay).
+    property ReportManager reports: null
 
     readonly property AppStore store: controller.store
     readonly property UpdateManager updates: controller.updates
@@ -50,7 +53,10 @@ Control {
     // Onboarding comes with the tracking screens; until then a quiet note stands in its place.
     Component {
         id: homeScreen
-        HomeView { store: root.store }
+        HomeView {
+            store: root.store
+            onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
+        }
     }
     Component {
         id: onboardingScreen
@@ -101,8 +107,16 @@ Control {
             }
         }
 
-        // Report coordinator: its screenshot overlay host goes here, present only while
-        // root.controller.showScreenshotOverlay holds.
+        // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked.
+        Loader {
+            objectName: "screenshotOverlayLayer"
+            anchors.fill: parent
+            active: root.reports !== null && root.controller.showScreenshotOverlay
+            sourceComponent: ScreenshotOverlayHost {
+                store: root.store
+                reports: root.reports
+            }
+        }
 
         PrivacyCover {
             anchors.fill: parent

@@ -10,6 +10,7 @@
 #include "platform/QmlSetup.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportManager.h"
+#include "reports/ReportShotImageProvider.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -48,7 +49,9 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     platform::configureQmlEngine(engine);
     core::Localizer::instance().addEngine(&engine);
-    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)}});
+    reports::ReportShotImageProvider::install(engine, &reports);
+    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("reports"), QVariant::fromValue(&reports)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

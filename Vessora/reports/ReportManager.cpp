@@ -208,6 +208,27 @@ bool ReportManager::canSend() const
     return !m_isSending && (!m_formText.trimmed().isEmpty() || !formScreenshots().isEmpty());
 }
 
+QString ReportManager::formTitleKey() const
+{
+    return m_formKind == ReportKind::idea ? QStringLiteral("report.form.title_idea") : QStringLiteral("report.form.title_bug");
+}
+
+QString ReportManager::formPlaceholderKey() const
+{
+    return m_formKind == ReportKind::idea ? QStringLiteral("report.placeholder.idea") : QStringLiteral("report.placeholder.bug");
+}
+
+std::optional<QByteArray> ReportManager::shotJpeg(const QUuid &id) const
+{
+    for (const QList<CapturedScreenshot> *list : {&capturedShots(), &formScreenshots()}) {
+        for (const CapturedScreenshot &shot : *list) {
+            if (shot.id == id)
+                return shot.jpegData;
+        }
+    }
+    return std::nullopt;
+}
+
 void ReportManager::updateCanSend()
 {
     const bool value = canSend();
@@ -288,6 +309,14 @@ void ReportManager::closeActionSheet(bool clearShots)
     setShowActionSheet(false);
     if (clearShots)
         setCapturedShots({});
+}
+
+void ReportManager::actionSheetDismissed()
+{
+    if (!m_showReportForm && !m_showShareSheet)
+        closeActionSheet(true);
+    else
+        setShowActionSheet(false);
 }
 
 QList<QByteArray> ReportManager::shareImages() const

@@ -65,6 +65,9 @@ class ReportManager : public QObject {
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     // Saving a draft is refused while a send is running, so the send cannot delete it afterwards.
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY isSendingChanged)
+    // The form's title and placeholder keys for its kind.
+    Q_PROPERTY(QString formTitleKey READ formTitleKey NOTIFY formKindChanged)
+    Q_PROPERTY(QString formPlaceholderKey READ formPlaceholderKey NOTIFY formKindChanged)
 
 public:
     static constexpr int kMaxShots = 8;
@@ -127,6 +130,10 @@ public:
     void setLastKnownLanguageRaw(const QString &raw);
     bool canSend() const;
     bool canSaveDraft() const { return !m_isSending; }
+    QString formTitleKey() const;
+    QString formPlaceholderKey() const;
+    // The JPEG bytes of a captured or attached shot.
+    std::optional<QByteArray> shotJpeg(const QUuid &id) const;
     const ReportStorage &storage() const { return m_storage; }
     const ReportUploader &uploader() const { return m_uploader; }
 
@@ -135,6 +142,9 @@ public:
     Q_INVOKABLE void openActionSheet();
     Q_INVOKABLE void dismissThumbnail();
     Q_INVOKABLE void closeActionSheet(bool clearShots);
+    // The action sheet went away by a swipe or a tap outside: unless the form or the share
+    // sheet took its place, the captured shots go with it.
+    Q_INVOKABLE void actionSheetDismissed();
     // The captured images that decode, as JPEG bytes, in order.
     QList<QByteArray> shareImages() const;
     // The share sheet's actions on the captured images; the folder is opened after saving.

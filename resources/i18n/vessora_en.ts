@@ -3,6 +3,14 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="a11y.not_selected">
+        <source>Not selected</source>
+        <translation>Not selected</translation>
+    </message>
+    <message id="a11y.selected">
+        <source>Selected</source>
+        <translation>Selected</translation>
+    </message>
     <message id="brand.tagline">
         <source>PRIVATE CYCLE JOURNAL</source>
         <translation>PRIVATE CYCLE JOURNAL</translation>
@@ -115,6 +123,50 @@
         <source>Pill</source>
         <translation>Pill</translation>
     </message>
+    <message id="clinic.appt.action.cancel">
+        <source>Cancel appointment</source>
+        <translation>Cancel appointment</translation>
+    </message>
+    <message id="clinic.appt.action.complete">
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message id="clinic.appt.action.confirm">
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="clinic.appt.action.reschedule">
+        <source>Move to next day</source>
+        <translation>Move to next day</translation>
+    </message>
+    <message id="clinic.appt.book_new">
+        <source>Book a new visit</source>
+        <translation>Book a new visit</translation>
+    </message>
+    <message id="clinic.appt.empty">
+        <source>No appointments here yet.</source>
+        <translation>No appointments here yet.</translation>
+    </message>
+    <message id="clinic.appt.nav_title">
+        <source>Appointments</source>
+        <translation>Appointments</translation>
+    </message>
+    <message id="clinic.appt.segment_past">
+        <source>Past</source>
+        <translation>Past</translation>
+    </message>
+    <message id="clinic.appt.segment_upcoming">
+        <source>Upcoming</source>
+        <translation>Upcoming</translation>
+    </message>
+    <message id="clinic.appt.staff_subtitle">
+        <source>Confirm, move or complete customers' appointments.</source>
+        <translation>Confirm, move or complete customers' appointments.</translation>
+    </message>
+    <message id="clinic.appt.staff_title">
+        <source>Clinic appointments</source>
+        <translation>Clinic appointments</translation>
+    </message>
     <message id="clinic.appt.status.cancelled">
         <source>Cancelled</source>
         <translation>Cancelled</translation>
@@ -134,6 +186,14 @@
     <message id="clinic.appt.status.rescheduled">
         <source>Rescheduled</source>
         <translation>Rescheduled</translation>
+    </message>
+    <message id="clinic.appt.subtitle">
+        <source>Follow your upcoming and past visits, and cancel when you need to.</source>
+        <translation>Follow your upcoming and past visits, and cancel when you need to.</translation>
+    </message>
+    <message id="clinic.appt.title">
+        <source>Your appointments</source>
+        <translation>Your appointments</translation>
     </message>
     <message id="clinic.auth.error_generic">
         <source>Signing in isn't possible right now. Please try again later.</source>
@@ -211,9 +271,65 @@
         <source>Verify and sign in</source>
         <translation>Verify and sign in</translation>
     </message>
+    <message id="clinic.booking.confirmed_banner">
+        <source>Your booking request is in</source>
+        <translation>Your booking request is in</translation>
+    </message>
+    <message id="clinic.booking.date_label">
+        <source>Visit day</source>
+        <translation>Visit day</translation>
+    </message>
+    <message id="clinic.booking.nav_title">
+        <source>Book a visit</source>
+        <translation>Book a visit</translation>
+    </message>
+    <message id="clinic.booking.next_day">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
     <message id="clinic.booking.notes_placeholder">
         <source>Notes for the clinic (optional)</source>
         <translation>Notes for the clinic (optional)</translation>
+    </message>
+    <message id="clinic.booking.previous_day">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
+    <message id="clinic.booking.step_package">
+        <source>1. Service package</source>
+        <translation>1. Service package</translation>
+    </message>
+    <message id="clinic.booking.step_slot">
+        <source>2. Day and time</source>
+        <translation>2. Day and time</translation>
+    </message>
+    <message id="clinic.booking.submit">
+        <source>Book this time</source>
+        <translation>Book this time</translation>
+    </message>
+    <message id="clinic.booking.subtitle">
+        <source>Pick a service package, a day and a free time. The clinic will confirm the visit with you.</source>
+        <translation>Pick a service package, a day and a free time. The clinic will confirm the visit with you.</translation>
+    </message>
+    <message id="clinic.booking.title">
+        <source>Choose a package and a time</source>
+        <translation>Choose a package and a time</translation>
+    </message>
+    <message id="clinic.care.hub_subtitle">
+        <source>%1 care plans</source>
+        <translation>%1 care plans</translation>
+    </message>
+    <message id="clinic.care.nav_title">
+        <source>Pre- and post-care</source>
+        <translation>Pre- and post-care</translation>
+    </message>
+    <message id="clinic.crm.hub_subtitle">
+        <source>%1 customers</source>
+        <translation>%1 customers</translation>
+    </message>
+    <message id="clinic.crm.nav_title">
+        <source>Customer pipeline</source>
+        <translation>Customer pipeline</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Checked in</source>
@@ -239,6 +355,14 @@
         <source>Pre-registered</source>
         <translation>Pre-registered</translation>
     </message>
+    <message id="clinic.daily.hub_subtitle">
+        <source>%1 check-ins</source>
+        <translation>%1 check-ins</translation>
+    </message>
+    <message id="clinic.daily.nav_title">
+        <source>Daily status</source>
+        <translation>Daily status</translation>
+    </message>
     <message id="clinic.daily.shared_badge">
         <source>Shared</source>
         <translation>Shared</translation>
@@ -259,6 +383,10 @@
         <source>Pick a role to try the customer screens or the staff area on sample data.</source>
         <translation>Pick a role to try the customer screens or the staff area on sample data.</translation>
     </message>
+    <message id="clinic.debug.switch_button">
+        <source>Switch role</source>
+        <translation>Switch role</translation>
+    </message>
     <message id="clinic.debug.title">
         <source>See the app in each role</source>
         <translation>See the app in each role</translation>
@@ -266,6 +394,94 @@
     <message id="clinic.debug.transport_local">
         <source>Data stays on this device and is not sent to a server.</source>
         <translation>Data stays on this device and is not sent to a server.</translation>
+    </message>
+    <message id="clinic.entry.appointments">
+        <source>Appointments</source>
+        <translation>Appointments</translation>
+    </message>
+    <message id="clinic.entry.booking">
+        <source>Book a visit</source>
+        <translation>Book a visit</translation>
+    </message>
+    <message id="clinic.entry.care">
+        <source>Pre- and post-care</source>
+        <translation>Pre- and post-care</translation>
+    </message>
+    <message id="clinic.entry.chat">
+        <source>Chat with the clinic</source>
+        <translation>Chat with the clinic</translation>
+    </message>
+    <message id="clinic.entry.daily_status">
+        <source>Daily status</source>
+        <translation>Daily status</translation>
+    </message>
+    <message id="clinic.entry.exam_calendar">
+        <source>Exam calendar</source>
+        <translation>Exam calendar</translation>
+    </message>
+    <message id="clinic.entry.history">
+        <source>Visit history</source>
+        <translation>Visit history</translation>
+    </message>
+    <message id="clinic.entry.orders">
+        <source>Orders</source>
+        <translation>Orders</translation>
+    </message>
+    <message id="clinic.entry.prereg">
+        <source>Pre-register</source>
+        <translation>Pre-register</translation>
+    </message>
+    <message id="clinic.examcal.badge">
+        <source>Clinic schedule</source>
+        <translation>Clinic schedule</translation>
+    </message>
+    <message id="clinic.examcal.nav_title">
+        <source>Exam calendar</source>
+        <translation>Exam calendar</translation>
+    </message>
+    <message id="clinic.examcal.no_exams">
+        <source>No exams on this day.</source>
+        <translation>No exams on this day.</translation>
+    </message>
+    <message id="clinic.examcal.scheduled_title">
+        <source>Exams on %1</source>
+        <translation>Exams on %1</translation>
+    </message>
+    <message id="clinic.examcal.slot_booked">
+        <source>Booked</source>
+        <translation>Booked</translation>
+    </message>
+    <message id="clinic.examcal.slot_open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="clinic.examcal.slots_title">
+        <source>Times of the day</source>
+        <translation>Times of the day</translation>
+    </message>
+    <message id="clinic.examcal.subtitle">
+        <source>Pick a day to see the booked exams and the free times.</source>
+        <translation>Pick a day to see the booked exams and the free times.</translation>
+    </message>
+    <message id="clinic.examcal.title">
+        <source>The next ten days of exams</source>
+        <translation>The next ten days of exams</translation>
+    </message>
+    <message id="clinic.history.hub_subtitle">
+        <source>%1 visits</source>
+        <translation>%1 visits</translation>
+    </message>
+    <message id="clinic.history.nav_title">
+        <source>Visit history</source>
+        <translation>Visit history</translation>
+    </message>
+    <message id="clinic.order.hub_subtitle">
+        <source>%1 orders</source>
+        <translation>%1 orders</translation>
+    </message>
+    <message id="clinic.order.nav_title">
+        <source>Package orders</source>
+        <translation>Package orders</translation>
     </message>
     <message id="clinic.order.status.cancelled">
         <source>Cancelled</source>
@@ -303,6 +519,14 @@
         <source>Clinic screen frame</source>
         <translation>Clinic screen frame</translation>
     </message>
+    <message id="clinic.prereg.hub_subtitle">
+        <source>%1 registrations</source>
+        <translation>%1 registrations</translation>
+    </message>
+    <message id="clinic.prereg.nav_title">
+        <source>Pre-registration</source>
+        <translation>Pre-registration</translation>
+    </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Converted to a booking</source>
         <translation>Converted to a booking</translation>
@@ -315,6 +539,10 @@
         <source>Submitted</source>
         <translation>Submitted</translation>
     </message>
+    <message id="clinic.reminder.hub_subtitle">
+        <source>%1 open reminders</source>
+        <translation>%1 open reminders</translation>
+    </message>
     <message id="clinic.reminder.kind.birthday">
         <source>Birthday</source>
         <translation>Birthday</translation>
@@ -326,6 +554,10 @@
     <message id="clinic.reminder.kind.post_appointment">
         <source>After an appointment</source>
         <translation>After an appointment</translation>
+    </message>
+    <message id="clinic.reminder.nav_title">
+        <source>Clinic reminders</source>
+        <translation>Clinic reminders</translation>
     </message>
     <message id="clinic.reminder.notif_denied">
         <source>Couldn't schedule the notification. Please allow notifications in Settings.</source>
@@ -374,6 +606,22 @@
     <message id="clinic.role.staff_reception.title">
         <source>Reception</source>
         <translation>Reception</translation>
+    </message>
+    <message id="clinic.today.account_action">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="clinic.today.signin_cta">
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="clinic.today.signin_subtitle">
+        <source>Use your phone number to book, chat and follow your care</source>
+        <translation>Use your phone number to book, chat and follow your care</translation>
+    </message>
+    <message id="clinic.today.signin_title">
+        <source>Sign in to the clinic</source>
+        <translation>Sign in to the clinic</translation>
     </message>
     <message id="common.back">
         <source>Back</source>
@@ -1695,13 +1943,61 @@ Event codes: %3</translation>
         <source>Your journal is being prepared.</source>
         <translation>Your journal is being prepared.</translation>
     </message>
+    <message id="staff.home.manager_rbac_note">
+        <source>Managers can view and change every record, order and reminder.</source>
+        <translation>Managers can view and change every record, order and reminder.</translation>
+    </message>
+    <message id="staff.home.permissions_title">
+        <source>What this role can do</source>
+        <translation>What this role can do</translation>
+    </message>
+    <message id="staff.home.personal_tracker">
+        <source>Switch to personal tracker</source>
+        <translation>Switch to personal tracker</translation>
+    </message>
+    <message id="staff.home.queue_title">
+        <source>Appointment queue</source>
+        <translation>Appointment queue</translation>
+    </message>
+    <message id="staff.home.return_to_clinic">
+        <source>Back to the clinic workspace</source>
+        <translation>Back to the clinic workspace</translation>
+    </message>
+    <message id="staff.home.title">
+        <source>Today at the clinic</source>
+        <translation>Today at the clinic</translation>
+    </message>
     <message id="staff.metric.active_appts">
         <source>Active appointments</source>
         <translation>Active appointments</translation>
     </message>
+    <message id="staff.metric.customers">
+        <source>Customers</source>
+        <translation>Customers</translation>
+    </message>
+    <message id="staff.metric.pending_reminders">
+        <source>Open reminders</source>
+        <translation>Open reminders</translation>
+    </message>
     <message id="staff.metric.unread_chat">
         <source>Unread messages</source>
         <translation>Unread messages</translation>
+    </message>
+    <message id="staff.tab.customers">
+        <source>Customers</source>
+        <translation>Customers</translation>
+    </message>
+    <message id="staff.tab.ops">
+        <source>Operations</source>
+        <translation>Operations</translation>
+    </message>
+    <message id="staff.tab.queue">
+        <source>Queue</source>
+        <translation>Queue</translation>
+    </message>
+    <message id="staff.tab.support">
+        <source>Support</source>
+        <translation>Support</translation>
     </message>
     <message id="tab.calendar">
         <source>Calendar</source>
@@ -1831,6 +2127,34 @@ Event codes: %3</translation>
         <source>Watery</source>
         <translation>Watery</translation>
     </message>
+    <message id="today.checkin_subtitle">
+        <source>Tap to check in quickly</source>
+        <translation>Tap to check in quickly</translation>
+    </message>
+    <message id="today.checkin_title">
+        <source>How are you today?</source>
+        <translation>How are you today?</translation>
+    </message>
+    <message id="today.clinic_packages_subtitle">
+        <source>Cycle, skin and gynaecological care packages</source>
+        <translation>Cycle, skin and gynaecological care packages</translation>
+    </message>
+    <message id="today.clinic_packages_title">
+        <source>Service packages</source>
+        <translation>Service packages</translation>
+    </message>
+    <message id="today.clinic_quiz_subtitle">
+        <source>Six short questions to suggest a package for you</source>
+        <translation>Six short questions to suggest a package for you</translation>
+    </message>
+    <message id="today.clinic_quiz_title">
+        <source>Symptom quiz</source>
+        <translation>Symptom quiz</translation>
+    </message>
+    <message id="today.clinic_section_title">
+        <source>LUMÁE clinic</source>
+        <translation>LUMÁE clinic</translation>
+    </message>
     <message id="today.day_number">
         <source>Day %1</source>
         <translation>Day %1</translation>
@@ -1838,6 +2162,10 @@ Event codes: %3</translation>
     <message id="today.delayed_period_note">
         <source>Your period is later than expected. If you are worried, talk to a doctor.</source>
         <translation>Your period is later than expected. If you are worried, talk to a doctor.</translation>
+    </message>
+    <message id="today.edit_log">
+        <source>Full log</source>
+        <translation>Full log</translation>
     </message>
     <message id="today.edit_period">
         <source>Edit period</source>

@@ -3,6 +3,14 @@
 <TS version="2.1" language="vi_VN">
 <context>
     <name></name>
+    <message id="a11y.not_selected">
+        <source>Chưa chọn</source>
+        <translation>Chưa chọn</translation>
+    </message>
+    <message id="a11y.selected">
+        <source>Đã chọn</source>
+        <translation>Đã chọn</translation>
+    </message>
     <message id="brand.tagline">
         <source>NHẬT KÝ CHU KỲ RIÊNG TƯ</source>
         <translation>NHẬT KÝ CHU KỲ RIÊNG TƯ</translation>
@@ -115,6 +123,50 @@
         <source>Thuốc tránh thai</source>
         <translation>Thuốc tránh thai</translation>
     </message>
+    <message id="clinic.appt.action.cancel">
+        <source>Huỷ lịch hẹn</source>
+        <translation>Huỷ lịch hẹn</translation>
+    </message>
+    <message id="clinic.appt.action.complete">
+        <source>Hoàn tất</source>
+        <translation>Hoàn tất</translation>
+    </message>
+    <message id="clinic.appt.action.confirm">
+        <source>Xác nhận</source>
+        <translation>Xác nhận</translation>
+    </message>
+    <message id="clinic.appt.action.reschedule">
+        <source>Dời sang ngày sau</source>
+        <translation>Dời sang ngày sau</translation>
+    </message>
+    <message id="clinic.appt.book_new">
+        <source>Đặt lịch mới</source>
+        <translation>Đặt lịch mới</translation>
+    </message>
+    <message id="clinic.appt.empty">
+        <source>Chưa có lịch hẹn nào ở đây.</source>
+        <translation>Chưa có lịch hẹn nào ở đây.</translation>
+    </message>
+    <message id="clinic.appt.nav_title">
+        <source>Lịch hẹn</source>
+        <translation>Lịch hẹn</translation>
+    </message>
+    <message id="clinic.appt.segment_past">
+        <source>Đã qua</source>
+        <translation>Đã qua</translation>
+    </message>
+    <message id="clinic.appt.segment_upcoming">
+        <source>Sắp tới</source>
+        <translation>Sắp tới</translation>
+    </message>
+    <message id="clinic.appt.staff_subtitle">
+        <source>Xác nhận, dời hoặc hoàn tất các lịch hẹn của khách hàng.</source>
+        <translation>Xác nhận, dời hoặc hoàn tất các lịch hẹn của khách hàng.</translation>
+    </message>
+    <message id="clinic.appt.staff_title">
+        <source>Lịch hẹn của phòng khám</source>
+        <translation>Lịch hẹn của phòng khám</translation>
+    </message>
     <message id="clinic.appt.status.cancelled">
         <source>Đã hủy</source>
         <translation>Đã hủy</translation>
@@ -134,6 +186,14 @@
     <message id="clinic.appt.status.rescheduled">
         <source>Đã dời lịch</source>
         <translation>Đã dời lịch</translation>
+    </message>
+    <message id="clinic.appt.subtitle">
+        <source>Theo dõi các buổi khám sắp tới và đã qua, huỷ lịch khi cần.</source>
+        <translation>Theo dõi các buổi khám sắp tới và đã qua, huỷ lịch khi cần.</translation>
+    </message>
+    <message id="clinic.appt.title">
+        <source>Lịch hẹn của bạn</source>
+        <translation>Lịch hẹn của bạn</translation>
     </message>
     <message id="clinic.auth.error_generic">
         <source>Chưa thể đăng nhập lúc này. Vui lòng thử lại sau.</source>
@@ -211,9 +271,65 @@
         <source>Xác thực và đăng nhập</source>
         <translation>Xác thực và đăng nhập</translation>
     </message>
+    <message id="clinic.booking.confirmed_banner">
+        <source>Đã gửi yêu cầu đặt lịch</source>
+        <translation>Đã gửi yêu cầu đặt lịch</translation>
+    </message>
+    <message id="clinic.booking.date_label">
+        <source>Ngày khám</source>
+        <translation>Ngày khám</translation>
+    </message>
+    <message id="clinic.booking.nav_title">
+        <source>Đặt lịch khám</source>
+        <translation>Đặt lịch khám</translation>
+    </message>
+    <message id="clinic.booking.next_day">
+        <source>Ngày sau</source>
+        <translation>Ngày sau</translation>
+    </message>
     <message id="clinic.booking.notes_placeholder">
         <source>Ghi chú cho phòng khám (không bắt buộc)</source>
         <translation>Ghi chú cho phòng khám (không bắt buộc)</translation>
+    </message>
+    <message id="clinic.booking.previous_day">
+        <source>Ngày trước</source>
+        <translation>Ngày trước</translation>
+    </message>
+    <message id="clinic.booking.step_package">
+        <source>1. Gói dịch vụ</source>
+        <translation>1. Gói dịch vụ</translation>
+    </message>
+    <message id="clinic.booking.step_slot">
+        <source>2. Ngày và giờ khám</source>
+        <translation>2. Ngày và giờ khám</translation>
+    </message>
+    <message id="clinic.booking.submit">
+        <source>Đặt lịch</source>
+        <translation>Đặt lịch</translation>
+    </message>
+    <message id="clinic.booking.subtitle">
+        <source>Chọn gói dịch vụ, ngày và một khung giờ còn trống. Phòng khám sẽ xác nhận lịch với bạn.</source>
+        <translation>Chọn gói dịch vụ, ngày và một khung giờ còn trống. Phòng khám sẽ xác nhận lịch với bạn.</translation>
+    </message>
+    <message id="clinic.booking.title">
+        <source>Chọn gói và giờ khám</source>
+        <translation>Chọn gói và giờ khám</translation>
+    </message>
+    <message id="clinic.care.hub_subtitle">
+        <source>%1 kế hoạch chăm sóc</source>
+        <translation>%1 kế hoạch chăm sóc</translation>
+    </message>
+    <message id="clinic.care.nav_title">
+        <source>Chăm sóc trước và sau</source>
+        <translation>Chăm sóc trước và sau</translation>
+    </message>
+    <message id="clinic.crm.hub_subtitle">
+        <source>%1 khách hàng</source>
+        <translation>%1 khách hàng</translation>
+    </message>
+    <message id="clinic.crm.nav_title">
+        <source>Hành trình khách hàng</source>
+        <translation>Hành trình khách hàng</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Đã đến</source>
@@ -239,6 +355,14 @@
         <source>Đã đăng ký trước</source>
         <translation>Đã đăng ký trước</translation>
     </message>
+    <message id="clinic.daily.hub_subtitle">
+        <source>%1 lượt chia sẻ</source>
+        <translation>%1 lượt chia sẻ</translation>
+    </message>
+    <message id="clinic.daily.nav_title">
+        <source>Tình trạng hằng ngày</source>
+        <translation>Tình trạng hằng ngày</translation>
+    </message>
     <message id="clinic.daily.shared_badge">
         <source>Đã chia sẻ</source>
         <translation>Đã chia sẻ</translation>
@@ -259,6 +383,10 @@
         <source>Chọn một vai trò để thử màn hình khách hàng hoặc khu vực nhân viên trên dữ liệu mẫu.</source>
         <translation>Chọn một vai trò để thử màn hình khách hàng hoặc khu vực nhân viên trên dữ liệu mẫu.</translation>
     </message>
+    <message id="clinic.debug.switch_button">
+        <source>Đổi vai trò</source>
+        <translation>Đổi vai trò</translation>
+    </message>
     <message id="clinic.debug.title">
         <source>Xem ứng dụng theo từng vai trò</source>
         <translation>Xem ứng dụng theo từng vai trò</translation>
@@ -266,6 +394,94 @@
     <message id="clinic.debug.transport_local">
         <source>Dữ liệu được lưu trong máy, không gửi lên máy chủ.</source>
         <translation>Dữ liệu được lưu trong máy, không gửi lên máy chủ.</translation>
+    </message>
+    <message id="clinic.entry.appointments">
+        <source>Lịch hẹn</source>
+        <translation>Lịch hẹn</translation>
+    </message>
+    <message id="clinic.entry.booking">
+        <source>Đặt lịch khám</source>
+        <translation>Đặt lịch khám</translation>
+    </message>
+    <message id="clinic.entry.care">
+        <source>Chăm sóc trước và sau</source>
+        <translation>Chăm sóc trước và sau</translation>
+    </message>
+    <message id="clinic.entry.chat">
+        <source>Nhắn tin phòng khám</source>
+        <translation>Nhắn tin phòng khám</translation>
+    </message>
+    <message id="clinic.entry.daily_status">
+        <source>Tình trạng hôm nay</source>
+        <translation>Tình trạng hôm nay</translation>
+    </message>
+    <message id="clinic.entry.exam_calendar">
+        <source>Lịch khám</source>
+        <translation>Lịch khám</translation>
+    </message>
+    <message id="clinic.entry.history">
+        <source>Lịch sử khám</source>
+        <translation>Lịch sử khám</translation>
+    </message>
+    <message id="clinic.entry.orders">
+        <source>Đơn hàng</source>
+        <translation>Đơn hàng</translation>
+    </message>
+    <message id="clinic.entry.prereg">
+        <source>Đăng ký trước</source>
+        <translation>Đăng ký trước</translation>
+    </message>
+    <message id="clinic.examcal.badge">
+        <source>Lịch phòng khám</source>
+        <translation>Lịch phòng khám</translation>
+    </message>
+    <message id="clinic.examcal.nav_title">
+        <source>Lịch khám</source>
+        <translation>Lịch khám</translation>
+    </message>
+    <message id="clinic.examcal.no_exams">
+        <source>Không có buổi khám nào trong ngày này.</source>
+        <translation>Không có buổi khám nào trong ngày này.</translation>
+    </message>
+    <message id="clinic.examcal.scheduled_title">
+        <source>Lịch khám ngày %1</source>
+        <translation>Lịch khám ngày %1</translation>
+    </message>
+    <message id="clinic.examcal.slot_booked">
+        <source>Đã kín</source>
+        <translation>Đã kín</translation>
+    </message>
+    <message id="clinic.examcal.slot_open">
+        <source>Còn trống</source>
+        <translation>Còn trống</translation>
+    </message>
+    <message id="clinic.examcal.slots_title">
+        <source>Khung giờ trong ngày</source>
+        <translation>Khung giờ trong ngày</translation>
+    </message>
+    <message id="clinic.examcal.subtitle">
+        <source>Chọn một ngày để xem các buổi khám đã đặt và khung giờ còn trống.</source>
+        <translation>Chọn một ngày để xem các buổi khám đã đặt và khung giờ còn trống.</translation>
+    </message>
+    <message id="clinic.examcal.title">
+        <source>Lịch khám mười ngày tới</source>
+        <translation>Lịch khám mười ngày tới</translation>
+    </message>
+    <message id="clinic.history.hub_subtitle">
+        <source>%1 lần thăm khám</source>
+        <translation>%1 lần thăm khám</translation>
+    </message>
+    <message id="clinic.history.nav_title">
+        <source>Lịch sử thăm khám</source>
+        <translation>Lịch sử thăm khám</translation>
+    </message>
+    <message id="clinic.order.hub_subtitle">
+        <source>%1 đơn gói</source>
+        <translation>%1 đơn gói</translation>
+    </message>
+    <message id="clinic.order.nav_title">
+        <source>Đơn gói dịch vụ</source>
+        <translation>Đơn gói dịch vụ</translation>
     </message>
     <message id="clinic.order.status.cancelled">
         <source>Đã hủy</source>
@@ -303,6 +519,14 @@
         <source>Khung màn hình phòng khám</source>
         <translation>Khung màn hình phòng khám</translation>
     </message>
+    <message id="clinic.prereg.hub_subtitle">
+        <source>%1 phiếu đăng ký</source>
+        <translation>%1 phiếu đăng ký</translation>
+    </message>
+    <message id="clinic.prereg.nav_title">
+        <source>Đăng ký trước</source>
+        <translation>Đăng ký trước</translation>
+    </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Đã chuyển thành lịch hẹn</source>
         <translation>Đã chuyển thành lịch hẹn</translation>
@@ -315,6 +539,10 @@
         <source>Đã gửi</source>
         <translation>Đã gửi</translation>
     </message>
+    <message id="clinic.reminder.hub_subtitle">
+        <source>%1 nhắc việc chưa xong</source>
+        <translation>%1 nhắc việc chưa xong</translation>
+    </message>
     <message id="clinic.reminder.kind.birthday">
         <source>Sinh nhật</source>
         <translation>Sinh nhật</translation>
@@ -326,6 +554,10 @@
     <message id="clinic.reminder.kind.post_appointment">
         <source>Sau lịch hẹn</source>
         <translation>Sau lịch hẹn</translation>
+    </message>
+    <message id="clinic.reminder.nav_title">
+        <source>Nhắc việc phòng khám</source>
+        <translation>Nhắc việc phòng khám</translation>
     </message>
     <message id="clinic.reminder.notif_denied">
         <source>Chưa thể đặt thông báo. Hãy cho phép thông báo trong Cài đặt.</source>
@@ -374,6 +606,22 @@
     <message id="clinic.role.staff_reception.title">
         <source>Lễ tân</source>
         <translation>Lễ tân</translation>
+    </message>
+    <message id="clinic.today.account_action">
+        <source>Tài khoản</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message id="clinic.today.signin_cta">
+        <source>Đăng nhập</source>
+        <translation>Đăng nhập</translation>
+    </message>
+    <message id="clinic.today.signin_subtitle">
+        <source>Dùng số điện thoại để đặt lịch, nhắn tin và theo dõi chăm sóc</source>
+        <translation>Dùng số điện thoại để đặt lịch, nhắn tin và theo dõi chăm sóc</translation>
+    </message>
+    <message id="clinic.today.signin_title">
+        <source>Đăng nhập phòng khám</source>
+        <translation>Đăng nhập phòng khám</translation>
     </message>
     <message id="common.back">
         <source>Quay lại</source>
@@ -1695,13 +1943,61 @@ Mã sự kiện: %3</translation>
         <source>Nhật ký của bạn đang được chuẩn bị.</source>
         <translation>Nhật ký của bạn đang được chuẩn bị.</translation>
     </message>
+    <message id="staff.home.manager_rbac_note">
+        <source>Quản lý có thể xem và thay đổi mọi hồ sơ, đơn gói và nhắc việc.</source>
+        <translation>Quản lý có thể xem và thay đổi mọi hồ sơ, đơn gói và nhắc việc.</translation>
+    </message>
+    <message id="staff.home.permissions_title">
+        <source>Quyền của vai trò này</source>
+        <translation>Quyền của vai trò này</translation>
+    </message>
+    <message id="staff.home.personal_tracker">
+        <source>Chuyển sang nhật ký cá nhân</source>
+        <translation>Chuyển sang nhật ký cá nhân</translation>
+    </message>
+    <message id="staff.home.queue_title">
+        <source>Lịch hẹn sắp tới</source>
+        <translation>Lịch hẹn sắp tới</translation>
+    </message>
+    <message id="staff.home.return_to_clinic">
+        <source>Quay lại không gian phòng khám</source>
+        <translation>Quay lại không gian phòng khám</translation>
+    </message>
+    <message id="staff.home.title">
+        <source>Hôm nay tại phòng khám</source>
+        <translation>Hôm nay tại phòng khám</translation>
+    </message>
     <message id="staff.metric.active_appts">
         <source>Lịch hẹn đang mở</source>
         <translation>Lịch hẹn đang mở</translation>
     </message>
+    <message id="staff.metric.customers">
+        <source>Khách hàng</source>
+        <translation>Khách hàng</translation>
+    </message>
+    <message id="staff.metric.pending_reminders">
+        <source>Nhắc việc chờ xử lý</source>
+        <translation>Nhắc việc chờ xử lý</translation>
+    </message>
     <message id="staff.metric.unread_chat">
         <source>Tin nhắn chưa đọc</source>
         <translation>Tin nhắn chưa đọc</translation>
+    </message>
+    <message id="staff.tab.customers">
+        <source>Khách hàng</source>
+        <translation>Khách hàng</translation>
+    </message>
+    <message id="staff.tab.ops">
+        <source>Vận hành</source>
+        <translation>Vận hành</translation>
+    </message>
+    <message id="staff.tab.queue">
+        <source>Hàng chờ</source>
+        <translation>Hàng chờ</translation>
+    </message>
+    <message id="staff.tab.support">
+        <source>Hỗ trợ</source>
+        <translation>Hỗ trợ</translation>
     </message>
     <message id="tab.calendar">
         <source>Lịch</source>
@@ -1831,6 +2127,34 @@ Mã sự kiện: %3</translation>
         <source>Loãng</source>
         <translation>Loãng</translation>
     </message>
+    <message id="today.checkin_subtitle">
+        <source>Chạm để ghi nhanh</source>
+        <translation>Chạm để ghi nhanh</translation>
+    </message>
+    <message id="today.checkin_title">
+        <source>Hôm nay bạn thế nào?</source>
+        <translation>Hôm nay bạn thế nào?</translation>
+    </message>
+    <message id="today.clinic_packages_subtitle">
+        <source>Xem các gói chăm sóc chu kỳ, da và sức khỏe phụ khoa</source>
+        <translation>Xem các gói chăm sóc chu kỳ, da và sức khỏe phụ khoa</translation>
+    </message>
+    <message id="today.clinic_packages_title">
+        <source>Gói dịch vụ</source>
+        <translation>Gói dịch vụ</translation>
+    </message>
+    <message id="today.clinic_quiz_subtitle">
+        <source>Sáu câu hỏi ngắn để gợi ý gói phù hợp với bạn</source>
+        <translation>Sáu câu hỏi ngắn để gợi ý gói phù hợp với bạn</translation>
+    </message>
+    <message id="today.clinic_quiz_title">
+        <source>Trắc nghiệm triệu chứng</source>
+        <translation>Trắc nghiệm triệu chứng</translation>
+    </message>
+    <message id="today.clinic_section_title">
+        <source>Phòng khám LUMÁE</source>
+        <translation>Phòng khám LUMÁE</translation>
+    </message>
     <message id="today.day_number">
         <source>Ngày %1</source>
         <translation>Ngày %1</translation>
@@ -1838,6 +2162,10 @@ Mã sự kiện: %3</translation>
     <message id="today.delayed_period_note">
         <source>Kỳ kinh đến muộn hơn dự kiến. Nếu bạn lo lắng, hãy hỏi ý kiến bác sĩ.</source>
         <translation>Kỳ kinh đến muộn hơn dự kiến. Nếu bạn lo lắng, hãy hỏi ý kiến bác sĩ.</translation>
+    </message>
+    <message id="today.edit_log">
+        <source>Ghi chi tiết</source>
+        <translation>Ghi chi tiết</translation>
     </message>
     <message id="today.edit_period">
         <source>Sửa kỳ kinh</source>

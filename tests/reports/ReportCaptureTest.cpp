@@ -3,6 +3,8 @@
 #include "ReportTestSupport.h"
 
 #include "platform/ImageCodec.h"
+#include "reports/ReportFanModel.h"
+#include "reports/ReportShotImageProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +249,39 @@ TEST_F(ReportCaptureTest, ANewToastReplacesTheShownOneAndGetsTheFull4_2Seconds)
     EXPECT_EQ(m.toastMessage(), QStringLiteral("two"));
     clock.advance(200ms);
     EXPECT_FALSE(m.hasToast());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReportCaptureTest, TheImageProviderServesCapturedAndAttachedShots)
+{
+    ReportManager &m = build();
+    captureDistinct(1);
+    m.addPickedImage(testJpeg(7));
+    ReportShotImageProvider provider(&m);
+    QSize size;
+    const QImage captured = provider.requestImage(m.capturedShots().first().id.toString(QUuid::WithoutBraces), &size, {});
+    EXPECT_EQ(captured.size(), QSize(40, 80));
+    EXPECT_EQ(size, QSize(40, 80));
+    EXPECT_FALSE(provider.requestImage(m.formScreenshots().first().id.toString(QUuid::WithoutBraces), &size, {}).isNull());
+    EXPECT_TRUE(provider.requestImage(QUuid::createUuid().toString(QUuid::WithoutBraces), &size, {}).isNull());
+
+    // The fan of the thumbnail: newest in front, two behind at depths 2 and 1.
+    captureDistinct(4, 100ms);
+    const auto cards = ReportFanModel::cardsFor(m.capturedShots(), QStringLiteral("thumbnail"));
+    ASSERT_EQ(cards.size(), 3);
+    EXPECT_EQ(cards.at(0).depth, 2);
+    EXPECT_EQ(cards.at(0).rotation, -14);
+    EXPECT_EQ(cards.at(1).depth, 1);
+    EXPECT_EQ(cards.at(1).offsetX, -11);
+    EXPECT_EQ(cards.at(2).id, m.capturedShots().last().id);
+    // The sheet shows one behind, and only when it decodes.
+    EXPECT_EQ(ReportFanModel::cardsFor(m.capturedShots(), QStringLiteral("sheet")).size(), 2);
+    QList<CapturedScreenshot> broken = m.capturedShots();
+    broken[broken.size() - 2].jpegData = "not a jpeg";
+    EXPECT_EQ(ReportFanModel::cardsFor(broken, QStringLiteral("sheet")).size(), 1);
 }
 
 } // namespace

@@ -26,6 +26,22 @@ QString sceneGroupOf(const char *sourceFile)
     return name;
 }
 
+std::vector<std::function<void(QQmlEngine &)>> &setupStorage()
+{
+    static std::vector<std::function<void(QQmlEngine &)>> setups;
+    return setups;
+}
+
+void registerEngineSetup(std::function<void(QQmlEngine &)> setup)
+{
+    setupStorage().push_back(std::move(setup));
+}
+
+const std::vector<std::function<void(QQmlEngine &)>> &engineSetups()
+{
+    return setupStorage();
+}
+
 const std::vector<Scene> &allScenes()
 {
     return storage();

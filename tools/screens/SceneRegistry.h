@@ -6,6 +6,8 @@
 #include <QVariantMap>
 
 #include <functional>
+
+class QQmlEngine;
 #include <source_location>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct Scene {
 // group, so the tour can be rendered (and tested) one scene file at a time.
 void registerScenes(std::vector<Scene> scenes, const QString &group = {});
 const std::vector<Scene> &allScenes();
+
+// Preparations every rendering engine gets before its first scene (an image provider, say).
+void registerEngineSetup(std::function<void(QQmlEngine &)> setup);
+const std::vector<std::function<void(QQmlEngine &)>> &engineSetups();
 
 // The group of a scene file: its base name without "Scenes.cpp" ("Core" for CoreScenes.cpp).
 QString sceneGroupOf(const char *sourceFile);

@@ -112,6 +112,8 @@ int main(int argc, char *argv[])
         QQmlEngine engine;
         vessora::platform::configureQmlEngine(engine);
         localizer.addEngine(&engine);
+        for (const auto &setup : vessora::screens::engineSetups())
+            setup(engine);
         for (const Scene &scene : allScenes()) {
             if (parser.isSet(onlyOpt) && !scene.name.contains(parser.value(onlyOpt)))
                 continue;

@@ -1,0 +1,112 @@
+#include "reports/ReportFanModel.h"
+
+#include "platform/ImageCodec.h"
+
+namespace vessora::reports {
+
+int ReportFanModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
+
+QVariant ReportFanModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_cards.size())
+        return {};
+    const Card &card = m_cards.at(index.row());
+    switch (role) {
+    case SourceRole:
+        return ReportShotsModel::sourceFor(card.id);
+    case DepthRole:
+        return card.depth;
+    case RotationRole:
+        return card.rotation;
+    case OffsetXRole:
+        return card.offsetX;
+    case OffsetYRole:
+        return card.offsetY;
+    case OutlineOpacityRole:
+        return card.outlineOpacity;
+    case IsFrontRole:
+        return card.depth == 0;
+    case ShotIdRole:
+        return card.id.toString(QUuid::WithoutBraces);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ReportFanModel::roleNames() const
+{
+    return {{SourceRole, "source"},           {DepthRole, "depth"},     {RotationRole, "rotation"},
+            {OffsetXRole, "offsetX"},         {OffsetYRole, "offsetY"}, {OutlineOpacityRole, "outlineOpacity"},
+            {IsFrontRole, "isFront"},         {ShotIdRole, "shotId"}};
+}
+
+void ReportFanModel::setShots(ReportShotsModel *shots)
+{
+    if (m_shots == shots)
+        return;
+    if (m_shots)
+        disconnect(m_shots, nullptr, this, nullptr);
+    m_shots = shots;
+    if (m_shots) {
+        connect(m_shots, &QAbstractItemModel::modelReset, this, &ReportFanModel::rebuild);
+        connect(m_shots, &QObject::destroyed, this, &ReportFanModel::rebuild);
+    }
+    emit shotsChanged();
+    rebuild();
+}
+
+void ReportFanModel::setStyle(const QString &style)
+{
+    if (m_style == style)
+        return;
+    m_style = style;
+    emit styleChanged();
+    rebuild();
+}
+
+QList<ReportFanModel::Card> ReportFanModel::cardsFor(const QList<CapturedScreenshot> &shots, const QString &style)
+{
+    QList<Card> cards;
+    if (shots.isEmpty())
+        return cards;
+    const bool sheet = style == QLatin1String("sheet");
+    if (sheet) {
+        // The second-newest, tilted behind, only when it decodes.
+        if (shots.size() >= 2 && platform::imagecodec::decode(shots.at(shots.size() - 2).jpegData))
+            cards.append({shots.at(shots.size() - 2).id, 1, -5.5, -7, 2, 0.7});
+    } else {
+        const qsizetype behind = std::min<qsizetype>(2, shots.size() - 1);
+        for (qsizetype i = 0; i < behind; ++i) {
+            const CapturedScreenshot &shot = shots.at(shots.size() - 1 - behind + i);
+            const int depth = int(behind - i);
+            if (depth == 2)
+                cards.append({shot.id, 2, -14, -20, 5, 0.62});
+            else
+                cards.append({shot.id, 1, -7.5, -11, 2, 0.85});
+        }
+    }
+    cards.append({shots.last().id, 0, 0, 0, 0, 1});
+    return cards;
+}
+
+void ReportFanModel::rebuild()
+{
+    const QList<Card> cards = m_shots ? cardsFor(m_shots->shots(), m_style) : QList<Card>();
+    const int total = m_shots ? m_shots->count() : 0;
+    const bool same = cards.size() == m_cards.size()
+                      && std::equal(cards.begin(), cards.end(), m_cards.begin(), [](const Card &a, const Card &b) {
+                             return a.id == b.id && a.depth == b.depth;
+                         });
+    if (same && total == m_total)
+        return;
+    beginResetModel();
+    m_cards = cards;
+    m_total = total;
+    endResetModel();
+    emit layoutChanged();
+}
+
+} // namespace vessora::reports

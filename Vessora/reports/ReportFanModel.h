@@ -1,0 +1,73 @@
+#pragma once
+
+// The fanned stack of report images drawn by the floating thumbnail and the action sheet: the
+// newest shot in front and up to `maxBehind` older ones tilted behind it, back to front. Each
+// row carries its picture and how it is placed (depth, rotation about the bottom centre, offset,
+// outline opacity), so the views only draw.
+
+#include "reports/ReportShotsModel.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::reports {
+
+class ReportFanModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::reports::ReportShotsModel *shots READ shots WRITE setShots NOTIFY shotsChanged)
+    // "thumbnail" (two behind) or "sheet" (one behind, left out when it does not decode).
+    Q_PROPERTY(QString style READ style WRITE setStyle NOTIFY styleChanged)
+    Q_PROPERTY(int count READ count NOTIFY layoutChanged)
+    // Number of shots in the list (the badge's figure).
+    Q_PROPERTY(int total READ total NOTIFY layoutChanged)
+    // Shots are drawn behind the front one (the sheet's stack gains leading room then).
+    Q_PROPERTY(bool hasBehind READ hasBehind NOTIFY layoutChanged)
+
+public:
+    enum Role { SourceRole = Qt::UserRole + 1, DepthRole, RotationRole, OffsetXRole, OffsetYRole, OutlineOpacityRole,
+                IsFrontRole, ShotIdRole };
+
+    struct Card {
+        QUuid id;
+        int depth = 0; // 0 = front
+        double rotation = 0;
+        double offsetX = 0;
+        double offsetY = 0;
+        double outlineOpacity = 1;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    ReportShotsModel *shots() const { return m_shots; }
+    void setShots(ReportShotsModel *shots);
+    QString style() const { return m_style; }
+    void setStyle(const QString &style);
+    int count() const { return int(m_cards.size()); }
+    int total() const { return m_shots ? m_shots->count() : 0; }
+    bool hasBehind() const { return m_cards.size() > 1; }
+    const QList<Card> &cards() const { return m_cards; }
+
+    // The cards for a list of shots, back to front.
+    static QList<Card> cardsFor(const QList<CapturedScreenshot> &shots, const QString &style);
+
+signals:
+    void shotsChanged();
+    void styleChanged();
+    void layoutChanged();
+
+private:
+    void rebuild();
+
+    QPointer<ReportShotsModel> m_shots;
+    QString m_style = QStringLiteral("thumbnail");
+    QList<Card> m_cards;
+    int m_total = 0;
+};
+
+} // namespace vessora::reports

@@ -1,0 +1,388 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Reports
+
+// The report form: kind, text, attached images (with a picker), hints, a privacy note, and the
+// save-draft and send buttons. Every field lives in the report coordinator; the form keeps only
+// whether the dictation hint shows.
+Item {
+    id: form
+    objectName: "reportForm"
+
+    required property AppStore store
+    required property ReportManager reports
+    property bool showDictateTip: false
+
+    function language() { return form.store.language }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: LUMAESpacing.xLarge
+            Layout.rightMargin: LUMAESpacing.xLarge
+            Layout.topMargin: 18
+            Layout.bottomMargin: LUMAESpacing.medium
+            spacing: LUMAESpacing.medium
+            AbstractButton {
+                objectName: "reportFormBack"
+                visible: form.reports.cameFromActionSheet
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                Accessible.name: qsTrId("report.a11y.back")
+                onClicked: form.reports.backToActionSheet()
+                Item {
+                    anchors.fill: parent
+                    LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
+                }
+            }
+            Text {
+                objectName: "reportFormTitle"
+                Layout.fillWidth: true
+                text: Localization.text(form.reports.formTitleKey, form.store.language)
+                font: LUMAEType.tracked(LUMAEType.fixedSerif(20, Font.Normal), -0.2)
+                color: LUMAEPalette.plum
+                elide: Text.ElideRight
+            }
+            AbstractButton {
+                objectName: "reportFormClose"
+                Layout.preferredWidth: 34
+                Layout.preferredHeight: 34
+                Accessible.name: qsTrId("report.a11y.close")
+                onClicked: form.reports.showReportForm = false
+                Item {
+                    anchors.fill: parent
+                    LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 13; color: LUMAEPalette.ink }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+        }
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: content.implicitHeight + 2 * LUMAESpacing.xLarge
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            ColumnLayout {
+                id: content
+                x: LUMAESpacing.xLarge
+                y: LUMAESpacing.xLarge
+                width: scroller.width - 2 * LUMAESpacing.xLarge
+                spacing: LUMAESpacing.mediumLarge
+
+                // Kind toggle.
+                Rectangle {
+                    objectName: "reportTypeToggle"
+                    Layout.preferredWidth: kinds.implicitWidth + 2 * LUMAESpacing.xxSmall
+                    Layout.preferredHeight: kinds.implicitHeight + 2 * LUMAESpacing.xxSmall
+                    radius: 13
+                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                    Row {
+                        id: kinds
+                        anchors.centerIn: parent
+                        spacing: LUMAESpacing.xxSmall
+                        Repeater {
+                            model: ["bug", "idea"]
+                            delegate: AbstractButton {
+                                id: segment
+                                required property string modelData
+                                readonly property bool selected: form.reports.formKind === modelData
+                                objectName: "reportType-" + modelData
+                                checkable: false
+                                checked: selected
+                                Accessible.name: label.text
+                                Accessible.checked: selected
+                                implicitWidth: label.implicitWidth + 36
+                                implicitHeight: label.implicitHeight + 16
+                                onClicked: {
+                                    textArea.focus = false
+                                    form.reports.formKind = modelData
+                                }
+                                background: Rectangle {
+                                    radius: LUMAERadius.control
+                                    color: !segment.selected ? "transparent"
+                                         : segment.modelData === "bug" ? LUMAEPalette.orangeFixed : LUMAEPalette.card
+                                    Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.InOutQuad } }
+                                }
+                                Text {
+                                    anchors.fill: parent
+                                    id: label
+                                    text: segment.modelData === "bug" ? qsTrId("report.type.bug") : qsTrId("report.type.idea")
+                                    font: segment.selected ? LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold) : LUMAEType.subheadline
+                                    color: !segment.selected ? LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                                         : segment.modelData === "bug" ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // Text box with the tool row.
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: box.implicitHeight + 2 * LUMAESpacing.mediumLarge
+                    radius: LUMAERadius.card
+                    color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
+                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+                    border.width: 1
+                    ColumnLayout {
+                        id: box
+                        anchors.fill: parent
+                        anchors.margins: LUMAESpacing.mediumLarge
+                        spacing: LUMAESpacing.smallMedium
+                        TextArea {
+                            id: textArea
+                            objectName: "reportTextEditor"
+                            Layout.fillWidth: true
+                            Layout.minimumHeight: 106
+                            text: form.reports.formText
+                            onTextChanged: if (text !== form.reports.formText) form.reports.formText = text
+                            placeholderText: Localization.text(form.reports.formPlaceholderKey, form.store.language)
+                            placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.5)
+                            font: LUMAEType.body
+                            color: LUMAEPalette.ink
+                            wrapMode: TextEdit.Wrap
+                            background: null
+                            padding: 0
+                            Accessible.name: placeholderText
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            ReportToolButton {
+                                objectName: "reportAddImage"
+                                symbol: "photo.badge.plus"
+                                text: qsTrId("report.add_image")
+                                tint: LUMAEPalette.ink
+                                onClicked: picker.open()
+                            }
+                            Item { Layout.fillWidth: true }
+                            ReportToolButton {
+                                objectName: "reportDictate"
+                                symbol: "mic"
+                                text: qsTrId("report.dictate")
+                                tint: LUMAEPalette.copper
+                                onClicked: {
+                                    textArea.forceActiveFocus()
+                                    form.showDictateTip = true
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // Hints.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.xxSmall
+                    Text {
+                        Layout.fillWidth: true
+                        text: qsTrId("report.first_sentence_hint")
+                        font: LUMAEType.footnote
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "reportDictateHint"
+                        Layout.fillWidth: true
+                        visible: form.showDictateTip
+                        text: qsTrId("report.dictate_hint")
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.plum
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                // Attachments.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.smallMedium
+                    Text {
+                        text: qsTrId("report.attached_header")
+                        font: LUMAEType.tracked(LUMAEType.weighted(LUMAEType.caption, Font.DemiBold), 1)
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                    }
+                    Text {
+                        objectName: "reportNoScreenshots"
+                        Layout.fillWidth: true
+                        Layout.topMargin: LUMAESpacing.small
+                        Layout.bottomMargin: LUMAESpacing.small
+                        visible: form.reports.formScreenshots.count === 0
+                        text: qsTrId("report.no_screenshots")
+                        font: LUMAEType.footnote
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.65)
+                        wrapMode: Text.Wrap
+                    }
+                    ListView {
+                        objectName: "reportAttachments"
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 146
+                        visible: form.reports.formScreenshots.count > 0
+                        orientation: ListView.Horizontal
+                        spacing: LUMAESpacing.medium
+                        clip: true
+                        model: form.reports.formScreenshots
+                        delegate: Item {
+                            id: tile
+                            required property string shotId
+                            required property string source
+                            width: 78
+                            height: 146
+                            ReportShotCard {
+                                y: LUMAESpacing.xxSmall
+                                width: 78
+                                height: 138
+                                source: tile.source
+                                cornerRadius: LUMAERadius.field
+                                outlineColor: LUMAEPalette.copper
+                                outlineWidth: 1.5
+                            }
+                            AbstractButton {
+                                objectName: "removeShot-" + tile.shotId
+                                anchors.right: parent.right
+                                y: LUMAESpacing.xxSmall
+                                width: 34
+                                height: 34
+                                Accessible.name: qsTrId("report.a11y.remove_shot")
+                                onClicked: form.reports.removeFormScreenshot(tile.shotId)
+                                Item {
+                                    anchors.fill: parent
+                                    Rectangle {
+                                        anchors.centerIn: parent
+                                        width: 24
+                                        height: 24
+                                        radius: 12
+                                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+                                        LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 8; color: LUMAEPalette.ink }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // Privacy note.
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: note.implicitHeight + 2 * LUMAESpacing.medium
+                    radius: LUMAERadius.button
+                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.12)
+                    RowLayout {
+                        id: note
+                        anchors.fill: parent
+                        anchors.margins: LUMAESpacing.medium
+                        spacing: LUMAESpacing.small
+                        LUMAESymbol {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: LUMAESpacing.xxxSmall
+                            name: "lock.shield"
+                            pointSize: LUMAEType.footnote.pixelSize
+                            color: LUMAEPalette.plum
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("report.privacy_note")
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+
+                // Save draft and send.
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: LUMAESpacing.xxSmall
+                    spacing: LUMAESpacing.medium
+                    AbstractButton {
+                        objectName: "saveReportDraft"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 50
+                        // Not while a send runs: the send would delete the draft it did not carry.
+                        enabled: form.reports.canSaveDraft
+                        Accessible.name: draftLabel.text
+                        onClicked: form.reports.saveDraft(form.store.language)
+                        background: Rectangle {
+                            radius: LUMAERadius.button
+                            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                            opacity: parent.enabled ? 1 : 0.5
+                        }
+                        Text {
+                            anchors.fill: parent
+                            id: draftLabel
+                            text: qsTrId("report.save_draft")
+                            font: LUMAEType.headline
+                            color: LUMAEPalette.ink
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                    AbstractButton {
+                        id: sendButton
+                        objectName: "sendReportButton"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        implicitHeight: 50
+                        enabled: form.reports.canSend
+                        Accessible.name: sendLabel.text
+                        onClicked: {
+                            textArea.focus = false
+                            form.reports.startSendReport(form.store.language)
+                        }
+                        background: Rectangle {
+                            radius: LUMAERadius.button
+                            color: LUMAEPalette.orangeFixed
+                            opacity: sendButton.enabled ? 1 : 0.42
+                        }
+                        Item {
+                            anchors.fill: parent
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: LUMAESpacing.small
+                                BusyIndicator {
+                                    objectName: "reportSendingSpinner"
+                                    visible: form.reports.isSending
+                                    running: visible
+                                    width: 20
+                                    height: 20
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                Text {
+                                    id: sendLabel
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: form.reports.isSending ? qsTrId("report.sending") : qsTrId("report.send")
+                                    font: LUMAEType.headline
+                                    color: LUMAEPalette.onAccent
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: picker
+        title: qsTrId("report.add_image")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [qsTrId("report.picker.images") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+        onAccepted: form.reports.addPickedFiles(selectedFiles)
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+
+// One report picture: the image scaled to fill and cropped, on a plain card colour that shows
+// when the bytes do not decode, clipped to rounded corners and outlined.
+Item {
+    id: card
+
+    property string source
+    property real cornerRadius: LUMAERadius.field
+    property color outlineColor: LUMAEPalette.orange
+    property real outlineWidth: 2
+
+    Rectangle {
+        id: mask
+        anchors.fill: parent
+        radius: card.cornerRadius
+        color: LUMAEPalette.card
+        // The picture comes cropped to this size with its corners rounded off.
+        Image {
+            anchors.fill: parent
+            visible: card.width > 0 && card.height > 0
+            source: visible ? card.source + "/" + Math.round(card.cornerRadius * 2) : ""
+            fillMode: Image.Stretch
+            asynchronous: false
+            cache: false
+            sourceSize.width: Math.round(card.width * 2)
+            sourceSize.height: Math.round(card.height * 2)
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: card.cornerRadius
+        color: "transparent"
+        border.color: card.outlineColor
+        border.width: card.outlineWidth
+    }
+}

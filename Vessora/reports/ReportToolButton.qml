@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vessora.Core
+import Vessora.Design
+
+// A small framed button of the report form's tool row: a symbol and a label in one tint.
+AbstractButton {
+    id: tool
+
+    property string symbol
+    property color tint: LUMAEPalette.ink
+
+    Accessible.name: text
+    implicitWidth: row.implicitWidth + 26
+    implicitHeight: row.implicitHeight + 16
+    background: Rectangle {
+        radius: LUMAERadius.control
+        color: LUMAEPalette.alpha(LUMAEPalette.background, tool.down ? 0.7 : 0.9)
+        border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.7)
+        border.width: 1
+    }
+    Item {
+        anchors.fill: parent
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: LUMAESpacing.xSmall
+            LUMAESymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: tool.symbol
+                pointSize: LUMAEType.subheadline.pixelSize
+                color: tool.tint
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: tool.text
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                color: tool.tint
+            }
+        }
+    }
+}

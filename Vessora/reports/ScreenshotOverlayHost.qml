@@ -1,0 +1,101 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+import Vessora.Reports
+
+// The report flow over the app's content: the toast at the top, the floating thumbnail at the
+// bottom trailing corner, and the action sheet, the share sheet and the report form as sheets.
+// Only the toast, the thumbnail and open sheets take touches.
+Item {
+    id: host
+    objectName: "screenshotOverlayHost"
+
+    required property AppStore store
+    required property ReportManager reports
+
+    ReportToastCapsule {
+        id: toast
+        objectName: "reportToast"
+        readonly property bool shown: host.reports.hasToast
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(implicitWidth, parent.width - 2 * LUMAESpacing.xLarge)
+        y: shown ? LUMAESpacing.smallMedium : -height - LUMAESpacing.xLarge
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        message: host.reports.toastMessage
+        warning: host.reports.toastIsWarning
+        Behavior on y { SpringAnimation { spring: 4; damping: 0.4; epsilon: 0.5 } }
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        z: 3
+    }
+
+    FloatingScreenshotThumb {
+        id: thumb
+        objectName: "floatingScreenshotThumb"
+        readonly property bool shown: host.reports.showFloatingThumbnail && host.reports.capturedShots.count > 0
+        shots: host.reports.capturedShots
+        x: shown ? parent.width - width - LUMAESpacing.large : parent.width + LUMAESpacing.xLarge
+        y: parent.height - height - 92
+        opacity: shown ? 1 : 0
+        visible: opacity > 0
+        Behavior on x { SpringAnimation { spring: 4; damping: 0.4; epsilon: 0.5 } }
+        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        onTapped: host.reports.openActionSheet()
+        onDismissed: host.reports.dismissThumbnail()
+        z: 1
+    }
+
+    ReportSheetFrame {
+        id: actionSheetFrame
+        objectName: "actionSheetFrame"
+        shown: host.reports.showActionSheet
+        contentHeight: actionSheet.implicitHeight
+        z: 4
+        onDismissRequested: host.reports.actionSheetDismissed()
+        ScreenshotActionSheet {
+            id: actionSheet
+            anchors.fill: parent
+            store: host.store
+            reports: host.reports
+        }
+    }
+
+    // The share sheet over the action sheet.
+    Item {
+        objectName: "shareSheetLayer"
+        anchors.fill: parent
+        visible: host.reports.showShareSheet
+        z: 5
+        Rectangle {
+            anchors.fill: parent
+            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.2)
+            MouseArea { anchors.fill: parent; onClicked: host.reports.showShareSheet = false }
+        }
+        Loader {
+            active: host.reports.showShareSheet
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: LUMAESpacing.large }
+            sourceComponent: ActivityShareSheet {
+                reports: host.reports
+                onDone: host.reports.showShareSheet = false
+            }
+        }
+    }
+
+    ReportSheetFrame {
+        id: formFrame
+        objectName: "reportFormFrame"
+        shown: host.reports.showReportForm
+        large: true
+        z: 6
+        onDismissRequested: host.reports.showReportForm = false
+        // Built for each presentation, so the form starts with the hint hidden.
+        Loader {
+            anchors.fill: parent
+            active: formFrame.visible
+            sourceComponent: ReportFormView {
+                store: host.store
+                reports: host.reports
+            }
+        }
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Reports
+
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: hostComponent
+        ScreenshotOverlayHost { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "ScreenshotOverlayHost"
+        when: windowShown
+
+        function makeHost(options) {
+            const device = fixture.makeDevice(scene, options || {})
+            const host = createTemporaryObject(hostComponent, scene, { store: device.store, reports: device.reports })
+            verify(host)
+            return host
+        }
+        function child(host, name) {
+            const item = findChild(host, name)
+            verify(item, name)
+            return item
+        }
+        function countChildren(item, name) {
+            let n = 0
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name && c.visible)
+                    ++n
+                n += countChildren(c, name)
+            }
+            return n
+        }
+        // Lets the sheets finish sliding in or out.
+        function settle() { wait(350) }
+
+        function test_thumbnailFansThreeShotsAndOpensTheSheet() {
+            const host = makeHost()
+            const thumb = child(host, "floatingScreenshotThumb")
+            verify(!thumb.visible)
+            fixture.capture(3)
+            tryCompare(thumb, "opacity", 1)
+            tryVerify(() => Math.abs(thumb.x - (host.width - thumb.width - 16)) < 0.5)
+            compare(countChildren(thumb, "thumbFrontCard"), 1)
+            compare(countChildren(thumb, "thumbBackCard"), 2)
+            compare(child(host, "thumbCountText").text, "3")
+            compare(child(host, "screenshotThumbnail").Accessible.description, "3")
+            mouseClick(child(host, "screenshotThumbnail"))
+            verify(host.reports.showActionSheet)
+            verify(!host.reports.showFloatingThumbnail)
+            settle()
+            verify(child(host, "actionSheetFrame").visible)
+            compare(countChildren(child(host, "sheetShotStack"), "sheetBackCard"), 1)
+        }
+
+        function test_oneShotHasNoBadgeAndTheCloseButtonDropsIt() {
+            const host = makeHost()
+            fixture.capture(1)
+            const thumb = child(host, "floatingScreenshotThumb")
+            tryVerify(() => Math.abs(thumb.x - (host.width - thumb.width - 16)) < 0.5)
+            verify(!child(host, "thumbCountBadge").visible)
+            compare(countChildren(child(host, "floatingScreenshotThumb"), "thumbBackCard"), 0)
+            mouseClick(child(host, "dismissScreenshotThumb"))
+            compare(host.reports.capturedShots.count, 0)
+            verify(!host.reports.showFloatingThumbnail)
+        }
+
+        function test_sheetSavesToPicturesAndShares() {
+            const host = makeHost()
+            fixture.capture(2)
+            host.reports.openActionSheet()
+            settle()
+            mouseClick(child(host, "actionShareScreenshots"))
+            verify(host.reports.showShareSheet)
+            mouseClick(child(host, "shareCopyToClipboard"))
+            compare(fixture.copiedImages(), 2)
+            verify(!host.reports.showShareSheet)
+            verify(host.reports.showActionSheet)
+
+            mouseClick(child(host, "actionSaveToPhotos"))
+            compare(fixture.photoBatches(), 1)
+            verify(!host.reports.showActionSheet)
+            compare(host.reports.capturedShots.count, 0)
+            verify(host.reports.hasToast)
+            compare(child(host, "reportToastText").text, Localization.text("report.toast.saved_photos", "en"))
+        }
+
+        function test_tappingOutsideTheSheetDropsTheShots() {
+            const host = makeHost()
+            fixture.capture(1)
+            host.reports.openActionSheet()
+            settle()
+            mouseClick(host, host.width / 2, 20)
+            verify(!host.reports.showActionSheet)
+            compare(host.reports.capturedShots.count, 0)
+        }
+
+        function test_formOpensAfterTheHandOverAndSends() {
+            const host = makeHost()
+            fixture.capture(2)
+            host.reports.openActionSheet()
+            settle()
+            mouseClick(child(host, "actionReportBug"))
+            verify(!host.reports.showReportForm)
+            fixture.advance(220)
+            verify(host.reports.showReportForm)
+            settle()
+            verify(child(host, "reportFormBack").visible)
+            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_bug", "en"))
+            const send = child(host, "sendReportButton")
+            verify(send.enabled) // two images attached
+            mouseClick(child(host, "reportType-idea"))
+            compare(host.reports.formKind, "idea")
+            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_idea", "en"))
+            mouseClick(send)
+            compare(fixture.uploads(), 1)
+            verify(!host.reports.showReportForm)
+            compare(host.reports.queuedCount, 0)
+            compare(child(host, "reportToastText").text, Localization.text("report.toast.sent", "en"))
+        }
+
+        function test_anUnreachableServerQueuesTheReport() {
+            const host = makeHost({ upload: "fail" })
+            host.reports.resumeDraft()
+            settle()
+            verify(!child(host, "reportFormBack").visible)
+            const send = child(host, "sendReportButton")
+            verify(!send.enabled)
+            verify(child(host, "reportNoScreenshots").visible)
+            host.reports.formText = "  \n "
+            verify(!send.enabled)
+            host.reports.formText = "The history chart is empty."
+            verify(send.enabled)
+            mouseClick(send)
+            compare(host.reports.queuedCount, 1)
+            verify(host.reports.toastIsWarning)
+            compare(child(host, "reportToastText").text, Localization.text("report.toast.queued", "en"))
+        }
+
+        function test_saveDraftIsDisabledWhileSending() {
+            const host = makeHost({ upload: "hold" })
+            host.reports.resumeDraft()
+            settle()
+            host.reports.formText = "Sending this"
+            const draft = child(host, "saveReportDraft")
+            verify(draft.enabled)
+            mouseClick(child(host, "sendReportButton"))
+            verify(host.reports.isSending)
+            verify(!draft.enabled)
+            verify(child(host, "reportSendingSpinner").visible)
+            mouseClick(draft)
+            verify(!fixture.draftFileExists())
+            fixture.answerHeld(true)
+            verify(!host.reports.isSending)
+            verify(draft.enabled)
+        }
+
+        function test_removingTheLastImageBringsBackTheEmptyNote() {
+            const host = makeHost()
+            host.reports.resumeDraft()
+            fixture.addPickedImage()
+            settle()
+            verify(!child(host, "reportNoScreenshots").visible)
+            const shot = host.reports.formScreenshots
+            compare(shot.count, 1)
+            const attachments = child(host, "reportAttachments")
+            tryVerify(() => attachments.itemAtIndex(0) !== null)
+            const remove = findChild(attachments.itemAtIndex(0), "removeShot-" + attachments.itemAtIndex(0).shotId)
+            verify(remove)
+            mouseClick(remove)
+            compare(shot.count, 0)
+            verify(child(host, "reportNoScreenshots").visible)
+        }
+
+        function test_printScreenInTheWindowCapturesIt() {
+            const host = makeHost({ realCapture: true })
+            keyClick(Qt.Key_Print)
+            compare(host.reports.capturedShots.count, 1)
+            verify(host.reports.showFloatingThumbnail)
+        }
+    }
+}
