@@ -21,7 +21,7 @@ Dialog {
     topPadding: 0
     onClosed: dismissed()
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.32) }
+    Overlay.modal: Rectangle { color: LUMAEPalette.alpha(LUMAEPalette.scrim, 0.32) }
 
     background: Rectangle {
         radius: LUMAERadius.card

@@ -79,6 +79,8 @@ const PaletteColor &fertileFill()
 
 const PaletteColor &error() { static const PaletteColor c = makeHexDynamicColor(0xD70015, 0xFF453A); return c; }
 const PaletteColor &onAccent() { static const PaletteColor c = makeSRGBColor(1.0, 1.0, 1.0); return c; }
+const PaletteColor &scrim() { static const PaletteColor c = makeSRGBColor(0.0, 0.0, 0.0); return c; }
+const PaletteColor &artworkShade() { static const PaletteColor c = makeSRGBColor(60 / 255.0, 26 / 255.0, 43 / 255.0); return c; }
 
 std::vector<GradientStop> pageGradient(bool dark)
 {

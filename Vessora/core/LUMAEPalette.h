@@ -74,6 +74,10 @@ const PaletteColor &fertileFill();
 const PaletteColor &error();
 // Text and glyphs drawn on the accent and the brand's gradients.
 const PaletteColor &onAccent();
+// Black, for dimming: the veil under a modal alert, chips over artwork.
+const PaletteColor &scrim();
+// The deep plum that darkens the foot of the package hero artwork.
+const PaletteColor &artworkShade();
 
 struct GradientStop {
     double location;
@@ -114,6 +118,8 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor fertileFill READ fertileFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor error READ error NOTIFY colorsChanged)
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+    Q_PROPERTY(QColor artworkShade READ artworkShade CONSTANT)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -149,6 +155,8 @@ public:
     QColor fertileFill() const { return palette::fertileFill().resolve(dark()); }
     QColor error() const { return palette::error().resolve(dark()); }
     QColor onAccent() const { return palette::onAccent().resolve(dark()); }
+    QColor scrim() const { return palette::scrim().resolve(dark()); }
+    QColor artworkShade() const { return palette::artworkShade().resolve(dark()); }
 
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;

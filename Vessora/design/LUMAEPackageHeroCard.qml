@@ -73,7 +73,7 @@ Item {
                 gradient: Gradient {
                     GradientStop { position: 0; color: "transparent" }
                     GradientStop { position: 0.45; color: "transparent" }
-                    GradientStop { position: 1; color: Qt.rgba(60 / 255, 26 / 255, 43 / 255, 0.62) }
+                    GradientStop { position: 1; color: LUMAEPalette.alpha(LUMAEPalette.artworkShade, 0.62) }
                 }
             }
             Row {
@@ -92,7 +92,7 @@ Item {
                     implicitWidth: categoryText.implicitWidth + 20
                     implicitHeight: Math.max(22, categoryText.implicitHeight + 4)
                     radius: height / 2
-                    color: Qt.rgba(0, 0, 0, 0.28)
+                    color: LUMAEPalette.alpha(LUMAEPalette.scrim, 0.28)
                     Text {
                         id: categoryText
                         anchors.centerIn: parent

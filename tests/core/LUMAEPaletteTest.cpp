@@ -33,7 +33,8 @@ TEST(LUMAEPaletteTest, AdaptiveColoursTakeTheDarkVariantOnlyForTheDarkStyle)
 TEST(LUMAEPaletteTest, FixedColoursAreTheSameInBothAppearances)
 {
     for (const PaletteColor *c : {&palette::plumFixed(), &palette::orangeFixed(), &palette::plumDeep(), &palette::accent(),
-                                  &palette::brandPlum(), &palette::statsInk(), &palette::copperGradientEnd()}) {
+                                  &palette::brandPlum(), &palette::statsInk(), &palette::copperGradientEnd(),
+                                  &palette::onAccent(), &palette::scrim(), &palette::artworkShade()}) {
         EXPECT_TRUE(c->isFixed());
         EXPECT_EQ(c->resolve(true), c->resolve(false));
     }
