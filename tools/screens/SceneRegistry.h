@@ -28,7 +28,7 @@ struct Scene {
     int height = 844;
     // Builds the screen's initial properties (its objects, doubles and sample state).
     std::function<QVariantMap(SceneContext &)> setup;
-    // The scene file it comes from ("Core" for CoreScenes.cpp); filled in on registration.
+    // The scene file it comes from ("App" for AppScenes.cpp); filled in on registration.
     QString group = {};
 };
 
@@ -41,7 +41,7 @@ const std::vector<Scene> &allScenes();
 void registerEngineSetup(std::function<void(QQmlEngine &)> setup);
 const std::vector<std::function<void(QQmlEngine &)>> &engineSetups();
 
-// The group of a scene file: its base name without "Scenes.cpp" ("Core" for CoreScenes.cpp).
+// The group of a scene file: its base name without "Scenes.cpp" ("App" for AppScenes.cpp).
 QString sceneGroupOf(const char *sourceFile);
 
 struct SceneRegistrar {

@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
     QCommandLineOption onlyOpt(QStringLiteral("only"), QStringLiteral("Render scenes whose name contains this"),
                                QStringLiteral("text"));
     QCommandLineOption groupOpt(QStringLiteral("group"),
-                                QStringLiteral("Render only the scenes of one scene file (\"Core\" for CoreScenes.cpp)"),
+                                QStringLiteral("Render only the scenes of one scene file (\"App\" for AppScenes.cpp)"),
                                 QStringLiteral("name"));
     QCommandLineOption listOpt(QStringLiteral("list-groups"), QStringLiteral("Print the scene groups and exit"));
     parser.addOption(outOpt);
