@@ -1,0 +1,114 @@
+#include "clinic-staff/StaffHubController.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+
+namespace {
+
+struct HubRow {
+    const char *symbol;
+    const char *titleKey;
+    const char *subtitleKey;
+    const char *destination;
+    const char *identifier;
+    std::function<int(const ClinicServices &)> count;
+};
+
+const QList<HubRow> &customersRows()
+{
+    static const QList<HubRow> rows = {
+        {"person.text.rectangle", QT_TRID_NOOP("clinic.crm.nav_title"), QT_TRID_NOOP("clinic.crm.hub_subtitle"),
+         "customerStatus", "staffOpenCustomerStatus", [](const ClinicServices &c) { return int(c.customers().size()); }},
+        {"doc.badge.plus", QT_TRID_NOOP("clinic.prereg.nav_title"), QT_TRID_NOOP("clinic.prereg.hub_subtitle"),
+         "preRegistration", "staffOpenPreReg", [](const ClinicServices &c) { return int(c.preRegistrations().size()); }},
+        {"text.book.closed", QT_TRID_NOOP("clinic.history.nav_title"), QT_TRID_NOOP("clinic.history.hub_subtitle"),
+         "visitHistory", "staffOpenVisitHistory", [](const ClinicServices &c) { return int(c.visitHistory().size()); }},
+        {"heart.text.clipboard", QT_TRID_NOOP("clinic.daily.nav_title"), QT_TRID_NOOP("clinic.daily.hub_subtitle"),
+         "dailyStatus", "staffOpenDailyReview", [](const ClinicServices &c) { return int(c.dailyCheckIns().size()); }},
+    };
+    return rows;
+}
+
+const QList<HubRow> &opsRows()
+{
+    static const QList<HubRow> rows = {
+        {"bag.badge.checkmark", QT_TRID_NOOP("clinic.order.nav_title"), QT_TRID_NOOP("clinic.order.hub_subtitle"),
+         "orders", "staffOpenOrders", [](const ClinicServices &c) { return int(c.orders().size()); }},
+        {"hands.and.sparkles", QT_TRID_NOOP("clinic.care.nav_title"), QT_TRID_NOOP("clinic.care.hub_subtitle"), "care",
+         "staffOpenCare", [](const ClinicServices &c) { return int(c.carePlans().size()); }},
+        {"bell.badge.waveform", QT_TRID_NOOP("clinic.reminder.nav_title"), QT_TRID_NOOP("clinic.reminder.hub_subtitle"),
+         "reminders", "staffOpenReminders",
+         [](const ClinicServices &c) {
+             int open = 0;
+             for (const ClinicReminder &r : c.reminders())
+                 if (!r.completed)
+                     ++open;
+             return open;
+         }},
+    };
+    return rows;
+}
+
+} // namespace
+
+StaffHubController::StaffHubController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("symbol"), QStringLiteral("title"),
+              QStringLiteral("subtitle"), QStringLiteral("destination")},
+             this)
+{
+    refresh();
+}
+
+void StaffHubController::setHub(const QString &hub)
+{
+    if (hub == m_hub || (hub != QLatin1String("customers") && hub != QLatin1String("ops")))
+        return;
+    m_hub = hub;
+    emit hubChanged();
+    refresh();
+}
+
+QString StaffHubController::titleKey() const
+{
+    return m_hub == QLatin1String("ops") ? QStringLiteral("staff.tab.ops") : QStringLiteral("staff.tab.customers");
+}
+
+QString StaffHubController::identifier() const
+{
+    return m_hub == QLatin1String("ops") ? QStringLiteral("staffOpsHubScreen") : QStringLiteral("staffCustomersHubScreen");
+}
+
+QString StaffHubController::roleTitleKey() const
+{
+    return clinic::titleKey(viewerRole());
+}
+
+void StaffHubController::attach(ClinicServices *clinic)
+{
+    for (auto signal : {&ClinicServices::sessionChanged, &ClinicServices::customersChanged,
+                        &ClinicServices::preRegistrationsChanged, &ClinicServices::visitHistoryChanged,
+                        &ClinicServices::dailyCheckInsChanged, &ClinicServices::ordersChanged,
+                        &ClinicServices::carePlansChanged, &ClinicServices::remindersChanged})
+        connect(clinic, signal, this, &StaffHubController::refresh);
+}
+
+void StaffHubController::refresh()
+{
+    emit roleChanged();
+    QList<QVariantMap> rows;
+    const ClinicServices *services = clinic();
+    for (const HubRow &row : m_hub == QLatin1String("ops") ? opsRows() : customersRows()) {
+        const int count = services ? row.count(*services) : 0;
+        rows.append({{QStringLiteral("key"), QLatin1String(row.identifier)},
+                     {QStringLiteral("identifier"), QLatin1String(row.identifier)},
+                     {QStringLiteral("symbol"), QLatin1String(row.symbol)},
+                     {QStringLiteral("title"), core::localized(QLatin1String(row.titleKey), language())},
+                     {QStringLiteral("subtitle"), core::localizedFormat(QLatin1String(row.subtitleKey), language(), count)},
+                     {QStringLiteral("destination"), QLatin1String(row.destination)}});
+    }
+    m_rows.setRows(std::move(rows));
+}
+
+} // namespace vessora::clinic_staff

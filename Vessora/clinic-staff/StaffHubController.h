@@ -1,0 +1,46 @@
+#pragma once
+
+// A staff hub (customers or operations): its title, the current role, and one row per staff
+// screen saying how many records it holds. Rows carry the destination's name; the view maps it
+// to the screen it pushes.
+
+#include "clinic-customer/ClinicRowModel.h"
+#include "clinic-customer/ClinicScreenController.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::clinic_staff {
+
+class StaffHubController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // "customers" or "ops".
+    Q_PROPERTY(QString hub READ hub WRITE setHub NOTIFY hubChanged)
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY hubChanged)
+    Q_PROPERTY(QString identifier READ identifier NOTIFY hubChanged)
+    Q_PROPERTY(QString roleTitleKey READ roleTitleKey NOTIFY roleChanged)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *rows READ rows CONSTANT)
+public:
+    explicit StaffHubController(QObject *parent = nullptr);
+
+    QString hub() const { return m_hub; }
+    void setHub(const QString &hub);
+    QString titleKey() const;
+    QString identifier() const;
+    QString roleTitleKey() const;
+    vessora::clinic_customer::ClinicRowModel *rows() { return &m_rows; }
+
+signals:
+    void hubChanged();
+    void roleChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    QString m_hub = QStringLiteral("customers");
+    vessora::clinic_customer::ClinicRowModel m_rows;
+};
+
+} // namespace vessora::clinic_staff

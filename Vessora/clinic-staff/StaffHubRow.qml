@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// One row of a staff hub: a symbol on a mauve disc, the screen's title and a one-line count,
+// and a chevron, on the card surface. A tap runs `clicked`.
+Item {
+    id: row
+    property string symbol
+    property string title
+    property string subtitle
+    signal clicked()
+
+    Layout.fillWidth: true
+    implicitHeight: content.implicitHeight + 2 * LUMAESpacing.large
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: subtitle
+    Accessible.onPressAction: row.clicked()
+
+    LUMAECardSurface {
+        id: card
+        anchors.fill: parent
+        cornerRadius: LUMAERadius.xLarge
+        padding: LUMAESpacing.large
+        RowLayout {
+            id: content
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.medium
+            Rectangle {
+                implicitWidth: 44
+                implicitHeight: 44
+                radius: 22
+                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                LUMAESymbol {
+                    anchors.centerIn: parent
+                    name: row.symbol
+                    pointSize: 18
+                    color: LUMAEPalette.copper
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.xxxSmall
+                Text {
+                    Layout.fillWidth: true
+                    text: row.title
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.fixed(16, Font.Medium)
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: row.subtitle
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                }
+            }
+            LUMAESymbol {
+                name: "chevron.right"
+                pointSize: 12
+                color: LUMAEPalette.mauve
+            }
+        }
+    }
+    LUMAECardPressStyle {
+        target: card
+        pressedScale: 0.985
+        onClicked: row.clicked()
+    }
+}

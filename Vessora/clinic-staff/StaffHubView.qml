@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+import Vessora.ClinicStaff
+
+// A staff hub (the customers or the operations tab): the hub title with the current role, then
+// one row per staff screen with its count; a row pushes its screen on the tab's stack.
+StaffTabPage {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property string hub: "customers"
+    property StaffDestinations destinations: StaffDestinations {}
+    property StaffHubController controller: StaffHubController {
+        clinic: view.clinic
+        language: view.store.language
+        hub: view.hub
+    }
+
+    identifier: controller.identifier
+    pushProperties: ({ store: view.store, clinic: view.clinic })
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text {
+            Layout.fillWidth: true
+            text: qsTrId(view.controller.titleKey)
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+            font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+            color: LUMAEPalette.plum
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        ClinicStatusPill {
+            objectName: "staffHubRolePill"
+            text: qsTrId(view.controller.roleTitleKey)
+            highlighted: true
+        }
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: LUMAESpacing.smallMedium
+        Repeater {
+            model: view.controller.rows
+            delegate: StaffHubRow {
+                required property string identifier
+                required property string destination
+                required symbol
+                required title
+                required subtitle
+                objectName: identifier
+                onClicked: view.push(view.destinations.component(destination))
+            }
+        }
+    }
+}

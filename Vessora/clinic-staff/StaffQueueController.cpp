@@ -1,0 +1,100 @@
+#include "clinic-staff/StaffQueueController.h"
+
+#include "clinic-customer/ClinicDates.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+namespace dates = vessora::clinic_customer::dates;
+
+StaffQueueController::StaffQueueController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_queue({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("customerName"),
+               QStringLiteral("packageTitleKey"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
+               QStringLiteral("when"), QStringLiteral("pending")},
+              this)
+{
+    connect(this, &ClinicScreenController::staffViewerChanged, this, &StaffQueueController::headerChanged);
+}
+
+QString StaffQueueController::roleTitleKey() const
+{
+    return titleKey(viewerRole());
+}
+
+QString StaffQueueController::roleDescriptionKey() const
+{
+    return descriptionKey(viewerRole());
+}
+
+QString StaffQueueController::displayName() const
+{
+    return clinic() && clinic()->session() ? clinic()->session()->displayName : QString();
+}
+
+void StaffQueueController::attach(ClinicServices *clinic)
+{
+    connect(clinic, &ClinicServices::sessionChanged, this, &StaffQueueController::refresh);
+    connect(clinic, &ClinicServices::appointmentsChanged, this, &StaffQueueController::refresh);
+    connect(clinic, &ClinicServices::customersChanged, this, &StaffQueueController::refresh);
+    connect(clinic, &ClinicServices::remindersChanged, this, &StaffQueueController::refresh);
+    connect(clinic, &ClinicServices::chatThreadsChanged, this, &StaffQueueController::refresh);
+}
+
+void StaffQueueController::refresh()
+{
+    emit headerChanged();
+    const ClinicServices *services = clinic();
+    const StaffCounters counters = services ? staffCounters(services->appointments(), services->customers(),
+                                                            services->reminders(), services->chatThreads())
+                                            : StaffCounters{};
+    if (counters != m_counters) {
+        m_counters = counters;
+        emit countersChanged();
+    }
+    QList<QVariantMap> rows;
+    if (services) {
+        for (const ClinicAppointment &a : staffQueue(services->appointments()))
+            rows.append({{QStringLiteral("key"), a.id},
+                         {QStringLiteral("identifier"), QStringLiteral("staffQueueRow-") + a.id},
+                         {QStringLiteral("customerName"), a.customerName},
+                         {QStringLiteral("packageTitleKey"), a.packageTitleKey},
+                         {QStringLiteral("statusKey"), labelKey(a.status)},
+                         {QStringLiteral("statusHighlighted"), a.status == AppointmentStatus::confirmed},
+                         {QStringLiteral("when"),
+                          dates::dayShortMonthTime(a.scheduledAt, language()) + QStringLiteral(" · ") + a.roomName},
+                         {QStringLiteral("pending"), a.status == AppointmentStatus::pending}});
+    }
+    m_queue.setRows(std::move(rows));
+}
+
+void StaffQueueController::openRoleSwitcher()
+{
+    if (clinic())
+        clinic()->setShowRoleSwitcher(true);
+}
+
+void StaffQueueController::switchToPersonalTracker()
+{
+    if (clinic())
+        clinic()->setPreviewPersonalTracker(true);
+}
+
+void StaffQueueController::startConfirm(const QString &appointmentID)
+{
+    detach(confirm(appointmentID));
+}
+
+QCoro::Task<> StaffQueueController::confirm(QString appointmentID)
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    const auto result =
+        co_await services->repository().updateAppointmentStatus(appointmentID, AppointmentStatus::confirmed, std::nullopt);
+    if (!services || !result.ok())
+        co_return;
+    co_await services->refresh();
+}
+
+} // namespace vessora::clinic_staff

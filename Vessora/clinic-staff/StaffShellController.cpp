@@ -1,0 +1,67 @@
+#include "clinic-staff/StaffShellController.h"
+
+#include <QVariantMap>
+
+namespace vessora::clinic_staff {
+
+const QStringList &StaffShellController::staffScreenNames()
+{
+    static const QStringList names = {QStringLiteral("StaffQueue"), QStringLiteral("StaffCustomers"),
+                                      QStringLiteral("StaffOps"), QStringLiteral("StaffSupport")};
+    return names;
+}
+
+void StaffShellController::setLanguageRaw(const QString &raw)
+{
+    const core::AppLanguage language = core::appLanguageFromRaw(raw).value_or(core::kDefaultLanguage);
+    if (language == m_language)
+        return;
+    m_language = language;
+    emit languageChanged();
+}
+
+QVariantList StaffShellController::tabItems() const
+{
+    struct Tab {
+        const char *titleKey;
+        const char *unselected;
+        const char *selected;
+    };
+    static const Tab tabs[] = {
+        {QT_TRID_NOOP("staff.tab.queue"), "calendar.badge.clock", "calendar.badge.clock"},
+        {QT_TRID_NOOP("staff.tab.customers"), "person.2", "person.2.fill"},
+        {QT_TRID_NOOP("staff.tab.ops"), "checklist", "checklist"},
+        {QT_TRID_NOOP("staff.tab.support"), "bubble.left.and.bubble.right", "bubble.left.and.bubble.right.fill"},
+    };
+    QVariantList items;
+    for (int id = 0; id < 4; ++id)
+        items.append(QVariantMap{{QStringLiteral("id"), id},
+                                 {QStringLiteral("title"), core::localized(QLatin1String(tabs[id].titleKey), m_language)},
+                                 {QStringLiteral("unselectedSymbol"), QLatin1String(tabs[id].unselected)},
+                                 {QStringLiteral("selectedSymbol"), QLatin1String(tabs[id].selected)}});
+    return items;
+}
+
+void StaffShellController::selectTab(int tab)
+{
+    if (tab < 0 || tab >= staffScreenNames().size() || tab == m_selectedTab)
+        return;
+    m_selectedTab = tab;
+    emit selectedTabChanged();
+    setScreenName(staffScreenNames().at(tab));
+}
+
+void StaffShellController::appear()
+{
+    setScreenName(staffScreenNames().at(m_selectedTab));
+}
+
+void StaffShellController::setScreenName(const QString &name)
+{
+    if (name == m_screenName)
+        return;
+    m_screenName = name;
+    emit screenNameChanged();
+}
+
+} // namespace vessora::clinic_staff

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Design
+
+// The frame of the staff shell's queue and hub pages: the root of the tab's own navigation
+// stack (no title bar), the blush background with the lily, and a scrolling column with the
+// page's sections 14 apart. `maximumWidth` caps the padded column (the queue home: 680).
+// `push(component)` opens a screen on the tab's stack with the page's store and clinic.
+Item {
+    id: page
+    property string identifier
+    property real topPadding: LUMAESpacing.smallMedium
+    property real maximumWidth: -1
+    // Given to every screen the page pushes.
+    property var pushProperties: ({})
+    property alias flickable: scroll
+    default property alias content: column.data
+
+    function push(component) {
+        if (component)
+            stack.push(component, page.pushProperties)
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: root
+    }
+
+    Item {
+        id: root
+        LUMAEBlushBackground {
+            anchors.fill: parent
+            paperGrain: false
+        }
+        StaffLilyDecoration { anchors.fill: parent }
+        Flickable {
+            id: scroll
+            objectName: page.identifier
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: column.implicitHeight + page.topPadding + 124
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollIndicator.vertical: ScrollIndicator {}
+            ColumnLayout {
+                id: column
+                readonly property real outerWidth: page.maximumWidth > 0 ? Math.min(scroll.width, page.maximumWidth)
+                                                                         : scroll.width
+                x: (scroll.width - outerWidth) / 2 + LUMAESpacing.xLarge
+                y: page.topPadding
+                width: outerWidth - 2 * LUMAESpacing.xLarge
+                spacing: LUMAESpacing.mediumLarge
+            }
+        }
+    }
+}

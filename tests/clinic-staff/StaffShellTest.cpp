@@ -1,0 +1,163 @@
+// The staff shell's tab names, the queue home's counters and queue, its actions over the local
+// clinic store, and the hubs' rows and counts.
+#include "clinic-customer/ClinicScreenHarness.h"
+
+#include "clinic-staff/StaffCounts.h"
+#include "clinic-staff/StaffHubController.h"
+#include "clinic-staff/StaffQueueController.h"
+#include "clinic-staff/StaffShellController.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace vessora::clinic_staff;
+using namespace vessora::clinic_customer::testing;
+
+namespace {
+
+ClinicAppointment appointment(const char *id, AppointmentStatus status)
+{
+    ClinicAppointment a;
+    a.id = QLatin1String(id);
+    a.status = status;
+    return a;
+}
+
+ClinicReminder reminder(bool completed)
+{
+    ClinicReminder r;
+    r.completed = completed;
+    return r;
+}
+
+ChatThread thread(int unread)
+{
+    ChatThread t;
+    t.unreadForStaff = unread;
+    return t;
+}
+
+QStringList column(const vessora::clinic_customer::ClinicRowModel &rows, const char *role)
+{
+    QStringList out;
+    for (const QVariantMap &row : rows.rows())
+        out << row.value(QLatin1String(role)).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(StaffCounters, CountOnlyWhatEachTileNames)
+{
+    using S = AppointmentStatus;
+    const QList<ClinicAppointment> appointments = {appointment("a", S::pending), appointment("b", S::confirmed),
+                                                   appointment("c", S::rescheduled), appointment("d", S::completed),
+                                                   appointment("e", S::cancelled), appointment("f", S::pending)};
+    const StaffCounters counters = staffCounters(appointments, {CustomerProfileRecord{}, CustomerProfileRecord{}},
+                                                 {reminder(true), reminder(false), reminder(false)},
+                                                 {thread(2), thread(0), thread(5)});
+    EXPECT_EQ(counters, (StaffCounters{3, 2, 2, 7}));
+    EXPECT_EQ(staffCounters({}, {}, {}, {}), StaffCounters{});
+
+    QStringList queued;
+    for (const ClinicAppointment &a : staffQueue(appointments))
+        queued << a.id;
+    EXPECT_EQ(queued, QStringList({"a", "b", "c", "d"}));
+    EXPECT_EQ(staffQueue(appointments.mid(0, 2)).size(), 2);
+}
+
+TEST(StaffShell, TabsNameTheScreenAndIgnoreUnknownIds)
+{
+    StaffShellController shell;
+    QSignalSpy names(&shell, &StaffShellController::screenNameChanged);
+    shell.appear();
+    EXPECT_EQ(shell.screenName(), "StaffQueue");
+    const std::pair<int, const char *> table[] = {{2, "StaffOps"}, {1, "StaffCustomers"}, {3, "StaffSupport"},
+                                                  {7, "StaffSupport"}, {-1, "StaffSupport"}, {0, "StaffQueue"}};
+    for (const auto &[tab, name] : table) {
+        shell.selectTab(tab);
+        EXPECT_EQ(shell.screenName(), name) << tab;
+    }
+    EXPECT_EQ(names.count(), 5);
+    EXPECT_EQ(shell.tabItems().size(), 4);
+
+    shell.setLanguageRaw("en");
+    const QString english = shell.tabItems().at(0).toMap().value("title").toString();
+    shell.setLanguageRaw("vi");
+    EXPECT_NE(shell.tabItems().at(0).toMap().value("title").toString(), english);
+}
+
+TEST(StaffQueue, RoleHeaderManagerNoteAndPersonalTracker)
+{
+    const std::pair<ClinicRole, bool> roles[] = {
+        {ClinicRole::staffReception, false}, {ClinicRole::staffClinical, false}, {ClinicRole::manager, true}};
+    for (const auto &[role, note] : roles) {
+        ClinicHarness harness;
+        harness.become(role);
+        StaffQueueController queue;
+        queue.setClinic(harness.services.get());
+        EXPECT_EQ(queue.showsManagerNote(), note) << int(role);
+        EXPECT_EQ(queue.roleTitleKey(), titleKey(role));
+        EXPECT_EQ(queue.queue()->count(), std::min<qsizetype>(4, harness.services->appointments().size()));
+        EXPECT_EQ(queue.activeAppointments(),
+                  staffCounters(harness.services->appointments(), {}, {}, {}).activeAppointments);
+        queue.switchToPersonalTracker();
+        EXPECT_FALSE(harness.services->showsStaffShell());
+        queue.openRoleSwitcher();
+        EXPECT_TRUE(harness.services->showRoleSwitcher());
+    }
+}
+
+TEST(StaffQueue, ConfirmingAPendingAppointmentRefreshesTheQueue)
+{
+    ClinicHarness harness;
+    harness.become(ClinicRole::staffReception);
+    StaffQueueController queue;
+    queue.setClinic(harness.services.get());
+    QString pendingID;
+    for (const QVariantMap &row : queue.queue()->rows())
+        if (row.value("pending").toBool())
+            pendingID = row.value("key").toString();
+    ASSERT_FALSE(pendingID.isEmpty()) << "the sample data has a pending appointment among the first four";
+    const int active = queue.activeAppointments();
+
+    await(queue.confirm(pendingID));
+    for (const QVariantMap &row : queue.queue()->rows())
+        if (row.value("key") == pendingID) {
+            EXPECT_FALSE(row.value("pending").toBool());
+            EXPECT_TRUE(row.value("statusHighlighted").toBool());
+        }
+    EXPECT_EQ(queue.activeAppointments(), active);
+
+    harness.repo->failing.insert(QStringLiteral("updateAppointmentStatus"));
+    const int refreshes = harness.callCount(QStringLiteral("listAppointments"));
+    await(queue.confirm(pendingID));
+    EXPECT_EQ(harness.callCount(QStringLiteral("listAppointments")), refreshes);
+}
+
+TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
+{
+    ClinicHarness harness;
+    harness.become(ClinicRole::manager);
+    StaffHubController hub;
+    hub.setLanguageRaw("en");
+    hub.setClinic(harness.services.get());
+    EXPECT_EQ(column(*hub.rows(), "identifier"),
+              QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));
+    EXPECT_EQ(hub.rows()->row(0).value("subtitle").toString(),
+              vessora::core::localizedFormat("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en,
+                                             int(harness.services->customers().size())));
+    hub.setHub("ops");
+    EXPECT_EQ(hub.identifier(), "staffOpsHubScreen");
+    EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
+    int open = 0;
+    for (const ClinicReminder &r : harness.services->reminders())
+        open += r.completed ? 0 : 1;
+    EXPECT_EQ(hub.rows()->row(2).value("subtitle").toString(),
+              vessora::core::localizedFormat("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, open));
+
+    // Reception sees the same rows as the manager.
+    harness.become(ClinicRole::staffReception);
+    EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
+}

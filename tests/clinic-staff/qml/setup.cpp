@@ -1,0 +1,101 @@
+// Qt Quick Tests of the staff shell and screens: `fixture` builds a journal store and the clinic
+// facade over the local store in memory (sample data), signed in with the role asked for.
+#include "clinic/ClinicServices.h"
+#include "clinic/LocalClinicRepository.h"
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+#include "platform/Appearance.h"
+#include "platform/Fonts.h"
+#include "platform/QmlSetup.h"
+#include "support/FakePlatform.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+#include <memory>
+#include <vector>
+
+using namespace vessora;
+
+class StaffFixture : public QObject {
+    Q_OBJECT
+public:
+    // options: language ("en"), role (a ClinicRole raw value; "staff_reception" by default).
+    // Answers { store, clinic }.
+    Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
+    {
+        auto device = std::make_unique<Device>();
+        device->fake.preferences.setValue(QStringLiteral("app-language"),
+                                          options.value(QStringLiteral("language"), QStringLiteral("en")));
+        device->platform = device->fake.platform();
+        device->store = std::make_unique<core::AppStore>(device->platform);
+        auto repository = std::make_unique<clinic::LocalClinicRepository>(
+            nullptr, &device->fake.clock, std::nullopt, device->fake.clock.now(), clinic::ClinicBuildMode::internalMock);
+        device->repository = repository.get();
+        device->clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                                  clinic::ClinicBuildMode::internalMock,
+                                                                  device->platform, std::move(repository));
+        const auto role = clinic::fromRawValue<clinic::ClinicRole>(
+            options.value(QStringLiteral("role"), QStringLiteral("staff_reception")).toString());
+        QCoro::waitFor(device->clinic->switchRole(role.value_or(clinic::ClinicRole::staffReception)));
+        for (QObject *object : {static_cast<QObject *>(device->store.get()), static_cast<QObject *>(device->clinic.get())})
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                              {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
+        devices_.push_back(std::move(device));
+        return out;
+    }
+    // Notification requests of the last device still pending (ids).
+    Q_INVOKABLE QStringList pendingNotifications() const
+    {
+        QStringList out;
+        if (devices_.empty())
+            return out;
+        for (const auto &request : devices_.back()->fake.notifications.pendingRequests)
+            out << request.id;
+        return out;
+    }
+    void reset() { devices_.clear(); }
+
+private:
+    struct Device {
+        testing::FakePlatform fake;
+        platform::Platform platform;
+        std::unique_ptr<core::AppStore> store;
+        clinic::LocalClinicRepository *repository = nullptr;
+        std::unique_ptr<clinic::ClinicServices> clinic;
+        ~Device()
+        {
+            clinic.reset();
+            store.reset();
+        }
+    };
+    std::vector<std::unique_ptr<Device>> devices_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        platform::installBundledFonts();
+        platform::Appearance::instance()->stopFollowingDesktopSettings();
+        platform::Appearance::instance()->setReduceMotion(true);
+    }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        platform::configureQmlEngine(*engine);
+        core::Localizer::instance().addEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
+    }
+    void cleanupTestCase() { fixture_.reset(); }
+
+private:
+    StaffFixture fixture_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(clinic_staff_qml, Setup)
+
+#include "setup.moc"

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.ClinicStaff
+
+// The staff shell: tab names, a pushed screen gone after a tab switch, the queue's counters
+// and rows, the manager's note, the support tab's inbox, and the way to the personal tracker.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: shellComponent
+        StaffClinicShellView { anchors.fill: parent }
+    }
+    SignalSpy { id: names; signalName: "screenNameReported" }
+
+    TestCase {
+        name: "StaffClinicShellView"
+        when: windowShown
+
+        function makeShell(options) {
+            const device = fixture.makeDevice(options || {})
+            const shell = createTemporaryObject(shellComponent, scene, device)
+            verify(shell)
+            names.target = shell
+            names.clear()
+            waitForRendering(shell)
+            return { shell: shell, clinic: device.clinic }
+        }
+        function tapItem(root, name) {
+            const item = findChild(root, name)
+            verify(item, name)
+            wait(30)
+            mouseClick(item)
+            return item
+        }
+        function selectTab(shell, tab) {
+            shell.controller.selectedTab = tab
+            wait(30)
+        }
+
+        function test_tabsNameTheScreen() {
+            const s = makeShell()
+            compare(s.shell.screenName, "StaffQueue")
+            verify(findChild(s.shell, "staffHomeScreen"))
+            const expected = ["StaffCustomers", "StaffOps", "StaffSupport", "StaffQueue"]
+            for (let tab of [1, 2, 3, 0]) {
+                selectTab(s.shell, tab)
+                compare(names.signalArguments[names.count - 1][0], expected[[1, 2, 3, 0].indexOf(tab)])
+            }
+            selectTab(s.shell, 3)
+            tryVerify(() => findChild(s.shell, "staffChatInboxScreen") !== null)
+        }
+
+        function test_pushedScreenIsGoneAfterSwitchingTabs() {
+            const s = makeShell()
+            selectTab(s.shell, 1)
+            tryVerify(() => findChild(s.shell, "staffCustomersHubScreen") !== null)
+            tapItem(s.shell, "staffOpenPreReg")
+            tryVerify(() => findChild(s.shell, "clinicPreRegistrationScreen") !== null)
+            selectTab(s.shell, 2)
+            tryVerify(() => findChild(s.shell, "staffOpsHubScreen") !== null)
+            selectTab(s.shell, 1)
+            tryVerify(() => findChild(s.shell, "staffCustomersHubScreen") !== null)
+            tryVerify(() => findChild(s.shell, "clinicPreRegistrationScreen") === null)
+        }
+
+        function test_queueShowsCountersAndAtMostFourRows() {
+            const s = makeShell()
+            const home = findChild(s.shell, "staffTabPage").current
+            verify(home.controller)
+            compare(findChild(s.shell, "staffMetricActive").value, String(home.controller.activeAppointments))
+            compare(findChild(s.shell, "staffMetricUnread").value, String(home.controller.unreadChat))
+            compare(home.controller.queue.count, Math.min(4, s.clinic.appointments.length))
+            for (let i = 0; i < home.controller.queue.count; ++i)
+                verify(findChild(s.shell, home.controller.queue.row(i).identifier))
+            compare(findChild(s.shell, "staffManagerNote").visible, false)
+        }
+
+        function test_managerSeesTheShieldNote() {
+            const s = makeShell({ role: "manager" })
+            compare(findChild(s.shell, "staffManagerNote").visible, true)
+        }
+
+        function test_personalTrackerLeavesTheStaffShell() {
+            const s = makeShell()
+            verify(s.clinic.showsStaffShell)
+            tapItem(s.shell, "switchToPersonalTrackerButton")
+            verify(!s.clinic.showsStaffShell)
+            tapItem(s.shell, "debugRoleSwitcherButton")
+            verify(s.clinic.showRoleSwitcher)
+        }
+    }
+}
