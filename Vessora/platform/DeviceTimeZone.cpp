@@ -24,10 +24,12 @@ struct FileIdentity {
     }
 };
 
+// The link itself when the path is a symbolic link: the system's zone is changed by pointing
+// the link elsewhere (or by replacing the file), and not following it halves the cost.
 std::optional<FileIdentity> identify(const char *path)
 {
     struct stat info;
-    if (::stat(path, &info) != 0)
+    if (::lstat(path, &info) != 0)
         return std::nullopt;
     return FileIdentity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
