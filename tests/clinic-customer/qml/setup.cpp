@@ -7,13 +7,10 @@
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
-#include "platform/Fonts.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
 #include <memory>
 #include <vector>
@@ -45,25 +42,25 @@ public:
         QQmlEngine::setObjectOwnership(device->clinic.get(), QQmlEngine::CppOwnership);
         const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
                               {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return out;
     }
     // How often the last device's repository was asked for the operation.
     Q_INVOKABLE int calls(const QString &operation) const
     {
-        return devices_.empty() ? -1 : int(devices_.back()->repo->calls.count(operation));
+        return m_devices.empty() ? -1 : int(m_devices.back()->repo->calls.count(operation));
     }
     // Makes the last device's repository refuse (or again accept) the operation.
     Q_INVOKABLE void setFailing(const QString &operation, bool failing)
     {
-        if (devices_.empty())
+        if (m_devices.empty())
             return;
         if (failing)
-            devices_.back()->repo->failing.insert(operation);
+            m_devices.back()->repo->failing.insert(operation);
         else
-            devices_.back()->repo->failing.remove(operation);
+            m_devices.back()->repo->failing.remove(operation);
     }
-    void reset() { devices_.clear(); }
+    void reset() { m_devices.clear(); }
 
 private:
     struct Device {
@@ -78,25 +75,9 @@ private:
             store.reset();
         }
     };
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() { vessora::platform::installBundledFonts(); }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        vessora::platform::configureQmlEngine(*engine);
-        vessora::core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    ClinicFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(clinic_customer_qml, Setup)
+VESSORA_QUICK_TEST_MAIN(clinic_customer_qml, ClinicFixture)
 
 #include "setup.moc"

@@ -5,15 +5,12 @@
 #include "packages/SymptomQuizEvaluation.h"
 #include "packages/SymptomQuizStore.h"
 #include "platform/Appearance.h"
-#include "platform/Fonts.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
 #include <QJsonDocument>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimeZone>
-#include <QtQuickTest>
 
 #include <memory>
 #include <vector>
@@ -40,20 +37,20 @@ public:
         device->store = std::make_unique<core::AppStore>(device->platform);
         QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         core::AppStore *store = device->store.get();
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return store;
     }
     // The stored quiz record of the last store as JSON text ("" when none).
     Q_INVOKABLE QString storedRecord() const
     {
-        if (devices_.empty())
+        if (m_devices.empty())
             return {};
         const QVariant value =
-            devices_.back()->fake.preferences.value(QString::fromLatin1(packages::kLatestRecordPreference));
+            m_devices.back()->fake.preferences.value(QString::fromLatin1(packages::kLatestRecordPreference));
         return value.isValid() ? QString::fromUtf8(value.toByteArray()) : QString();
     }
     Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
-    void reset() { devices_.clear(); }
+    void reset() { m_devices.clear(); }
 
 private:
     struct Device {
@@ -62,29 +59,9 @@ private:
         std::unique_ptr<core::AppStore> store;
         ~Device() { store.reset(); }
     };
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        platform::installBundledFonts();
-        platform::Appearance::instance()->stopFollowingDesktopSettings();
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        platform::configureQmlEngine(*engine);
-        core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    PackagesFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(packages_qml, Setup)
+VESSORA_QUICK_TEST_MAIN(packages_qml, PackagesFixture)
 
 #include "setup.moc"

@@ -6,14 +6,11 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/Appearance.h"
-#include "platform/Fonts.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 #include "support/JournalSamples.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
 #include <memory>
 #include <vector>
@@ -44,7 +41,7 @@ public:
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         QObject *store = device->store.get();
-        devices_.push_back(std::move(device));
+        m_devices.push_back(std::move(device));
         return store;
     }
 
@@ -91,7 +88,7 @@ public:
             d->fake.secrets.failWriteCode = fail ? -25300 : 0;
     }
     Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
-    void reset() { devices_.clear(); }
+    void reset() { m_devices.clear(); }
 
 private:
     struct Device {
@@ -103,30 +100,14 @@ private:
     };
     Device *find(QObject *store) const
     {
-        for (const auto &d : devices_)
+        for (const auto &d : m_devices)
             if (d->store.get() == store)
                 return d.get();
         return nullptr;
     }
-    std::vector<std::unique_ptr<Device>> devices_;
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable() { platform::installBundledFonts(); }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        platform::configureQmlEngine(*engine);
-        core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    JournalFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(tracking_journal_qml, Setup)
+VESSORA_QUICK_TEST_MAIN(tracking_journal_qml, JournalFixture)
 
 #include "setup.moc"
