@@ -41,7 +41,7 @@ Item {
     }
     Component {
         id: historyTab
-        HomePlaceholder { objectName: "historyPlaceholder" }
+        HistoryView { store: root.store }
     }
     Component {
         id: settingsPlaceholder

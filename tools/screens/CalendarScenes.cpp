@@ -19,6 +19,7 @@ namespace {
 const QUrl kCalendarView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/CalendarView.qml"));
 const QUrl kDailyLogView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/DailyLogView.qml"));
 const QUrl kPeriodEditor(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/PeriodEditor.qml"));
+const QUrl kHistoryView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HistoryView.qml"));
 
 // One device of a scene: the doubles and a journal store holding a sample journal, freed with
 // the scene's owner.
@@ -93,6 +94,9 @@ std::vector<Scene> journalScenes()
                            journalScene("calendar", filledDay, onDay(QDate(2026, 11, 18)))});
     scenes.push_back(Scene{QStringLiteral("period-editor"), kPeriodEditor, 390, 1250,
                            journalScene("calendar", {}, onDay(QDate(2026, 10, 12)))});
+    scenes.push_back(Scene{QStringLiteral("history-empty"), kHistoryView, 390, 844, journalScene("empty")});
+    scenes.push_back(Scene{QStringLiteral("history-15-cycles"), kHistoryView, 390, 844, journalScene("cycles15")});
+    scenes.push_back(Scene{QStringLiteral("history-15-cycles-full"), kHistoryView, 390, 2600, journalScene("cycles15")});
     return scenes;
 }
 

@@ -52,7 +52,7 @@ Item {
         function test_dockTabsSwitchContentAndReportTheirNames_data() {
             return [
                 { tag: "calendar", id: 1, content: "calendarView", name: "Calendar", key: "tab.calendar" },
-                { tag: "history", id: 2, content: "historyPlaceholder", name: "History", key: "tab.history" },
+                { tag: "history", id: 2, content: "historyView", name: "History", key: "tab.history" },
                 { tag: "settings", id: 3, content: "settingsDouble", name: "Settings", key: "tab.settings" },
                 { tag: "today", id: 0, content: "todayView", name: "Today", key: "tab.today" },
             ]

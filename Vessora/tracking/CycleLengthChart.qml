@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Shapes
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The cycle-length chart of the history: the lengths of the recent cycles as a plum line with
+// points over their start dates, dashed reference lines at 21 and 35 days, the day scale on the
+// trailing edge and the first and last start below. The controller gives every value; this
+// only maps them onto the plot area.
+Item {
+    id: chart
+
+    required property HistoryController controller
+
+    readonly property real plotLeft: 4
+    readonly property real plotTop: 6
+    readonly property real plotRight: width - axisWidth
+    readonly property real plotBottom: height - dateRow.height - 6
+    readonly property real axisWidth: 30
+    readonly property real plotWidth: Math.max(1, plotRight - plotLeft - 8)
+    readonly property real plotHeight: Math.max(1, plotBottom - plotTop)
+
+    function px(x) { return plotLeft + 4 + x * plotWidth }
+    function py(days) { return plotBottom - days / Math.max(1, controller.chartMax) * plotHeight }
+
+    // Grid and day scale.
+    Repeater {
+        model: chart.controller.chartTicks
+        delegate: Item {
+            required property int modelData
+            Rectangle {
+                x: chart.plotLeft
+                y: chart.py(modelData)
+                width: chart.plotRight - chart.plotLeft
+                height: 1
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.1)
+            }
+            Text {
+                x: chart.plotRight + 6
+                y: chart.py(modelData) - height / 2
+                text: modelData
+                font: LUMAEType.caption2
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+            }
+        }
+    }
+
+    // Reference lines.
+    Repeater {
+        model: chart.controller.referenceLines
+        delegate: Shape {
+            required property int modelData
+            objectName: "referenceLine-" + modelData
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: LUMAEPalette.mauve
+                strokeWidth: 1
+                strokeStyle: ShapePath.DashLine
+                dashPattern: [4, 4]
+                fillColor: "transparent"
+                startX: chart.plotLeft
+                startY: chart.py(modelData)
+                PathLine { x: chart.plotRight; y: chart.py(modelData) }
+            }
+        }
+    }
+
+    // The lengths.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: LUMAEPalette.plumFixed
+            strokeWidth: 2
+            fillColor: "transparent"
+            joinStyle: ShapePath.RoundJoin
+            capStyle: ShapePath.RoundCap
+            PathPolyline {
+                path: chart.controller.chartPoints.map(p => Qt.point(chart.px(p.x), chart.py(p.y)))
+            }
+        }
+    }
+    Repeater {
+        objectName: "chartPoints"
+        model: chart.controller.chartPoints
+        delegate: Rectangle {
+            required property var modelData
+            objectName: "chartPoint-" + modelData.id
+            x: chart.px(modelData.x) - width / 2
+            y: chart.py(modelData.y) - height / 2
+            width: 7
+            height: 7
+            radius: width / 2
+            color: LUMAEPalette.plumFixed
+        }
+    }
+
+    Item {
+        id: dateRow
+        anchors.bottom: parent.bottom
+        width: chart.plotRight
+        height: firstDate.implicitHeight
+        Text {
+            id: firstDate
+            x: chart.plotLeft
+            text: chart.controller.chartDateLabels.length > 0 ? chart.controller.chartDateLabels[0] : ""
+            font: LUMAEType.caption2
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+        }
+        Text {
+            anchors.right: parent.right
+            visible: chart.controller.chartDateLabels.length > 1
+            text: visible ? chart.controller.chartDateLabels[1] : ""
+            font: LUMAEType.caption2
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+        }
+    }
+}

@@ -1,0 +1,140 @@
+#include "tracking/HistoryController.h"
+
+#include "platform/Clock.h"
+#include "tracking/TrackingDates.h"
+
+#include <algorithm>
+
+namespace vessora::tracking {
+
+using core::AppLanguage;
+
+HistoryController::HistoryController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void HistoryController::setStore(core::AppStore *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::journalChanged, this, &HistoryController::refresh);
+        connect(m_store, &core::AppStore::languageChanged, this, &HistoryController::refresh);
+    }
+    emit storeChanged();
+    refresh();
+}
+
+std::vector<CycleRow> HistoryController::rowsFor(const core::Journal &journal, const QDateTime &now,
+                                                  AppLanguage language)
+{
+    const core::Calendar calendar;
+    const std::vector<core::Cycle> cycles = journal.cycles(calendar);
+    std::vector<CycleRow> rows;
+    rows.reserve(cycles.size());
+    for (auto it = cycles.rbegin(); it != cycles.rend(); ++it) {
+        const core::Cycle &cycle = *it;
+        CycleRow row;
+        row.id = cycle.id(calendar);
+        row.startText = monthDayYearText(calendar.dayOf(cycle.start), language);
+        row.hasLength = cycle.length.has_value();
+        row.lengthText = row.hasLength
+                             ? core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("history.cycle_days")), language,
+                                                     *cycle.length)
+                             : core::localized(QString::fromLatin1(QT_TRID_NOOP("history.current_cycle")), language);
+        row.bleedText = core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("history.bleed_days")), language,
+                                              cycle.bleedDays);
+        row.excluded = journal.excludedStarts.contains(row.id);
+        row.omittedNote = (cycle.length && *cycle.length > kOmittedLength)
+                          || core::daysBetween(cycle.start, now, calendar) >= kOmittedAgeDays;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+LengthChart HistoryController::chartFor(const std::vector<core::Cycle> &cycles, AppLanguage language)
+{
+    const core::Calendar calendar;
+    LengthChart chart;
+    const std::size_t first = cycles.size() > std::size_t(kChartCycles) ? cycles.size() - kChartCycles : 0;
+    std::vector<const core::Cycle *> measured;
+    for (std::size_t i = first; i < cycles.size(); ++i)
+        if (cycles[i].length)
+            measured.push_back(&cycles[i]);
+    if (measured.empty())
+        return chart;
+
+    const QDate from = calendar.dayOf(measured.front()->start);
+    const QDate to = calendar.dayOf(measured.back()->start);
+    const qint64 span = from.daysTo(to);
+    qint64 longest = kLongReference;
+    for (const core::Cycle *cycle : measured) {
+        const qint64 day = from.daysTo(calendar.dayOf(cycle->start));
+        chart.points.push_back({cycle->id(calendar), span > 0 ? double(day) / double(span) : 0.5, *cycle->length});
+        longest = std::max(longest, *cycle->length);
+    }
+    // A round top above the longest length and the upper reference line, with four to six
+    // labelled steps.
+    const qint64 step = longest <= 40 ? 10 : longest <= 100 ? 20 : 50;
+    chart.yMax = (longest / step + 1) * step;
+    for (qint64 tick = 0; tick <= chart.yMax; tick += step)
+        chart.yTicks.push_back(tick);
+    chart.xLabels << monthDayText(from, language);
+    if (span > 0)
+        chart.xLabels << monthDayText(to, language);
+    return chart;
+}
+
+QVariantList HistoryController::chartPoints() const
+{
+    QVariantList points;
+    for (const LengthChart::Point &p : m_chart.points)
+        points << QVariantMap{{QStringLiteral("id"), p.id}, {QStringLiteral("x"), p.x}, {QStringLiteral("y"), p.days}};
+    return points;
+}
+
+QVariantList HistoryController::chartTicks() const
+{
+    QVariantList ticks;
+    for (qint64 tick : m_chart.yTicks)
+        ticks << tick;
+    return ticks;
+}
+
+void HistoryController::refresh()
+{
+    if (!m_store)
+        return;
+    const AppLanguage language = m_store->language();
+    const QDateTime now = m_store->platform().clock ? m_store->platform().clock->now() : QDateTime::currentDateTime();
+    const bool had = hasCycles();
+    m_cycles.setRows(rowsFor(m_store->journal(), now, language));
+    if (had != hasCycles())
+        emit cyclesChanged();
+    LengthChart chart = chartFor(m_store->journal().cycles(), language);
+    if (!(chart == m_chart)) {
+        m_chart = std::move(chart);
+        emit chartChanged();
+    }
+}
+
+bool HistoryController::setExcluded(const QString &cycleId, bool excluded)
+{
+    if (!m_store)
+        return false;
+    const bool saved = m_store->save([&](core::Journal &journal) {
+        if (excluded)
+            journal.excludedStarts.insert(cycleId);
+        else
+            journal.excludedStarts.erase(cycleId);
+    });
+    if (saved)
+        m_store->startScheduleReminders(false);
+    return saved;
+}
+
+} // namespace vessora::tracking

@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The History tab: the header, then either the empty state or the cycle-length chart (with its
+// 21- and 35-day reference lines) and the periods list with each finished cycle's exclusion
+// switch, and the wellness note. Everything shown comes from the controller.
+Item {
+    id: view
+    objectName: "historyView"
+
+    required property AppStore store
+    readonly property HistoryController controller: history
+
+    HistoryController {
+        id: history
+        store: view.store
+    }
+
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: false
+    }
+
+    component Card: Item {
+        id: card
+        property alias title: cardTitle.text
+        default property alias content: cardColumn.data
+        Layout.fillWidth: true
+        implicitHeight: cardColumn.implicitHeight + 2 * LUMAESpacing.large
+        LUMAEDropShadow {
+            anchors.fill: parent
+            cornerRadius: LUMAERadius.xLarge
+            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+            radius: 12
+            offsetY: 5
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: LUMAERadius.xLarge
+            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.78)
+        }
+        ColumnLayout {
+            id: cardColumn
+            x: LUMAESpacing.large
+            y: LUMAESpacing.large
+            width: card.width - 2 * LUMAESpacing.large
+            spacing: LUMAESpacing.medium
+            Text {
+                id: cardTitle
+                Layout.fillWidth: true
+                font: LUMAEType.tracked(LUMAEType.fixedSerif(20), -0.2)
+                lineHeight: 1.2
+                color: LUMAEPalette.plum
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "historyScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.implicitHeight + 4 + 124
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: content
+            width: Math.min(scroller.width, 680) - 2 * LUMAESpacing.xLarge
+            x: (scroller.width - width) / 2
+            y: 4
+            spacing: LUMAESpacing.large
+
+            ColumnLayout {
+                id: header
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.xxSmall
+                LUMAEAppear { target: header; index: 0 }
+                Wordmark {
+                    Layout.preferredHeight: 22
+                    Layout.preferredWidth: 22 * implicitWidth / implicitHeight
+                }
+                Text {
+                    objectName: "historyTitle"
+                    Layout.fillWidth: true
+                    text: qsTrId("history.title")
+                    font: LUMAEType.tracked(LUMAEType.fixedSerif(26), -0.26)
+                    lineHeight: 1.2
+                    color: LUMAEPalette.plum
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
+            }
+
+            LUMAEEmptyStateCard {
+                id: emptyCard
+                objectName: "historyEmpty"
+                Layout.fillWidth: true
+                visible: !history.hasCycles
+                artwork: "LUMAEEmptyNoLogs"
+                title: qsTrId("history.empty_title")
+                message: qsTrId("history.empty_desc")
+                LUMAEAppear { target: emptyCard; index: 1 }
+            }
+
+            Card {
+                id: lengthsCard
+                objectName: "historyLengths"
+                visible: history.hasCycles
+                title: qsTrId("history.section.lengths")
+                LUMAEAppear { target: lengthsCard; index: 1 }
+
+                Text {
+                    objectName: "historyFirstLengthHint"
+                    Layout.fillWidth: true
+                    visible: !history.hasLengths
+                    text: qsTrId("history.first_length_hint")
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.subheadline
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                }
+                CycleLengthChart {
+                    objectName: "historyChart"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 180
+                    Layout.topMargin: 4
+                    Layout.bottomMargin: 4
+                    visible: history.hasLengths
+                    controller: history
+                }
+                Text {
+                    Layout.fillWidth: true
+                    visible: history.hasLengths
+                    text: qsTrId("history.reference_note")
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                }
+            }
+
+            Card {
+                id: periodsCard
+                objectName: "historyPeriods"
+                visible: history.hasCycles
+                title: qsTrId("history.section.periods")
+                LUMAEAppear { target: periodsCard; index: 2 }
+
+                Repeater {
+                    model: history.cycles
+                    delegate: ColumnLayout {
+                        id: row
+                        required property int index
+                        required property string cycleId
+                        required property string startText
+                        required property string lengthText
+                        required property string bleedText
+                        required property bool hasLength
+                        required property bool excluded
+                        required property bool omittedNote
+                        objectName: "cycle-" + cycleId
+                        Layout.fillWidth: true
+                        spacing: LUMAESpacing.medium
+
+                        Rectangle {
+                            visible: row.index > 0
+                            Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: LUMAESpacing.xSmall
+                            RowLayout {
+                                Layout.fillWidth: true
+                                LUMAESymbol {
+                                    name: "drop.fill"
+                                    pointSize: 14
+                                    color: LUMAEPalette.plum
+                                }
+                                Text {
+                                    objectName: "cycleStart"
+                                    text: row.startText
+                                    font: LUMAEType.fixed(16, Font.Medium)
+                                    color: LUMAEPalette.plum
+                                }
+                                Item { Layout.fillWidth: true }
+                                Text {
+                                    objectName: "cycleLength"
+                                    text: row.lengthText
+                                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                                    color: LUMAEPalette.ink
+                                }
+                            }
+                            Text {
+                                objectName: "cycleBleed"
+                                text: row.bleedText
+                                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: row.hasLength
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: qsTrId("history.exclude_toggle")
+                                    wrapMode: Text.WordWrap
+                                    font: LUMAEType.caption
+                                    color: LUMAEPalette.ink
+                                }
+                                Switch {
+                                    id: excludeSwitch
+                                    objectName: "exclude-" + row.cycleId
+                                    checked: row.excluded
+                                    palette.highlight: LUMAEPalette.plumFixed
+                                    Accessible.name: qsTrId("history.exclude_toggle")
+                                    onToggled: {
+                                        history.setExcluded(row.cycleId, checked)
+                                        // Show what is stored: the new state, or the old one after a failed save.
+                                        checked = Qt.binding(() => row.excluded)
+                                    }
+                                }
+                            }
+                            Text {
+                                objectName: "cycleOmittedNote"
+                                Layout.fillWidth: true
+                                visible: row.omittedNote
+                                text: qsTrId("history.omitted_note")
+                                wrapMode: Text.WordWrap
+                                font: LUMAEType.caption
+                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.78)
+                            }
+                        }
+                    }
+                }
+            }
+
+            WellnessNote {
+                id: wellness
+                Layout.fillWidth: true
+                color: LUMAEPalette.ink
+                LUMAEAppear { target: wellness; index: 3 }
+            }
+        }
+    }
+}

@@ -1,0 +1,85 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Tracking
+
+Item {
+    id: scene
+    width: 390
+    height: 3200
+
+    Component {
+        id: historyComponent
+        HistoryView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "HistoryView"
+        when: windowShown
+
+        function makeView(options) {
+            const store = fixture.makeStore(options)
+            const view = createTemporaryObject(historyComponent, scene, { store: store })
+            verify(view)
+            waitForRendering(view)
+            return view
+        }
+        function countChildren(item, prefix) {
+            let n = 0
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName.startsWith(prefix) && child.visible)
+                    ++n
+                n += countChildren(child, prefix)
+            }
+            return n
+        }
+
+        function test_withoutPeriodDaysOnlyTheEmptyState() {
+            const view = makeView({})
+            verify(findChild(view, "historyEmpty").visible)
+            verify(!findChild(view, "historyLengths").visible)
+            verify(!findChild(view, "historyPeriods").visible)
+        }
+
+        function test_oneRunShowsTheHintAndTheCurrentCycle() {
+            const view = makeView({ sample: "single", language: "en" })
+            verify(findChild(view, "historyFirstLengthHint").visible)
+            verify(!findChild(view, "historyChart").visible)
+            const row = findChild(view, "cycle-2026-11-12")
+            compare(findChild(row, "cycleLength").text, Localization.text("history.current_cycle", "en"))
+            const toggle = findChild(row, "exclude-2026-11-12")
+            verify(!toggle || !toggle.visible)
+        }
+
+        function test_fifteenCyclesChartElevenPointsWithBothRules() {
+            const view = makeView({ sample: "cycles15" })
+            const chart = findChild(view, "historyChart")
+            verify(chart.visible)
+            compare(countChildren(chart, "chartPoint-"), 11)
+            verify(findChild(chart, "referenceLine-21"))
+            verify(findChild(chart, "referenceLine-35"))
+            compare(countChildren(findChild(view, "historyPeriods"), "cycle-"), 15)
+            // The 91-day cycle carries the note; a recent 28-day one does not.
+            const longCycle = findChild(view, "cycle-2026-01-16")
+            verify(longCycle, "the 91-day cycle")
+            compare(findChild(longCycle, "cycleLength").text, Localization.format("history.cycle_days", "vi", [91]))
+            verify(findChild(longCycle, "cycleOmittedNote").visible)
+            verify(!findChild(findChild(view, "cycle-2026-10-05"), "cycleOmittedNote").visible)
+        }
+
+        function test_theSwitchSavesTheExclusion() {
+            const view = makeView({ sample: "cycles15" })
+            const toggle = findChild(view, "exclude-2026-10-05")
+            verify(toggle)
+            mouseClick(toggle, toggle.width / 2, toggle.height / 2)
+            verify(toggle.checked)
+            compare(fixture.storedJournal(view.store).excludedStarts, ["2026-10-05"])
+
+            fixture.failWrites(view.store, true)
+            mouseClick(toggle, toggle.width / 2, toggle.height / 2)
+            verify(toggle.checked) // the save failed: the stored state shows again
+            compare(fixture.storedJournal(view.store).excludedStarts, ["2026-10-05"])
+        }
+    }
+}
