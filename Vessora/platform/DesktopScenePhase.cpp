@@ -55,6 +55,8 @@ DesktopScenePhase::DesktopScenePhase(const QString &sessionBusAddress, QObject *
     : ScenePhaseSource(parent)
     , m_listener(new SessionLockListener(this))
 {
+    if (sessionBusAddress.isEmpty())
+        return;
     const QString name = QStringLiteral("vessora-scene-phase-%1").arg(quintptr(this), 0, 16);
     QDBusConnection::connectToBus(sessionBusAddress, name);
     m_ownConnections.append(name);

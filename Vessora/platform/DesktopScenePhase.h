@@ -23,7 +23,8 @@ class DesktopScenePhase : public ScenePhaseSource
 public:
     // Listens for the session lock on the standard session and system buses.
     explicit DesktopScenePhase(QObject *parent = nullptr);
-    // Listens for the screen saver on the bus at this address only (tests start their own bus).
+    // Listens for the screen saver on the bus at this address only (tests start their own bus);
+    // an empty address listens to no bus.
     explicit DesktopScenePhase(const QString &sessionBusAddress, QObject *parent = nullptr);
     ~DesktopScenePhase() override;
 
