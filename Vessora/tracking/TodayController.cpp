@@ -5,6 +5,7 @@
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/CycleCardContent.h"
 #include "tracking/TodayDateText.h"
+#include "tracking/TodaySections.h"
 #include "tracking/WeekPaging.h"
 
 namespace vessora::tracking {
@@ -22,7 +23,13 @@ void assign(TodayController *self, T &field, const T &value, Signal signal)
 
 } // namespace
 
-TodayController::TodayController(QObject *parent) : QObject(parent), m_weekPages(new WeekStripModel(this)) {}
+TodayController::TodayController(QObject *parent)
+    : QObject(parent)
+    , m_weekPages(new WeekStripModel(this))
+    , m_quickChips(new RowListModel({"tag", "title", "icon", "isSelected", "identifier", "stateText"}, this))
+    , m_clinicEntries(new RowListModel({"raw", "identifier", "title", "symbol", "locked"}, this))
+{
+}
 
 TodayController::TodayController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent)
     : TodayController(parent)
@@ -57,6 +64,11 @@ void TodayController::setClinic(clinic::ClinicServices *clinic)
     if (m_clinic)
         disconnect(m_clinic, nullptr, this, nullptr);
     m_clinic = clinic;
+    if (m_clinic) {
+        connect(m_clinic, &clinic::ClinicServices::sessionChanged, this, &TodayController::refresh);
+        connect(m_clinic, &clinic::ClinicServices::isSignedInChanged, this, &TodayController::refresh);
+        connect(m_clinic, &clinic::ClinicServices::previewPersonalTrackerChanged, this, &TodayController::refresh);
+    }
     emit clinicChanged();
     refresh();
 }
@@ -190,6 +202,36 @@ void TodayController::openClinicDestination(const QString &raw)
         m_clinic->setShowSignInSheet(true);
 }
 
+bool TodayController::toggleQuickTag(const QString &tag)
+{
+    if (!m_store || !m_focusedDate.isValid())
+        return false;
+    return m_store->saveToggledQuickTag(core::dayKey(m_focusedDate), tag);
+}
+
+void TodayController::raiseRoleSwitcher()
+{
+    if (m_clinic)
+        m_clinic->setShowRoleSwitcher(true);
+}
+
+void TodayController::raiseSignIn()
+{
+    if (m_clinic)
+        m_clinic->setShowSignInSheet(true);
+}
+
+void TodayController::endTrackerPreview()
+{
+    if (m_clinic)
+        m_clinic->setPreviewPersonalTracker(false);
+}
+
+void TodayController::openSymptomQuiz()
+{
+    setShowSymptomQuiz(true);
+}
+
 void TodayController::refresh()
 {
     const core::Calendar calendar;
@@ -212,9 +254,23 @@ void TodayController::refresh()
     strip.periodDays = m_store ? &m_store->journal().periodDays : nullptr;
     m_weekPages->update(strip);
 
-    if (m_store)
-        assign(this, m_cycleCard, cycleCardContent(m_store->journal(), m_focusedDate, focused == today, lang),
+    if (m_store) {
+        const core::Journal &journal = m_store->journal();
+        assign(this, m_cycleCard, cycleCardContent(journal, m_focusedDate, focused == today, lang),
                &TodayController::cycleCardChanged);
+        std::optional<core::DailyEntry> entry;
+        if (const auto it = journal.observations.find(core::dayKey(m_focusedDate)); it != journal.observations.end())
+            entry = it->second;
+        assign(this, m_checkInCard, today_sections::checkInCard(entry, lang), &TodayController::checkInCardChanged);
+        m_quickChips->setRows(today_sections::quickChips(journal.favorites, entry, lang));
+    }
+
+    const bool signedIn = m_clinic && m_clinic->isSignedIn();
+    const std::optional<clinic::ClinicSession> session = m_clinic ? m_clinic->session() : std::nullopt;
+    assign(this, m_clinicSection,
+           today_sections::clinicSection(session, signedIn, m_clinic && m_clinic->previewPersonalTracker(), lang),
+           &TodayController::clinicSectionChanged);
+    m_clinicEntries->setRows(today_sections::clinicTiles(signedIn, lang));
 }
 
 } // namespace vessora::tracking

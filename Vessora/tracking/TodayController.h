@@ -12,6 +12,7 @@
 
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
+#include "tracking/RowListModel.h"
 #include "tracking/WeekStripModel.h"
 
 #include <QDate>
@@ -57,6 +58,11 @@ class TodayController : public QObject {
     Q_PROPERTY(vessora::tracking::WeekStripModel *weekPages READ weekPages CONSTANT)
     // The cycle card, the quick-log pill and the privacy line (see CycleCardContent.h).
     Q_PROPERTY(QVariantMap cycleCard READ cycleCard NOTIFY cycleCardChanged)
+    // The check-in card, its quick chips, the clinic section and its tiles (see TodaySections.h).
+    Q_PROPERTY(QVariantMap checkInCard READ checkInCard NOTIFY checkInCardChanged)
+    Q_PROPERTY(vessora::tracking::RowListModel *quickChips READ quickChips CONSTANT)
+    Q_PROPERTY(QVariantMap clinicSection READ clinicSection NOTIFY clinicSectionChanged)
+    Q_PROPERTY(vessora::tracking::RowListModel *clinicEntries READ clinicEntries CONSTANT)
 
 public:
     explicit TodayController(QObject *parent = nullptr);
@@ -90,6 +96,10 @@ public:
     QString dayText() const { return m_dayText; }
     WeekStripModel *weekPages() const { return m_weekPages; }
     QVariantMap cycleCard() const { return m_cycleCard; }
+    QVariantMap checkInCard() const { return m_checkInCard; }
+    RowListModel *quickChips() const { return m_quickChips; }
+    QVariantMap clinicSection() const { return m_clinicSection; }
+    RowListModel *clinicEntries() const { return m_clinicEntries; }
 
     // --- Actions ---------------------------------------------------------------------------------
     // A selection haptic, then the day into the store's selected date and the named sheet flag
@@ -104,6 +114,16 @@ public:
     Q_INVOKABLE void selectWeekDay(const QDateTime &day);
     // One week back (−1) or ahead (+1); nothing at either end.
     Q_INVOKABLE void shiftWeek(int step);
+    // A quick chip: the tag toggled on the focused day and saved through the store. The card
+    // changes only when the save has published the new journal; a failed save changes nothing
+    // here (the store shows its error). Answers the save's result.
+    Q_INVOKABLE bool toggleQuickTag(const QString &tag);
+    // The clinic section's buttons: the role switcher and sign-in sheets, the way back to the
+    // staff workspace, and the quiz cover.
+    Q_INVOKABLE void raiseRoleSwitcher();
+    Q_INVOKABLE void raiseSignIn();
+    Q_INVOKABLE void endTrackerPreview();
+    Q_INVOKABLE void openSymptomQuiz();
     // A clinic tile: pushes the destination when signed in, otherwise raises the sign-in sheet.
     Q_INVOKABLE void openClinicDestination(const QString &raw);
 
@@ -127,6 +147,8 @@ signals:
     void weekdayTextChanged();
     void dayTextChanged();
     void cycleCardChanged();
+    void checkInCardChanged();
+    void clinicSectionChanged();
 
 private:
     core::AppLanguage language() const;
@@ -153,6 +175,10 @@ private:
     QString m_dayText;
     WeekStripModel *m_weekPages = nullptr;
     QVariantMap m_cycleCard;
+    QVariantMap m_checkInCard;
+    RowListModel *m_quickChips = nullptr;
+    QVariantMap m_clinicSection;
+    RowListModel *m_clinicEntries = nullptr;
 };
 
 } // namespace vessora::tracking

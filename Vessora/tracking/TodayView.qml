@@ -195,6 +195,12 @@ Item {
                             controller: today
                             LUMAEAppear { target: cycleCard; index: 2 }
                         }
+                        TodayCheckInCard {
+                            id: checkInCard
+                            width: parent.width
+                            controller: today
+                            LUMAEAppear { target: checkInCard; index: 3 }
+                        }
                         LUMAEPrimaryPillButton {
                             id: quickLog
                             objectName: "quickLog"
@@ -215,6 +221,13 @@ Item {
                                 text: today.cycleCard.privacyText
                             }
                             LUMAEAppear { target: privacyLine; index: 4 }
+                        }
+                        TodayClinicSection {
+                            id: clinicSection
+                            width: parent.width
+                            controller: today
+                            onPackagesRequested: root.openServicePackages()
+                            LUMAEAppear { target: clinicSection; index: 5 }
                         }
                         WellnessNote {
                             id: wellness

@@ -1763,6 +1763,42 @@ Event codes: %3</translation>
         <source>Reminders are scheduled.</source>
         <translation>Reminders are scheduled.</translation>
     </message>
+    <message id="reminders.apply">
+        <source>Apply reminders</source>
+        <translation>Apply reminders</translation>
+    </message>
+    <message id="reminders.daily">
+        <source>Daily check-in reminder</source>
+        <translation>Daily check-in reminder</translation>
+    </message>
+    <message id="reminders.default_copy">
+        <source>By default reminders are worded discreetly, so nothing personal shows on the lock screen.</source>
+        <translation>By default reminders are worded discreetly, so nothing personal shows on the lock screen.</translation>
+    </message>
+    <message id="reminders.explicit">
+        <source>Use explicit wording</source>
+        <translation>Use explicit wording</translation>
+    </message>
+    <message id="reminders.period">
+        <source>Period reminder</source>
+        <translation>Period reminder</translation>
+    </message>
+    <message id="reminders.pill">
+        <source>Pill reminder</source>
+        <translation>Pill reminder</translation>
+    </message>
+    <message id="reminders.section">
+        <source>Choose your reminders</source>
+        <translation>Choose your reminders</translation>
+    </message>
+    <message id="reminders.time">
+        <source>Reminder time</source>
+        <translation>Reminder time</translation>
+    </message>
+    <message id="reminders.title">
+        <source>Reminders</source>
+        <translation>Reminders</translation>
+    </message>
     <message id="report.a11y.back">
         <source>Back</source>
         <translation>Back</translation>
@@ -1867,6 +1903,18 @@ Event codes: %3</translation>
         <source>Sending…</source>
         <translation>Sending…</translation>
     </message>
+    <message id="report.settings_draft_badge">
+        <source>DRAFT</source>
+        <translation>DRAFT</translation>
+    </message>
+    <message id="report.settings_entry">
+        <source>Report a bug or idea</source>
+        <translation>Report a bug or idea</translation>
+    </message>
+    <message id="report.settings_queued_count">
+        <source>%1 report(s) waiting to be sent</source>
+        <translation>%1 report(s) waiting to be sent</translation>
+    </message>
     <message id="report.share.copy">
         <source>Copy to clipboard</source>
         <translation>Copy to clipboard</translation>
@@ -1942,6 +1990,146 @@ Event codes: %3</translation>
     <message id="root.placeholder">
         <source>Your journal is being prepared.</source>
         <translation>Your journal is being prepared.</translation>
+    </message>
+    <message id="settings.about_line">
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message id="settings.check_updates">
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message id="settings.checking_updates">
+        <source>Checking…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message id="settings.current_version_label">
+        <source>Current version</source>
+        <translation>Current version</translation>
+    </message>
+    <message id="settings.debug_badge">
+        <source>DEBUG</source>
+        <translation>DEBUG</translation>
+    </message>
+    <message id="settings.debug_gallery_subtitle">
+        <source>See every design component with sample data.</source>
+        <translation>See every design component with sample data.</translation>
+    </message>
+    <message id="settings.encrypted_label">
+        <source>Your journal is encrypted on this device</source>
+        <translation>Your journal is encrypted on this device</translation>
+    </message>
+    <message id="settings.focus">
+        <source>Focus</source>
+        <translation>Focus</translation>
+    </message>
+    <message id="settings.hormonal">
+        <source>Using hormonal contraception</source>
+        <translation>Using hormonal contraception</translation>
+    </message>
+    <message id="settings.language_footer">
+        <source>The language applies at once to the whole app and its reminders.</source>
+        <translation>The language applies at once to the whole app and its reminders.</translation>
+    </message>
+    <message id="settings.language_label">
+        <source>Display language</source>
+        <translation>Display language</translation>
+    </message>
+    <message id="settings.lock_app">
+        <source>Lock the app now</source>
+        <translation>Lock the app now</translation>
+    </message>
+    <message id="settings.open_component_gallery">
+        <source>Component gallery</source>
+        <translation>Component gallery</translation>
+    </message>
+    <message id="settings.pin_confirm">
+        <source>Confirm PIN</source>
+        <translation>Confirm PIN</translation>
+    </message>
+    <message id="settings.pin_create">
+        <source>New PIN</source>
+        <translation>New PIN</translation>
+    </message>
+    <message id="settings.pin_enabled">
+        <source>PIN is on</source>
+        <translation>PIN is on</translation>
+    </message>
+    <message id="settings.pin_save">
+        <source>Save PIN</source>
+        <translation>Save PIN</translation>
+    </message>
+    <message id="settings.pin_sheet_section">
+        <source>A six-digit PIN</source>
+        <translation>A six-digit PIN</translation>
+    </message>
+    <message id="settings.pin_sheet_title">
+        <source>Set up a PIN</source>
+        <translation>Set up a PIN</translation>
+    </message>
+    <message id="settings.predictions_note">
+        <source>Predictions come from the cycles you have logged and improve as you log more.</source>
+        <translation>Predictions come from the cycles you have logged and improve as you log more.</translation>
+    </message>
+    <message id="settings.privacy_note">
+        <source>Your cycle data stays on this device and is never sent anywhere.</source>
+        <translation>Your cycle data stays on this device and is never sent anywhere.</translation>
+    </message>
+    <message id="settings.reminders_link">
+        <source>Reminder settings</source>
+        <translation>Reminder settings</translation>
+    </message>
+    <message id="settings.report_problem">
+        <source>Send diagnostics</source>
+        <translation>Send diagnostics</translation>
+    </message>
+    <message id="settings.section.baseline">
+        <source>Your cycle</source>
+        <translation>Your cycle</translation>
+    </message>
+    <message id="settings.section.debug">
+        <source>For developers</source>
+        <translation>For developers</translation>
+    </message>
+    <message id="settings.section.language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="settings.section.predictions">
+        <source>About predictions</source>
+        <translation>About predictions</translation>
+    </message>
+    <message id="settings.section.privacy">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="settings.section.reminders">
+        <source>Reminders</source>
+        <translation>Reminders</translation>
+    </message>
+    <message id="settings.section.support">
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message id="settings.section.updates">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="settings.setup_pin">
+        <source>Set up a PIN</source>
+        <translation>Set up a PIN</translation>
+    </message>
+    <message id="settings.stepper_cycle">
+        <source>Cycle length: %1 days</source>
+        <translation>Cycle length: %1 days</translation>
+    </message>
+    <message id="settings.stepper_period">
+        <source>Period length: %1 days</source>
+        <translation>Period length: %1 days</translation>
+    </message>
+    <message id="settings.title">
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
     <message id="staff.home.manager_rbac_note">
         <source>Managers can view and change every record, order and reminder.</source>
@@ -2274,6 +2462,14 @@ Event codes: %3</translation>
     <message id="update.banner.version_arrow">
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message id="update.status.offline">
+        <source>Couldn't check. Try again when you're online.</source>
+        <translation>Couldn't check. Try again when you're online.</translation>
+    </message>
+    <message id="update.status.up_to_date">
+        <source>You're on the latest version.</source>
+        <translation>You're on the latest version.</translation>
     </message>
     <message id="wellness.disclaimer">
         <source>LUMÁE helps you look after your wellbeing; it does not replace a doctor's diagnosis or advice.</source>

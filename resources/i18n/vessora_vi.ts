@@ -1763,6 +1763,42 @@ Mã sự kiện: %3</translation>
         <source>Đã lên lịch nhắc nhở.</source>
         <translation>Đã lên lịch nhắc nhở.</translation>
     </message>
+    <message id="reminders.apply">
+        <source>Áp dụng nhắc nhở</source>
+        <translation>Áp dụng nhắc nhở</translation>
+    </message>
+    <message id="reminders.daily">
+        <source>Nhắc ghi nhật ký hằng ngày</source>
+        <translation>Nhắc ghi nhật ký hằng ngày</translation>
+    </message>
+    <message id="reminders.default_copy">
+        <source>Mặc định lời nhắc được viết kín đáo để không ai đọc được nội dung trên màn hình khoá.</source>
+        <translation>Mặc định lời nhắc được viết kín đáo để không ai đọc được nội dung trên màn hình khoá.</translation>
+    </message>
+    <message id="reminders.explicit">
+        <source>Dùng lời nhắc rõ ràng</source>
+        <translation>Dùng lời nhắc rõ ràng</translation>
+    </message>
+    <message id="reminders.period">
+        <source>Nhắc trước kỳ kinh</source>
+        <translation>Nhắc trước kỳ kinh</translation>
+    </message>
+    <message id="reminders.pill">
+        <source>Nhắc uống thuốc</source>
+        <translation>Nhắc uống thuốc</translation>
+    </message>
+    <message id="reminders.section">
+        <source>Chọn lời nhắc</source>
+        <translation>Chọn lời nhắc</translation>
+    </message>
+    <message id="reminders.time">
+        <source>Giờ nhắc</source>
+        <translation>Giờ nhắc</translation>
+    </message>
+    <message id="reminders.title">
+        <source>Nhắc nhở</source>
+        <translation>Nhắc nhở</translation>
+    </message>
     <message id="report.a11y.back">
         <source>Quay lại</source>
         <translation>Quay lại</translation>
@@ -1867,6 +1903,18 @@ Mã sự kiện: %3</translation>
         <source>Đang gửi…</source>
         <translation>Đang gửi…</translation>
     </message>
+    <message id="report.settings_draft_badge">
+        <source>BẢN NHÁP</source>
+        <translation>BẢN NHÁP</translation>
+    </message>
+    <message id="report.settings_entry">
+        <source>Báo lỗi hoặc góp ý</source>
+        <translation>Báo lỗi hoặc góp ý</translation>
+    </message>
+    <message id="report.settings_queued_count">
+        <source>%1 báo cáo đang chờ gửi</source>
+        <translation>%1 báo cáo đang chờ gửi</translation>
+    </message>
     <message id="report.share.copy">
         <source>Sao chép vào bộ nhớ tạm</source>
         <translation>Sao chép vào bộ nhớ tạm</translation>
@@ -1942,6 +1990,146 @@ Mã sự kiện: %3</translation>
     <message id="root.placeholder">
         <source>Nhật ký của bạn đang được chuẩn bị.</source>
         <translation>Nhật ký của bạn đang được chuẩn bị.</translation>
+    </message>
+    <message id="settings.about_line">
+        <source>Phiên bản %1</source>
+        <translation>Phiên bản %1</translation>
+    </message>
+    <message id="settings.check_updates">
+        <source>Kiểm tra cập nhật</source>
+        <translation>Kiểm tra cập nhật</translation>
+    </message>
+    <message id="settings.checking_updates">
+        <source>Đang kiểm tra…</source>
+        <translation>Đang kiểm tra…</translation>
+    </message>
+    <message id="settings.current_version_label">
+        <source>Phiên bản hiện tại</source>
+        <translation>Phiên bản hiện tại</translation>
+    </message>
+    <message id="settings.debug_badge">
+        <source>GỠ LỖI</source>
+        <translation>GỠ LỖI</translation>
+    </message>
+    <message id="settings.debug_gallery_subtitle">
+        <source>Xem mọi thành phần thiết kế với dữ liệu mẫu.</source>
+        <translation>Xem mọi thành phần thiết kế với dữ liệu mẫu.</translation>
+    </message>
+    <message id="settings.encrypted_label">
+        <source>Nhật ký được mã hoá trên máy này</source>
+        <translation>Nhật ký được mã hoá trên máy này</translation>
+    </message>
+    <message id="settings.focus">
+        <source>Mục tiêu</source>
+        <translation>Mục tiêu</translation>
+    </message>
+    <message id="settings.hormonal">
+        <source>Đang dùng biện pháp tránh thai nội tiết</source>
+        <translation>Đang dùng biện pháp tránh thai nội tiết</translation>
+    </message>
+    <message id="settings.language_footer">
+        <source>Ngôn ngữ được áp dụng ngay cho toàn bộ ứng dụng và các lời nhắc.</source>
+        <translation>Ngôn ngữ được áp dụng ngay cho toàn bộ ứng dụng và các lời nhắc.</translation>
+    </message>
+    <message id="settings.language_label">
+        <source>Ngôn ngữ hiển thị</source>
+        <translation>Ngôn ngữ hiển thị</translation>
+    </message>
+    <message id="settings.lock_app">
+        <source>Khoá ứng dụng ngay</source>
+        <translation>Khoá ứng dụng ngay</translation>
+    </message>
+    <message id="settings.open_component_gallery">
+        <source>Bộ thành phần giao diện</source>
+        <translation>Bộ thành phần giao diện</translation>
+    </message>
+    <message id="settings.pin_confirm">
+        <source>Nhập lại mã PIN</source>
+        <translation>Nhập lại mã PIN</translation>
+    </message>
+    <message id="settings.pin_create">
+        <source>Nhập mã PIN mới</source>
+        <translation>Nhập mã PIN mới</translation>
+    </message>
+    <message id="settings.pin_enabled">
+        <source>Đã bật mã PIN</source>
+        <translation>Đã bật mã PIN</translation>
+    </message>
+    <message id="settings.pin_save">
+        <source>Lưu mã PIN</source>
+        <translation>Lưu mã PIN</translation>
+    </message>
+    <message id="settings.pin_sheet_section">
+        <source>Mã PIN gồm 6 chữ số</source>
+        <translation>Mã PIN gồm 6 chữ số</translation>
+    </message>
+    <message id="settings.pin_sheet_title">
+        <source>Đặt mã PIN</source>
+        <translation>Đặt mã PIN</translation>
+    </message>
+    <message id="settings.predictions_note">
+        <source>Dự đoán dựa trên các chu kỳ bạn đã ghi và sẽ chính xác hơn khi bạn ghi thêm.</source>
+        <translation>Dự đoán dựa trên các chu kỳ bạn đã ghi và sẽ chính xác hơn khi bạn ghi thêm.</translation>
+    </message>
+    <message id="settings.privacy_note">
+        <source>Dữ liệu chu kỳ chỉ nằm trên máy của bạn và không bao giờ được gửi đi.</source>
+        <translation>Dữ liệu chu kỳ chỉ nằm trên máy của bạn và không bao giờ được gửi đi.</translation>
+    </message>
+    <message id="settings.reminders_link">
+        <source>Cài đặt nhắc nhở</source>
+        <translation>Cài đặt nhắc nhở</translation>
+    </message>
+    <message id="settings.report_problem">
+        <source>Gửi chẩn đoán kỹ thuật</source>
+        <translation>Gửi chẩn đoán kỹ thuật</translation>
+    </message>
+    <message id="settings.section.baseline">
+        <source>Chu kỳ của bạn</source>
+        <translation>Chu kỳ của bạn</translation>
+    </message>
+    <message id="settings.section.debug">
+        <source>Dành cho nhà phát triển</source>
+        <translation>Dành cho nhà phát triển</translation>
+    </message>
+    <message id="settings.section.language">
+        <source>Ngôn ngữ</source>
+        <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="settings.section.predictions">
+        <source>Về dự đoán</source>
+        <translation>Về dự đoán</translation>
+    </message>
+    <message id="settings.section.privacy">
+        <source>Quyền riêng tư</source>
+        <translation>Quyền riêng tư</translation>
+    </message>
+    <message id="settings.section.reminders">
+        <source>Nhắc nhở</source>
+        <translation>Nhắc nhở</translation>
+    </message>
+    <message id="settings.section.support">
+        <source>Hỗ trợ</source>
+        <translation>Hỗ trợ</translation>
+    </message>
+    <message id="settings.section.updates">
+        <source>Cập nhật</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message id="settings.setup_pin">
+        <source>Đặt mã PIN</source>
+        <translation>Đặt mã PIN</translation>
+    </message>
+    <message id="settings.stepper_cycle">
+        <source>Độ dài chu kỳ: %1 ngày</source>
+        <translation>Độ dài chu kỳ: %1 ngày</translation>
+    </message>
+    <message id="settings.stepper_period">
+        <source>Số ngày hành kinh: %1 ngày</source>
+        <translation>Số ngày hành kinh: %1 ngày</translation>
+    </message>
+    <message id="settings.title">
+        <source>Cài đặt</source>
+        <translation>Cài đặt</translation>
     </message>
     <message id="staff.home.manager_rbac_note">
         <source>Quản lý có thể xem và thay đổi mọi hồ sơ, đơn gói và nhắc việc.</source>
@@ -2274,6 +2462,14 @@ Mã sự kiện: %3</translation>
     <message id="update.banner.version_arrow">
         <source>%1 → %2</source>
         <translation>%1 → %2</translation>
+    </message>
+    <message id="update.status.offline">
+        <source>Không kiểm tra được. Hãy thử lại khi có mạng.</source>
+        <translation>Không kiểm tra được. Hãy thử lại khi có mạng.</translation>
+    </message>
+    <message id="update.status.up_to_date">
+        <source>Bạn đang dùng phiên bản mới nhất.</source>
+        <translation>Bạn đang dùng phiên bản mới nhất.</translation>
     </message>
     <message id="wellness.disclaimer">
         <source>LUMÁE giúp bạn theo dõi sức khoẻ, không thay thế chẩn đoán hay lời khuyên của bác sĩ.</source>

@@ -1,6 +1,7 @@
 // Scenes of the home shell and the Today screen: Today in an empty journal and with a year of
-// cycles, the focused day before, inside and after the predicted period window, and the
-// staff-shell placeholder for a stored manager session. All run over the platform doubles; the
+// cycles, the focused day before, inside and after the predicted period window, the check-in
+// card with a logged day, the clinic section signed in as a customer, and the staff-shell
+// placeholder for a stored manager session. All run over the platform doubles; the
 // clock stands where each scene needs it.
 #include "SceneRegistry.h"
 
@@ -43,6 +44,7 @@ struct Options {
     QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(9, 0));
     bool sample = true;
     QString session = {}; // a clinic role stored before the shell starts
+    bool loggedToday = false; // three tags, a flow and a note on 14 December
 };
 
 // One device of a scene, freed with the scene's owner.
@@ -70,6 +72,15 @@ public:
             return j;
         }();
         store->save([&](core::Journal &j) { j = journal; });
+        if (options.loggedToday) {
+            store->save([](core::Journal &j) {
+                core::DailyEntry entry;
+                entry.flow = QStringLiteral("Light");
+                entry.tags = {QStringLiteral("Calm"), QStringLiteral("Cramps"), QStringLiteral("Fatigue")};
+                entry.note = QStringLiteral("Yoga buổi sáng, ngủ ngon.");
+                j.observations[QStringLiteral("2026-12-14")] = entry;
+            });
+        }
     }
     ~HomeSceneDevice() override { store.reset(); }
 
@@ -99,6 +110,12 @@ std::vector<Scene> trackingScenes()
                            homeScene({.now = QDateTime(QDate(2026, 12, 28), QTime(9, 0))})});
     scenes.push_back(Scene{QStringLiteral("today-after-window"), kHomeView, 390, 844,
                            homeScene({.now = QDateTime(QDate(2027, 1, 5), QTime(9, 0))})});
+    // The check-in card with three tags and a note, and the clinic section signed out; then
+    // signed in as a customer.
+    scenes.push_back(Scene{QStringLiteral("today-checkin-logged"), kHomeView, 390, 1500,
+                           homeScene({.loggedToday = true})});
+    scenes.push_back(Scene{QStringLiteral("today-clinic-customer"), kHomeView, 390, 1500,
+                           homeScene({.session = QStringLiteral("customer")})});
     scenes.push_back(Scene{QStringLiteral("home-staff-placeholder"), kHomeView, 390, 844,
                            homeScene({.session = QStringLiteral("manager")})});
     return scenes;

@@ -1,0 +1,147 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The check-in card: a header with the button to the full log, up to four quick chips that
+// toggle their tag on the focused day, and the day's summary (flow and tags, then the note).
+Item {
+    id: root
+    required property TodayController controller
+    readonly property var card: controller.checkInCard
+
+    implicitHeight: column.implicitHeight + 2 * LUMAESpacing.large
+
+    LUMAEDropShadow {
+        anchors.fill: surface
+        cornerRadius: LUMAERadius.xLarge
+        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+        radius: 14
+        offsetY: 6
+    }
+    Rectangle {
+        id: surface
+        anchors.fill: parent
+        radius: LUMAERadius.xLarge
+        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.78)
+        border.width: 1
+        border.color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
+    }
+
+    Column {
+        id: column
+        x: LUMAESpacing.large
+        y: LUMAESpacing.large
+        width: parent.width - 2 * LUMAESpacing.large
+        spacing: LUMAESpacing.mediumLarge
+
+        // Header: title and subtitle, and the full log.
+        Item {
+            width: parent.width
+            height: Math.max(titles.implicitHeight, editButton.implicitHeight)
+            Column {
+                id: titles
+                anchors.left: parent.left
+                anchors.right: editButton.left
+                anchors.rightMargin: LUMAESpacing.small
+                spacing: LUMAESpacing.xxxSmall
+                Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: root.card.titleText
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.fixedSerif(22, Font.Normal)
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: root.card.subtitleText
+                    color: LUMAEPalette.ink
+                    font: LUMAEType.italic(LUMAEType.fixedSerif(16, Font.Normal))
+                }
+            }
+            Item {
+                id: editButton
+                objectName: "todayEditLog"
+                anchors.right: parent.right
+                anchors.top: parent.top
+                implicitWidth: editText.implicitWidth
+                implicitHeight: editText.implicitHeight
+                width: implicitWidth
+                height: implicitHeight
+                Accessible.role: Accessible.Button
+                Accessible.name: editText.text
+                Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                Text {
+                    id: editText
+                    text: root.card.editText
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                }
+                LUMAECardPressStyle {
+                    target: editText
+                    pressedScale: 0.985
+                    onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                }
+            }
+        }
+
+        // The quick chips.
+        Row {
+            objectName: "todayQuickChips"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: LUMAESpacing.small
+            Repeater {
+                model: root.controller.quickChips
+                delegate: LUMAERoundIconButton {
+                    required property string tag
+                    required property string identifier
+                    required property string stateText
+                    // The chip's own title, icon and selection come straight from the row.
+                    required title
+                    required icon
+                    required isSelected
+                    objectName: identifier
+                    width: Math.min(76, (column.width - 3 * LUMAESpacing.small) / 4)
+                    circleSize: 58
+                    Accessible.description: stateText
+                    onAction: root.controller.toggleQuickTag(tag)
+                }
+            }
+        }
+
+        // The day's summary, when something is logged.
+        Column {
+            id: summary
+            objectName: "todayDaySummary"
+            width: parent.width
+            spacing: LUMAESpacing.xSmall
+            visible: opacity > 0
+            opacity: root.card.hasSummary ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: LUMAEMotion.selectionDuration } }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+            }
+            Text {
+                objectName: "todaySummaryLine"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.card.summaryLine
+                color: LUMAEPalette.ink
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+            }
+            Text {
+                objectName: "todaySummaryNote"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.WordWrap
+                text: root.card.noteText
+                color: LUMAEPalette.ink
+                font: LUMAEType.footnote
+            }
+        }
+    }
+}

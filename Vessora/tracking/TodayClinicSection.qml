@@ -1,0 +1,378 @@
+import QtQuick
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// The clinic section of Today: the header with the role switcher, the way back to the staff
+// workspace for a previewing staff user, the account entry (sign-in or the signed-in account),
+// the packages and quiz cards, and the nine clinic tiles (locked until signed in).
+Column {
+    id: root
+    required property TodayController controller
+    readonly property var section: controller.clinicSection
+    // The packages card: the Today screen pushes the package screen.
+    signal packagesRequested()
+
+    spacing: LUMAESpacing.medium
+
+    // Header.
+    Item {
+        width: parent.width
+        height: Math.max(sectionTitle.implicitHeight, roleSwitcher.height) + LUMAESpacing.small
+        Text {
+            id: sectionTitle
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            text: root.section.titleText
+            color: LUMAEPalette.plum
+            font: LUMAEType.fixedSerif(20, Font.Normal)
+        }
+        Rectangle {
+            id: roleSwitcher
+            objectName: "debugRoleSwitcherButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: sectionTitle.verticalCenter
+            width: switcherRow.implicitWidth + 2 * LUMAESpacing.smallMedium
+            height: Math.max(28, switcherRow.implicitHeight)
+            radius: height / 2
+            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+            Accessible.role: Accessible.Button
+            Accessible.name: switcherText.text
+            Accessible.onPressAction: root.controller.raiseRoleSwitcher()
+            Row {
+                id: switcherRow
+                anchors.centerIn: parent
+                spacing: LUMAESpacing.xxSmall
+                LUMAESymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "wrench.and.screwdriver"
+                    pointSize: 11
+                    color: LUMAEPalette.ink
+                }
+                Text {
+                    id: switcherText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.section.roleSwitcherText
+                    color: LUMAEPalette.ink
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: root.controller.raiseRoleSwitcher()
+            }
+        }
+    }
+
+    // Back to the staff workspace.
+    Rectangle {
+        objectName: "returnToStaffWorkspaceButton"
+        visible: root.section.showsStaffReturn
+        width: parent.width
+        height: Math.max(44, returnRow.implicitHeight)
+        radius: height / 2
+        color: LUMAEPalette.plumDeep
+        Accessible.role: Accessible.Button
+        Accessible.name: returnText.text
+        Accessible.onPressAction: root.controller.endTrackerPreview()
+        Row {
+            id: returnRow
+            x: LUMAESpacing.large
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: LUMAESpacing.small
+            LUMAESymbol {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "arrow.uturn.left.circle.fill"
+                color: LUMAEPalette.onAccent
+            }
+            Text {
+                id: returnText
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.section.staffReturnText
+                color: LUMAEPalette.onAccent
+                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.controller.endTrackerPreview()
+        }
+    }
+
+    // The account entry.
+    Rectangle {
+        id: account
+        objectName: "clinicSignInEntry"
+        width: parent.width
+        height: accountRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
+        radius: LUMAERadius.large
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.16)
+        border.width: 1
+        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42)
+        Accessible.role: Accessible.Button
+        Accessible.name: accountTitle.text + ", " + accountSubtitle.text
+        Accessible.onPressAction: root.controller.raiseSignIn()
+        Item {
+            id: accountRow
+            x: LUMAESpacing.mediumLarge
+            y: LUMAESpacing.mediumLarge
+            width: parent.width - 2 * LUMAESpacing.mediumLarge
+            implicitHeight: Math.max(accountTexts.implicitHeight, pill.height)
+            LUMAESymbol {
+                id: accountSymbol
+                objectName: "clinicAccountSymbol"
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.section.accountSymbol
+                pointSize: 17
+                color: LUMAEPalette.plum
+            }
+            Column {
+                id: accountTexts
+                anchors.left: accountSymbol.right
+                anchors.leftMargin: LUMAESpacing.smallMedium
+                anchors.right: pill.left
+                anchors.rightMargin: LUMAESpacing.small
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: LUMAESpacing.xxxSmall
+                Text {
+                    id: accountTitle
+                    objectName: "clinicAccountTitle"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: root.section.accountTitle
+                    color: LUMAEPalette.plum
+                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                }
+                Text {
+                    id: accountSubtitle
+                    objectName: "clinicAccountSubtitle"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: root.section.accountSubtitle
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                }
+            }
+            // The status pill.
+            Rectangle {
+                id: pill
+                objectName: "clinicAccountPill"
+                readonly property bool highlighted: root.section.pillHighlighted
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: pillText.implicitWidth + 2 * LUMAESpacing.smallMedium
+                height: Math.max(20, pillText.implicitHeight + LUMAESpacing.xxSmall)
+                radius: height / 2
+                color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+                Text {
+                    id: pillText
+                    anchors.centerIn: parent
+                    text: root.section.pillText
+                    color: pill.highlighted ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                }
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.controller.raiseSignIn()
+        }
+    }
+
+    // The feature cards.
+    Column {
+        width: parent.width
+        spacing: LUMAESpacing.smallMedium
+        Repeater {
+            model: [
+                { id: "servicePackages", artwork: "LUMAEPkgCycleHormone", title: root.section.packagesTitle,
+                  subtitle: root.section.packagesSubtitle },
+                { id: "symptomQuiz", artwork: "LUMAEPkgSkinWellness", title: root.section.quizTitle,
+                  subtitle: root.section.quizSubtitle },
+            ]
+            delegate: Item {
+                id: card
+                required property var modelData
+                objectName: modelData.id
+                width: parent.width
+                height: cardRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData.title
+                Accessible.description: modelData.subtitle
+                Accessible.onPressAction: press.clicked(null)
+                function activate() {
+                    if (modelData.id === "servicePackages")
+                        root.packagesRequested()
+                    else
+                        root.controller.openSymptomQuiz()
+                }
+                Item {
+                    id: cardFace
+                    anchors.fill: parent
+                    LUMAEDropShadow {
+                        anchors.fill: parent
+                        cornerRadius: LUMAERadius.xLarge
+                        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+                        radius: 14
+                        offsetY: 5
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: LUMAERadius.xLarge
+                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+                    }
+                    Item {
+                        id: cardRow
+                        x: LUMAESpacing.mediumLarge
+                        y: LUMAESpacing.mediumLarge
+                        width: parent.width - 2 * LUMAESpacing.mediumLarge
+                        implicitHeight: Math.max(52, cardTexts.implicitHeight)
+                        LUMAEArtwork {
+                            id: artwork
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 52
+                            height: 52
+                            name: card.modelData.artwork
+                            cornerRadius: LUMAERadius.field
+                        }
+                        Rectangle {
+                            anchors.fill: artwork
+                            radius: LUMAERadius.field
+                            color: "transparent"
+                            border.width: 0.8
+                            border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                        }
+                        Column {
+                            id: cardTexts
+                            anchors.left: artwork.right
+                            anchors.leftMargin: LUMAESpacing.medium
+                            anchors.right: chevron.left
+                            anchors.rightMargin: LUMAESpacing.xxSmall
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: LUMAESpacing.xxxSmall
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: card.modelData.title
+                                color: LUMAEPalette.plum
+                                font: LUMAEType.fixedSerif(18, Font.Normal)
+                            }
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                text: card.modelData.subtitle
+                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                            }
+                        }
+                        LUMAEIcon {
+                            id: chevron
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "lumae-icon-chevron-right"
+                            size: 14
+                            color: LUMAEPalette.mauve
+                        }
+                    }
+                }
+                LUMAECardPressStyle {
+                    id: press
+                    target: cardFace
+                    pressedScale: 0.985
+                    onClicked: card.activate()
+                }
+            }
+        }
+    }
+
+    // The nine clinic tiles.
+    Flickable {
+        id: carousel
+        objectName: "todayClinicCarousel"
+        width: parent.width
+        height: tiles.height + 2 * LUMAESpacing.xxxSmall
+        contentWidth: tiles.width
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: false
+        Row {
+            id: tiles
+            y: LUMAESpacing.xxxSmall
+            spacing: LUMAESpacing.smallMedium
+            Repeater {
+                model: root.controller.clinicEntries
+                delegate: Item {
+                    id: tile
+                    required property string raw
+                    required property string identifier
+                    required property string title
+                    required property string symbol
+                    required property bool locked
+                    objectName: identifier
+                    width: 146
+                    height: 86
+                    Accessible.role: Accessible.Button
+                    Accessible.name: title
+                    Accessible.onPressAction: root.controller.openClinicDestination(raw)
+                    Item {
+                        id: tileFace
+                        anchors.fill: parent
+                        LUMAEDropShadow {
+                            anchors.fill: parent
+                            cornerRadius: LUMAERadius.large
+                            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+                            radius: 10
+                            offsetY: 4
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: LUMAERadius.large
+                            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                        }
+                        Column {
+                            x: LUMAESpacing.mediumLarge
+                            y: LUMAESpacing.mediumLarge
+                            width: parent.width - 2 * LUMAESpacing.mediumLarge
+                            spacing: LUMAESpacing.small
+                            Item {
+                                width: parent.width
+                                height: tileSymbol.height
+                                LUMAESymbol {
+                                    id: tileSymbol
+                                    name: tile.symbol
+                                    pointSize: 17
+                                    color: LUMAEPalette.terracotta
+                                }
+                                LUMAESymbol {
+                                    objectName: "clinicEntryLock"
+                                    visible: tile.locked
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "lock.fill"
+                                    pointSize: 11
+                                    color: LUMAEPalette.mauve
+                                }
+                            }
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                text: tile.title
+                                color: LUMAEPalette.plum
+                                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                            }
+                        }
+                    }
+                    LUMAECardPressStyle {
+                        target: tileFace
+                        pressedScale: 0.985
+                        onClicked: root.controller.openClinicDestination(tile.raw)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+// The Today check-in card and clinic section: the quick chips from the favourites, the display
+// order, the toggle saved into the encrypted journal (and a failed save), the day summary, and
+// the clinic section and tiles by session.
+#include "TrackingTestSupport.h"
+
+#include "clinic/ClinicServices.h"
+#include "tracking/QuickCheckIn.h"
+#include "tracking/TodayController.h"
+#include "tracking/TodaySections.h"
+
+#include <gtest/gtest.h>
+
+using namespace vessora;
+using namespace vessora::tracking;
+using namespace vessora::tracking::testing;
+using core::AppLanguage;
+
+namespace {
+
+QStringList rowValues(const RowListModel &model, const char *name)
+{
+    QStringList out;
+    for (const QVariantMap &row : model.rows())
+        out << row.value(QString::fromLatin1(name)).toString();
+    return out;
+}
+
+} // namespace
+
+TEST(QuickCheckIn, chipsFromTheFavourites)
+{
+    struct Case {
+        core::TagSet favorites;
+        QStringList chips;
+    };
+    const Case cases[] = {
+        {{}, {"Calm", "Cramps", "Fatigue", "Glowing"}},
+        {{"Calm", "Cramps", "Headache", "Bloating"}, {"Calm", "Cramps", "Fatigue", "Glowing"}},
+        {{"Calm", "Cramps", "Headache", "Bloating", "Acne"}, {"Calm", "Cramps", "Bloating", "Headache"}},
+        {{"Headache", "Acne"}, {"Headache", "Acne"}},
+        {{"Acne", "Bloating", "Calm", "Headache", "Irritable", "Tender breasts"}, {"Calm", "Bloating", "Headache", "Acne"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(quick_check_in::chipTags(c.favorites), c.chips) << c.chips.join(",").toStdString();
+}
+
+TEST(QuickCheckIn, displayOrder)
+{
+    struct Case {
+        const char *a, *b;
+        bool before;
+    };
+    const Case cases[] = {
+        {"Fatigue", "Calm", false}, {"Calm", "Fatigue", true},  {"Headache", "Acne", true},
+        {"Acne", "Backache", true}, {"Acne", "Acne", false},    {"Backache", "Headache", false},
+        {"Bloating", "Headache", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(quick_check_in::displayOrder(c.a, c.b), c.before) << c.a << " before " << c.b;
+}
+
+TEST(QuickCheckIn, chipIcons)
+{
+    EXPECT_EQ(quick_check_in::chipIcon("Calm"), "lumae-icon-lotus");
+    EXPECT_EQ(quick_check_in::chipIcon("Cramps"), "lumae-icon-bolt");
+    EXPECT_EQ(quick_check_in::chipIcon("Irritable"), "lumae-icon-bolt");
+    EXPECT_EQ(quick_check_in::chipIcon("Energetic"), "lumae-icon-sparkles");
+    EXPECT_EQ(quick_check_in::chipIcon("Low mood"), "lumae-icon-cloud-rain");
+    EXPECT_EQ(quick_check_in::chipIcon("Tender breasts"), "lumae-icon-tender-breasts");
+    EXPECT_EQ(quick_check_in::chipIcon("Pill taken"), "lumae-icon-sparkles");
+}
+
+TEST(QuickCheckIn, daySummary)
+{
+    core::DailyEntry light;
+    light.flow = "Light";
+    light.tags = {"Headache", "Acne"};
+    const auto summary = quick_check_in::daySummary(light, AppLanguage::en);
+    EXPECT_EQ(summary.line, core::localizedFlow("Light", AppLanguage::en) + " · " +
+                                core::localizedTag("Acne", AppLanguage::en) + " · " +
+                                core::localizedTag("Headache", AppLanguage::en));
+    EXPECT_FALSE(summary.note);
+
+    core::DailyEntry noteOnly;
+    noteOnly.note = "x";
+    const QVariantMap card = today_sections::checkInCard(noteOnly, AppLanguage::en);
+    EXPECT_TRUE(card["hasSummary"].toBool());
+    EXPECT_EQ(card["summaryLine"].toString(), "");
+    EXPECT_EQ(card["noteText"].toString(), "x");
+    EXPECT_FALSE(today_sections::checkInCard(std::nullopt, AppLanguage::en)["hasSummary"].toBool());
+}
+
+TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
+{
+    Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
+    TodayController today(device.store.get());
+    EXPECT_EQ(rowValues(*today.quickChips(), "tag"), (QStringList{"Calm", "Cramps", "Fatigue", "Glowing"}));
+
+    ASSERT_TRUE(today.toggleQuickTag("Calm"));
+    // What the vault holds: a fresh store reads the journal back from the encrypted file.
+    {
+        core::AppStore reread(device.platform, device.diagnostics.get());
+        const auto &observations = reread.journal().observations;
+        ASSERT_EQ(observations.count("2026-03-11"), 1u);
+        const core::DailyEntry &entry = observations.at("2026-03-11");
+        EXPECT_EQ(entry.tags, core::TagSet{"Calm"});
+        EXPECT_EQ(entry.flow, "None");
+        EXPECT_EQ(entry.note, "");
+    }
+    EXPECT_EQ(rowValues(*today.quickChips(), "isSelected"), (QStringList{"true", "false", "false", "false"}));
+    EXPECT_EQ(today.checkInCard()["summaryLine"].toString(), core::localizedTag("Calm", AppLanguage::vi));
+
+    ASSERT_TRUE(today.toggleQuickTag("Calm"));
+    EXPECT_EQ(device.store->journal().observations.count("2026-03-11"), 0u);
+    EXPECT_FALSE(today.checkInCard()["hasSummary"].toBool());
+
+    // With a flow the entry stays.
+    device.store->save([](core::Journal &j) { j.observations["2026-03-11"].flow = "Medium"; });
+    today.toggleQuickTag("Calm");
+    today.toggleQuickTag("Calm");
+    ASSERT_EQ(device.store->journal().observations.count("2026-03-11"), 1u);
+    EXPECT_EQ(today.checkInCard()["summaryLine"].toString(), core::localizedFlow("Medium", AppLanguage::vi));
+}
+
+TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
+{
+    Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
+    TodayController today(device.store.get());
+    device.fake.files.failWrites = true;
+    EXPECT_FALSE(today.toggleQuickTag("Fatigue"));
+    EXPECT_EQ(rowValues(*today.quickChips(), "isSelected"), (QStringList{"false", "false", "false", "false"}));
+    EXPECT_TRUE(device.store->journal().observations.empty());
+    EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
+}
+
+TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
+{
+    Device device;
+    clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
+                                    device.platform);
+    TodayController today(device.store.get(), &services);
+    EXPECT_EQ(today.clinicEntries()->count(), 9);
+    EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "true"));
+    EXPECT_EQ(today.clinicEntries()->rows().first()["identifier"].toString(), "clinicEntry-preRegistration");
+    EXPECT_TRUE(today.clinicSection()["pillHighlighted"].toBool());
+
+    today.openClinicDestination("chat");
+    EXPECT_TRUE(services.showSignInSheet());
+    EXPECT_EQ(today.activeClinicDestination(), "");
+    services.setShowSignInSheet(false);
+
+    // A guest is treated as signed out.
+    await(services.switchRole(clinic::ClinicRole::guest));
+    today.openClinicDestination("chat");
+    EXPECT_TRUE(services.showSignInSheet());
+    services.setShowSignInSheet(false);
+
+    await(services.switchRole(clinic::ClinicRole::customer));
+    ASSERT_TRUE(services.isSignedIn());
+    EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "false"));
+    today.openClinicDestination("chat");
+    EXPECT_EQ(today.activeClinicDestination(), "chat");
+    EXPECT_FALSE(services.showSignInSheet());
+
+    const QVariantMap section = today.clinicSection();
+    const clinic::ClinicSession session = *services.session();
+    EXPECT_EQ(section["accountTitle"].toString(), session.displayName);
+    EXPECT_EQ(section["accountSubtitle"].toString(),
+              core::localized("clinic.role.customer.title", AppLanguage::vi) + " · " + session.phone);
+    EXPECT_EQ(section["accountSymbol"].toString(), "person.crop.circle.badge.checkmark");
+    EXPECT_FALSE(section["pillHighlighted"].toBool());
+    EXPECT_FALSE(section["showsStaffReturn"].toBool());
+}
+
+TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
+{
+    Device device;
+    clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
+                                    device.platform);
+    TodayController today(device.store.get(), &services);
+    await(services.switchRole(clinic::ClinicRole::staffClinical));
+    services.setPreviewPersonalTracker(true);
+    EXPECT_TRUE(today.clinicSection()["showsStaffReturn"].toBool());
+    today.endTrackerPreview();
+    EXPECT_FALSE(services.previewPersonalTracker());
+    EXPECT_TRUE(services.showsStaffShell());
+
+    today.raiseRoleSwitcher();
+    EXPECT_TRUE(services.showRoleSwitcher());
+    today.raiseSignIn();
+    EXPECT_TRUE(services.showSignInSheet());
+    today.openSymptomQuiz();
+    EXPECT_TRUE(today.showSymptomQuiz());
+}

@@ -1,0 +1,142 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Clinic
+import Vessora.Tracking
+
+// The check-in card and the clinic section of Today inside the home shell, on a tall window so
+// that the whole column is on screen.
+Item {
+    id: scene
+    width: 390
+    height: 1800
+
+    Component {
+        id: homeComponent
+        HomeView {
+            anchors.fill: parent
+            screens: HomeScreens {
+                signInSheet: Component {
+                    Rectangle {
+                        objectName: "signInDouble"
+                        required property AppStore store
+                        required property ClinicServices clinic
+                    }
+                }
+                chat: Component {
+                    Rectangle {
+                        objectName: "chatDouble"
+                        signal closeRequested()
+                        required property AppStore store
+                        required property ClinicServices clinic
+                    }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "TodaySections"
+        when: windowShown
+        property var home: null
+
+        function makeToday(options) {
+            const store = fixture.makeStore(options || {})
+            home = createTemporaryObject(homeComponent, scene, { store: store })
+            verify(home)
+            tryCompare(home.controller, "bootstrapped", true)
+            const today = findChild(home, "customerShell").current
+            waitForRendering(today)
+            return today
+        }
+        function showTile(today, raw) {
+            const carousel = findChild(today, "todayClinicCarousel")
+            const tile = findChild(today, "clinicEntry-" + raw)
+            carousel.contentX = Math.min(tile.x, carousel.contentWidth - carousel.width)
+            waitForRendering(today)
+            return tile
+        }
+
+        function test_aChipSavesItsTagAndTheSummaryFollows() {
+            const today = makeToday({})
+            const chip = findChild(today, "quickCheckIn-Calm")
+            verify(!chip.isSelected)
+            verify(!findChild(today, "todayDaySummary").visible)
+            mouseClick(chip)
+            tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", true)
+            verify(fixture.journalJson().indexOf('"2026-03-11":{"flow":"None","note":"","tags":["Calm"]}') >= 0,
+                   fixture.journalJson())
+            tryCompare(findChild(today, "todayDaySummary"), "visible", true)
+            compare(findChild(today, "todaySummaryLine").text, Localization.tag("Calm", "vi"))
+
+            mouseClick(findChild(today, "quickCheckIn-Calm"))
+            tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", false)
+            verify(fixture.journalJson().indexOf('"2026-03-11"') < 0)
+        }
+
+        function test_aFailedSaveLeavesTheChipAndShowsTheError() {
+            const today = makeToday({ failWrites: true })
+            mouseClick(findChild(today, "quickCheckIn-Fatigue"))
+            compare(findChild(today, "quickCheckIn-Fatigue").isSelected, false)
+            compare(today.store.errorMessageKey, "error.vault_save")
+            compare(today.store.errorMessage, Localization.text("error.vault_save", "vi"))
+        }
+
+        function test_withoutASessionTheTilesAreLockedAndOpenTheSignInSheet() {
+            const today = makeToday({})
+            const entries = today.controller.clinicEntries
+            compare(entries.count, 9)
+            for (let i = 0; i < entries.count; ++i) {
+                const tile = findChild(today, "clinicEntry-" + entries.get(i).raw)
+                verify(tile, entries.get(i).raw)
+                verify(findChild(tile, "clinicEntryLock").visible)
+            }
+            mouseClick(showTile(today, "chat"))
+            compare(today.controller.activeClinicDestination, "")
+            const sheet = findChild(home, "clinicSignInSheet")
+            tryCompare(sheet, "opened", true)
+            compare(sheet.shownItem.objectName, "signInDouble")
+            compare(sheet.shownItem.clinic, home.clinic)
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+            compare(home.clinic.showSignInSheet, false)
+        }
+
+        function test_signedInAsACustomerTheTilesPushTheirScreens() {
+            const today = makeToday({ session: "customer" })
+            verify(home.clinic.isSignedIn)
+            verify(!findChild(showTile(today, "chat"), "clinicEntryLock").visible)
+            mouseClick(showTile(today, "chat"))
+            compare(today.controller.activeClinicDestination, "chat")
+            const stack = findChild(today, "todayStack")
+            tryCompare(stack, "depth", 2)
+            compare(stack.currentItem.objectName, "chatDouble")
+            compare(stack.currentItem.clinic, home.clinic)
+
+            stack.currentItem.closeRequested()
+            tryCompare(stack, "depth", 1)
+            tryCompare(stack, "busy", false)
+            compare(today.controller.activeClinicDestination, "")
+
+            // A destination without a screen handed in shows the placeholder.
+            mouseClick(showTile(today, "care"))
+            tryCompare(stack, "depth", 2)
+            compare(stack.currentItem.objectName, "clinicDestination-care")
+        }
+
+        function test_theAccountEntryAndRoleSwitcherRaiseTheirSheets() {
+            const today = makeToday({ session: "customer", language: "en" })
+            const session = home.clinic.session
+            compare(findChild(today, "clinicAccountTitle").text, session.displayName)
+            compare(findChild(today, "clinicAccountSubtitle").text,
+                    Localization.text("clinic.role.customer.title", "en") + " · " + session.phone)
+            mouseClick(findChild(today, "clinicSignInEntry"))
+            verify(home.clinic.showSignInSheet)
+            home.clinic.showSignInSheet = false
+            tryCompare(findChild(home, "clinicSignInSheet"), "visible", false)
+            mouseClick(findChild(today, "debugRoleSwitcherButton"))
+            verify(home.clinic.showRoleSwitcher)
+            verify(!findChild(today, "returnToStaffWorkspaceButton").visible)
+        }
+    }
+}
