@@ -7,7 +7,7 @@
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
-#include "support/FakePlatform.h"
+#include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 
 #include <QQmlEngine>
@@ -25,10 +25,8 @@ public:
     Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
-        device->fake.preferences.setValue(QStringLiteral("app-language"),
-                                          options.value(QStringLiteral("language"), QStringLiteral("vi")));
-        device->platform = device->fake.platform();
-        device->store = std::make_unique<vessora::core::AppStore>(device->platform);
+        device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->open();
         auto recording = std::make_unique<testing::RecordingRepository>(&device->fake.clock);
         device->repo = recording.get();
         device->clinic = std::make_unique<ClinicServices>(ClinicServiceConfig::local(), ClinicBuildMode::internalMock,
@@ -38,7 +36,6 @@ public:
             testing::await(device->clinic->switchRole(*role));
         for (const QVariant &name : options.value(QStringLiteral("failing")).toList())
             device->repo->failing.insert(name.toString());
-        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         QQmlEngine::setObjectOwnership(device->clinic.get(), QQmlEngine::CppOwnership);
         const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
                               {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
@@ -63,17 +60,11 @@ public:
     void reset() { m_devices.clear(); }
 
 private:
-    struct Device {
-        vessora::testing::FakePlatform fake;
-        vessora::platform::Platform platform;
-        std::unique_ptr<vessora::core::AppStore> store;
+    // The clinic facade goes before the store and the doubles.
+    struct Device : vessora::testing::StoreDevice {
         testing::RecordingRepository *repo = nullptr;
         std::unique_ptr<ClinicServices> clinic;
-        ~Device()
-        {
-            clinic.reset();
-            store.reset();
-        }
+        ~Device() override { clinic.reset(); }
     };
     std::vector<std::unique_ptr<Device>> m_devices;
 };

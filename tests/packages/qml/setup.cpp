@@ -5,7 +5,7 @@
 #include "packages/SymptomQuizEvaluation.h"
 #include "packages/SymptomQuizStore.h"
 #include "platform/Appearance.h"
-#include "support/FakePlatform.h"
+#include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 
 #include <QJsonDocument>
@@ -23,9 +23,8 @@ public:
     // options: language ("en"); savedRedFlag (true: a stored record with a red flag).
     Q_INVOKABLE vessora::core::AppStore *makeStore(const QVariantMap &options)
     {
-        auto device = std::make_unique<Device>();
-        device->fake.preferences.setValue(QStringLiteral("app-language"),
-                                          options.value(QStringLiteral("language"), QStringLiteral("en")));
+        auto device = std::make_unique<testing::StoreDevice>();
+        device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("en")));
         device->fake.clock.current = QDateTime(QDate(2026, 12, 14), QTime(9, 0), QTimeZone::utc());
         if (options.value(QStringLiteral("savedRedFlag")).toBool()) {
             packages::SymptomQuizSubmission s = packages::defaultSubmission();
@@ -33,10 +32,7 @@ public:
             packages::storeLatestSymptomQuizRecord(
                 device->fake.preferences, {s, packages::evaluateSymptomQuiz(s, device->fake.clock.current)});
         }
-        device->platform = device->fake.platform();
-        device->store = std::make_unique<core::AppStore>(device->platform);
-        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
-        core::AppStore *store = device->store.get();
+        core::AppStore *store = device->open();
         m_devices.push_back(std::move(device));
         return store;
     }
@@ -53,13 +49,7 @@ public:
     void reset() { m_devices.clear(); }
 
 private:
-    struct Device {
-        testing::FakePlatform fake;
-        platform::Platform platform;
-        std::unique_ptr<core::AppStore> store;
-        ~Device() { store.reset(); }
-    };
-    std::vector<std::unique_ptr<Device>> m_devices;
+    std::vector<std::unique_ptr<testing::StoreDevice>> m_devices;
 };
 
 VESSORA_QUICK_TEST_MAIN(packages_qml, PackagesFixture)

@@ -6,7 +6,7 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/Appearance.h"
-#include "support/FakePlatform.h"
+#include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 #include "support/JournalSamples.h"
 
@@ -28,18 +28,14 @@ public:
         auto device = std::make_unique<Device>();
         device->fake.clock.current = QDateTime::fromString(
             options.value(QStringLiteral("now"), QStringLiteral("2026-11-18T10:00")).toString(), Qt::ISODate);
-        device->fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference),
-                                          options.value(QStringLiteral("language"), QStringLiteral("vi")));
-        device->platform = device->fake.platform();
-        device->diagnostics = std::make_unique<core::Diagnostics>(device->platform);
-        device->store = std::make_unique<core::AppStore>(device->platform, device->diagnostics.get());
+        device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->open();
         core::Journal journal = testing::sampleJournal(options.value(QStringLiteral("sample")).toString());
         journal.onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
         journal.profile.hormonalContraception = options.value(QStringLiteral("contraception"), false).toBool();
         if (journal.onboarded)
             device->store->save([&](core::Journal &j) { j = journal; });
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
-        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         QObject *store = device->store.get();
         m_devices.push_back(std::move(device));
         return store;
@@ -91,13 +87,7 @@ public:
     void reset() { m_devices.clear(); }
 
 private:
-    struct Device {
-        testing::FakePlatform fake;
-        platform::Platform platform;
-        std::unique_ptr<core::Diagnostics> diagnostics;
-        std::unique_ptr<core::AppStore> store;
-        ~Device() { store.reset(); }
-    };
+    using Device = testing::StoreDevice;
     Device *find(QObject *store) const
     {
         for (const auto &d : m_devices)

@@ -7,7 +7,7 @@
 #include "core/Diagnostics.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
-#include "support/FakePlatform.h"
+#include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 
 #include <QCoro/QCoroTask>
@@ -24,24 +24,19 @@ public:
     // fail). Answers the store.
     Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
     {
-        auto device = std::make_unique<Device>();
+        auto device = std::make_unique<vessora::testing::StoreDevice>();
         device->fake.clock.current =
             QDateTime::fromString(options.value(QStringLiteral("now"), QStringLiteral("2026-03-11T09:00")).toString(),
                                   Qt::ISODate);
-        device->fake.preferences.setValue(QString::fromLatin1(vessora::core::AppStore::kLanguagePreference),
-                                          options.value(QStringLiteral("language"), QStringLiteral("vi")));
-        device->platform = device->fake.platform();
+        device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("vi")));
         const QString role = options.value(QStringLiteral("session")).toString();
         if (!role.isEmpty()) {
             vessora::clinic::ClinicServices services(vessora::clinic::ClinicServiceConfig::local(),
                                                      vessora::clinic::ClinicBuildMode::internalMock, device->platform);
             QCoro::waitFor(services.switchRole(*vessora::clinic::fromRawValue<vessora::clinic::ClinicRole>(role)));
         }
-        device->diagnostics = std::make_unique<vessora::core::Diagnostics>(device->platform);
-        device->store = std::make_unique<vessora::core::AppStore>(device->platform, device->diagnostics.get());
-        device->store->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
+        device->open()->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
-        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
         QObject *store = device->store.get();
         m_devices.push_back(std::move(device));
         return store;
@@ -57,14 +52,7 @@ public:
     vessora::platform::Haptics *haptics = nullptr;
 
 private:
-    struct Device {
-        vessora::testing::FakePlatform fake;
-        vessora::platform::Platform platform;
-        std::unique_ptr<vessora::core::Diagnostics> diagnostics;
-        std::unique_ptr<vessora::core::AppStore> store;
-        ~Device() { store.reset(); }
-    };
-    std::vector<std::unique_ptr<Device>> m_devices;
+    std::vector<std::unique_ptr<vessora::testing::StoreDevice>> m_devices;
 };
 
 int main(int argc, char **argv)
