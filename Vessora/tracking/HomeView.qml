@@ -184,9 +184,12 @@ Item {
             }
             if (!home.showsStaffShell)
                 return
-            const item = root.screens.staffShell
-                ? root.screens.staffShell.createObject(staffShell, { store: root.store, clinic: root.clinic })
-                : staffPlaceholder.createObject(staffShell)
+            if (root.screens.staffShell)
+                place(root.screens.staffShell.createObject(staffShell, { store: root.store, clinic: root.clinic }))
+            else
+                place(staffPlaceholder.createObject(staffShell))
+        }
+        function place(item: Item) {
             if (item)
                 item.anchors.fill = staffShell
             current = item
