@@ -1,9 +1,13 @@
 // Scenes of the clinic customer screens: the sign-in sheet (empty, with a code requested, with
-// an error, signed in), the role switcher, and the shared clinic pieces. Each runs over the
+// an error, signed in), the role switcher, the shared clinic pieces, booking (with slots, after
+// a booking), appointments (upcoming, past, staff) and the exam calendar. Each runs over the
 // platform doubles with their fixed clock (2026-03-15 09:00) and the local clinic store in
 // memory, seeded with its sample data.
 #include "SceneRegistry.h"
 
+#include "clinic-customer/ClinicAppointmentsController.h"
+#include "clinic-customer/ClinicBookingController.h"
+#include "clinic-customer/ClinicExamCalendarController.h"
 #include "clinic-customer/ClinicSignInController.h"
 #include "clinic-customer/RoleSwitcherController.h"
 #include "clinic/ClinicServices.h"
@@ -25,6 +29,9 @@ using namespace vessora::clinic_customer;
 
 const QUrl kSignInSheet(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicSignInSheet.qml"));
 const QUrl kRoleSwitcher(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/DebugRoleSwitcherSheet.qml"));
+const QUrl kBooking(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicBookingView.qml"));
+const QUrl kAppointments(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicAppointmentsView.qml"));
+const QUrl kExamCalendar(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicExamCalendarView.qml"));
 const QUrl kPieces(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicPiecesGallery.qml"));
 
 template<class T>
@@ -103,6 +110,33 @@ std::function<QVariantMap(SceneContext &)> signInScene(std::optional<ClinicRole>
     };
 }
 
+// The booking screen with tomorrow's slots loaded and, when asked, a booking made.
+std::function<QVariantMap(SceneContext &)> bookingScene(bool book)
+{
+    return [=](SceneContext &ctx) {
+        auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
+        auto *screen = device->makeController<ClinicBookingController>(ctx);
+        screen->appear();
+        await(screen->loadSlots());
+        if (book) {
+            screen->selectPackage(QStringLiteral("cycle-hormone-balance"));
+            screen->setNotes(QStringLiteral("Lần đầu khám"));
+            await(screen->submit());
+        }
+        return device->properties(screen);
+    };
+}
+
+std::function<QVariantMap(SceneContext &)> appointmentsScene(ClinicRole role, int segment)
+{
+    return [=](SceneContext &ctx) {
+        auto *device = new ClinicSceneDevice(ctx, role);
+        auto *screen = device->makeController<ClinicAppointmentsController>(ctx);
+        screen->setSegment(segment);
+        return device->properties(screen);
+    };
+}
+
 std::vector<Scene> clinicCustomerScenes()
 {
     return {
@@ -114,6 +148,22 @@ std::vector<Scene> clinicCustomerScenes()
               signInScene(ClinicRole::customer, nullptr, false)},
         Scene{QStringLiteral("clinic-role-switcher"), kRoleSwitcher, 390, 1000,
               [](SceneContext &ctx) { return (new ClinicSceneDevice(ctx, ClinicRole::customer))->properties(); }},
+        Scene{QStringLiteral("clinic-booking"), kBooking, 390, 1500, bookingScene(false)},
+        Scene{QStringLiteral("clinic-booking-booked"), kBooking, 390, 1500, bookingScene(true)},
+        Scene{QStringLiteral("clinic-appointments-upcoming"), kAppointments, 390, 844,
+              appointmentsScene(ClinicRole::customer, 0)},
+        Scene{QStringLiteral("clinic-appointments-past"), kAppointments, 390, 844,
+              appointmentsScene(ClinicRole::customer, 1)},
+        Scene{QStringLiteral("clinic-appointments-staff"), kAppointments, 390, 1100,
+              appointmentsScene(ClinicRole::staffReception, 0)},
+        Scene{QStringLiteral("clinic-exam-calendar"), kExamCalendar, 390, 1000,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::manager);
+                  auto *screen = device->makeController<ClinicExamCalendarController>(ctx);
+                  screen->appear();
+                  await(screen->loadSlots());
+                  return device->properties(screen);
+              }},
         Scene{QStringLiteral("clinic-pieces"), kPieces, 390, 1000,
               [](SceneContext &ctx) {
                   new ClinicSceneDevice(ctx, std::nullopt); // the scene's appearance

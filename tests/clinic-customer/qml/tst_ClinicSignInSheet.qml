@@ -97,8 +97,8 @@ Item {
             const signOut = findChild(sheet, "clinicSignOutButton")
             verify(signOut.visible)
             mouseClick(signOut)
-            tryVerify(() => !sheet.clinic.isSignedIn)
-            verify(!sheet.clinic.showSignInSheet)
+            tryVerify(() => !sheet.clinic.showSignInSheet)
+            verify(!sheet.clinic.isSignedIn)
         }
 
         function test_closeButtonLowersTheFlag() {

@@ -1,0 +1,164 @@
+#include "ClinicAppointmentsController.h"
+
+#include "ClinicDates.h"
+#include "core/DayKey.h"
+
+namespace vessora::clinic_customer {
+
+using clinic::AppointmentStatus;
+using clinic::ClinicAppointment;
+
+ClinicAppointmentsController::ClinicAppointmentsController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+              QStringLiteral("customerLine"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
+              QStringLiteral("when"), QStringLiteral("roomName"), QStringLiteral("clinicianName"),
+              QStringLiteral("notes"), QStringLiteral("showConfirm"), QStringLiteral("showReschedule"),
+              QStringLiteral("showComplete"), QStringLiteral("showCancel"), QStringLiteral("showStaffActions")})
+{
+    connect(&m_acting, &ClinicBusyFlag::busyChanged, this, &ClinicAppointmentsController::actingChanged);
+}
+
+bool ClinicAppointmentsController::isUpcoming(const ClinicAppointment &appointment, const QDateTime &now)
+{
+    if (appointment.status == AppointmentStatus::completed || appointment.status == AppointmentStatus::cancelled)
+        return false;
+    return appointment.scheduledAt >= core::Calendar().addDays(now, -1);
+}
+
+ClinicAppointmentsController::Offer ClinicAppointmentsController::offerFor(AppointmentStatus status, bool staff)
+{
+    switch (status) {
+    case AppointmentStatus::pending:
+        return staff ? Offer{.confirm = true, .reschedule = true, .complete = true} : Offer{.cancel = true};
+    case AppointmentStatus::confirmed:
+        return staff ? Offer{.reschedule = true, .complete = true} : Offer{.cancel = true};
+    case AppointmentStatus::rescheduled:
+        return staff ? Offer{.confirm = true, .reschedule = true, .complete = true} : Offer{};
+    case AppointmentStatus::completed:
+    case AppointmentStatus::cancelled:
+        return {};
+    }
+    return {};
+}
+
+void ClinicAppointmentsController::attach(clinic::ClinicServices *clinic)
+{
+    connect(clinic, &clinic::ClinicServices::appointmentsChanged, this, &ClinicAppointmentsController::refresh);
+    connect(clinic, &clinic::ClinicServices::sessionChanged, this, &ClinicAppointmentsController::refresh);
+}
+
+void ClinicAppointmentsController::setSegment(int segment)
+{
+    if (m_segment == segment)
+        return;
+    m_segment = segment;
+    emit segmentChanged();
+    refresh();
+}
+
+QString ClinicAppointmentsController::badgeText() const
+{
+    return staffViewer() ? core::localized(clinic::titleKey(viewerRole()), language())
+                         : core::localized(QString::fromLatin1(QT_TRID_NOOP("packages.example_badge")), language());
+}
+
+QString ClinicAppointmentsController::titleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.appt.staff_title") : QT_TRID_NOOP("clinic.appt.title"));
+}
+
+QString ClinicAppointmentsController::subtitleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.appt.staff_subtitle")
+                                             : QT_TRID_NOOP("clinic.appt.subtitle"));
+}
+
+QString ClinicAppointmentsController::emptyTitleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.appt.staff_title")
+                                             : QT_TRID_NOOP("clinic.appt.nav_title"));
+}
+
+void ClinicAppointmentsController::refresh()
+{
+    emit audienceChanged();
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        const QDateTime now = clinic()->now();
+        const bool staff = staffViewer();
+        for (const ClinicAppointment &a : clinic()->appointments()) {
+            if (isUpcoming(a, now) != (m_segment == 0))
+                continue;
+            const Offer offer = offerFor(a.status, staff);
+            rows.append({{QStringLiteral("key"), a.id},
+                         {QStringLiteral("identifier"), QStringLiteral("appointmentCard-") + a.id},
+                         {QStringLiteral("titleKey"), a.packageTitleKey},
+                         {QStringLiteral("customerLine"),
+                          staff ? a.customerName + QStringLiteral(" · ") + a.phone : QString()},
+                         {QStringLiteral("statusKey"), clinic::labelKey(a.status)},
+                         {QStringLiteral("statusHighlighted"), a.status == AppointmentStatus::confirmed},
+                         {QStringLiteral("when"), dates::weekdayDayMonthTime(a.scheduledAt, language())},
+                         {QStringLiteral("roomName"), a.roomName},
+                         {QStringLiteral("clinicianName"), a.clinicianName},
+                         {QStringLiteral("notes"), a.notes},
+                         {QStringLiteral("showConfirm"), offer.confirm},
+                         {QStringLiteral("showReschedule"), offer.reschedule},
+                         {QStringLiteral("showComplete"), offer.complete},
+                         {QStringLiteral("showCancel"), offer.cancel},
+                         {QStringLiteral("showStaffActions"), offer.confirm || offer.reschedule || offer.complete}});
+        }
+    }
+    m_rows.setRows(std::move(rows));
+}
+
+void ClinicAppointmentsController::startAction(const QString &appointmentID, const QString &action)
+{
+    static const QHash<QString, Action> actions{{QStringLiteral("confirm"), Action::confirm},
+                                                {QStringLiteral("reschedule"), Action::reschedule},
+                                                {QStringLiteral("complete"), Action::complete},
+                                                {QStringLiteral("cancel"), Action::cancel}};
+    const auto found = actions.constFind(action);
+    if (found != actions.constEnd())
+        detach(act(appointmentID, *found));
+}
+
+QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action action)
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    // The appointment as shown when tapped; the new date is fixed now.
+    std::optional<ClinicAppointment> shown;
+    for (const ClinicAppointment &a : services->appointments())
+        if (a.id == appointmentID)
+            shown = a;
+    if (!shown)
+        co_return;
+    auto hold = m_acting.tryHold();
+    if (!hold)
+        co_return;
+    AppointmentStatus status = AppointmentStatus::confirmed;
+    std::optional<QDateTime> newDate;
+    switch (action) {
+    case Action::confirm:
+        status = AppointmentStatus::confirmed;
+        break;
+    case Action::reschedule:
+        status = AppointmentStatus::rescheduled;
+        newDate = core::Calendar().addDays(shown->scheduledAt, 1);
+        break;
+    case Action::complete:
+        status = AppointmentStatus::completed;
+        break;
+    case Action::cancel:
+        status = AppointmentStatus::cancelled;
+        break;
+    }
+    const auto result = co_await services->repository().updateAppointmentStatus(shown->id, status, newDate);
+    if (!services || !result.ok())
+        co_return;
+    co_await services->refresh();
+}
+
+} // namespace vessora::clinic_customer

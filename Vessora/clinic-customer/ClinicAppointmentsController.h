@@ -1,0 +1,85 @@
+#pragma once
+
+// The appointments screen: the loaded appointments split into upcoming and past, the actions a
+// card offers by status and role, and the status changes (confirm, reschedule by one calendar
+// day at the same clock time, complete, cancel) each followed by a refresh of the facade.
+//
+// Upcoming: neither completed nor cancelled, and scheduled at or after "now" moved back one
+// calendar day. Past: everything else. Both keep the order of the facade's list.
+
+#include "ClinicBusyFlag.h"
+#include "ClinicRowModel.h"
+#include "ClinicScreenController.h"
+
+namespace vessora::clinic_customer {
+
+class ClinicAppointmentsController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // 0 upcoming, 1 past.
+    Q_PROPERTY(int segment READ segment WRITE setSegment NOTIFY segmentChanged)
+    // Rows: key, identifier, titleKey, customerLine (staff only; empty otherwise), statusKey,
+    // statusHighlighted, when, roomName, clinicianName, notes, showConfirm, showReschedule,
+    // showComplete, showCancel, showStaffActions.
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *appointments READ appointments CONSTANT)
+    // The header's badge text (already resolved), title and subtitle keys, and the empty card's
+    // title key, by audience.
+    Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY audienceChanged)
+    Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
+    Q_PROPERTY(QString emptyTitleKey READ emptyTitleKey NOTIFY audienceChanged)
+    // A status change is under way (the action buttons wait for it).
+    Q_PROPERTY(bool acting READ acting NOTIFY actingChanged)
+
+public:
+    enum class Action { confirm, reschedule, complete, cancel };
+    struct Offer {
+        bool confirm = false;
+        bool reschedule = false;
+        bool complete = false;
+        bool cancel = false;
+        bool operator==(const Offer &) const = default;
+    };
+
+    explicit ClinicAppointmentsController(QObject *parent = nullptr);
+
+    static bool isUpcoming(const clinic::ClinicAppointment &appointment, const QDateTime &now);
+    static bool isPast(const clinic::ClinicAppointment &appointment, const QDateTime &now)
+    {
+        return !isUpcoming(appointment, now);
+    }
+    // What a card offers, by status and audience.
+    static Offer offerFor(clinic::AppointmentStatus status, bool staff);
+
+    int segment() const { return m_segment; }
+    void setSegment(int segment);
+    ClinicRowModel *appointments() { return &m_rows; }
+    QString badgeText() const;
+    QString titleKey() const;
+    QString subtitleKey() const;
+    QString emptyTitleKey() const;
+    bool acting() const { return m_acting.busy(); }
+
+    // Applies the action to the appointment as currently loaded ("confirm", "reschedule",
+    // "complete" or "cancel"); a refusal changes nothing and shows nothing.
+    QCoro::Task<> act(QString appointmentID, Action action);
+    Q_INVOKABLE void startAction(const QString &appointmentID, const QString &action);
+    // Recomputes the list with a fresh "now" (also done on every change it follows).
+    Q_INVOKABLE void reload() { refresh(); }
+
+signals:
+    void segmentChanged();
+    void audienceChanged();
+    void actingChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    int m_segment = 0;
+    ClinicRowModel m_rows;
+    ClinicBusyFlag m_acting;
+};
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The appointments screen: upcoming and past appointments; staff confirm, move by a day and
+// complete, customers cancel and can book a new visit.
+ClinicScreenFrame {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicAppointmentsController controller: ClinicAppointmentsController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    title: qsTrId("clinic.appt.nav_title")
+    identifier: "clinicAppointmentsScreen"
+    badge: controller.badgeText
+    heading: qsTrId(controller.titleKey)
+    subtitle: qsTrId(controller.subtitleKey)
+
+    StackView.onActivating: controller.reload()
+
+    Component {
+        id: bookingScreen
+        ClinicBookingView {}
+    }
+
+    ClinicSegmentedControl {
+        objectName: "appointmentsSegment"
+        titles: [qsTrId("clinic.appt.segment_upcoming"), qsTrId("clinic.appt.segment_past")]
+        current: view.controller.segment
+        onChosen: index => view.controller.segment = index
+    }
+
+    AbstractButton {
+        id: bookNew
+        objectName: "appointmentsBookNewButton"
+        visible: !view.controller.staffViewer
+        Layout.fillWidth: true
+        implicitHeight: implicitContentHeight + 2 * LUMAESpacing.medium
+        text: qsTrId("clinic.appt.book_new")
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        onClicked: {
+            if (view.StackView.view)
+                view.StackView.view.push(bookingScreen, { store: view.store, clinic: view.clinic })
+        }
+        contentItem: Item {
+            implicitHeight: children[0].implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: LUMAESpacing.small
+                LUMAESymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "calendar.badge.plus"
+                    pointSize: 15
+                    color: LUMAEPalette.onAccent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: bookNew.text
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.onAccent
+                }
+            }
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: LUMAEPalette.plumFixed
+            opacity: bookNew.down ? 0.8 : 1
+        }
+    }
+
+    LUMAEEmptyStateCard {
+        objectName: "appointmentsEmpty"
+        visible: view.controller.appointments.count === 0
+        artwork: "LUMAEEmptyNoAppointments"
+        title: qsTrId(view.controller.emptyTitleKey)
+        message: qsTrId("clinic.appt.empty")
+    }
+
+    Repeater {
+        model: view.controller.appointments
+        delegate: LUMAECardSurface {
+            id: card
+            required property string key
+            required property string identifier
+            required property string titleKey
+            required property string customerLine
+            required property string statusKey
+            required property bool statusHighlighted
+            required property string when
+            required property string roomName
+            required property string clinicianName
+            required property string notes
+            required property bool showConfirm
+            required property bool showReschedule
+            required property bool showComplete
+            required property bool showCancel
+            required property bool showStaffActions
+
+            objectName: identifier
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.small
+
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: LUMAESpacing.xxxSmall
+                    ClinicSectionTitle { text: qsTrId(card.titleKey) }
+                    Text {
+                        visible: card.customerLine.length > 0
+                        Layout.fillWidth: true
+                        text: card.customerLine
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                        color: LUMAEPalette.ink
+                    }
+                }
+                ClinicStatusPill {
+                    Layout.alignment: Qt.AlignTop
+                    text: qsTrId(card.statusKey)
+                    highlighted: card.statusHighlighted
+                }
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.medium
+                ClinicIconLabel { symbol: "clock"; text: card.when }
+                ClinicIconLabel { symbol: "door.left.hand.open"; text: card.roomName }
+            }
+            ClinicIconLabel {
+                Layout.fillWidth: true
+                symbol: "stethoscope"
+                text: card.clinicianName
+            }
+            Text {
+                visible: card.notes.length > 0
+                Layout.fillWidth: true
+                text: card.notes
+                wrapMode: Text.WordWrap
+                font: LUMAEType.caption
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.9)
+            }
+            Rectangle {
+                visible: card.showStaffActions
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+            }
+            LUMAEChipFlowLayout {
+                visible: card.showStaffActions
+                Layout.fillWidth: true
+                horizontalSpacing: LUMAESpacing.small
+                verticalSpacing: LUMAESpacing.small
+                ClinicActionPill {
+                    objectName: "apptConfirm-" + card.key
+                    visible: card.showConfirm
+                    filled: true
+                    enabled: !view.controller.acting
+                    text: qsTrId("clinic.appt.action.confirm")
+                    onClicked: view.controller.startAction(card.key, "confirm")
+                }
+                ClinicActionPill {
+                    objectName: "apptReschedule-" + card.key
+                    visible: card.showReschedule
+                    enabled: !view.controller.acting
+                    text: qsTrId("clinic.appt.action.reschedule")
+                    onClicked: view.controller.startAction(card.key, "reschedule")
+                }
+                ClinicActionPill {
+                    objectName: "apptComplete-" + card.key
+                    visible: card.showComplete
+                    enabled: !view.controller.acting
+                    text: qsTrId("clinic.appt.action.complete")
+                    onClicked: view.controller.startAction(card.key, "complete")
+                }
+            }
+            AbstractButton {
+                id: cancel
+                visible: card.showCancel
+                enabled: !view.controller.acting
+                Layout.topMargin: LUMAESpacing.xxxSmall
+                implicitWidth: implicitContentWidth
+                implicitHeight: Math.max(32, implicitContentHeight)
+                text: qsTrId("clinic.appt.action.cancel")
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: view.controller.startAction(card.key, "cancel")
+                contentItem: Text {
+                    text: cancel.text
+                    verticalAlignment: Text.AlignVCenter
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.plum
+                    opacity: cancel.down || !cancel.enabled ? 0.5 : 1
+                }
+                background: Item {}
+            }
+        }
+    }
+}

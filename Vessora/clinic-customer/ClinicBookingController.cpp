@@ -1,0 +1,265 @@
+#include "ClinicBookingController.h"
+
+#include "ClinicDates.h"
+#include "clinic/ServicePackage.h"
+#include "core/DayKey.h"
+
+namespace vessora::clinic_customer {
+
+using clinic::ExamSlot;
+
+namespace {
+
+QString initialPackageID()
+{
+    const auto &catalog = clinic::ServicePackage::catalog();
+    return catalog.isEmpty() ? QStringLiteral("essential-gyne-check") : catalog.first().id;
+}
+
+} // namespace
+
+ClinicBookingController::ClinicBookingController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_packageRows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+                     QStringLiteral("detail"), QStringLiteral("artwork"), QStringLiteral("selected")})
+    , m_slotRows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("time"),
+                  QStringLiteral("roomName"), QStringLiteral("available"), QStringLiteral("selected")})
+    , m_selectedPackageID(initialPackageID())
+{
+    connect(&m_submitting, &ClinicBusyFlag::busyChanged, this, [this] {
+        emit submittingChanged();
+        emit submitEnabledChanged();
+    });
+}
+
+std::optional<QString> ClinicBookingController::chooseSlot(const QList<ExamSlot> &candidates,
+                                                           const std::optional<QString> &current)
+{
+    if (current) {
+        for (const ExamSlot &slot : candidates)
+            if (slot.id == *current && slot.available)
+                return current;
+    }
+    for (const ExamSlot &slot : candidates)
+        if (slot.available)
+            return slot.id;
+    return std::nullopt;
+}
+
+QString ClinicBookingController::artworkFor(const QString &packageID)
+{
+    if (packageID == QLatin1String("cycle-hormone-balance"))
+        return QStringLiteral("LUMAEPkgCycleHormone");
+    if (packageID == QLatin1String("period-comfort-pelvic"))
+        return QStringLiteral("LUMAEPkgSkinWellness");
+    if (packageID == QLatin1String("personal-care-consult"))
+        return QStringLiteral("LUMAEPkgPrepregnancy");
+    return QStringLiteral("LUMAEPkgGynecology");
+}
+
+void ClinicBookingController::attach(clinic::ClinicServices *clinic)
+{
+    connect(clinic, &clinic::ClinicServices::packagesChanged, this, &ClinicBookingController::updatePackageRows);
+}
+
+void ClinicBookingController::refresh()
+{
+    if (!m_selectedDate.isValid() && clinic()) {
+        m_selectedDate = core::Calendar().addDays(clinic()->now(), 1);
+        emit selectedDateChanged();
+    }
+    updatePackageRows();
+    updateSlotRows();
+    emit selectedDateChanged(); // the date's text follows the language
+    emit bannerChanged();
+}
+
+void ClinicBookingController::updatePackageRows()
+{
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        for (const clinic::ServicePackage &p : clinic()->packages()) {
+            rows.append({{QStringLiteral("key"), p.id},
+                         {QStringLiteral("identifier"), QStringLiteral("bookingPackage-") + p.id},
+                         {QStringLiteral("titleKey"), p.titleKey},
+                         {QStringLiteral("detail"), core::localized(p.durationKey, language()) + QStringLiteral(" · ")
+                                                        + core::localized(p.priceKey, language())},
+                         {QStringLiteral("artwork"), artworkFor(p.id)},
+                         {QStringLiteral("selected"), p.id == m_selectedPackageID}});
+        }
+    }
+    m_packageRows.setRows(std::move(rows));
+}
+
+void ClinicBookingController::updateSlotRows()
+{
+    QList<QVariantMap> rows;
+    int position = 0;
+    for (const ExamSlot &slot : m_slots) {
+        rows.append({{QStringLiteral("key"), slot.id},
+                     {QStringLiteral("identifier"), QStringLiteral("bookingSlot-%1").arg(position++)},
+                     {QStringLiteral("time"), dates::time(slot.date, language())},
+                     {QStringLiteral("roomName"), slot.roomName},
+                     {QStringLiteral("available"), slot.available},
+                     {QStringLiteral("selected"), m_selectedSlotID == slot.id}});
+    }
+    m_slotRows.setRows(std::move(rows));
+}
+
+void ClinicBookingController::selectPackage(const QString &id)
+{
+    if (m_selectedPackageID == id)
+        return;
+    m_selectedPackageID = id;
+    emit selectedPackageIDChanged();
+    updatePackageRows();
+}
+
+void ClinicBookingController::setSelectedSlotID(std::optional<QString> id)
+{
+    if (m_selectedSlotID == id)
+        return;
+    m_selectedSlotID = std::move(id);
+    emit selectedSlotIDChanged();
+    emit submitEnabledChanged();
+    updateSlotRows();
+}
+
+void ClinicBookingController::selectSlot(const QString &id)
+{
+    for (const ExamSlot &slot : m_slots) {
+        if (slot.id == id && slot.available) {
+            setSelectedSlotID(id);
+            return;
+        }
+    }
+}
+
+QString ClinicBookingController::selectedSlotLine() const
+{
+    for (const ExamSlot &slot : m_slots)
+        if (m_selectedSlotID == slot.id)
+            return slot.clinicianName + QStringLiteral(" · ") + slot.roomName;
+    return {};
+}
+
+QString ClinicBookingController::dateText() const
+{
+    return m_selectedDate.isValid() ? dates::dayMonthYear(m_selectedDate, language()) : QString();
+}
+
+QString ClinicBookingController::dayKey() const
+{
+    return m_selectedDate.isValid() ? core::dayKey(m_selectedDate) : QString();
+}
+
+bool ClinicBookingController::canGoBackADay() const
+{
+    return clinic() && m_selectedDate.isValid() && core::dayKey(m_selectedDate) > core::dayKey(clinic()->now());
+}
+
+void ClinicBookingController::setSelectedDate(const QDateTime &date)
+{
+    if (!date.isValid() || date == m_selectedDate)
+        return;
+    const bool newDay = !m_selectedDate.isValid() || core::dayKey(date) != core::dayKey(m_selectedDate);
+    m_selectedDate = date;
+    emit selectedDateChanged();
+    if (newDay && m_appeared)
+        startLoad();
+}
+
+void ClinicBookingController::previousDay()
+{
+    if (canGoBackADay())
+        setSelectedDate(core::Calendar().addDays(m_selectedDate, -1));
+}
+
+void ClinicBookingController::nextDay()
+{
+    if (m_selectedDate.isValid())
+        setSelectedDate(core::Calendar().addDays(m_selectedDate, 1));
+}
+
+void ClinicBookingController::setNotes(const QString &notes)
+{
+    if (m_notes == notes)
+        return;
+    m_notes = notes;
+    emit notesChanged();
+}
+
+QString ClinicBookingController::bannerDetail() const
+{
+    if (!m_booked)
+        return {};
+    return core::localized(m_booked->packageTitleKey, language()) + QStringLiteral(" · ")
+        + dates::dayShortMonthTime(m_booked->scheduledAt, language());
+}
+
+void ClinicBookingController::appear()
+{
+    if (!clinic())
+        return;
+    refresh();
+    if (!m_appeared) {
+        m_appeared = true;
+        startLoad();
+    }
+}
+
+void ClinicBookingController::startLoad()
+{
+    detach(loadSlots());
+}
+
+QCoro::Task<> ClinicBookingController::loadSlots()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services || !m_selectedDate.isValid())
+        co_return;
+    QPointer<ClinicBookingController> self(this);
+    const quint64 ticket = ++m_loadTicket;
+    auto result = co_await services->repository().examSlots(m_selectedDate);
+    if (!self || ticket != m_loadTicket)
+        co_return; // gone, or overtaken by the load of a later choice
+    m_slots = result.ok() ? std::move(result).value() : QList<ExamSlot>();
+    const auto choice = chooseSlot(m_slots, m_selectedSlotID);
+    updateSlotRows();
+    setSelectedSlotID(choice);
+    emit selectedSlotIDChanged(); // the clinician line reads the new list
+}
+
+QCoro::Task<> ClinicBookingController::submit()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    std::optional<ExamSlot> slot;
+    for (const ExamSlot &s : m_slots)
+        if (m_selectedSlotID == s.id)
+            slot = s;
+    if (!slot)
+        co_return;
+    auto hold = m_submitting.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<ClinicBookingController> self(this);
+    const clinic::BookingDraft draft{.packageID = m_selectedPackageID,
+                                     .slotDate = slot->date,
+                                     .clinicianName = slot->clinicianName,
+                                     .roomName = slot->roomName,
+                                     .notes = m_notes};
+    auto booked = co_await services->repository().bookAppointment(draft);
+    if (!self || !services || !booked.ok())
+        co_return; // a refused booking is dropped silently; the button comes back
+    co_await services->refresh();
+    if (!self)
+        co_return;
+    m_booked = std::move(booked).value();
+    emit bannerChanged();
+    setNotes({});
+    co_await loadSlots();
+}
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The booking screen: a service package, a day and one of its free exam slots, optional notes;
+// after a booking the confirmation banner shows the package and the time.
+ClinicScreenFrame {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicBookingController controller: ClinicBookingController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    title: qsTrId("clinic.booking.nav_title")
+    identifier: "clinicBookingScreen"
+    badge: qsTrId("packages.example_badge")
+    heading: qsTrId("clinic.booking.title")
+    subtitle: qsTrId("clinic.booking.subtitle")
+    headerAppearIndex: 0
+
+    Component.onCompleted: controller.appear()
+
+    Rectangle {
+        objectName: "bookingSuccessBanner"
+        visible: view.controller.bannerVisible
+        opacity: visible ? 1 : 0
+        Layout.fillWidth: true
+        implicitHeight: bannerColumn.implicitHeight + 2 * LUMAESpacing.mediumLarge
+        radius: LUMAERadius.card
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.valueDuration } }
+        ColumnLayout {
+            id: bannerColumn
+            x: LUMAESpacing.mediumLarge
+            y: LUMAESpacing.mediumLarge
+            width: parent.width - 2 * LUMAESpacing.mediumLarge
+            spacing: LUMAESpacing.xSmall
+            ClinicIconLabel {
+                Layout.fillWidth: true
+                symbol: "checkmark.seal.fill"
+                text: qsTrId("clinic.booking.confirmed_banner")
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                color: LUMAEPalette.plum
+            }
+            Text {
+                objectName: "bookingBannerDetail"
+                Layout.fillWidth: true
+                text: view.controller.bannerDetail
+                wrapMode: Text.WordWrap
+                font: LUMAEType.caption
+                color: LUMAEPalette.ink
+            }
+        }
+    }
+
+    LUMAECardSurface {
+        id: packageCard
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        LUMAEAppear { target: packageCard; index: 1 }
+        LUMAESelectionHaptic { trigger: view.controller.selectedPackageID }
+
+        ClinicSectionTitle { text: qsTrId("clinic.booking.step_package") }
+        Repeater {
+            model: view.controller.packages
+            delegate: Item {
+                id: row
+                required property string key
+                required property string identifier
+                required property string titleKey
+                required property string detail
+                required property string artwork
+                required property bool selected
+
+                objectName: identifier
+                Layout.fillWidth: true
+                implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.smallMedium
+                Accessible.role: Accessible.Button
+                Accessible.name: titleText.text
+                Accessible.description: detail
+                Accessible.checkable: true
+                Accessible.checked: selected
+                Accessible.onPressAction: view.controller.selectedPackageID = key
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: LUMAERadius.card
+                    color: row.selected ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                                        : LUMAEPalette.alpha(LUMAEPalette.background, 0.68)
+                    border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.65)
+                    border.width: row.selected ? 1.4 : 0
+                }
+                RowLayout {
+                    id: rowLayout
+                    x: LUMAESpacing.smallMedium
+                    y: LUMAESpacing.smallMedium
+                    width: parent.width - 2 * LUMAESpacing.smallMedium
+                    spacing: LUMAESpacing.medium
+                    Item {
+                        implicitWidth: 48
+                        implicitHeight: 48
+                        LUMAEArtwork {
+                            anchors.fill: parent
+                            name: row.artwork
+                            cornerRadius: 11
+                        }
+                        LUMAEShape {
+                            anchors.fill: parent
+                            cornerRadius: 11
+                            strokeColor: row.selected ? LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.65)
+                                                      : LUMAEPalette.alpha(LUMAEPalette.copper, 0.25)
+                            strokeWidth: 0.9
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 3
+                        Text {
+                            id: titleText
+                            Layout.fillWidth: true
+                            text: qsTrId(row.titleKey)
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                            color: LUMAEPalette.plum
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: row.detail
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+                        }
+                    }
+                    LUMAESymbol {
+                        Layout.leftMargin: LUMAESpacing.xSmall
+                        name: row.selected ? "checkmark.circle.fill" : "circle"
+                        pointSize: 19
+                        color: row.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
+                    }
+                }
+                LUMAECardPressStyle {
+                    pressedScale: 0.985
+                    onClicked: view.controller.selectedPackageID = row.key
+                }
+            }
+        }
+    }
+
+    LUMAECardSurface {
+        id: slotCard
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.medium
+        LUMAEAppear { target: slotCard; index: 2 }
+
+        ClinicSectionTitle { text: qsTrId("clinic.booking.step_slot") }
+
+        // The day: back (not before today) and forward one day at a time.
+        RowLayout {
+            objectName: "bookingDatePicker"
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.small
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("clinic.booking.date_label")
+                font: LUMAEType.subheadline
+                color: LUMAEPalette.ink
+            }
+            ClinicDayStepButton {
+                objectName: "bookingPreviousDay"
+                symbol: "lumae-icon-chevron-left"
+                enabled: view.controller.canGoBackADay
+                Accessible.name: qsTrId("clinic.booking.previous_day")
+                onClicked: view.controller.previousDay()
+            }
+            Text {
+                objectName: "bookingDateText"
+                text: view.controller.dateText
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                color: LUMAEPalette.plumFixed
+            }
+            ClinicDayStepButton {
+                objectName: "bookingNextDay"
+                symbol: "lumae-icon-chevron-right"
+                Accessible.name: qsTrId("clinic.booking.next_day")
+                onClicked: view.controller.nextDay()
+            }
+        }
+
+        LUMAEChipFlowLayout {
+            Layout.fillWidth: true
+            horizontalSpacing: LUMAESpacing.small
+            verticalSpacing: LUMAESpacing.small
+            LUMAESelectionHaptic { trigger: view.controller.selectedSlotID }
+            Repeater {
+                model: view.controller.examSlots
+                delegate: Item {
+                    id: tile
+                    required property string key
+                    required property string identifier
+                    required property string time
+                    required property string roomName
+                    required property bool available
+                    required property bool selected
+
+                    objectName: identifier
+                    enabled: available
+                    implicitWidth: tileColumn.implicitWidth + 2 * LUMAESpacing.medium
+                    implicitHeight: tileColumn.implicitHeight + 2 * LUMAESpacing.small
+                    Accessible.role: Accessible.Button
+                    Accessible.name: time + " · " + roomName
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Accessible.onPressAction: view.controller.selectSlot(key)
+
+                    readonly property color ink: selected ? LUMAEPalette.onAccent
+                                                          : available ? LUMAEPalette.ink
+                                                                      : LUMAEPalette.alpha(LUMAEPalette.ink, 0.4)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: LUMAERadius.field
+                        color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.85)
+                        border.width: 1
+                        border.color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                    }
+                    ColumnLayout {
+                        id: tileColumn
+                        x: LUMAESpacing.medium
+                        y: LUMAESpacing.small
+                        spacing: LUMAESpacing.xxxSmall
+                        Text {
+                            text: tile.time
+                            font: LUMAEType.mono(LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold))
+                            color: tile.ink
+                        }
+                        Text {
+                            text: tile.roomName
+                            font: LUMAEType.caption2
+                            color: tile.ink
+                        }
+                    }
+                    LUMAECardPressStyle {
+                        pressedScale: 0.97
+                        onClicked: view.controller.selectSlot(tile.key)
+                    }
+                }
+            }
+        }
+
+        ClinicIconLabel {
+            objectName: "bookingSlotDetail"
+            visible: view.controller.selectedSlotLine.length > 0
+            Layout.fillWidth: true
+            symbol: "stethoscope"
+            text: view.controller.selectedSlotLine
+            font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+            color: LUMAEPalette.plum
+        }
+        ClinicNotesField {
+            objectName: "bookingNotesField"
+            placeholderText: qsTrId("clinic.booking.notes_placeholder")
+            text: view.controller.notes
+            onTextChanged: if (text !== view.controller.notes) view.controller.notes = text
+        }
+        PrimaryActionStyle {
+            objectName: "bookingSubmitButton"
+            text: qsTrId("clinic.booking.submit")
+            enabled: view.controller.submitEnabled
+            Accessible.name: text
+            onClicked: view.controller.startSubmit()
+        }
+    }
+}

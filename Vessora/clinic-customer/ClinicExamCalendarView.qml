@@ -1,0 +1,236 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The exam calendar: today and the next nine days; for the chosen day the scheduled exams and
+// the day's exam slots with their open or booked state. Nothing here books or changes anything.
+ClinicScreenFrame {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicExamCalendarController controller: ClinicExamCalendarController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    title: qsTrId("clinic.examcal.nav_title")
+    identifier: "clinicExamCalendarScreen"
+    badge: qsTrId("clinic.examcal.badge")
+    heading: qsTrId("clinic.examcal.title")
+    subtitle: qsTrId("clinic.examcal.subtitle")
+
+    Component.onCompleted: controller.appear()
+
+    Flickable {
+        Layout.fillWidth: true
+        implicitHeight: strip.implicitHeight + 2 * LUMAESpacing.xxxSmall
+        contentWidth: strip.implicitWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        Row {
+            id: strip
+            y: LUMAESpacing.xxxSmall
+            spacing: LUMAESpacing.small
+            Repeater {
+                model: view.controller.days
+                delegate: Item {
+                    id: chip
+                    required property string key
+                    required property string identifier
+                    required property string weekday
+                    required property string day
+                    required property bool selected
+                    required property bool hasExams
+
+                    objectName: identifier
+                    width: 52
+                    height: 68
+                    Accessible.role: Accessible.Button
+                    Accessible.name: weekday + " " + day
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Accessible.onPressAction: view.controller.selectDay(key)
+                    readonly property color ink: selected ? LUMAEPalette.onAccent : LUMAEPalette.ink
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: LUMAERadius.card
+                        color: chip.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.84)
+                        border.width: chip.selected ? 0 : 1
+                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: LUMAESpacing.xxSmall
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: chip.weekday
+                            font: LUMAEType.caption2
+                            color: chip.ink
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: chip.day
+                            font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+                            color: chip.ink
+                        }
+                        Rectangle {
+                            objectName: "examDayDot"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 5
+                            height: 5
+                            radius: 2.5
+                            color: !chip.hasExams ? "transparent" : chip.selected ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: view.controller.selectDay(chip.key)
+                    }
+                }
+            }
+        }
+    }
+
+    LUMAECardSurface {
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        ClinicSectionTitle {
+            objectName: "examScheduledTitle"
+            text: view.controller.scheduledTitle
+        }
+        Text {
+            objectName: "examNoExams"
+            visible: view.controller.exams.count === 0
+            Layout.fillWidth: true
+            text: qsTrId("clinic.examcal.no_exams")
+            wrapMode: Text.WordWrap
+            font: LUMAEType.footnote
+            color: LUMAEPalette.ink
+        }
+        Repeater {
+            model: view.controller.exams
+            delegate: Rectangle {
+                id: exam
+                required property string key
+                required property string time
+                required property string titleKey
+                required property string detail
+                required property string customerName
+                required property string statusKey
+                required property bool statusHighlighted
+
+                objectName: "examRow-" + key
+                Layout.fillWidth: true
+                implicitHeight: examRow.implicitHeight + 2 * LUMAESpacing.smallMedium
+                radius: LUMAERadius.button
+                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                RowLayout {
+                    id: examRow
+                    x: LUMAESpacing.smallMedium
+                    y: LUMAESpacing.smallMedium
+                    width: parent.width - 2 * LUMAESpacing.smallMedium
+                    spacing: LUMAESpacing.smallMedium
+                    Text {
+                        Layout.minimumWidth: 52
+                        Layout.alignment: Qt.AlignTop
+                        text: exam.time
+                        font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: LUMAESpacing.xxxSmall
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId(exam.titleKey)
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                            color: LUMAEPalette.plum
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: exam.detail
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.ink
+                        }
+                        Text {
+                            objectName: "examCustomer"
+                            visible: exam.customerName.length > 0
+                            Layout.fillWidth: true
+                            text: exam.customerName
+                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                            color: LUMAEPalette.ink
+                        }
+                    }
+                    ClinicStatusPill {
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTrId(exam.statusKey)
+                        highlighted: exam.statusHighlighted
+                    }
+                }
+            }
+        }
+    }
+
+    LUMAECardSurface {
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        RowLayout {
+            Layout.fillWidth: true
+            ClinicSectionTitle { text: qsTrId("clinic.examcal.slots_title") }
+            LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
+        }
+        Repeater {
+            model: view.controller.examSlots
+            delegate: RowLayout {
+                id: slotRow
+                required property string key
+                required property string time
+                required property string clinicianName
+                required property string roomName
+                required property string statusKey
+                required property bool available
+
+                objectName: "examSlot-" + key
+                Layout.fillWidth: true
+                Layout.topMargin: LUMAESpacing.xxSmall
+                Layout.bottomMargin: LUMAESpacing.xxSmall
+                Text {
+                    Layout.minimumWidth: 52
+                    text: slotRow.time
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.plum
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.xxxSmall
+                    Text {
+                        Layout.fillWidth: true
+                        text: slotRow.clinicianName
+                        font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: slotRow.roomName
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                    }
+                }
+                ClinicStatusPill {
+                    text: qsTrId(slotRow.statusKey)
+                    highlighted: slotRow.available
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The serif title of a clinic card: 20 pt serif, plum.
+Text {
+    Layout.fillWidth: true
+    wrapMode: Text.WordWrap
+    font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+    lineHeightMode: Text.FixedHeight
+    lineHeight: font.pixelSize * 1.2 + 4
+    color: LUMAEPalette.plum
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}
