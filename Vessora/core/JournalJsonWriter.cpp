@@ -76,7 +76,7 @@ public:
         char8_t *out = m_out;
         *out++ = u8'"';
         // Printable ASCII other than '"' and '\' is copied as it is, eight units at a time where
-        // the processor allows; the rest of the text goes unit by unit.
+        // the processor allows (then four); the rest of the text goes unit by unit.
         qsizetype i = 0;
 #if defined(__SSE2__)
         const __m128i space = _mm_set1_epi8(0x20);
@@ -93,6 +93,20 @@ public:
                 break;
             _mm_storel_epi64(reinterpret_cast<__m128i *>(out), bytes);
             out += 8;
+        }
+        // Most tags and flows are shorter than eight: four at a time too.
+        if (i + 4 <= n) {
+            const __m128i wide = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(units + i));
+            const __m128i bytes = _mm_packus_epi16(wide, wide);
+            const __m128i special = _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(bytes, quote),
+                                                              _mm_cmpeq_epi8(bytes, backslash)));
+            if ((_mm_movemask_epi8(special) & 0xf) == 0) {
+                const int four = _mm_cvtsi128_si32(bytes);
+                std::memcpy(out, &four, 4);
+                out += 4;
+                i += 4;
+            }
         }
 #endif
         for (; i < n; ++i) {
