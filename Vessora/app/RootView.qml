@@ -50,7 +50,6 @@ Control {
         id: lockScreen
         LockView { store: root.store }
     }
-    // Onboarding comes with the tracking screens; until then a quiet note stands in its place.
     Component {
         id: homeScreen
         HomeView {
@@ -60,7 +59,7 @@ Control {
     }
     Component {
         id: onboardingScreen
-        RootPlaceholder { objectName: "onboardingPlaceholder" }
+        OnboardingView { store: root.store }
     }
 
     // The layers, bottom to top, filling the root.

@@ -114,7 +114,7 @@ std::vector<Scene> appScenes()
         Scene{QStringLiteral("root-update-banner"), kRootView, 390, 844, rootScene({.update = true})},
         Scene{QStringLiteral("root-privacy-cover"), kRootView, 390, 844,
               rootScene({.pin = true, .phase = platform::ScenePhase::Inactive})},
-        Scene{QStringLiteral("root-onboarding-placeholder"), kRootView, 390, 844, rootScene({.onboarded = false})},
+        Scene{QStringLiteral("root-onboarding"), kRootView, 390, 844, rootScene({.onboarded = false})},
         // The lock screen after a wrong PIN: the answer stays in red while the next PIN is typed.
         Scene{QStringLiteral("lock-wrong-pin"), kLockView, 390, 844,
               [](SceneContext &ctx) {

@@ -6,6 +6,7 @@
 #include "SceneRegistry.h"
 
 #include "core/AppStore.h"
+#include "tracking/OnboardingController.h"
 #include "platform/Appearance.h"
 #include "support/FakePlatform.h"
 #include "support/JournalSamples.h"
@@ -20,6 +21,8 @@ const QUrl kCalendarView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/CalendarVi
 const QUrl kDailyLogView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/DailyLogView.qml"));
 const QUrl kPeriodEditor(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/PeriodEditor.qml"));
 const QUrl kHistoryView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HistoryView.qml"));
+const QUrl kOnboardingView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/OnboardingView.qml"));
+
 
 // One device of a scene: the doubles and a journal store holding a sample journal, freed with
 // the scene's owner.
@@ -65,6 +68,37 @@ std::function<QVariantMap(SceneContext &)> journalScene(const QString &sample,
     };
 }
 
+// Onboarding on a step, with the answers a user would have given on the way.
+std::function<QVariantMap(SceneContext &)> onboardingScene(int step)
+{
+    return [step](SceneContext &ctx) {
+        auto *device = new JournalSceneDevice(ctx, QStringLiteral("empty"), [](core::Journal &j) { j.onboarded = false; });
+        auto *flow = new tracking::OnboardingController(ctx.owner);
+        flow->setStore(device->store.get());
+        if (step > 0) {
+            flow->setEligible(true);
+            flow->setAccepted(true);
+        }
+        while (flow->step() < step) {
+            if (flow->step() == 2)
+                flow->shiftLastPeriod(-3);
+            if (flow->step() == 6) {
+                flow->setUsePIN(true);
+                flow->setPin(QStringLiteral("246810"));
+                flow->setConfirmation(QStringLiteral("246810"));
+            }
+            flow->advanceStep();
+        }
+        if (step == 6) {
+            flow->setUsePIN(true);
+            flow->setPin(QStringLiteral("2468"));
+        }
+        QVariantMap properties = device->properties();
+        properties.insert(QStringLiteral("controller"), QVariant::fromValue(flow));
+        return properties;
+    };
+}
+
 std::vector<Scene> journalScenes()
 {
     std::vector<Scene> scenes;
@@ -97,6 +131,9 @@ std::vector<Scene> journalScenes()
     scenes.push_back(Scene{QStringLiteral("history-empty"), kHistoryView, 390, 844, journalScene("empty")});
     scenes.push_back(Scene{QStringLiteral("history-15-cycles"), kHistoryView, 390, 844, journalScene("cycles15")});
     scenes.push_back(Scene{QStringLiteral("history-15-cycles-full"), kHistoryView, 390, 2600, journalScene("cycles15")});
+    for (int step = 0; step < tracking::OnboardingController::kStepCount; ++step)
+        scenes.push_back(Scene{QStringLiteral("onboarding-step-%1").arg(step + 1), kOnboardingView, 390, 844,
+                               onboardingScene(step)});
     return scenes;
 }
 

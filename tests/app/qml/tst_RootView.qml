@@ -94,7 +94,7 @@ Item {
 
         function test_notOnboardedShowsOnboardingWithoutBanner() {
             const root = makeRoot({ onboarded: false, update: { version: "1.4", build: "27" } })
-            verify(findChild(root, "onboardingPlaceholder"))
+            verify(findChild(root, "onboardingView"))
             verify(!bannerLayer(root).visible)
         }
 

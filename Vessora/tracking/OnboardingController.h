@@ -1,0 +1,153 @@
+#pragma once
+
+// The eight-step onboarding: consents, focus, last period, cycle length, period length,
+// contraception, PIN and daily reminder. It collects a profile, an optional first day of the
+// last period and an optional six-digit PIN, says whether the current step may be left forward,
+// and on the last step hands everything to the store's onboarding completion, then starts the
+// reminder set-up (asking for permission only when the daily reminder is on).
+//
+// After every finish, successful or not, the typed PIN and its confirmation are wiped from the
+// controller; a failed finish stays on the last step and shows the store's error.
+
+#include "core/AppStore.h"
+#include "tracking/FocusChoiceModel.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::tracking {
+
+class OnboardingController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(int step READ step NOTIFY stepChanged)
+    Q_PROPERTY(int stepCount READ stepCount CONSTANT)
+    Q_PROPERTY(int stepHapticTick READ stepHapticTick NOTIFY stepHapticTickChanged)
+    Q_PROPERTY(QString stepCountText READ stepCountText NOTIFY textsChanged)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString continueTitle READ continueTitle NOTIFY textsChanged)
+    Q_PROPERTY(bool canContinue READ canContinue NOTIFY canContinueChanged)
+
+    Q_PROPERTY(bool eligible READ eligible WRITE setEligible NOTIFY answersChanged)
+    Q_PROPERTY(bool accepted READ accepted WRITE setAccepted NOTIFY answersChanged)
+    Q_PROPERTY(QString focus READ focus WRITE setFocus NOTIFY answersChanged)
+    Q_PROPERTY(vessora::tracking::FocusChoiceModel *focusChoices READ focusChoices CONSTANT)
+    Q_PROPERTY(bool remembers READ remembers WRITE setRemembers NOTIFY answersChanged)
+    Q_PROPERTY(QDateTime lastPeriod READ lastPeriod WRITE setLastPeriod NOTIFY answersChanged)
+    Q_PROPERTY(QString lastPeriodText READ lastPeriodText NOTIFY textsChanged)
+    Q_PROPERTY(bool canMoveLastPeriodLater READ canMoveLastPeriodLater NOTIFY answersChanged)
+    Q_PROPERTY(int cycleLength READ cycleLength WRITE setCycleLength NOTIFY answersChanged)
+    Q_PROPERTY(int periodLength READ periodLength WRITE setPeriodLength NOTIFY answersChanged)
+    Q_PROPERTY(QString cycleLengthText READ cycleLengthText NOTIFY textsChanged)
+    Q_PROPERTY(QString periodLengthText READ periodLengthText NOTIFY textsChanged)
+    Q_PROPERTY(bool hormonalContraception READ hormonalContraception WRITE setHormonalContraception NOTIFY answersChanged)
+    Q_PROPERTY(bool usePIN READ usePIN WRITE setUsePIN NOTIFY answersChanged)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
+    Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY pinChanged)
+    Q_PROPERTY(bool reminders READ reminders WRITE setReminders NOTIFY answersChanged)
+    // The store's error after a failed finish; empty otherwise.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+
+public:
+    static constexpr int kStepCount = 8;
+    static constexpr int kPinLength = 6;
+    static constexpr int kMinCycleLength = 18, kMaxCycleLength = 60;
+    static constexpr int kMinPeriodLength = 1, kMaxPeriodLength = 14;
+
+    explicit OnboardingController(QObject *parent = nullptr);
+    ~OnboardingController() override;
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+
+    int step() const { return m_step; }
+    int stepCount() const { return kStepCount; }
+    int stepHapticTick() const { return m_stepHapticTick; }
+    QString stepCountText() const;
+    QString title() const;
+    QString continueTitle() const;
+    bool canContinue() const;
+
+    bool eligible() const { return m_eligible; }
+    void setEligible(bool v);
+    bool accepted() const { return m_accepted; }
+    void setAccepted(bool v);
+    QString focus() const { return m_profile.focus; }
+    void setFocus(const QString &focus);
+    FocusChoiceModel *focusChoices() { return &m_focusChoices; }
+    bool remembers() const { return m_remembers; }
+    void setRemembers(bool v);
+    QDateTime lastPeriod() const { return m_lastPeriod; }
+    // Days after today are refused.
+    void setLastPeriod(const QDateTime &date);
+    QString lastPeriodText() const;
+    bool canMoveLastPeriodLater() const;
+    // Moves the last period's first day by whole days (never past today).
+    Q_INVOKABLE void shiftLastPeriod(int days);
+    int cycleLength() const { return int(m_profile.cycleLength); }
+    void setCycleLength(int days);
+    int periodLength() const { return int(m_profile.periodLength); }
+    void setPeriodLength(int days);
+    QString cycleLengthText() const;
+    QString periodLengthText() const;
+    bool hormonalContraception() const { return m_profile.hormonalContraception; }
+    void setHormonalContraception(bool v);
+    bool usePIN() const { return m_usePIN; }
+    void setUsePIN(bool v);
+    QString pin() const { return m_pin; }
+    void setPin(const QString &pin);
+    QString confirmation() const { return m_confirmation; }
+    void setConfirmation(const QString &confirmation);
+    bool reminders() const { return m_profile.reminders; }
+    void setReminders(bool v);
+    QString errorText() const { return m_errorText; }
+
+    const core::Profile &profile() const { return m_profile; }
+
+    // Continue: the next step, or on the last step the finish. Back: the step before.
+    Q_INVOKABLE void advanceStep();
+    Q_INVOKABLE void goBack();
+
+    // Six characters, six bytes in UTF-8, all numeric, typed the same twice.
+    static bool pinAcceptable(const QString &pin, const QString &confirmation);
+
+signals:
+    void storeChanged();
+    void stepChanged();
+    void stepHapticTickChanged();
+    void textsChanged();
+    void canContinueChanged();
+    void answersChanged();
+    void pinChanged();
+    void errorTextChanged();
+    // The journal is onboarded; the root shows the home shell next.
+    void finished();
+
+private:
+    void finish();
+    void wipePin();
+    void setStep(int step);
+    void changed(); // an answer changed: re-evaluate what depends on it
+    QDateTime now() const;
+    core::AppLanguage language() const;
+
+    QPointer<core::AppStore> m_store;
+    int m_step = 0;
+    int m_stepHapticTick = 0;
+    bool m_eligible = false;
+    bool m_accepted = false;
+    core::Profile m_profile;
+    bool m_remembers = true;
+    QDateTime m_lastPeriod;
+    bool m_usePIN = false;
+    QString m_pin;
+    QString m_confirmation;
+    QString m_errorText;
+    bool m_canContinue = false;
+    FocusChoiceModel m_focusChoices;
+};
+
+} // namespace vessora::tracking

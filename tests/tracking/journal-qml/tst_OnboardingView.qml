@@ -1,0 +1,172 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Tracking
+
+Item {
+    id: scene
+    width: 390
+    height: 1400
+
+    Component {
+        id: onboardingComponent
+        OnboardingView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "OnboardingView"
+        when: windowShown
+
+        function makeView(options) {
+            const store = fixture.makeStore(Object.assign({ onboarded: false }, options || {}))
+            const view = createTemporaryObject(onboardingComponent, scene, { store: store })
+            verify(view)
+            waitForRendering(view)
+            return view
+        }
+        function tap(view, name) {
+            const item = findChild(view, name)
+            verify(item, "no " + name)
+            waitForRendering(item)
+            mouseClick(item, item.width / 2, item.height / 2)
+            return item
+        }
+        function type(view, name, text) {
+            const field = findChild(view, name)
+            verify(field && field.visible, name)
+            field.forceActiveFocus()
+            field.selectAll()
+            keyClick(Qt.Key_Backspace)
+            for (const c of text)
+                keyClick(c)
+        }
+        function continueButton(view) { return findChild(view, "onboardingContinue") }
+
+        function test_aNewScreenStartsOnTheConsents() {
+            const view = makeView({ language: "en" })
+            compare(findChild(view, "onboardingStepCount").text, Localization.format("onboarding.step_count", "en", [1, 8]))
+            compare(findChild(view, "onboardingProgress").currentStep, 1)
+            verify(findChild(view, "onboardingArtwork").visible)
+            verify(findChild(view, "onboardingTitle-0"))
+            verify(!findChild(view, "onboardingBack").visible)
+            verify(!continueButton(view).enabled)
+            tap(view, "ageConsent")
+            verify(!continueButton(view).enabled)
+            tap(view, "wellnessConsent")
+            verify(continueButton(view).enabled)
+            tap(view, "ageConsent")
+            verify(!continueButton(view).enabled)
+            tap(view, "ageConsent")
+            tap(view, "onboardingContinue")
+            verify(findChild(view, "onboardingTitle-1"))
+            verify(!findChild(view, "onboardingArtwork").visible)
+            tap(view, "onboardingBack")
+            verify(findChild(view, "onboardingArtwork").visible)
+        }
+
+        function test_pinRuleKeepsContinueDisabled_data() {
+            return [
+                { tag: "five digits", pin: "24681", confirmation: "24681", ok: false },
+                { tag: "seven digits", pin: "2468101", confirmation: "2468101", ok: false },
+                { tag: "a letter", pin: "24681a", confirmation: "24681a", ok: false },
+                { tag: "a mismatch", pin: "246810", confirmation: "246811", ok: false },
+                { tag: "six digits twice", pin: "246810", confirmation: "246810", ok: true },
+            ]
+        }
+        function test_pinRuleKeepsContinueDisabled(data) {
+            const view = makeView({})
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            for (let i = 0; i < 6; ++i)
+                tap(view, "onboardingContinue")
+            verify(findChild(view, "onboardingTitle-6"))
+            verify(continueButton(view).enabled)
+            tap(view, "usePIN")
+            verify(!continueButton(view).enabled)
+            type(view, "createPIN", data.pin)
+            type(view, "confirmPIN", data.confirmation)
+            compare(continueButton(view).enabled, data.ok)
+            tap(view, "usePIN") // off again: the typed PIN no longer counts
+            verify(continueButton(view).enabled)
+        }
+
+        function test_arabicIndicDigitsKeepContinueDisabled() {
+            const view = makeView({})
+            view.controller.eligible = true
+            view.controller.accepted = true
+            for (let i = 0; i < 6; ++i)
+                view.controller.advanceStep()
+            tap(view, "usePIN")
+            const create = findChild(view, "createPIN")
+            const confirm = findChild(view, "confirmPIN")
+            create.text = "٢٤٦٨١٠"
+            create.textEdited()
+            confirm.text = "٢٤٦٨١٠"
+            confirm.textEdited()
+            compare(view.controller.pin, "٢٤٦٨١٠")
+            verify(!continueButton(view).enabled)
+        }
+
+        function test_aNewUserPassesAllEightStepsByTapping() {
+            const view = makeView({ language: "en" })
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            tap(view, "onboardingContinue")
+            tap(view, "focus-Just exploring")
+            compare(view.controller.focus, "Just exploring")
+            tap(view, "onboardingContinue")
+            compare(findChild(view, "lastPeriodDate").text, "Nov 18, 2026")
+            verify(!findChild(view, "lastPeriodLater").enabled)
+            tap(view, "lastPeriodEarlier")
+            tap(view, "lastPeriodEarlier")
+            compare(findChild(view, "lastPeriodDate").text, "Nov 16, 2026")
+            tap(view, "onboardingContinue")
+            tap(view, "cycleLengthPlus")
+            compare(findChild(view, "cycleLengthValue").text, Localization.format("onboarding.stepper_cycle", "en", [29]))
+            tap(view, "onboardingContinue")
+            tap(view, "periodLengthMinus")
+            tap(view, "onboardingContinue")
+            tap(view, "onboardingContinue")
+            tap(view, "usePIN")
+            type(view, "createPIN", "135790")
+            type(view, "confirmPIN", "135790")
+            tap(view, "onboardingContinue")
+            compare(continueButton(view).text, Localization.text("onboarding.start_tracking", "en"))
+            tap(view, "onboardingContinue")
+
+            tryVerify(() => view.store.onboarded)
+            verify(fixture.hasStoredPin(view.store))
+            const stored = fixture.storedJournal(view.store)
+            verify(stored.onboarded)
+            compare(stored.profile.cycleLength, 29)
+            compare(stored.profile.periodLength, 4)
+            compare(stored.profile.focus, "Just exploring")
+            compare(stored.periodDays, ["2026-11-16", "2026-11-17", "2026-11-18"])
+            compare(fixture.permissionRequests(view.store), 0)
+            compare(view.controller.pin, "")
+        }
+
+        function test_aFailedFinishStaysWithTheErrorAndWipesThePin() {
+            const view = makeView({ language: "en" })
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            for (let i = 0; i < 6; ++i)
+                tap(view, "onboardingContinue")
+            tap(view, "usePIN")
+            type(view, "createPIN", "246810")
+            type(view, "confirmPIN", "246810")
+            tap(view, "onboardingContinue")
+            fixture.failWrites(view.store, true)
+            tap(view, "onboardingContinue")
+
+            verify(findChild(view, "onboardingTitle-7"))
+            verify(!view.store.onboarded)
+            verify(!fixture.hasStoredPin(view.store))
+            compare(findChild(view, "onboardingError").text, Localization.text("error.vault_save", "en"))
+            verify(!continueButton(view).enabled)
+            tap(view, "onboardingBack")
+            compare(findChild(view, "createPIN").text, "")
+            compare(findChild(view, "confirmPIN").text, "")
+        }
+    }
+}
