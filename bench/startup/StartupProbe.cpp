@@ -27,12 +27,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QUrl>
 
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 using namespace vessora;
 
@@ -56,11 +58,25 @@ void quitAtFirstFrame(QObject *root)
         QCoreApplication::exit(2);
         return;
     }
-    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [window] {
             static bool once = false;
             if (std::exchange(once, true))
                 return;
             phase("first frame");
+            if (qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES")) {
+                long long all = 0;
+                long long shown = 0;
+                std::vector<QQuickItem *> pending{window->contentItem()};
+                while (!pending.empty()) {
+                    QQuickItem *item = pending.back();
+                    pending.pop_back();
+                    ++all;
+                    shown += item->isVisible();
+                    const auto children = item->childItems();
+                    pending.insert(pending.end(), children.begin(), children.end());
+                }
+                std::fprintf(stderr, "%8lld items in the window, %lld of them visible\n", all, shown);
+            }
             QCoreApplication::quit();
         },
         Qt::QueuedConnection);
