@@ -1,0 +1,114 @@
+// A new user's first run in the real app: the root over the desktop platform (files in a
+// temporary folder, the system keychain of the test session's D-Bus), the journal store, the
+// update checker and the root controller, as the app builds them. `fixture` makes one such
+// app per test and reads back what reached the disk and the keychain.
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/EncryptedVault.h"
+#include "core/RootController.h"
+#include "core/SecureKeys.h"
+#include "core/UpdateManager.h"
+#include "platform/DesktopPlatform.h"
+#include "support/QuickTestSetup.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+using namespace vessora;
+
+class JourneyFixture : public QObject {
+    Q_OBJECT
+public:
+    // Only inside the test command's D-Bus session is there a keychain to write to.
+    Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
+
+    // A first start: empty files, no PIN verifier left in the keychain. Answers the controller.
+    Q_INVOKABLE QObject *makeApp()
+    {
+        auto app = std::make_unique<App>();
+        app->desktop = std::make_unique<platform::DesktopPlatform>(platform::DesktopPlatform::Options{
+            app->dir.filePath(QStringLiteral("files")), app->dir.filePath(QStringLiteral("settings.ini"))});
+        app->facilities = app->desktop->platform();
+        (void)keys(*app).removePINVerifier();
+        app->diagnostics = std::make_unique<core::Diagnostics>(app->facilities);
+        app->store = std::make_unique<core::AppStore>(app->facilities, app->diagnostics.get());
+        // No release manifest is reachable: the banner stays away.
+        app->updates = std::make_unique<core::UpdateManager>(app->facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
+        core::Diagnostics *log = app->diagnostics.get();
+        app->controller = std::make_unique<core::RootController>(*app->store, *app->updates,
+                                                                 *app->facilities.preferences, [log] { return log; });
+        QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
+        QObject *controller = app->controller.get();
+        m_apps.push_back(std::move(app));
+        return controller;
+    }
+
+    // The journal file as written (empty when none), and whether it reads as plain JSON.
+    Q_INVOKABLE bool journalFileIsEncrypted() const
+    {
+        const App *app = last();
+        if (!app)
+            return false;
+        QFile file(core::EncryptedVault::journalPath(*app->facilities.files));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        return !bytes.isEmpty() && !bytes.contains("onboarded") && QJsonDocument::fromJson(bytes).isNull();
+    }
+    // The journal decrypted with the vault key from the keychain, by a second store over the same
+    // files (as the next start would).
+    Q_INVOKABLE QVariantMap journalOnNextStart() const
+    {
+        const App *app = last();
+        if (!app)
+            return {};
+        core::AppStore next(app->facilities, app->diagnostics.get());
+        if (!next.ready())
+            return {{QStringLiteral("ready"), false}};
+        QVariantMap out = QJsonDocument::fromJson(next.journal().toJson()).object().toVariantMap();
+        out.insert(QStringLiteral("ready"), true);
+        out.insert(QStringLiteral("locked"), next.locked());
+        return out;
+    }
+    Q_INVOKABLE bool pinVerifierStored() const
+    {
+        const App *app = last();
+        if (!app)
+            return false;
+        const auto data = keys(const_cast<App &>(*app)).readData(QString::fromLatin1(core::SecureKeys::kPinVerifierAccount));
+        return data && data->has_value();
+    }
+    void reset() { m_apps.clear(); }
+
+private:
+    struct App {
+        QTemporaryDir dir;
+        std::unique_ptr<platform::DesktopPlatform> desktop;
+        platform::Platform facilities;
+        std::unique_ptr<core::Diagnostics> diagnostics;
+        std::unique_ptr<core::AppStore> store;
+        std::unique_ptr<core::UpdateManager> updates;
+        std::unique_ptr<core::RootController> controller;
+        ~App()
+        {
+            controller.reset();
+            updates.reset();
+            store.reset();
+        }
+    };
+    static core::SecureKeys keys(App &app)
+    {
+        return core::SecureKeys(*app.facilities.secrets, QString::fromLatin1(core::AppStore::kKeychainService));
+    }
+    const App *last() const { return m_apps.empty() ? nullptr : m_apps.back().get(); }
+    std::vector<std::unique_ptr<App>> m_apps;
+};
+
+VESSORA_QUICK_TEST_MAIN(app_journey_qml, JourneyFixture)
+
+#include "setup.moc"
