@@ -315,6 +315,18 @@
         <source>Choose a package and a time</source>
         <translation>Choose a package and a time</translation>
     </message>
+    <message id="clinic.care.add_note_button">
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="clinic.care.add_note_placeholder">
+        <source>Add a note…</source>
+        <translation>Add a note…</translation>
+    </message>
+    <message id="clinic.care.followup_title">
+        <source>Follow-up notes</source>
+        <translation>Follow-up notes</translation>
+    </message>
     <message id="clinic.care.hub_subtitle">
         <source>%1 care plans</source>
         <translation>%1 care plans</translation>
@@ -323,6 +335,66 @@
         <source>Pre- and post-care</source>
         <translation>Pre- and post-care</translation>
     </message>
+    <message id="clinic.care.phase.post_treatment">
+        <source>After treatment</source>
+        <translation>After treatment</translation>
+    </message>
+    <message id="clinic.care.phase.pre_treatment">
+        <source>Before treatment</source>
+        <translation>Before treatment</translation>
+    </message>
+    <message id="clinic.care.subtitle">
+        <source>Checklists and follow-up notes for each plan.</source>
+        <translation>Checklists and follow-up notes for each plan.</translation>
+    </message>
+    <message id="clinic.care.title">
+        <source>Care before and after treatment</source>
+        <translation>Care before and after treatment</translation>
+    </message>
+    <message id="clinic.chat.emergency_body">
+        <source>If you have severe pain, heavy bleeding or trouble breathing, call 115 or go to the nearest emergency room now. Messages here are not answered right away.</source>
+        <translation>If you have severe pain, heavy bleeding or trouble breathing, call 115 or go to the nearest emergency room now. Messages here are not answered right away.</translation>
+    </message>
+    <message id="clinic.chat.emergency_title">
+        <source>In an emergency</source>
+        <translation>In an emergency</translation>
+    </message>
+    <message id="clinic.chat.empty">
+        <source>No messages yet. Send the clinic your first question.</source>
+        <translation>No messages yet. Send the clinic your first question.</translation>
+    </message>
+    <message id="clinic.chat.inbox_title">
+        <source>Customer messages</source>
+        <translation>Customer messages</translation>
+    </message>
+    <message id="clinic.chat.mark_urgent">
+        <source>Mark as needing a quick reply</source>
+        <translation>Mark as needing a quick reply</translation>
+    </message>
+    <message id="clinic.chat.nav_title">
+        <source>Chat with the clinic</source>
+        <translation>Chat with the clinic</translation>
+    </message>
+    <message id="clinic.chat.placeholder">
+        <source>Write a message…</source>
+        <translation>Write a message…</translation>
+    </message>
+    <message id="clinic.chat.send">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="clinic.chat.urgent_tag">
+        <source>Urgent</source>
+        <translation>Urgent</translation>
+    </message>
+    <message id="clinic.crm.birthday_prefix">
+        <source>Birthday %1</source>
+        <translation>Birthday %1</translation>
+    </message>
+    <message id="clinic.crm.edit_title">
+        <source>Update customer</source>
+        <translation>Update customer</translation>
+    </message>
     <message id="clinic.crm.hub_subtitle">
         <source>%1 customers</source>
         <translation>%1 customers</translation>
@@ -330,6 +402,18 @@
     <message id="clinic.crm.nav_title">
         <source>Customer pipeline</source>
         <translation>Customer pipeline</translation>
+    </message>
+    <message id="clinic.crm.notes_label">
+        <source>Staff notes</source>
+        <translation>Staff notes</translation>
+    </message>
+    <message id="clinic.crm.notes_placeholder">
+        <source>Notes for the next contact</source>
+        <translation>Notes for the next contact</translation>
+    </message>
+    <message id="clinic.crm.save_failed">
+        <source>The change could not be saved. Please try again.</source>
+        <translation>The change could not be saved. Please try again.</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Checked in</source>
@@ -355,17 +439,105 @@
         <source>Pre-registered</source>
         <translation>Pre-registered</translation>
     </message>
+    <message id="clinic.crm.status_label">
+        <source>Stage</source>
+        <translation>Stage</translation>
+    </message>
+    <message id="clinic.crm.subtitle">
+        <source>Follow each customer through the stages of care, with staff notes.</source>
+        <translation>Follow each customer through the stages of care, with staff notes.</translation>
+    </message>
+    <message id="clinic.crm.title">
+        <source>Customer pipeline</source>
+        <translation>Customer pipeline</translation>
+    </message>
+    <message id="clinic.crm.update_button">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="clinic.daily.comfort_label">
+        <source>Comfort</source>
+        <translation>Comfort</translation>
+    </message>
+    <message id="clinic.daily.empty">
+        <source>No check-ins yet.</source>
+        <translation>No check-ins yet.</translation>
+    </message>
+    <message id="clinic.daily.energy_label">
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message id="clinic.daily.error_save">
+        <source>Not saved. Sign in and try again; your note is still here.</source>
+        <translation>Not saved. Sign in and try again; your note is still here.</translation>
+    </message>
     <message id="clinic.daily.hub_subtitle">
         <source>%1 check-ins</source>
         <translation>%1 check-ins</translation>
+    </message>
+    <message id="clinic.daily.levels_summary">
+        <source>Energy %1/5 · Comfort %2/5</source>
+        <translation>Energy %1/5 · Comfort %2/5</translation>
     </message>
     <message id="clinic.daily.nav_title">
         <source>Daily status</source>
         <translation>Daily status</translation>
     </message>
+    <message id="clinic.daily.note_placeholder">
+        <source>Symptoms or anything you noticed today</source>
+        <translation>Symptoms or anything you noticed today</translation>
+    </message>
+    <message id="clinic.daily.optin_badge">
+        <source>Shared by choice</source>
+        <translation>Shared by choice</translation>
+    </message>
+    <message id="clinic.daily.private_badge">
+        <source>Private</source>
+        <translation>Private</translation>
+    </message>
+    <message id="clinic.daily.recent_title">
+        <source>Recent check-ins</source>
+        <translation>Recent check-ins</translation>
+    </message>
+    <message id="clinic.daily.saved_banner">
+        <source>Today's check-in is saved.</source>
+        <translation>Today's check-in is saved.</translation>
+    </message>
+    <message id="clinic.daily.share_toggle_desc">
+        <source>Clinic staff will see this check-in in their follow-up list.</source>
+        <translation>Clinic staff will see this check-in in their follow-up list.</translation>
+    </message>
+    <message id="clinic.daily.share_toggle_title">
+        <source>Share with the clinic</source>
+        <translation>Share with the clinic</translation>
+    </message>
     <message id="clinic.daily.shared_badge">
         <source>Shared</source>
         <translation>Shared</translation>
+    </message>
+    <message id="clinic.daily.staff_feed_title">
+        <source>Shared check-ins</source>
+        <translation>Shared check-ins</translation>
+    </message>
+    <message id="clinic.daily.staff_subtitle">
+        <source>Daily check-ins that customers chose to share with the clinic.</source>
+        <translation>Daily check-ins that customers chose to share with the clinic.</translation>
+    </message>
+    <message id="clinic.daily.staff_title">
+        <source>Check-ins shared by customers</source>
+        <translation>Check-ins shared by customers</translation>
+    </message>
+    <message id="clinic.daily.submit">
+        <source>Save check-in</source>
+        <translation>Save check-in</translation>
+    </message>
+    <message id="clinic.daily.subtitle">
+        <source>Note your energy and comfort; share with the clinic only when you want to.</source>
+        <translation>Note your energy and comfort; share with the clinic only when you want to.</translation>
+    </message>
+    <message id="clinic.daily.title">
+        <source>How are you today?</source>
+        <translation>How are you today?</translation>
     </message>
     <message id="clinic.debug.active">
         <source>Active</source>
@@ -467,6 +639,10 @@
         <source>The next ten days of exams</source>
         <translation>The next ten days of exams</translation>
     </message>
+    <message id="clinic.history.empty">
+        <source>No visits have been recorded yet.</source>
+        <translation>No visits have been recorded yet.</translation>
+    </message>
     <message id="clinic.history.hub_subtitle">
         <source>%1 visits</source>
         <translation>%1 visits</translation>
@@ -475,11 +651,47 @@
         <source>Visit history</source>
         <translation>Visit history</translation>
     </message>
+    <message id="clinic.history.privacy_banner">
+        <source>Health details are shown only to you and the clinic's staff.</source>
+        <translation>Health details are shown only to you and the clinic's staff.</translation>
+    </message>
+    <message id="clinic.history.subtitle">
+        <source>A summary of each visit and the clinician's follow-up advice.</source>
+        <translation>A summary of each visit and the clinician's follow-up advice.</translation>
+    </message>
+    <message id="clinic.history.title">
+        <source>Your past visits</source>
+        <translation>Your past visits</translation>
+    </message>
+    <message id="clinic.order.add_session">
+        <source>Add a session</source>
+        <translation>Add a session</translation>
+    </message>
+    <message id="clinic.order.empty">
+        <source>No package orders yet.</source>
+        <translation>No package orders yet.</translation>
+    </message>
     <message id="clinic.order.hub_subtitle">
         <source>%1 orders</source>
         <translation>%1 orders</translation>
     </message>
+    <message id="clinic.order.mark_completed">
+        <source>Mark completed</source>
+        <translation>Mark completed</translation>
+    </message>
     <message id="clinic.order.nav_title">
+        <source>Package orders</source>
+        <translation>Package orders</translation>
+    </message>
+    <message id="clinic.order.sessions_progress">
+        <source>%1 of %2 sessions done</source>
+        <translation>%1 of %2 sessions done</translation>
+    </message>
+    <message id="clinic.order.staff_subtitle">
+        <source>Track session progress and update customers' orders.</source>
+        <translation>Track session progress and update customers' orders.</translation>
+    </message>
+    <message id="clinic.order.staff_title">
         <source>Package orders</source>
         <translation>Package orders</translation>
     </message>
@@ -503,6 +715,14 @@
         <source>Pending</source>
         <translation>Pending</translation>
     </message>
+    <message id="clinic.order.subtitle">
+        <source>How far each package you signed up for has come.</source>
+        <translation>How far each package you signed up for has come.</translation>
+    </message>
+    <message id="clinic.order.title">
+        <source>Your packages</source>
+        <translation>Your packages</translation>
+    </message>
     <message id="clinic.pieces.nav_title">
         <source>Clinic pieces</source>
         <translation>Clinic pieces</translation>
@@ -519,13 +739,41 @@
         <source>Clinic screen frame</source>
         <translation>Clinic screen frame</translation>
     </message>
+    <message id="clinic.prereg.empty">
+        <source>No registrations yet.</source>
+        <translation>No registrations yet.</translation>
+    </message>
+    <message id="clinic.prereg.error_validation">
+        <source>Not sent. Sign in, fill in your name and try again.</source>
+        <translation>Not sent. Sign in, fill in your name and try again.</translation>
+    </message>
     <message id="clinic.prereg.hub_subtitle">
         <source>%1 registrations</source>
         <translation>%1 registrations</translation>
     </message>
+    <message id="clinic.prereg.list_title">
+        <source>Registrations</source>
+        <translation>Registrations</translation>
+    </message>
+    <message id="clinic.prereg.name_label">
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
     <message id="clinic.prereg.nav_title">
         <source>Pre-registration</source>
         <translation>Pre-registration</translation>
+    </message>
+    <message id="clinic.prereg.notes_label">
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message id="clinic.prereg.notes_placeholder">
+        <source>Anything you'd like the clinic to know</source>
+        <translation>Anything you'd like the clinic to know</translation>
+    </message>
+    <message id="clinic.prereg.package_label">
+        <source>Package you're interested in</source>
+        <translation>Package you're interested in</translation>
     </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Converted to a booking</source>
@@ -538,6 +786,54 @@
     <message id="clinic.prereg.status.submitted">
         <source>Submitted</source>
         <translation>Submitted</translation>
+    </message>
+    <message id="clinic.prereg.submit">
+        <source>Send registration</source>
+        <translation>Send registration</translation>
+    </message>
+    <message id="clinic.prereg.subtitle">
+        <source>Leave your details and the clinic will contact you to find a time that suits you.</source>
+        <translation>Leave your details and the clinic will contact you to find a time that suits you.</translation>
+    </message>
+    <message id="clinic.prereg.success">
+        <source>Registration sent. The clinic will be in touch soon.</source>
+        <translation>Registration sent. The clinic will be in touch soon.</translation>
+    </message>
+    <message id="clinic.prereg.timeframe_label">
+        <source>Preferred time</source>
+        <translation>Preferred time</translation>
+    </message>
+    <message id="clinic.prereg.timeframe_placeholder">
+        <source>For example, next Saturday morning</source>
+        <translation>For example, next Saturday morning</translation>
+    </message>
+    <message id="clinic.prereg.title">
+        <source>Register ahead</source>
+        <translation>Register ahead</translation>
+    </message>
+    <message id="clinic.reminder.add_button">
+        <source>Add reminder</source>
+        <translation>Add reminder</translation>
+    </message>
+    <message id="clinic.reminder.add_title">
+        <source>New reminder</source>
+        <translation>New reminder</translation>
+    </message>
+    <message id="clinic.reminder.detail_placeholder">
+        <source>Details (optional)</source>
+        <translation>Details (optional)</translation>
+    </message>
+    <message id="clinic.reminder.due_earlier">
+        <source>One day earlier</source>
+        <translation>One day earlier</translation>
+    </message>
+    <message id="clinic.reminder.due_label">
+        <source>Due</source>
+        <translation>Due</translation>
+    </message>
+    <message id="clinic.reminder.due_later">
+        <source>One day later</source>
+        <translation>One day later</translation>
     </message>
     <message id="clinic.reminder.hub_subtitle">
         <source>%1 open reminders</source>
@@ -555,6 +851,10 @@
         <source>After an appointment</source>
         <translation>After an appointment</translation>
     </message>
+    <message id="clinic.reminder.kind_label">
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
     <message id="clinic.reminder.nav_title">
         <source>Clinic reminders</source>
         <translation>Clinic reminders</translation>
@@ -566,6 +866,22 @@
     <message id="clinic.reminder.notif_scheduled">
         <source>Reminder notification scheduled.</source>
         <translation>Reminder notification scheduled.</translation>
+    </message>
+    <message id="clinic.reminder.schedule_local">
+        <source>Remind me on this device</source>
+        <translation>Remind me on this device</translation>
+    </message>
+    <message id="clinic.reminder.subtitle">
+        <source>Follow-ups after appointments, birthdays and holidays.</source>
+        <translation>Follow-ups after appointments, birthdays and holidays.</translation>
+    </message>
+    <message id="clinic.reminder.title">
+        <source>Clinic reminders</source>
+        <translation>Clinic reminders</translation>
+    </message>
+    <message id="clinic.reminder.title_placeholder">
+        <source>Title</source>
+        <translation>Title</translation>
     </message>
     <message id="clinic.role.customer.desc">
         <source>Books visits, chats and follows their own care.</source>

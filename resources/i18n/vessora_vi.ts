@@ -315,6 +315,18 @@
         <source>Chọn gói và giờ khám</source>
         <translation>Chọn gói và giờ khám</translation>
     </message>
+    <message id="clinic.care.add_note_button">
+        <source>Thêm</source>
+        <translation>Thêm</translation>
+    </message>
+    <message id="clinic.care.add_note_placeholder">
+        <source>Thêm ghi chú…</source>
+        <translation>Thêm ghi chú…</translation>
+    </message>
+    <message id="clinic.care.followup_title">
+        <source>Ghi chú theo dõi</source>
+        <translation>Ghi chú theo dõi</translation>
+    </message>
     <message id="clinic.care.hub_subtitle">
         <source>%1 kế hoạch chăm sóc</source>
         <translation>%1 kế hoạch chăm sóc</translation>
@@ -323,6 +335,66 @@
         <source>Chăm sóc trước và sau</source>
         <translation>Chăm sóc trước và sau</translation>
     </message>
+    <message id="clinic.care.phase.post_treatment">
+        <source>Sau điều trị</source>
+        <translation>Sau điều trị</translation>
+    </message>
+    <message id="clinic.care.phase.pre_treatment">
+        <source>Trước điều trị</source>
+        <translation>Trước điều trị</translation>
+    </message>
+    <message id="clinic.care.subtitle">
+        <source>Danh sách việc cần làm và ghi chú theo dõi cho từng kế hoạch.</source>
+        <translation>Danh sách việc cần làm và ghi chú theo dõi cho từng kế hoạch.</translation>
+    </message>
+    <message id="clinic.care.title">
+        <source>Chăm sóc trước và sau điều trị</source>
+        <translation>Chăm sóc trước và sau điều trị</translation>
+    </message>
+    <message id="clinic.chat.emergency_body">
+        <source>Nếu bạn đau dữ dội, chảy máu nhiều hoặc khó thở, hãy gọi 115 hoặc đến cơ sở y tế gần nhất ngay. Tin nhắn ở đây không được trả lời tức thì.</source>
+        <translation>Nếu bạn đau dữ dội, chảy máu nhiều hoặc khó thở, hãy gọi 115 hoặc đến cơ sở y tế gần nhất ngay. Tin nhắn ở đây không được trả lời tức thì.</translation>
+    </message>
+    <message id="clinic.chat.emergency_title">
+        <source>Trường hợp khẩn cấp</source>
+        <translation>Trường hợp khẩn cấp</translation>
+    </message>
+    <message id="clinic.chat.empty">
+        <source>Chưa có tin nhắn nào. Hãy gửi câu hỏi đầu tiên cho phòng khám.</source>
+        <translation>Chưa có tin nhắn nào. Hãy gửi câu hỏi đầu tiên cho phòng khám.</translation>
+    </message>
+    <message id="clinic.chat.inbox_title">
+        <source>Hộp thư khách hàng</source>
+        <translation>Hộp thư khách hàng</translation>
+    </message>
+    <message id="clinic.chat.mark_urgent">
+        <source>Đánh dấu cần phản hồi sớm</source>
+        <translation>Đánh dấu cần phản hồi sớm</translation>
+    </message>
+    <message id="clinic.chat.nav_title">
+        <source>Trò chuyện với phòng khám</source>
+        <translation>Trò chuyện với phòng khám</translation>
+    </message>
+    <message id="clinic.chat.placeholder">
+        <source>Nhập tin nhắn…</source>
+        <translation>Nhập tin nhắn…</translation>
+    </message>
+    <message id="clinic.chat.send">
+        <source>Gửi</source>
+        <translation>Gửi</translation>
+    </message>
+    <message id="clinic.chat.urgent_tag">
+        <source>Khẩn</source>
+        <translation>Khẩn</translation>
+    </message>
+    <message id="clinic.crm.birthday_prefix">
+        <source>Sinh nhật %1</source>
+        <translation>Sinh nhật %1</translation>
+    </message>
+    <message id="clinic.crm.edit_title">
+        <source>Cập nhật khách hàng</source>
+        <translation>Cập nhật khách hàng</translation>
+    </message>
     <message id="clinic.crm.hub_subtitle">
         <source>%1 khách hàng</source>
         <translation>%1 khách hàng</translation>
@@ -330,6 +402,18 @@
     <message id="clinic.crm.nav_title">
         <source>Hành trình khách hàng</source>
         <translation>Hành trình khách hàng</translation>
+    </message>
+    <message id="clinic.crm.notes_label">
+        <source>Ghi chú của nhân viên</source>
+        <translation>Ghi chú của nhân viên</translation>
+    </message>
+    <message id="clinic.crm.notes_placeholder">
+        <source>Ghi chú cho lần liên hệ tiếp theo</source>
+        <translation>Ghi chú cho lần liên hệ tiếp theo</translation>
+    </message>
+    <message id="clinic.crm.save_failed">
+        <source>Chưa lưu được thay đổi. Vui lòng thử lại.</source>
+        <translation>Chưa lưu được thay đổi. Vui lòng thử lại.</translation>
     </message>
     <message id="clinic.crm.status.checked_in">
         <source>Đã đến</source>
@@ -355,17 +439,105 @@
         <source>Đã đăng ký trước</source>
         <translation>Đã đăng ký trước</translation>
     </message>
+    <message id="clinic.crm.status_label">
+        <source>Giai đoạn</source>
+        <translation>Giai đoạn</translation>
+    </message>
+    <message id="clinic.crm.subtitle">
+        <source>Theo dõi từng khách hàng qua các giai đoạn chăm sóc và ghi chú của nhân viên.</source>
+        <translation>Theo dõi từng khách hàng qua các giai đoạn chăm sóc và ghi chú của nhân viên.</translation>
+    </message>
+    <message id="clinic.crm.title">
+        <source>Hành trình khách hàng</source>
+        <translation>Hành trình khách hàng</translation>
+    </message>
+    <message id="clinic.crm.update_button">
+        <source>Cập nhật</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message id="clinic.daily.comfort_label">
+        <source>Mức dễ chịu</source>
+        <translation>Mức dễ chịu</translation>
+    </message>
+    <message id="clinic.daily.empty">
+        <source>Chưa có ghi nhận nào.</source>
+        <translation>Chưa có ghi nhận nào.</translation>
+    </message>
+    <message id="clinic.daily.energy_label">
+        <source>Năng lượng</source>
+        <translation>Năng lượng</translation>
+    </message>
+    <message id="clinic.daily.error_save">
+        <source>Chưa lưu được. Hãy đăng nhập rồi thử lại; ghi chú của bạn vẫn còn đây.</source>
+        <translation>Chưa lưu được. Hãy đăng nhập rồi thử lại; ghi chú của bạn vẫn còn đây.</translation>
+    </message>
     <message id="clinic.daily.hub_subtitle">
         <source>%1 lượt chia sẻ</source>
         <translation>%1 lượt chia sẻ</translation>
     </message>
+    <message id="clinic.daily.levels_summary">
+        <source>Năng lượng %1/5 · Dễ chịu %2/5</source>
+        <translation>Năng lượng %1/5 · Dễ chịu %2/5</translation>
+    </message>
     <message id="clinic.daily.nav_title">
-        <source>Tình trạng hằng ngày</source>
-        <translation>Tình trạng hằng ngày</translation>
+        <source>Trạng thái hằng ngày</source>
+        <translation>Trạng thái hằng ngày</translation>
+    </message>
+    <message id="clinic.daily.note_placeholder">
+        <source>Triệu chứng hoặc điều bạn để ý hôm nay</source>
+        <translation>Triệu chứng hoặc điều bạn để ý hôm nay</translation>
+    </message>
+    <message id="clinic.daily.optin_badge">
+        <source>Tự nguyện chia sẻ</source>
+        <translation>Tự nguyện chia sẻ</translation>
+    </message>
+    <message id="clinic.daily.private_badge">
+        <source>Riêng tư</source>
+        <translation>Riêng tư</translation>
+    </message>
+    <message id="clinic.daily.recent_title">
+        <source>Ghi nhận gần đây</source>
+        <translation>Ghi nhận gần đây</translation>
+    </message>
+    <message id="clinic.daily.saved_banner">
+        <source>Đã lưu ghi nhận hôm nay.</source>
+        <translation>Đã lưu ghi nhận hôm nay.</translation>
+    </message>
+    <message id="clinic.daily.share_toggle_desc">
+        <source>Nhân viên phòng khám sẽ thấy ghi nhận này trong danh sách theo dõi.</source>
+        <translation>Nhân viên phòng khám sẽ thấy ghi nhận này trong danh sách theo dõi.</translation>
+    </message>
+    <message id="clinic.daily.share_toggle_title">
+        <source>Chia sẻ với phòng khám</source>
+        <translation>Chia sẻ với phòng khám</translation>
     </message>
     <message id="clinic.daily.shared_badge">
         <source>Đã chia sẻ</source>
         <translation>Đã chia sẻ</translation>
+    </message>
+    <message id="clinic.daily.staff_feed_title">
+        <source>Ghi nhận được chia sẻ</source>
+        <translation>Ghi nhận được chia sẻ</translation>
+    </message>
+    <message id="clinic.daily.staff_subtitle">
+        <source>Các ghi nhận hằng ngày khách hàng đã chọn chia sẻ với phòng khám.</source>
+        <translation>Các ghi nhận hằng ngày khách hàng đã chọn chia sẻ với phòng khám.</translation>
+    </message>
+    <message id="clinic.daily.staff_title">
+        <source>Trạng thái khách hàng chia sẻ</source>
+        <translation>Trạng thái khách hàng chia sẻ</translation>
+    </message>
+    <message id="clinic.daily.submit">
+        <source>Lưu ghi nhận</source>
+        <translation>Lưu ghi nhận</translation>
+    </message>
+    <message id="clinic.daily.subtitle">
+        <source>Ghi lại năng lượng và mức dễ chịu; chỉ chia sẻ với phòng khám khi bạn muốn.</source>
+        <translation>Ghi lại năng lượng và mức dễ chịu; chỉ chia sẻ với phòng khám khi bạn muốn.</translation>
+    </message>
+    <message id="clinic.daily.title">
+        <source>Hôm nay bạn thấy thế nào?</source>
+        <translation>Hôm nay bạn thấy thế nào?</translation>
     </message>
     <message id="clinic.debug.active">
         <source>Đang dùng</source>
@@ -467,19 +639,59 @@
         <source>Lịch khám mười ngày tới</source>
         <translation>Lịch khám mười ngày tới</translation>
     </message>
+    <message id="clinic.history.empty">
+        <source>Chưa có lần khám nào được ghi lại.</source>
+        <translation>Chưa có lần khám nào được ghi lại.</translation>
+    </message>
     <message id="clinic.history.hub_subtitle">
         <source>%1 lần thăm khám</source>
         <translation>%1 lần thăm khám</translation>
     </message>
     <message id="clinic.history.nav_title">
-        <source>Lịch sử thăm khám</source>
-        <translation>Lịch sử thăm khám</translation>
+        <source>Lịch sử khám</source>
+        <translation>Lịch sử khám</translation>
+    </message>
+    <message id="clinic.history.privacy_banner">
+        <source>Thông tin sức khoẻ chỉ hiển thị cho bạn và nhân viên phòng khám.</source>
+        <translation>Thông tin sức khoẻ chỉ hiển thị cho bạn và nhân viên phòng khám.</translation>
+    </message>
+    <message id="clinic.history.subtitle">
+        <source>Tóm tắt từng lần khám và lời dặn theo dõi của bác sĩ.</source>
+        <translation>Tóm tắt từng lần khám và lời dặn theo dõi của bác sĩ.</translation>
+    </message>
+    <message id="clinic.history.title">
+        <source>Các lần khám trước</source>
+        <translation>Các lần khám trước</translation>
+    </message>
+    <message id="clinic.order.add_session">
+        <source>Thêm một buổi</source>
+        <translation>Thêm một buổi</translation>
+    </message>
+    <message id="clinic.order.empty">
+        <source>Chưa có đơn gói nào.</source>
+        <translation>Chưa có đơn gói nào.</translation>
     </message>
     <message id="clinic.order.hub_subtitle">
         <source>%1 đơn gói</source>
         <translation>%1 đơn gói</translation>
     </message>
+    <message id="clinic.order.mark_completed">
+        <source>Đánh dấu hoàn thành</source>
+        <translation>Đánh dấu hoàn thành</translation>
+    </message>
     <message id="clinic.order.nav_title">
+        <source>Đơn gói dịch vụ</source>
+        <translation>Đơn gói dịch vụ</translation>
+    </message>
+    <message id="clinic.order.sessions_progress">
+        <source>Đã xong %1/%2 buổi</source>
+        <translation>Đã xong %1/%2 buổi</translation>
+    </message>
+    <message id="clinic.order.staff_subtitle">
+        <source>Theo dõi tiến độ buổi và cập nhật trạng thái đơn của khách hàng.</source>
+        <translation>Theo dõi tiến độ buổi và cập nhật trạng thái đơn của khách hàng.</translation>
+    </message>
+    <message id="clinic.order.staff_title">
         <source>Đơn gói dịch vụ</source>
         <translation>Đơn gói dịch vụ</translation>
     </message>
@@ -503,6 +715,14 @@
         <source>Chờ xử lý</source>
         <translation>Chờ xử lý</translation>
     </message>
+    <message id="clinic.order.subtitle">
+        <source>Tiến độ các buổi trong từng gói bạn đã đăng ký.</source>
+        <translation>Tiến độ các buổi trong từng gói bạn đã đăng ký.</translation>
+    </message>
+    <message id="clinic.order.title">
+        <source>Gói dịch vụ của bạn</source>
+        <translation>Gói dịch vụ của bạn</translation>
+    </message>
     <message id="clinic.pieces.nav_title">
         <source>Thành phần phòng khám</source>
         <translation>Thành phần phòng khám</translation>
@@ -519,13 +739,41 @@
         <source>Khung màn hình phòng khám</source>
         <translation>Khung màn hình phòng khám</translation>
     </message>
+    <message id="clinic.prereg.empty">
+        <source>Chưa có đăng ký nào.</source>
+        <translation>Chưa có đăng ký nào.</translation>
+    </message>
+    <message id="clinic.prereg.error_validation">
+        <source>Chưa gửi được. Hãy đăng nhập và điền họ tên rồi thử lại.</source>
+        <translation>Chưa gửi được. Hãy đăng nhập và điền họ tên rồi thử lại.</translation>
+    </message>
     <message id="clinic.prereg.hub_subtitle">
         <source>%1 phiếu đăng ký</source>
         <translation>%1 phiếu đăng ký</translation>
     </message>
+    <message id="clinic.prereg.list_title">
+        <source>Các đăng ký</source>
+        <translation>Các đăng ký</translation>
+    </message>
+    <message id="clinic.prereg.name_label">
+        <source>Họ và tên</source>
+        <translation>Họ và tên</translation>
+    </message>
     <message id="clinic.prereg.nav_title">
         <source>Đăng ký trước</source>
         <translation>Đăng ký trước</translation>
+    </message>
+    <message id="clinic.prereg.notes_label">
+        <source>Ghi chú</source>
+        <translation>Ghi chú</translation>
+    </message>
+    <message id="clinic.prereg.notes_placeholder">
+        <source>Điều bạn muốn phòng khám biết trước</source>
+        <translation>Điều bạn muốn phòng khám biết trước</translation>
+    </message>
+    <message id="clinic.prereg.package_label">
+        <source>Gói dịch vụ quan tâm</source>
+        <translation>Gói dịch vụ quan tâm</translation>
     </message>
     <message id="clinic.prereg.status.converted_to_booking">
         <source>Đã chuyển thành lịch hẹn</source>
@@ -538,6 +786,54 @@
     <message id="clinic.prereg.status.submitted">
         <source>Đã gửi</source>
         <translation>Đã gửi</translation>
+    </message>
+    <message id="clinic.prereg.submit">
+        <source>Gửi đăng ký</source>
+        <translation>Gửi đăng ký</translation>
+    </message>
+    <message id="clinic.prereg.subtitle">
+        <source>Để lại thông tin, phòng khám sẽ liên hệ để sắp xếp lịch phù hợp với bạn.</source>
+        <translation>Để lại thông tin, phòng khám sẽ liên hệ để sắp xếp lịch phù hợp với bạn.</translation>
+    </message>
+    <message id="clinic.prereg.success">
+        <source>Đã gửi đăng ký. Phòng khám sẽ liên hệ với bạn sớm.</source>
+        <translation>Đã gửi đăng ký. Phòng khám sẽ liên hệ với bạn sớm.</translation>
+    </message>
+    <message id="clinic.prereg.timeframe_label">
+        <source>Thời gian mong muốn</source>
+        <translation>Thời gian mong muốn</translation>
+    </message>
+    <message id="clinic.prereg.timeframe_placeholder">
+        <source>Ví dụ: sáng thứ Bảy tuần sau</source>
+        <translation>Ví dụ: sáng thứ Bảy tuần sau</translation>
+    </message>
+    <message id="clinic.prereg.title">
+        <source>Đăng ký khám trước</source>
+        <translation>Đăng ký khám trước</translation>
+    </message>
+    <message id="clinic.reminder.add_button">
+        <source>Thêm nhắc việc</source>
+        <translation>Thêm nhắc việc</translation>
+    </message>
+    <message id="clinic.reminder.add_title">
+        <source>Nhắc việc mới</source>
+        <translation>Nhắc việc mới</translation>
+    </message>
+    <message id="clinic.reminder.detail_placeholder">
+        <source>Chi tiết (không bắt buộc)</source>
+        <translation>Chi tiết (không bắt buộc)</translation>
+    </message>
+    <message id="clinic.reminder.due_earlier">
+        <source>Lùi một ngày</source>
+        <translation>Lùi một ngày</translation>
+    </message>
+    <message id="clinic.reminder.due_label">
+        <source>Ngày đến hạn</source>
+        <translation>Ngày đến hạn</translation>
+    </message>
+    <message id="clinic.reminder.due_later">
+        <source>Thêm một ngày</source>
+        <translation>Thêm một ngày</translation>
     </message>
     <message id="clinic.reminder.hub_subtitle">
         <source>%1 nhắc việc chưa xong</source>
@@ -555,6 +851,10 @@
         <source>Sau lịch hẹn</source>
         <translation>Sau lịch hẹn</translation>
     </message>
+    <message id="clinic.reminder.kind_label">
+        <source>Loại nhắc việc</source>
+        <translation>Loại nhắc việc</translation>
+    </message>
     <message id="clinic.reminder.nav_title">
         <source>Nhắc việc phòng khám</source>
         <translation>Nhắc việc phòng khám</translation>
@@ -566,6 +866,22 @@
     <message id="clinic.reminder.notif_scheduled">
         <source>Đã đặt thông báo nhắc việc.</source>
         <translation>Đã đặt thông báo nhắc việc.</translation>
+    </message>
+    <message id="clinic.reminder.schedule_local">
+        <source>Nhắc trên máy này</source>
+        <translation>Nhắc trên máy này</translation>
+    </message>
+    <message id="clinic.reminder.subtitle">
+        <source>Việc cần làm sau lịch hẹn, sinh nhật và ngày lễ của khách hàng.</source>
+        <translation>Việc cần làm sau lịch hẹn, sinh nhật và ngày lễ của khách hàng.</translation>
+    </message>
+    <message id="clinic.reminder.title">
+        <source>Nhắc việc phòng khám</source>
+        <translation>Nhắc việc phòng khám</translation>
+    </message>
+    <message id="clinic.reminder.title_placeholder">
+        <source>Tiêu đề</source>
+        <translation>Tiêu đề</translation>
     </message>
     <message id="clinic.role.customer.desc">
         <source>Đặt lịch, trò chuyện và theo dõi liệu trình của mình.</source>

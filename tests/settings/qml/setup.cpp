@@ -5,6 +5,8 @@
 #include "core/Diagnostics.h"
 #include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
+#include "core/UpdateManager.h"
+#include "reports/ReportManager.h"
 
 #include <QQmlEngine>
 
@@ -31,6 +33,36 @@ public:
         m_devices.push_back(std::move(device));
         return out;
     }
+    // The settings screen's objects: { store, diagnostics, reports, updates }. options: language
+    // ("vi"), failWrites (journal saves fail), queued (reports waiting), draft (a saved draft).
+    Q_INVOKABLE QVariantMap makeSettings(const QVariantMap &options)
+    {
+        auto device = std::make_unique<SettingsDevice>();
+        device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->open();
+        vessora::reports::ReportConfig config;
+        config.reportEndpoint = QUrl(QStringLiteral("https://reports.example/Qirel/api/report"));
+        device->reports = std::make_unique<vessora::reports::ReportManager>(device->platform, config);
+        device->updates = std::make_unique<vessora::core::UpdateManager>(device->platform);
+        for (int i = 0; i < options.value(QStringLiteral("queued")).toInt(); ++i)
+            device->reports->enqueueReport("{}");
+        if (options.value(QStringLiteral("draft")).toBool()) {
+            device->reports->setFormText(QStringLiteral("draft"));
+            device->reports->saveDraft(vessora::core::AppLanguage::vi);
+        }
+        device->fake.files.failWrites = options.value(QStringLiteral("failWrites")).toBool();
+        for (QObject *o : {static_cast<QObject *>(device->reports.get()), static_cast<QObject *>(device->updates.get())})
+            QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
+        const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                              {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())},
+                              {QStringLiteral("reports"), QVariant::fromValue(device->reports.get())},
+                              {QStringLiteral("updates"), QVariant::fromValue(device->updates.get())}};
+        m_devices.push_back(std::move(device));
+        return out;
+    }
+    // Journal writes and reminder reschedules on the last device.
+    Q_INVOKABLE int journalWrites() const { return m_devices.back()->fake.files.writeCount; }
+    Q_INVOKABLE int reschedules() const { return int(m_devices.back()->fake.notifications.removals.size()); }
     // Requests the collector received on the last device, and the stored endpoint preference.
     Q_INVOKABLE int requests() const { return m_devices.empty() ? -1 : int(m_devices.back()->fake.http.requests.size()); }
     Q_INVOKABLE QVariant endpointPreference() const
@@ -40,6 +72,15 @@ public:
     void reset() { m_devices.clear(); }
 
 private:
+    struct SettingsDevice : vessora::testing::StoreDevice {
+        std::unique_ptr<vessora::reports::ReportManager> reports;
+        std::unique_ptr<vessora::core::UpdateManager> updates;
+        ~SettingsDevice() override
+        {
+            reports.reset();
+            updates.reset();
+        }
+    };
     std::vector<std::unique_ptr<vessora::testing::StoreDevice>> m_devices;
 };
 

@@ -1,0 +1,105 @@
+#include "settings/PinSetupController.h"
+
+#include "core/IsAllNumeric.h"
+
+#include <QTextBoundaryFinder>
+
+namespace vessora::settings {
+
+namespace {
+
+int graphemeCount(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+PinSetupController::PinSetupController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool PinSetupController::saveRuleHolds(const QString &pin, const QString &confirmation)
+{
+    return graphemeCount(pin) == 6 && pin.toUtf8().size() == 6 && core::isAllNumeric(pin) && pin == confirmation;
+}
+
+void PinSetupController::setStore(core::AppStore *store)
+{
+    if (m_store == store)
+        return;
+    m_store = store;
+    emit storeChanged();
+}
+
+void PinSetupController::setPin(const QString &pin)
+{
+    if (m_pin == pin)
+        return;
+    m_pin = pin;
+    emit pinChanged();
+    updateCanSave();
+}
+
+void PinSetupController::setConfirmation(const QString &confirmation)
+{
+    if (m_confirmation == confirmation)
+        return;
+    m_confirmation = confirmation;
+    emit confirmationChanged();
+    updateCanSave();
+}
+
+void PinSetupController::updateCanSave()
+{
+    const bool can = saveRuleHolds(m_pin, m_confirmation);
+    if (m_canSave == can)
+        return;
+    m_canSave = can;
+    emit canSaveChanged();
+}
+
+void PinSetupController::open()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    emit shownChanged();
+}
+
+bool PinSetupController::save()
+{
+    if (!m_canSave || !m_store)
+        return false;
+    if (!m_store->configurePIN(m_pin))
+        return false;
+    close();
+    return true;
+}
+
+void PinSetupController::cancel()
+{
+    close();
+}
+
+void PinSetupController::dismissed()
+{
+    close();
+}
+
+void PinSetupController::close()
+{
+    if (m_shown) {
+        m_shown = false;
+        emit shownChanged();
+    }
+    setPin(QString());
+    setConfirmation(QString());
+}
+
+} // namespace vessora::settings

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Settings
+
+// The PIN set-up sheet: a new six-digit PIN typed twice, saved through the journal store.
+// Every way out (save, cancel, a tap outside, Escape) empties both fields.
+Popup {
+    id: sheet
+    objectName: "pinSetupSheet"
+
+    required property PinSetupController controller
+
+    modal: true
+    visible: controller.shown
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onClosed: if (controller.shown) controller.dismissed()
+    x: 0
+    y: parent ? parent.height - height : 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height - LUMAESpacing.xLarge : 0
+    padding: 0
+    background: Rectangle {
+        radius: LUMAERadius.large
+        color: LUMAEPalette.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: LUMAESpacing.xLarge
+        spacing: LUMAESpacing.medium
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("settings.pin_sheet_title")
+                font: LUMAEType.headline
+                color: LUMAEPalette.ink
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            AbstractButton {
+                objectName: "cancelPIN"
+                implicitWidth: cancelLabel.implicitWidth
+                implicitHeight: 34
+                Accessible.name: cancelLabel.text
+                onClicked: sheet.controller.cancel()
+                Text {
+                    id: cancelLabel
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("common.cancel")
+                    font: LUMAEType.body
+                    color: LUMAEPalette.plum
+                }
+            }
+        }
+        Text {
+            Layout.topMargin: LUMAESpacing.small
+            text: qsTrId("settings.pin_sheet_section")
+            font: LUMAEType.footnote
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: fields.implicitHeight
+            radius: LUMAERadius.button
+            color: LUMAEPalette.card
+            ColumnLayout {
+                id: fields
+                width: parent.width
+                spacing: 0
+                TextField {
+                    objectName: "settingsCreatePIN"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("settings.pin_create")
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    font: LUMAEType.body
+                    color: LUMAEPalette.ink
+                    background: null
+                    padding: LUMAESpacing.medium
+                    text: sheet.controller.pin
+                    onTextEdited: sheet.controller.pin = text
+                    Accessible.name: placeholderText
+                }
+                SettingsHairline {}
+                TextField {
+                    objectName: "settingsConfirmPIN"
+                    Layout.fillWidth: true
+                    placeholderText: qsTrId("settings.pin_confirm")
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    font: LUMAEType.body
+                    color: LUMAEPalette.ink
+                    background: null
+                    padding: LUMAESpacing.medium
+                    text: sheet.controller.confirmation
+                    onTextEdited: sheet.controller.confirmation = text
+                    Accessible.name: placeholderText
+                }
+            }
+        }
+        AbstractButton {
+            objectName: "savePIN"
+            Layout.fillWidth: true
+            implicitHeight: 48
+            enabled: sheet.controller.canSave
+            Accessible.name: saveLabel.text
+            onClicked: sheet.controller.save()
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: LUMAEPalette.plumFixed
+                opacity: parent.enabled ? (parent.down ? 0.8 : 1) : 0.38
+            }
+            Text {
+                id: saveLabel
+                anchors.centerIn: parent
+                text: qsTrId("settings.pin_save")
+                font: LUMAEType.headline
+                color: LUMAEPalette.onAccent
+            }
+        }
+        Text {
+            Layout.fillWidth: true
+            text: sheet.controller.message
+            font: LUMAEType.footnote
+            color: LUMAEPalette.ink
+            wrapMode: Text.Wrap
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,87 @@
+#include "settings/ReminderSettingsController.h"
+
+#include <QTime>
+
+namespace vessora::settings {
+
+ReminderSettingsController::ReminderSettingsController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void ReminderSettingsController::setStore(core::AppStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::journalChanged, this, &ReminderSettingsController::syncProfile);
+        connect(m_store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::statusChanged);
+        connect(m_store, &core::AppStore::languageChanged, this, &ReminderSettingsController::timeTextChanged);
+    }
+    emit storeChanged();
+    emit statusChanged();
+    syncProfile();
+    emit timeTextChanged();
+}
+
+QString ReminderSettingsController::timeText() const
+{
+    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    return core::localeFor(language).toString(QTime(hour(), minute()), QStringLiteral("HH:mm"));
+}
+
+void ReminderSettingsController::syncProfile()
+{
+    const core::Profile profile = m_store ? m_store->journal().profile : core::Profile();
+    if (profile == m_profile)
+        return;
+    const bool time = profile.reminderHour != m_profile.reminderHour || profile.reminderMinute != m_profile.reminderMinute;
+    m_profile = profile;
+    emit profileChanged();
+    if (time)
+        emit timeTextChanged();
+}
+
+bool ReminderSettingsController::setFlag(Flag flag, bool on)
+{
+    if (!m_store)
+        return false;
+    const bool saved = m_store->save([flag, on](core::Journal &journal) {
+        core::Profile &p = journal.profile;
+        switch (flag) {
+        case Flag::Daily: p.reminders = on; break;
+        case Flag::Period: p.periodReminder = on; break;
+        case Flag::Pill: p.pillReminder = on; break;
+        case Flag::Explicit: p.explicitReminders = on; break;
+        }
+    });
+    if (saved)
+        m_store->startScheduleReminders(false);
+    else
+        emit profileChanged(); // the switch shows the stored value again
+    return saved;
+}
+
+bool ReminderSettingsController::setTime(int hour, int minute)
+{
+    if (!m_store || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return false;
+    const bool saved = m_store->save([hour, minute](core::Journal &journal) {
+        journal.profile.reminderHour = hour;
+        journal.profile.reminderMinute = minute;
+    });
+    if (!saved)
+        emit profileChanged();
+    return saved;
+}
+
+void ReminderSettingsController::apply()
+{
+    if (m_store)
+        m_store->startScheduleReminders(true);
+}
+
+} // namespace vessora::settings

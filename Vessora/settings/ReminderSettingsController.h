@@ -1,0 +1,67 @@
+#pragma once
+
+// The reminder settings' state: the three reminder switches and the wording switch (each change
+// saved and, when saved, the reminders rescheduled without asking), the time of day (saved only),
+// the apply action (the only one that may ask for permission) and the status line.
+// Every property notifies only when its value changes. Main thread only.
+
+#include "core/AppStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::settings {
+
+class ReminderSettingsController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(bool daily READ daily NOTIFY profileChanged)
+    Q_PROPERTY(bool period READ period NOTIFY profileChanged)
+    Q_PROPERTY(bool pill READ pill NOTIFY profileChanged)
+    Q_PROPERTY(bool explicitWording READ explicitWording NOTIFY profileChanged)
+    Q_PROPERTY(int hour READ hour NOTIFY profileChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY profileChanged)
+    // "20:00", in the store's language.
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+
+public:
+    enum class Flag { Daily, Period, Pill, Explicit };
+    Q_ENUM(Flag)
+
+    explicit ReminderSettingsController(QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    bool daily() const { return m_profile.reminders; }
+    bool period() const { return m_profile.periodReminder; }
+    bool pill() const { return m_profile.pillReminder; }
+    bool explicitWording() const { return m_profile.explicitReminders; }
+    int hour() const { return int(m_profile.reminderHour); }
+    int minute() const { return int(m_profile.reminderMinute); }
+    QString timeText() const;
+    QString status() const { return m_store ? m_store->reminderStatus() : QString(); }
+
+    // Saves the switch; when saved, reschedules without asking. False when refused.
+    Q_INVOKABLE bool setFlag(Flag flag, bool on);
+    // Saves the time of day (hour 0–23, minute 0–59); nothing is rescheduled.
+    Q_INVOKABLE bool setTime(int hour, int minute);
+    // Schedules the reminders, asking for permission when needed.
+    Q_INVOKABLE void apply();
+
+signals:
+    void storeChanged();
+    void profileChanged();
+    void timeTextChanged();
+    void statusChanged();
+
+private:
+    void syncProfile();
+
+    QPointer<core::AppStore> m_store;
+    core::Profile m_profile;
+};
+
+} // namespace vessora::settings

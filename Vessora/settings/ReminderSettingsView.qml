@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Settings
+
+// The reminder settings: which reminders, at what time, in which wording; each change is saved
+// at once, and the apply button schedules them (asking for permission when needed).
+Rectangle {
+    id: view
+    objectName: "reminderSettingsView"
+
+    required property AppStore store
+    signal backRequested()
+
+    color: LUMAEPalette.background
+
+    ReminderSettingsController {
+        id: controller
+        store: view.store
+    }
+
+    component FlagRow: SettingsSwitchRow {
+        required property int flag
+        onToggled: on => controller.setFlag(flag, on)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: LUMAESpacing.large
+            AbstractButton {
+                objectName: "remindersBack"
+                implicitWidth: 34
+                implicitHeight: 34
+                Accessible.name: qsTrId("report.a11y.back")
+                onClicked: view.backRequested()
+                LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTrId("reminders.title")
+                font: LUMAEType.headline
+                color: LUMAEPalette.ink
+                horizontalAlignment: Text.AlignHCenter
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Item { implicitWidth: 34 }
+        }
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: column.implicitHeight + LUMAESpacing.xxLarge
+            clip: true
+            ColumnLayout {
+                id: column
+                x: LUMAESpacing.large
+                width: parent.width - 2 * LUMAESpacing.large
+                spacing: LUMAESpacing.small
+                Text {
+                    Layout.leftMargin: LUMAESpacing.large
+                    text: qsTrId("reminders.section")
+                    font: LUMAEType.footnote
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: rows.implicitHeight + 2 * LUMAESpacing.medium
+                    radius: LUMAERadius.button
+                    color: LUMAEPalette.card
+                    ColumnLayout {
+                        id: rows
+                        anchors.fill: parent
+                        anchors.margins: LUMAESpacing.medium
+                        spacing: LUMAESpacing.small
+                        FlagRow {
+                            objectName: "dailyReminderToggle"
+                            label: qsTrId("reminders.daily")
+                            flag: ReminderSettingsController.Daily
+                            stored: controller.daily
+                        }
+                        SettingsHairline {}
+                        FlagRow {
+                            objectName: "periodReminderToggle"
+                            label: qsTrId("reminders.period")
+                            flag: ReminderSettingsController.Period
+                            stored: controller.period
+                        }
+                        SettingsHairline {}
+                        FlagRow {
+                            objectName: "pillReminderToggle"
+                            label: qsTrId("reminders.pill")
+                            flag: ReminderSettingsController.Pill
+                            stored: controller.pill
+                        }
+                        SettingsHairline {}
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: LUMAESpacing.xSmall
+                            Text {
+                                Layout.fillWidth: true
+                                wrapMode: Text.Wrap
+                                text: qsTrId("reminders.time")
+                                font: LUMAEType.body
+                                color: LUMAEPalette.ink
+                            }
+                            SpinBox {
+                                objectName: "reminderHour"
+                                implicitWidth: 112
+                                from: 0
+                                to: 23
+                                value: controller.hour
+                                editable: true
+                                palette.base: LUMAEPalette.card
+                                palette.text: LUMAEPalette.ink
+                                palette.buttonText: LUMAEPalette.ink
+                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.window: LUMAEPalette.card
+                                palette.light: LUMAEPalette.card
+                                palette.dark: LUMAEPalette.ink
+                                font: LUMAEType.body
+                                onValueModified: {
+                                    controller.setTime(value, controller.minute)
+                                    value = Qt.binding(() => controller.hour)
+                                }
+                                Accessible.name: qsTrId("reminders.time")
+                            }
+                            SpinBox {
+                                objectName: "reminderMinute"
+                                implicitWidth: 112
+                                from: 0
+                                to: 59
+                                value: controller.minute
+                                editable: true
+                                palette.base: LUMAEPalette.card
+                                palette.text: LUMAEPalette.ink
+                                palette.buttonText: LUMAEPalette.ink
+                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.window: LUMAEPalette.card
+                                palette.light: LUMAEPalette.card
+                                palette.dark: LUMAEPalette.ink
+                                font: LUMAEType.body
+                                textFromValue: (v) => (v < 10 ? "0" : "") + v
+                                onValueModified: {
+                                    controller.setTime(controller.hour, value)
+                                    value = Qt.binding(() => controller.minute)
+                                }
+                                Accessible.name: qsTrId("reminders.time")
+                            }
+                        }
+                        SettingsHairline {}
+                        FlagRow {
+                            objectName: "explicitReminderToggle"
+                            label: qsTrId("reminders.explicit")
+                            flag: ReminderSettingsController.Explicit
+                            stored: controller.explicitWording
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("reminders.default_copy")
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                            wrapMode: Text.Wrap
+                        }
+                        AbstractButton {
+                            objectName: "applyRemindersButton"
+                            Layout.fillWidth: true
+                            implicitHeight: 48
+                            Accessible.name: applyLabel.text
+                            onClicked: controller.apply()
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: height / 2
+                                color: LUMAEPalette.plumFixed
+                                opacity: parent.down ? 0.8 : 1
+                            }
+                            Text {
+                                id: applyLabel
+                                anchors.centerIn: parent
+                                text: qsTrId("reminders.apply")
+                                font: LUMAEType.headline
+                                color: LUMAEPalette.onAccent
+                            }
+                        }
+                        Text {
+                            objectName: "reminderStatusText"
+                            Layout.fillWidth: true
+                            text: controller.status
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

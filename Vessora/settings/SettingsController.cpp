@@ -1,0 +1,178 @@
+#include "settings/SettingsController.h"
+
+namespace vessora::settings {
+
+using core::AppLanguage;
+
+const QStringList &SettingsController::focusOptions()
+{
+    static const QStringList options{QStringLiteral("Track cycles"), QStringLiteral("Monitor irregular cycles"),
+                                     QStringLiteral("Just exploring")};
+    return options;
+}
+
+SettingsController::SettingsController(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void SettingsController::setStore(core::AppStore *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &core::AppStore::journalChanged, this, &SettingsController::syncProfile);
+        connect(m_store, &core::AppStore::hasPINChanged, this, &SettingsController::hasPINChanged);
+        connect(m_store, &core::AppStore::languageChanged, this, [this] {
+            emit languageChanged();
+            emit textsChanged();
+        });
+    }
+    emit storeChanged();
+    emit languageChanged();
+    emit hasPINChanged();
+    syncProfile();
+    emit textsChanged();
+}
+
+void SettingsController::setReports(reports::ReportManager *reports)
+{
+    if (m_reports == reports)
+        return;
+    if (m_reports)
+        disconnect(m_reports, nullptr, this, nullptr);
+    m_reports = reports;
+    if (m_reports) {
+        for (auto signal : {&reports::ReportManager::hasDraftChanged, &reports::ReportManager::queuedCountChanged}) {
+            connect(m_reports, signal, this, [this] {
+                emit reportsStateChanged();
+                emit textsChanged();
+            });
+        }
+    }
+    emit reportsChanged();
+    emit reportsStateChanged();
+    emit textsChanged();
+}
+
+void SettingsController::setUpdates(core::UpdateManager *updates)
+{
+    if (m_updates == updates)
+        return;
+    m_updates = updates;
+    emit updatesChanged();
+    emit textsChanged();
+}
+
+AppLanguage SettingsController::lang() const
+{
+    return m_store ? m_store->language() : core::kDefaultLanguage;
+}
+
+QString SettingsController::language() const
+{
+    return core::rawValue(lang());
+}
+
+void SettingsController::setLanguage(const QString &raw)
+{
+    if (m_store)
+        m_store->setLanguageRaw(raw);
+}
+
+QStringList SettingsController::focusLabels() const
+{
+    QStringList labels;
+    for (const QString &option : focusOptions())
+        labels.append(core::localizedFocus(option, lang()));
+    return labels;
+}
+
+QString SettingsController::cycleLabel() const
+{
+    return core::localizedFormat(QStringLiteral("settings.stepper_cycle"), lang(), int(m_profile.cycleLength));
+}
+
+QString SettingsController::periodLabel() const
+{
+    return core::localizedFormat(QStringLiteral("settings.stepper_period"), lang(), int(m_profile.periodLength));
+}
+
+QString SettingsController::queuedLine() const
+{
+    return core::localizedFormat(QStringLiteral("report.settings_queued_count"), lang(), queuedCount());
+}
+
+QString SettingsController::aboutLine() const
+{
+    const QString version = m_updates ? m_updates->currentVersion() + QStringLiteral(" (") + m_updates->currentBuild()
+                                            + QLatin1Char(')')
+                                      : QString();
+    return core::localizedFormat(QStringLiteral("settings.about_line"), lang(), version);
+}
+
+void SettingsController::syncProfile()
+{
+    const core::Profile profile = m_store ? m_store->journal().profile : core::Profile();
+    if (profile == m_profile)
+        return;
+    const bool lengths = profile.cycleLength != m_profile.cycleLength || profile.periodLength != m_profile.periodLength;
+    m_profile = profile;
+    emit profileChanged();
+    if (lengths)
+        emit textsChanged();
+}
+
+bool SettingsController::saveProfile(const std::function<void(core::Profile &)> &change)
+{
+    if (!m_store)
+        return false;
+    const bool saved = m_store->save([&change](core::Journal &journal) { change(journal.profile); });
+    if (saved)
+        m_store->startScheduleReminders(false);
+    else
+        emit profileChanged(); // the controls read the stored values again
+    return saved;
+}
+
+bool SettingsController::setCycleLength(int days)
+{
+    const int value = std::clamp(days, kMinCycle, kMaxCycle);
+    return saveProfile([value](core::Profile &p) { p.cycleLength = value; });
+}
+
+bool SettingsController::setPeriodLength(int days)
+{
+    const int value = std::clamp(days, kMinPeriod, kMaxPeriod);
+    return saveProfile([value](core::Profile &p) { p.periodLength = value; });
+}
+
+bool SettingsController::setHormonalContraception(bool on)
+{
+    return saveProfile([on](core::Profile &p) { p.hormonalContraception = on; });
+}
+
+bool SettingsController::chooseFocus(int index)
+{
+    if (index < 0 || index >= focusOptions().size())
+        return false;
+    const QString option = focusOptions().at(index);
+    return saveProfile([option](core::Profile &p) { p.focus = option; });
+}
+
+void SettingsController::lockNow()
+{
+    if (m_store)
+        m_store->setLocked(true);
+}
+
+void SettingsController::openReportForm()
+{
+    if (m_reports)
+        m_reports->resumeDraft();
+}
+
+} // namespace vessora::settings

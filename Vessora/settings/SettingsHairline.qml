@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+
+// The thin divider between the rows of a settings card.
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// One card of the settings page: a serif section title over the section's rows, 12 apart.
+LUMAECardSurface {
+    id: card
+    property string title
+    cornerRadius: LUMAERadius.xLarge
+    padding: LUMAESpacing.large
+    spacing: LUMAESpacing.medium
+
+    Text {
+        Layout.fillWidth: true
+        text: card.title
+        font: LUMAEType.tracked(LUMAEType.fixedSerif(20, Font.Normal), -0.2)
+        color: LUMAEPalette.plum
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// A stepper row: its label (with the value in it) and minus/plus buttons within a range. Each
+// step asks `step` with the new value; the shown value always follows `stored`, so a refused
+// save puts it back.
+RowLayout {
+    id: row
+    property string label
+    property int from: 0
+    property int to: 100
+    property int stored: 0
+    signal step(int value)
+
+    Layout.fillWidth: true
+    Text {
+        objectName: row.objectName + "Label"
+        Layout.fillWidth: true
+        text: row.label
+        font: LUMAEType.body
+        color: LUMAEPalette.ink
+        wrapMode: Text.Wrap
+    }
+    SpinBox {
+        objectName: row.objectName + "Box"
+        from: row.from
+        to: row.to
+        value: row.stored
+        font: LUMAEType.body
+        Accessible.name: row.label
+        palette.base: LUMAEPalette.card
+        palette.text: LUMAEPalette.ink
+        palette.buttonText: LUMAEPalette.ink
+        palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+        palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+        palette.window: LUMAEPalette.card
+        palette.light: LUMAEPalette.card
+        palette.dark: LUMAEPalette.ink
+        onValueModified: {
+            row.step(value)
+            value = Qt.binding(() => row.stored)
+        }
+    }
+}

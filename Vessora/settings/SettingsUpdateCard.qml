@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Settings
+
+// The rows of the settings' updates card: the installed version, an offered release with its
+// install button, the check button and the outcome of the last check.
+ColumnLayout {
+    id: card
+    required property AppStore store
+    required property UpdateManager updates
+    Layout.fillWidth: true
+    spacing: LUMAESpacing.medium
+
+    UpdateCardController {
+        id: controller
+        store: card.store
+        updates: card.updates
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Text {
+            text: qsTrId("settings.current_version_label")
+            font: LUMAEType.subheadline
+            color: LUMAEPalette.ink
+        }
+        Item { Layout.fillWidth: true }
+        Text {
+            objectName: "settingsVersionText"
+            text: controller.versionText
+            font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+            color: LUMAEPalette.plum
+        }
+    }
+
+    SettingsHairline { visible: controller.hasUpdate }
+    Rectangle {
+        objectName: "settingsUpdateBox"
+        visible: controller.hasUpdate
+        Layout.fillWidth: true
+        implicitHeight: box.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.14)
+        ColumnLayout {
+            id: box
+            anchors.fill: parent
+            anchors.margins: LUMAESpacing.medium
+            spacing: LUMAESpacing.small
+            RowLayout {
+                spacing: LUMAESpacing.xSmall
+                LUMAESymbol { name: "arrow.down.circle.fill"; pointSize: LUMAEType.subheadline.pixelSize; color: LUMAEPalette.plumFixed }
+                Text {
+                    text: qsTrId("update.banner.title")
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.plum
+                }
+            }
+            Text {
+                objectName: "settingsUpdateVersions"
+                Layout.fillWidth: true
+                text: controller.versionArrow
+                font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                color: LUMAEPalette.ink
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "settingsUpdateNotes"
+                visible: controller.notes.length > 0
+                Layout.fillWidth: true
+                text: controller.notes
+                font: LUMAEType.caption
+                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                wrapMode: Text.Wrap
+            }
+            AbstractButton {
+                objectName: "settingsInstallUpdateButton"
+                Layout.fillWidth: true
+                implicitHeight: installLabel.implicitHeight + 2 * LUMAESpacing.smallMedium
+                Accessible.name: installLabel.text
+                onClicked: controller.install()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.plumFixed
+                }
+                Text {
+                    id: installLabel
+                    anchors.centerIn: parent
+                    text: qsTrId("update.banner.button")
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.onAccent
+                }
+            }
+        }
+    }
+
+    SettingsHairline {}
+    AbstractButton {
+        objectName: "checkUpdatesButton"
+        Layout.fillWidth: true
+        implicitHeight: 36
+        enabled: !controller.checking
+        Accessible.name: controller.checkTitle
+        onClicked: controller.check()
+        RowLayout {
+            anchors.fill: parent
+            LUMAESymbol { name: "arrow.clockwise"; pointSize: LUMAEType.subheadline.pixelSize; color: LUMAEPalette.copper }
+            Text {
+                objectName: "checkUpdatesTitle"
+                Layout.fillWidth: true
+                text: controller.checkTitle
+                font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                color: LUMAEPalette.plum
+            }
+            BusyIndicator {
+                objectName: "checkUpdatesSpinner"
+                visible: controller.checking
+                running: visible
+                implicitWidth: 20
+                implicitHeight: 20
+            }
+        }
+    }
+    Text {
+        objectName: "updateStatusText"
+        visible: controller.statusKind.length > 0
+        Layout.fillWidth: true
+        text: controller.statusText
+        font: LUMAEType.caption
+        color: controller.statusKind === "upToDate" ? LUMAEPalette.sage : LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,347 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Reports
+import Vessora.Settings
+
+// The settings tab: one scrolling page of cards (language, updates, cycle, reminders, privacy,
+// support, predictions, debug), with the reminder settings, the diagnostics screen and the
+// component gallery pushed onto its own stack and the PIN set-up sheet over it. Every change
+// takes effect at once.
+Item {
+    id: view
+    objectName: "settingsView"
+
+    required property AppStore store
+    required property ReportManager reports
+    required property UpdateManager updates
+    required property Diagnostics diagnostics
+
+    SettingsController {
+        id: controller
+        store: view.store
+        reports: view.reports
+        updates: view.updates
+    }
+    // The PIN set-up sheet's state (a test or the screen tour may hand in one of its own).
+    property PinSetupController pinSetup: PinSetupController { store: view.store }
+
+    Component {
+        id: remindersScreen
+        ReminderSettingsView {
+            store: view.store
+            onBackRequested: stack.pop()
+        }
+    }
+    Component {
+        id: diagnosticsScreen
+        DiagnosticsView {
+            store: view.store
+            diagnostics: view.diagnostics
+        }
+    }
+    Component {
+        id: galleryScreen
+        LUMAEComponentGalleryView {
+            onBackRequested: stack.pop()
+        }
+    }
+
+    StackView {
+        id: stack
+        objectName: "settingsStack"
+        anchors.fill: parent
+        initialItem: page
+    }
+
+    Component {
+        id: page
+        Item {
+            LUMAEBlushBackground { anchors.fill: parent; paperGrain: false }
+            Flickable {
+                id: scroll
+                objectName: "settingsScroll"
+                anchors.fill: parent
+                contentHeight: column.implicitHeight + LUMAESpacing.xxSmall + 124
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: column
+                    y: LUMAESpacing.xxSmall
+                    width: Math.min(scroll.width, 680) - 2 * LUMAESpacing.xLarge
+                    x: (scroll.width - width) / 2
+                    spacing: LUMAESpacing.large
+
+                    // Header.
+                    ColumnLayout {
+                        spacing: LUMAESpacing.xxSmall
+                        Wordmark { Layout.preferredHeight: 22; Layout.preferredWidth: 92 }
+                        Text {
+                            objectName: "settingsHeader"
+                            text: qsTrId("settings.title")
+                            font: LUMAEType.tracked(LUMAEType.fixedSerif(26, Font.Normal), -0.26)
+                            color: LUMAEPalette.plum
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.language")
+                        Row {
+                            objectName: "languagePicker"
+                            Layout.fillWidth: true
+                            spacing: LUMAESpacing.xxSmall
+                            Accessible.name: qsTrId("settings.language_label")
+                            Repeater {
+                                model: [{ raw: "vi", label: "Tiếng Việt" }, { raw: "en", label: "English" }]
+                                delegate: LUMAEChipToggle {
+                                    required property var modelData
+                                    objectName: "language-" + modelData.raw
+                                    title: modelData.label
+                                    isSelected: controller.language === modelData.raw
+                                    onAction: controller.language = modelData.raw
+                                }
+                            }
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("settings.language_footer")
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.78)
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.updates")
+                        SettingsUpdateCard { store: view.store; updates: view.updates }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.baseline")
+                        SettingsStepper {
+                            objectName: "cycleStepper"
+                            label: controller.cycleLabel
+                            from: controller.minCycleLength
+                            to: controller.maxCycleLength
+                            stored: controller.cycleLength
+                            onStep: value => controller.setCycleLength(value)
+                        }
+                        SettingsHairline {}
+                        SettingsStepper {
+                            objectName: "periodStepper"
+                            label: controller.periodLabel
+                            from: controller.minPeriodLength
+                            to: controller.maxPeriodLength
+                            stored: controller.periodLength
+                            onStep: value => controller.setPeriodLength(value)
+                        }
+                        SettingsHairline {}
+                        SettingsSwitchRow {
+                            objectName: "hormonalToggle"
+                            label: qsTrId("settings.hormonal")
+                            stored: controller.hormonalContraception
+                            onToggled: on => controller.setHormonalContraception(on)
+                        }
+                        SettingsHairline {}
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text { text: qsTrId("settings.focus"); font: LUMAEType.body; color: LUMAEPalette.ink }
+                            Item { Layout.fillWidth: true }
+                            ComboBox {
+                                id: focusPicker
+                                objectName: "focusPicker"
+                                model: controller.focusLabels
+                                currentIndex: controller.focusIndex
+                                font: LUMAEType.subheadline
+                                palette.base: LUMAEPalette.card
+                                palette.text: LUMAEPalette.ink
+                                palette.buttonText: LUMAEPalette.ink
+                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.window: LUMAEPalette.card
+                                palette.light: LUMAEPalette.card
+                                palette.dark: LUMAEPalette.ink
+                                implicitContentWidthPolicy: ComboBox.WidestText
+                                Accessible.name: qsTrId("settings.focus")
+                                onActivated: index => {
+                                    controller.chooseFocus(index)
+                                    currentIndex = Qt.binding(() => controller.focusIndex)
+                                }
+                            }
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.reminders")
+                        SettingsLinkRow {
+                            objectName: "remindersLink"
+                            symbol: "bell"
+                            text: qsTrId("settings.reminders_link")
+                            onClicked: stack.push(remindersScreen)
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.privacy")
+                        SettingsLabel {
+                            symbol: "lock.shield"
+                            text: qsTrId("settings.encrypted_label")
+                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("settings.privacy_note")
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                            wrapMode: Text.Wrap
+                        }
+                        SettingsHairline {}
+                        SettingsLabel {
+                            objectName: "pinEnabledLabel"
+                            visible: controller.hasPIN
+                            symbol: "checkmark.shield"
+                            text: qsTrId("settings.pin_enabled")
+                            color: LUMAEPalette.sage
+                        }
+                        SettingsTextButton {
+                            objectName: controller.hasPIN ? "lockAppButton" : "setupPIN"
+                            text: controller.hasPIN ? qsTrId("settings.lock_app") : qsTrId("settings.setup_pin")
+                            onClicked: controller.hasPIN ? controller.lockNow() : view.pinSetup.open()
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.support")
+                        AbstractButton {
+                            objectName: "openReportForm"
+                            Layout.fillWidth: true
+                            implicitHeight: Math.max(38, reportRow.implicitHeight)
+                            Accessible.name: qsTrId("report.settings_entry")
+                            onClicked: controller.openReportForm()
+                            RowLayout {
+                                id: reportRow
+                                anchors.fill: parent
+                                spacing: LUMAESpacing.smallMedium
+                                Rectangle {
+                                    implicitWidth: 30
+                                    implicitHeight: 30
+                                    radius: 15
+                                    color: LUMAEPalette.orangeFixed
+                                    LUMAESymbol { anchors.centerIn: parent; name: "ladybug"; pointSize: LUMAEType.caption.pixelSize; color: LUMAEPalette.onAccent }
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: qsTrId("report.settings_entry")
+                                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                                    color: LUMAEPalette.orange
+                                    wrapMode: Text.Wrap
+                                }
+                                Rectangle {
+                                    objectName: "draftBadge"
+                                    visible: controller.hasDraft
+                                    implicitWidth: badgeText.implicitWidth + 2 * LUMAESpacing.small
+                                    implicitHeight: badgeText.implicitHeight + 6
+                                    radius: height / 2
+                                    color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.12)
+                                    Text {
+                                        id: badgeText
+                                        anchors.centerIn: parent
+                                        text: qsTrId("report.settings_draft_badge")
+                                        font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
+                                        color: LUMAEPalette.orange
+                                    }
+                                }
+                                LUMAESymbol { name: "chevron.right"; pointSize: LUMAEType.caption.pixelSize; color: LUMAEPalette.orange }
+                            }
+                        }
+                        SettingsLabel {
+                            objectName: "queuedReportsLine"
+                            visible: controller.queuedCount > 0
+                            symbol: "clock.arrow.circlepath"
+                            text: controller.queuedLine
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.orange
+                        }
+                        SettingsHairline {}
+                        SettingsLinkRow {
+                            objectName: "diagnosticsLink"
+                            symbol: "stethoscope"
+                            text: qsTrId("settings.report_problem")
+                            onClicked: stack.push(diagnosticsScreen)
+                        }
+                        Text {
+                            objectName: "aboutLine"
+                            Layout.fillWidth: true
+                            text: controller.aboutLine
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.predictions")
+                        WellnessNote { Layout.fillWidth: true; color: LUMAEPalette.ink }
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("settings.predictions_note")
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    SettingsSectionCard {
+                        title: qsTrId("settings.section.debug")
+                        LUMAEExampleBadge { text: qsTrId("settings.debug_badge") }
+                        AbstractButton {
+                            objectName: "openComponentGallery"
+                            Layout.fillWidth: true
+                            implicitHeight: Math.max(44, galleryRow.implicitHeight)
+                            Accessible.name: qsTrId("settings.open_component_gallery")
+                            onClicked: stack.push(galleryScreen)
+                            RowLayout {
+                                id: galleryRow
+                                anchors.fill: parent
+                                spacing: LUMAESpacing.smallMedium
+                                Rectangle {
+                                    implicitWidth: 34
+                                    implicitHeight: 34
+                                    radius: 17
+                                    color: LUMAEPalette.blush
+                                    LUMAEIcon { anchors.centerIn: parent; name: "lumae-icon-sparkles"; size: 18; color: LUMAEPalette.plumFixed }
+                                }
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    spacing: LUMAESpacing.xxxSmall
+                                    Text {
+                                        text: qsTrId("settings.open_component_gallery")
+                                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                                        color: LUMAEPalette.plum
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: qsTrId("settings.debug_gallery_subtitle")
+                                        font: LUMAEType.caption
+                                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                                        wrapMode: Text.Wrap
+                                    }
+                                }
+                                LUMAEIcon { name: "lumae-icon-chevron-right"; size: 16; color: LUMAEPalette.mauve }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PinSetupSheet {
+        controller: view.pinSetup
+    }
+}

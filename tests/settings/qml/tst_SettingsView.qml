@@ -1,0 +1,124 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Vessora.Core
+import Vessora.Settings
+
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: settingsComponent
+        SettingsView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "SettingsView"
+        when: windowShown
+
+        function makeView(options) {
+            const objects = fixture.makeSettings(options || {})
+            const view = createTemporaryObject(settingsComponent, scene, objects)
+            verify(view)
+            return view
+        }
+        function child(root, name) {
+            const item = findChild(root, name)
+            verify(item, name)
+            return item
+        }
+        function scrollTo(view, item) {
+            const scroll = child(view, "settingsScroll")
+            const y = item.mapToItem(scroll.contentItem, 0, 0).y
+            scroll.contentY = Math.max(0, Math.min(y - 100, scroll.contentHeight - scroll.height))
+            wait(20)
+        }
+
+        function test_stepperSavesOnceAndReschedules() {
+            const view = makeView({ language: "en" })
+            const box = child(view, "cycleStepperBox")
+            scrollTo(view, box)
+            const writes = fixture.journalWrites()
+            const before = fixture.reschedules()
+            box.increase()
+            box.valueModified()
+            compare(fixture.journalWrites(), writes + 1)
+            compare(fixture.reschedules(), before + 1)
+            compare(child(view, "cycleStepperLabel").text, "Cycle length: 29 days")
+            compare(box.to, 60)
+            compare(child(view, "periodStepperBox").to, 14)
+            compare(child(view, "periodStepperBox").from, 1)
+        }
+
+        function test_aFailedSavePutsTheStepperBack() {
+            const view = makeView({ language: "en", failWrites: true })
+            const box = child(view, "cycleStepperBox")
+            box.increase()
+            box.valueModified()
+            compare(box.value, 28)
+            compare(view.store.errorMessageKey, "error.vault_save")
+        }
+
+        function test_languageSwitchRedrawsAtOnce() {
+            const view = makeView({ language: "vi" })
+            const header = child(view, "settingsHeader")
+            const vi = header.text
+            mouseClick(child(view, "language-en"))
+            compare(view.store.language, "en")
+            compare(header.text, "Settings")
+            verify(header.text !== vi)
+            compare(child(view, "cycleStepperLabel").text, "Cycle length: 28 days")
+            compare(child(view, "language-en").title, "English")
+        }
+
+        function test_pinSetupThenLock() {
+            const view = makeView({ language: "en" })
+            const setup = child(view, "setupPIN")
+            scrollTo(view, setup)
+            mouseClick(setup)
+            const sheet = findChild(view, "pinSetupSheet")
+            verify(sheet)
+            tryCompare(sheet, "opened", true)
+            const save = findChild(sheet.contentItem, "savePIN")
+            verify(!save.enabled)
+            sheet.controller.pin = "246810"
+            sheet.controller.confirmation = "246810"
+            verify(save.enabled)
+            mouseClick(save)
+            verify(view.store.hasPIN)
+            verify(!sheet.controller.shown)
+            compare(sheet.controller.pin, "")
+            const lock = child(view, "lockAppButton")
+            verify(child(view, "pinEnabledLabel").visible)
+            scrollTo(view, lock)
+            mouseClick(lock)
+            verify(view.store.locked)
+        }
+
+        function test_reportEntryShowsDraftAndQueue() {
+            const view = makeView({ language: "en", queued: 2, draft: true })
+            verify(child(view, "draftBadge").visible)
+            compare(child(view, "queuedReportsLine").text, "2 report(s) waiting to be sent")
+            verify(child(view, "queuedReportsLine").visible)
+            const entry = child(view, "openReportForm")
+            scrollTo(view, entry)
+            mouseClick(entry)
+            verify(view.reports.showReportForm)
+            compare(view.reports.formText, "draft")
+        }
+
+        function test_versionLineAndPushedScreens() {
+            const view = makeView({ language: "en" })
+            compare(child(view, "settingsVersionText").text, "LUMÁE 0.1.1 (1)")
+            const link = child(view, "remindersLink")
+            scrollTo(view, link)
+            mouseClick(link)
+            const stack = child(view, "settingsStack")
+            tryCompare(stack, "depth", 2)
+            tryVerify(() => !stack.busy)
+            verify(stack.currentItem.objectName === "reminderSettingsView")
+        }
+    }
+}
