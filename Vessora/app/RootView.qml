@@ -6,6 +6,7 @@ import Vessora.Core
 import Vessora.App
 import Vessora.Tracking
 import Vessora.Reports
+import Vessora.Settings
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -55,6 +56,15 @@ Control {
         HomeView {
             store: root.store
             onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
+            screens: HomeScreens {
+                settings: Component {
+                    SettingsView {
+                        reports: root.reports
+                        updates: root.updates
+                        diagnostics: root.controller.diagnostics
+                    }
+                }
+            }
         }
     }
     Component {
