@@ -11,9 +11,7 @@ QtObject {
     property Component examCalendar: Component {
         StaffPendingScreen { identifier: "clinicExamCalendarScreen"; titleKey: "clinic.entry.exam_calendar" }
     }
-    property Component customerStatus: Component {
-        StaffPendingScreen { identifier: "staffCustomerStatusScreen"; titleKey: "clinic.crm.nav_title" }
-    }
+    property Component customerStatus: Component { CustomerStatusCRMView {} }
     property Component preRegistration: Component {
         StaffPendingScreen { identifier: "clinicPreRegistrationScreen"; titleKey: "clinic.prereg.nav_title" }
     }
@@ -23,15 +21,9 @@ QtObject {
     property Component dailyStatus: Component {
         StaffPendingScreen { identifier: "clinicDailyStatusScreen"; titleKey: "clinic.daily.nav_title" }
     }
-    property Component orders: Component {
-        StaffPendingScreen { identifier: "clinicOrdersScreen"; titleKey: "clinic.order.nav_title" }
-    }
-    property Component care: Component {
-        StaffPendingScreen { identifier: "clinicCareScreen"; titleKey: "clinic.care.nav_title" }
-    }
-    property Component reminders: Component {
-        StaffPendingScreen { identifier: "clinicRemindersScreen"; titleKey: "clinic.reminder.nav_title" }
-    }
+    property Component orders: Component { OrderStatusView {} }
+    property Component care: Component { PrePostCareView {} }
+    property Component reminders: Component { ClinicRemindersView {} }
     // The support tab: the staff chat inbox, which brings its own navigation stack.
     property Component supportInbox: Component {
         StaffPendingScreen { identifier: "staffChatInboxScreen"; titleKey: "staff.tab.support" }

@@ -1,0 +1,155 @@
+#include "clinic-staff/CarePlansController.h"
+
+#include "clinic-customer/ClinicDates.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+namespace dates = vessora::clinic_customer::dates;
+
+namespace {
+
+// The phase labels, named in full for the string-table check.
+[[maybe_unused]] constexpr const char *kPhaseKeys[] = {QT_TRID_NOOP("clinic.care.phase.pre_treatment"),
+                                                       QT_TRID_NOOP("clinic.care.phase.post_treatment")};
+
+} // namespace
+
+CarePlansController::CarePlansController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_phaseChips({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+                    QStringLiteral("selected")},
+                   this)
+    , m_plans({QStringLiteral("key"), QStringLiteral("phaseKey"), QStringLiteral("phaseHighlighted"),
+               QStringLiteral("title"), QStringLiteral("customerName"), QStringLiteral("items"), QStringLiteral("logs"),
+               QStringLiteral("draft"), QStringLiteral("canAddNote")},
+              this)
+{
+    connect(this, &ClinicScreenController::staffViewerChanged, this, &CarePlansController::refresh);
+}
+
+QString CarePlansController::phaseLabelKey(CarePhase phase)
+{
+    return QStringLiteral("clinic.care.phase.") + rawValue(phase);
+}
+
+QString CarePlansController::selectedPhase() const
+{
+    return m_phase ? rawValue(*m_phase) : QString();
+}
+
+void CarePlansController::attach(ClinicServices *clinic)
+{
+    connect(clinic, &ClinicServices::carePlansChanged, this, &CarePlansController::refresh);
+}
+
+void CarePlansController::refresh()
+{
+    QList<QVariantMap> chips{{{QStringLiteral("key"), QString()},
+                              {QStringLiteral("identifier"), QStringLiteral("careFilter-all")},
+                              {QStringLiteral("titleKey"), QStringLiteral("packages.category.all")},
+                              {QStringLiteral("selected"), !m_phase}}};
+    for (CarePhase p : allCases<CarePhase>())
+        chips.append({{QStringLiteral("key"), rawValue(p)},
+                      {QStringLiteral("identifier"), QStringLiteral("careFilter-") + rawValue(p)},
+                      {QStringLiteral("titleKey"), phaseLabelKey(p)},
+                      {QStringLiteral("selected"), m_phase == p}});
+    m_phaseChips.setRows(std::move(chips));
+
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        const bool staff = staffViewer();
+        for (const CarePlan &plan : clinic()->carePlans()) {
+            if (m_phase && plan.phase != *m_phase)
+                continue;
+            QVariantList items;
+            for (const CareChecklistItem &item : plan.instructions)
+                items.append(QVariantMap{{QStringLiteral("id"), item.id},
+                                         {QStringLiteral("identifier"), QStringLiteral("careItem-") + item.id},
+                                         {QStringLiteral("title"), item.title},
+                                         {QStringLiteral("completed"), item.completed}});
+            QVariantList logs;
+            for (const CareFollowUpEntry &entry : plan.followUpLogs)
+                logs.append(QVariantMap{
+                    {QStringLiteral("id"), entry.id},
+                    {QStringLiteral("line"),
+                     entry.authorName + QStringLiteral(" · ") + dates::dayShortMonthTime(entry.createdAt, language())},
+                    {QStringLiteral("note"), entry.note}});
+            const QString draft = m_drafts.value(plan.id);
+            rows.append({{QStringLiteral("key"), plan.id},
+                         {QStringLiteral("phaseKey"), phaseLabelKey(plan.phase)},
+                         {QStringLiteral("phaseHighlighted"), plan.phase == CarePhase::postTreatment},
+                         {QStringLiteral("title"), plan.title},
+                         {QStringLiteral("customerName"), staff ? plan.customerName : QString()},
+                         {QStringLiteral("items"), items},
+                         {QStringLiteral("logs"), logs},
+                         {QStringLiteral("draft"), draft},
+                         {QStringLiteral("canAddNote"), !draft.trimmed().isEmpty()}});
+        }
+    }
+    m_plans.setRows(std::move(rows));
+}
+
+void CarePlansController::selectPhase(const QString &raw)
+{
+    std::optional<CarePhase> next;
+    if (!raw.isEmpty()) {
+        next = fromRawValue<CarePhase>(raw);
+        if (!next)
+            return;
+    }
+    if (next == m_phase)
+        return;
+    m_phase = next;
+    emit selectedPhaseChanged();
+    refresh();
+}
+
+void CarePlansController::setDraft(const QString &planID, const QString &text)
+{
+    if (m_drafts.contains(planID) && m_drafts.value(planID) == text)
+        return;
+    m_drafts.insert(planID, text);
+    refresh();
+}
+
+void CarePlansController::startToggle(const QString &planID, const QString &itemID)
+{
+    detach(toggle(planID, itemID));
+}
+
+void CarePlansController::startAddNote(const QString &planID)
+{
+    if (!m_drafts.value(planID).trimmed().isEmpty())
+        detach(addNote(planID));
+}
+
+QCoro::Task<> CarePlansController::toggle(QString planID, QString itemID)
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    const auto result = co_await services->repository().toggleCareChecklistItem(planID, itemID);
+    if (!services || !result.ok())
+        co_return;
+    co_await services->refresh();
+}
+
+QCoro::Task<> CarePlansController::addNote(QString planID)
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    QPointer<CarePlansController> self(this);
+    const QString note = m_drafts.value(planID);
+    const auto result = co_await services->repository().addCareFollowUp(planID, note);
+    if (!self || !services || !result.ok())
+        co_return;
+    co_await services->refresh();
+    if (!self)
+        co_return;
+    m_drafts.insert(planID, QString());
+    refresh();
+}
+
+} // namespace vessora::clinic_staff

@@ -1,0 +1,241 @@
+#include "clinic-staff/ClinicRemindersController.h"
+
+#include "clinic-customer/ClinicDates.h"
+#include "core/DayKey.h"
+#include "platform/Notifications.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+namespace dates = vessora::clinic_customer::dates;
+
+namespace {
+
+const QStringList kChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+                                QStringLiteral("selected")};
+
+} // namespace
+
+ClinicRemindersController::ClinicRemindersController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_kindChips(kChipRoles, this)
+    , m_reminders({QStringLiteral("key"), QStringLiteral("toggleIdentifier"), QStringLiteral("kindKey"),
+                   QStringLiteral("kindHighlighted"), QStringLiteral("due"), QStringLiteral("title"),
+                   QStringLiteral("detail"), QStringLiteral("completed")},
+                  this)
+    , m_newKindChips(kChipRoles, this)
+{
+    refreshNewKindChips();
+}
+
+void ClinicRemindersController::setStore(core::AppStore *store)
+{
+    if (store == m_store)
+        return;
+    m_store = store;
+    emit storeChanged();
+}
+
+QString ClinicRemindersController::selectedKind() const
+{
+    return m_kind ? rawValue(*m_kind) : QString();
+}
+
+QString ClinicRemindersController::notificationNote() const
+{
+    return clinic() ? clinic()->reminderNotificationNote().value_or(QString()) : QString();
+}
+
+QString ClinicRemindersController::newKind() const
+{
+    return rawValue(m_newKind);
+}
+
+QString ClinicRemindersController::newDueText() const
+{
+    return m_newDueDate.isValid() ? dates::dayMonthYear(m_newDueDate, language()) : QString();
+}
+
+void ClinicRemindersController::attach(ClinicServices *clinic)
+{
+    connect(clinic, &ClinicServices::remindersChanged, this, &ClinicRemindersController::refresh);
+    connect(clinic, &ClinicServices::reminderNotificationNoteChanged, this,
+            &ClinicRemindersController::notificationNoteChanged);
+}
+
+void ClinicRemindersController::refresh()
+{
+    emit notificationNoteChanged();
+    emit newReminderChanged(); // the due day's text follows the language
+    QList<QVariantMap> chips{{{QStringLiteral("key"), QString()},
+                              {QStringLiteral("identifier"), QStringLiteral("reminderFilter-all")},
+                              {QStringLiteral("titleKey"), QStringLiteral("packages.category.all")},
+                              {QStringLiteral("selected"), !m_kind}}};
+    for (ClinicReminderKind k : allCases<ClinicReminderKind>())
+        chips.append({{QStringLiteral("key"), rawValue(k)},
+                      {QStringLiteral("identifier"), QStringLiteral("reminderFilter-") + rawValue(k)},
+                      {QStringLiteral("titleKey"), labelKey(k)},
+                      {QStringLiteral("selected"), m_kind == k}});
+    m_kindChips.setRows(std::move(chips));
+
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        for (const ClinicReminder &r : clinic()->reminders()) {
+            if (m_kind && r.kind != *m_kind)
+                continue;
+            rows.append({{QStringLiteral("key"), r.id},
+                         {QStringLiteral("toggleIdentifier"), QStringLiteral("reminderToggle-") + r.id},
+                         {QStringLiteral("kindKey"), labelKey(r.kind)},
+                         {QStringLiteral("kindHighlighted"), r.kind == ClinicReminderKind::postAppointment && !r.completed},
+                         {QStringLiteral("due"), dates::dayMonth(r.dueDate, language())},
+                         {QStringLiteral("title"), r.title},
+                         {QStringLiteral("detail"), r.detail},
+                         {QStringLiteral("completed"), r.completed}});
+        }
+    }
+    m_reminders.setRows(std::move(rows));
+}
+
+void ClinicRemindersController::refreshNewKindChips()
+{
+    QList<QVariantMap> chips;
+    for (ClinicReminderKind k : allCases<ClinicReminderKind>())
+        chips.append({{QStringLiteral("key"), rawValue(k)},
+                      {QStringLiteral("identifier"), QStringLiteral("newRemKind-") + rawValue(k)},
+                      {QStringLiteral("titleKey"), labelKey(k)},
+                      {QStringLiteral("selected"), m_newKind == k}});
+    m_newKindChips.setRows(std::move(chips));
+}
+
+void ClinicRemindersController::selectKind(const QString &raw)
+{
+    std::optional<ClinicReminderKind> next;
+    if (!raw.isEmpty()) {
+        next = fromRawValue<ClinicReminderKind>(raw);
+        if (!next)
+            return;
+    }
+    if (next == m_kind)
+        return;
+    m_kind = next;
+    emit selectedKindChanged();
+    refresh();
+}
+
+void ClinicRemindersController::startToggle(const QString &reminderID)
+{
+    detach(toggle(reminderID));
+}
+
+QCoro::Task<> ClinicRemindersController::toggle(QString reminderID)
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    QPointer<ClinicRemindersController> self(this);
+    const auto result = co_await services->repository().toggleReminderCompleted(reminderID);
+    if (!services || !result.ok())
+        co_return;
+    // A reminder that is done no longer needs its notification.
+    if (result.value().completed && self && self->m_store && self->m_store->platform().notifications)
+        self->m_store->platform().notifications->removePending({ClinicServices::reminderNotificationID(reminderID)});
+    co_await services->refresh();
+}
+
+void ClinicRemindersController::startSchedule(const QString &reminderID)
+{
+    if (!clinic())
+        return;
+    for (const ClinicReminder &r : clinic()->reminders())
+        if (r.id == reminderID)
+            return detach(clinic()->scheduleReminderNotification(r, language()));
+}
+
+void ClinicRemindersController::setShowAddSheet(bool show)
+{
+    if (show == m_showAddSheet)
+        return;
+    m_showAddSheet = show;
+    emit showAddSheetChanged();
+}
+
+void ClinicRemindersController::openAddSheet()
+{
+    m_newKind = ClinicReminderKind::postAppointment;
+    m_newTitle.clear();
+    m_newDetail.clear();
+    const QDateTime now = clinic() ? clinic()->now() : QDateTime::currentDateTime();
+    m_newDueDate = core::Calendar().addDays(now, 2);
+    refreshNewKindChips();
+    emit newReminderChanged();
+    setShowAddSheet(true);
+}
+
+void ClinicRemindersController::closeAddSheet()
+{
+    setShowAddSheet(false);
+}
+
+void ClinicRemindersController::pickNewKind(const QString &raw)
+{
+    const auto kind = fromRawValue<ClinicReminderKind>(raw);
+    if (!kind || *kind == m_newKind)
+        return;
+    m_newKind = *kind;
+    refreshNewKindChips();
+    emit newReminderChanged();
+}
+
+void ClinicRemindersController::setNewTitle(const QString &title)
+{
+    if (title == m_newTitle)
+        return;
+    m_newTitle = title;
+    emit newReminderChanged();
+}
+
+void ClinicRemindersController::setNewDetail(const QString &detail)
+{
+    if (detail == m_newDetail)
+        return;
+    m_newDetail = detail;
+    emit newReminderChanged();
+}
+
+void ClinicRemindersController::shiftNewDueDate(int days)
+{
+    if (!m_newDueDate.isValid() || days == 0)
+        return;
+    m_newDueDate = core::Calendar().addDays(m_newDueDate, days);
+    emit newReminderChanged();
+}
+
+void ClinicRemindersController::startSave()
+{
+    if (canSave())
+        detach(save());
+}
+
+QCoro::Task<> ClinicRemindersController::save()
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services || !m_showAddSheet)
+        co_return;
+    auto hold = m_saving.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<ClinicRemindersController> self(this);
+    ClinicReminderDraft draft;
+    draft.kind = m_newKind;
+    draft.title = m_newTitle;
+    draft.detail = m_newDetail;
+    draft.dueDate = m_newDueDate;
+    const auto result = co_await services->repository().addReminder(draft);
+    if (!self || !services || !result.ok())
+        co_return;
+    co_await services->refresh();
+    if (self)
+        setShowAddSheet(false);
+}
+
+} // namespace vessora::clinic_staff

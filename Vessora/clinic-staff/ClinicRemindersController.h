@@ -1,0 +1,98 @@
+#pragma once
+
+// The clinic reminders screen: reminders filtered by kind, the done toggle (which also
+// withdraws the reminder's pending notification when it becomes done), the notification
+// request with its outcome note, and the add sheet (kind, title, detail, due day).
+
+#include "clinic-customer/ClinicBusyFlag.h"
+#include "clinic-customer/ClinicRowModel.h"
+#include "clinic-customer/ClinicScreenController.h"
+#include "core/AppStore.h"
+
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vessora::clinic_staff {
+
+class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The journal store whose platform holds the notification centre.
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString selectedKind READ selectedKind NOTIFY selectedKindChanged)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *kindChips READ kindChips CONSTANT)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *reminders READ reminders CONSTANT)
+    Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
+    // The add sheet.
+    Q_PROPERTY(bool showAddSheet READ showAddSheet NOTIFY showAddSheetChanged)
+    Q_PROPERTY(QString newKind READ newKind NOTIFY newReminderChanged)
+    Q_PROPERTY(QString newTitle READ newTitle WRITE setNewTitle NOTIFY newReminderChanged)
+    Q_PROPERTY(QString newDetail READ newDetail WRITE setNewDetail NOTIFY newReminderChanged)
+    Q_PROPERTY(QString newDueText READ newDueText NOTIFY newReminderChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY newReminderChanged)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *newKindChips READ newKindChips CONSTANT)
+public:
+    explicit ClinicRemindersController(QObject *parent = nullptr);
+
+    core::AppStore *store() const { return m_store; }
+    void setStore(core::AppStore *store);
+    QString selectedKind() const;
+    vessora::clinic_customer::ClinicRowModel *kindChips() { return &m_kindChips; }
+    vessora::clinic_customer::ClinicRowModel *reminders() { return &m_reminders; }
+    QString notificationNote() const;
+    bool showAddSheet() const { return m_showAddSheet; }
+    QString newKind() const;
+    QString newTitle() const { return m_newTitle; }
+    void setNewTitle(const QString &title);
+    QString newDetail() const { return m_newDetail; }
+    void setNewDetail(const QString &detail);
+    QDateTime newDueDate() const { return m_newDueDate; }
+    QString newDueText() const;
+    bool canSave() const { return !m_newTitle.trimmed().isEmpty(); }
+    vessora::clinic_customer::ClinicRowModel *newKindChips() { return &m_newKindChips; }
+
+    // "" for every reminder, or a kind's raw value.
+    Q_INVOKABLE void selectKind(const QString &raw);
+    Q_INVOKABLE void startToggle(const QString &reminderID);
+    Q_INVOKABLE void startSchedule(const QString &reminderID);
+    // Opens a fresh sheet: post-appointment, empty texts, due two days from now.
+    Q_INVOKABLE void openAddSheet();
+    Q_INVOKABLE void closeAddSheet();
+    Q_INVOKABLE void pickNewKind(const QString &raw);
+    // Moves the due day by whole calendar days.
+    Q_INVOKABLE void shiftNewDueDate(int days);
+    Q_INVOKABLE void startSave();
+    QCoro::Task<> toggle(QString reminderID);
+    QCoro::Task<> save();
+
+signals:
+    void storeChanged();
+    void selectedKindChanged();
+    void notificationNoteChanged();
+    void showAddSheetChanged();
+    void newReminderChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    void refreshNewKindChips();
+    void setShowAddSheet(bool show);
+
+    QPointer<core::AppStore> m_store;
+    std::optional<clinic::ClinicReminderKind> m_kind;
+    bool m_showAddSheet = false;
+    clinic::ClinicReminderKind m_newKind = clinic::ClinicReminderKind::postAppointment;
+    QString m_newTitle;
+    QString m_newDetail;
+    QDateTime m_newDueDate;
+    vessora::clinic_customer::ClinicBusyFlag m_saving;
+    vessora::clinic_customer::ClinicRowModel m_kindChips;
+    vessora::clinic_customer::ClinicRowModel m_reminders;
+    vessora::clinic_customer::ClinicRowModel m_newKindChips;
+};
+
+} // namespace vessora::clinic_staff

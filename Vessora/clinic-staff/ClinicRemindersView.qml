@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+import Vessora.ClinicStaff
+
+// The clinic reminders: the outcome of the last notification request, kind chips, the add
+// button, and one card per reminder with its done toggle and, while open, the notification
+// request. The add sheet lies over the screen while it is open.
+Item {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicRemindersController controller: ClinicRemindersController {
+        clinic: view.clinic
+        store: view.store
+        language: view.store.language
+    }
+
+    StaffScreenFrame {
+        anchors.fill: parent
+        title: qsTrId("clinic.reminder.nav_title")
+        identifier: "clinicRemindersScreen"
+        badge: qsTrId("packages.example_badge")
+        heading: qsTrId("clinic.reminder.title")
+        subtitle: qsTrId("clinic.reminder.subtitle")
+
+        Rectangle {
+            objectName: "reminderNotificationNote"
+            visible: view.controller.notificationNote.length > 0
+            Layout.fillWidth: true
+            implicitHeight: noteRow.implicitHeight + 2 * LUMAESpacing.smallMedium
+            radius: LUMAERadius.field
+            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+            RowLayout {
+                id: noteRow
+                x: LUMAESpacing.smallMedium
+                y: LUMAESpacing.smallMedium
+                width: parent.width - 2 * LUMAESpacing.smallMedium
+                spacing: LUMAESpacing.xSmall
+                LUMAESymbol {
+                    name: "bell.badge"
+                    pointSize: 12
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    objectName: "reminderNotificationNoteText"
+                    Layout.fillWidth: true
+                    text: view.controller.notificationNote
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.plum
+                }
+            }
+        }
+        StaffFilterChips {
+            model: view.controller.kindChips
+            onPicked: key => view.controller.selectKind(key)
+        }
+        Item {
+            objectName: "addClinicReminderButton"
+            Layout.fillWidth: true
+            implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.medium
+            Accessible.role: Accessible.Button
+            Accessible.name: addText.text
+            Accessible.onPressAction: view.controller.openAddSheet()
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: LUMAEPalette.plumFixed
+            }
+            Row {
+                id: addRow
+                anchors.centerIn: parent
+                spacing: LUMAESpacing.xSmall
+                LUMAESymbol {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "plus.circle.fill"
+                    pointSize: 15
+                    color: LUMAEPalette.onAccent
+                }
+                Text {
+                    id: addText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("clinic.reminder.add_button")
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.onAccent
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.controller.openAddSheet()
+            }
+        }
+        Repeater {
+            model: view.controller.reminders
+            delegate: LUMAECardSurface {
+                id: card
+                required property string key
+                required property string toggleIdentifier
+                required property string kindKey
+                required property bool kindHighlighted
+                required property string due
+                required property string title
+                required property string detail
+                required property bool completed
+                objectName: "reminderCard-" + key
+                cornerRadius: LUMAERadius.large
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.small
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.smallMedium
+                    Item {
+                        objectName: card.toggleIdentifier
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: mark.width
+                        implicitHeight: mark.height
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: card.title
+                        Accessible.checked: card.completed
+                        Accessible.onPressAction: view.controller.startToggle(card.key)
+                        LUMAESymbol {
+                            id: mark
+                            name: card.completed ? "checkmark.circle.fill" : "circle"
+                            pointSize: 20
+                            color: card.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -LUMAESpacing.xSmall
+                            onClicked: view.controller.startToggle(card.key)
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: LUMAESpacing.xxSmall
+                        RowLayout {
+                            Layout.fillWidth: true
+                            ClinicStatusPill {
+                                text: qsTrId(card.kindKey)
+                                highlighted: card.kindHighlighted
+                            }
+                            Item { Layout.fillWidth: true }
+                            Text {
+                                text: card.due
+                                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                                color: LUMAEPalette.plum
+                            }
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: card.title
+                            wrapMode: Text.Wrap
+                            font.family: LUMAEType.subheadline.family
+                            font.pixelSize: LUMAEType.subheadline.pixelSize
+                            font.weight: Font.DemiBold
+                            font.strikeout: card.completed
+                            color: card.completed ? LUMAEPalette.mauve : LUMAEPalette.plum
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: card.detail
+                            wrapMode: Text.Wrap
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.ink
+                        }
+                    }
+                }
+                Item {
+                    objectName: "reminderSchedule-" + card.key
+                    visible: !card.completed
+                    Layout.leftMargin: LUMAESpacing.xxxLarge
+                    implicitWidth: scheduleRow.implicitWidth
+                    implicitHeight: scheduleRow.implicitHeight + LUMAESpacing.xxSmall
+                    Accessible.role: Accessible.Button
+                    Accessible.name: scheduleText.text
+                    Accessible.onPressAction: view.controller.startSchedule(card.key)
+                    Row {
+                        id: scheduleRow
+                        spacing: LUMAESpacing.xxSmall
+                        LUMAESymbol {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "bell"
+                            pointSize: 12
+                            color: LUMAEPalette.plum
+                        }
+                        Text {
+                            id: scheduleText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("clinic.reminder.schedule_local")
+                            font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                            color: LUMAEPalette.plum
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: view.controller.startSchedule(card.key)
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 10
+        active: view.controller.showAddSheet
+        sourceComponent: AddClinicReminderSheet { controller: view.controller }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+import Vessora.ClinicStaff
+
+// The customer pipeline: status filter chips, one card per customer (status pill, contact and
+// birthday, assigned staff, notes, update button), and the edit sheet for status and notes.
+Item {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property CustomerStatusController controller: CustomerStatusController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    StaffScreenFrame {
+        anchors.fill: parent
+        title: qsTrId("clinic.crm.nav_title")
+        identifier: "staffCustomerStatusScreen"
+        badge: qsTrId("packages.example_badge")
+        heading: qsTrId("clinic.crm.title")
+        subtitle: qsTrId("clinic.crm.subtitle")
+
+        StaffFilterChips {
+            model: view.controller.filterChips
+            onPicked: key => view.controller.selectFilter(key)
+        }
+        Repeater {
+            model: view.controller.customers
+            delegate: LUMAECardSurface {
+                id: card
+                required property string key
+                required property string identifier
+                required property string fullName
+                required property string contactLine
+                required property string statusKey
+                required property bool statusHighlighted
+                required property string assignedStaffName
+                required property string staffNotes
+                required property bool showsNotes
+                objectName: "crmCard-" + key
+                cornerRadius: LUMAERadius.large
+                padding: LUMAESpacing.large
+                spacing: LUMAESpacing.small
+                RowLayout {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        spacing: LUMAESpacing.xxxSmall
+                        Text {
+                            Layout.fillWidth: true
+                            text: card.fullName
+                            wrapMode: Text.Wrap
+                            font: LUMAEType.fixed(16, Font.Medium)
+                            color: LUMAEPalette.plum
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: card.contactLine
+                            wrapMode: Text.Wrap
+                            font: LUMAEType.caption
+                            color: LUMAEPalette.ink
+                        }
+                    }
+                    ClinicStatusPill {
+                        Layout.alignment: Qt.AlignTop
+                        text: qsTrId(card.statusKey)
+                        highlighted: card.statusHighlighted
+                    }
+                }
+                RowLayout {
+                    spacing: LUMAESpacing.xSmall
+                    LUMAESymbol {
+                        name: "person.badge.shield.checkmark"
+                        pointSize: 12
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        text: card.assignedStaffName
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.ink
+                    }
+                }
+                Text {
+                    visible: card.showsNotes
+                    Layout.fillWidth: true
+                    text: card.staffNotes
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.footnote
+                    color: LUMAEPalette.ink
+                }
+                Item {
+                    objectName: card.identifier
+                    implicitWidth: updateText.implicitWidth + 2 * LUMAESpacing.medium
+                    implicitHeight: updateText.implicitHeight + 2 * LUMAESpacing.xSmall
+                    Accessible.role: Accessible.Button
+                    Accessible.name: updateText.text
+                    Accessible.onPressAction: view.controller.beginEdit(card.key)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: LUMAEPalette.background
+                        border.width: 1
+                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                    }
+                    Text {
+                        id: updateText
+                        anchors.centerIn: parent
+                        text: qsTrId("clinic.crm.update_button")
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: view.controller.beginEdit(card.key)
+                    }
+                }
+            }
+        }
+    }
+
+    // The edit sheet, over the screen while a customer is being edited.
+    Loader {
+        anchors.fill: parent
+        z: 10
+        active: view.controller.editing
+        sourceComponent: CustomerStatusEditSheet { controller: view.controller }
+    }
+}

@@ -1,0 +1,193 @@
+#include "clinic-staff/CustomerStatusController.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+using vessora::clinic_customer::ClinicRowModel;
+
+namespace {
+
+const QStringList kChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+                                QStringLiteral("selected")};
+
+QVariantMap chip(const QString &raw, const QString &identifier, const QString &titleKey, bool selected)
+{
+    return {{QStringLiteral("key"), raw},
+            {QStringLiteral("identifier"), identifier},
+            {QStringLiteral("titleKey"), titleKey},
+            {QStringLiteral("selected"), selected}};
+}
+
+} // namespace
+
+CustomerStatusController::CustomerStatusController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_filterChips(kChipRoles, this)
+    , m_customers({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("fullName"),
+                   QStringLiteral("contactLine"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
+                   QStringLiteral("assignedStaffName"), QStringLiteral("staffNotes"), QStringLiteral("showsNotes")},
+                  this)
+    , m_statusChips(kChipRoles, this)
+{
+    connect(&m_saving, &vessora::clinic_customer::ClinicBusyFlag::busyChanged, this,
+            &CustomerStatusController::savingChanged);
+    refreshStatusChips();
+}
+
+QString CustomerStatusController::selectedFilter() const
+{
+    return m_filter ? rawValue(*m_filter) : QString();
+}
+
+QString CustomerStatusController::editStatus() const
+{
+    return rawValue(m_editStatus);
+}
+
+void CustomerStatusController::attach(ClinicServices *clinic)
+{
+    connect(clinic, &ClinicServices::customersChanged, this, &CustomerStatusController::refresh);
+}
+
+void CustomerStatusController::refresh()
+{
+    QList<QVariantMap> chips{chip(QString(), QStringLiteral("crmFilter-all"), QStringLiteral("packages.category.all"),
+                                  !m_filter)};
+    for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
+        chips.append(chip(rawValue(s), QStringLiteral("crmFilter-") + rawValue(s), labelKey(s), m_filter == s));
+    m_filterChips.setRows(std::move(chips));
+
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        for (const CustomerProfileRecord &c : clinic()->customers()) {
+            if (m_filter && c.status != *m_filter)
+                continue;
+            rows.append(
+                {{QStringLiteral("key"), c.id},
+                 {QStringLiteral("identifier"), QStringLiteral("crmEdit-") + c.id},
+                 {QStringLiteral("fullName"), c.fullName},
+                 {QStringLiteral("contactLine"),
+                  c.phone + QStringLiteral(" · ")
+                      + core::localizedFormat(QStringLiteral("clinic.crm.birthday_prefix"), language(), c.birthdayMMDD)},
+                 {QStringLiteral("statusKey"), labelKey(c.status)},
+                 {QStringLiteral("statusHighlighted"),
+                  c.status == CustomerPipelineStatus::inService || c.status == CustomerPipelineStatus::followUp},
+                 {QStringLiteral("assignedStaffName"), c.assignedStaffName},
+                 {QStringLiteral("staffNotes"), c.staffNotes},
+                 {QStringLiteral("showsNotes"), !c.staffNotes.isEmpty()}});
+        }
+    }
+    m_customers.setRows(std::move(rows));
+}
+
+void CustomerStatusController::refreshStatusChips()
+{
+    QList<QVariantMap> chips;
+    for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
+        chips.append(chip(rawValue(s), QStringLiteral("crmPick-") + rawValue(s), labelKey(s), m_editStatus == s));
+    m_statusChips.setRows(std::move(chips));
+}
+
+void CustomerStatusController::selectFilter(const QString &raw)
+{
+    std::optional<CustomerPipelineStatus> next;
+    if (!raw.isEmpty()) {
+        next = fromRawValue<CustomerPipelineStatus>(raw);
+        if (!next)
+            return;
+    }
+    if (next == m_filter)
+        return;
+    m_filter = next;
+    emit selectedFilterChanged();
+    refresh();
+}
+
+void CustomerStatusController::beginEdit(const QString &customerID)
+{
+    if (!clinic())
+        return;
+    for (const CustomerProfileRecord &c : clinic()->customers()) {
+        if (c.id != customerID)
+            continue;
+        m_editing = c;
+        m_editStatus = c.status;
+        m_editNotes = c.staffNotes;
+        setSaveErrorKey(QString());
+        refreshStatusChips();
+        emit editStatusChanged();
+        emit editNotesChanged();
+        emit editingChanged();
+        return;
+    }
+}
+
+void CustomerStatusController::pickStatus(const QString &raw)
+{
+    const auto status = fromRawValue<CustomerPipelineStatus>(raw);
+    if (!status || *status == m_editStatus)
+        return;
+    m_editStatus = *status;
+    refreshStatusChips();
+    emit editStatusChanged();
+}
+
+void CustomerStatusController::setEditNotes(const QString &notes)
+{
+    if (notes == m_editNotes)
+        return;
+    m_editNotes = notes;
+    emit editNotesChanged();
+}
+
+void CustomerStatusController::cancelEdit()
+{
+    if (!m_editing)
+        return;
+    m_editing.reset();
+    setSaveErrorKey(QString());
+    emit editingChanged();
+}
+
+void CustomerStatusController::setSaveErrorKey(const QString &key)
+{
+    if (key == m_saveErrorKey)
+        return;
+    m_saveErrorKey = key;
+    emit saveErrorKeyChanged();
+}
+
+void CustomerStatusController::startSave()
+{
+    detach(save());
+}
+
+QCoro::Task<> CustomerStatusController::save()
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services || !m_editing)
+        co_return;
+    auto hold = m_saving.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<CustomerStatusController> self(this);
+    const QString id = m_editing->id;
+    setSaveErrorKey(QString());
+    const auto result = co_await services->repository().updateCustomerStatus(id, m_editStatus, m_editNotes);
+    if (!self || !services)
+        co_return;
+    if (!result.ok()) {
+        // The sheet stays open with what was typed, so nothing is lost.
+        setSaveErrorKey(QStringLiteral("clinic.crm.save_failed"));
+        co_return;
+    }
+    co_await services->refresh();
+    if (!self)
+        co_return;
+    if (m_editing && m_editing->id == id) {
+        m_editing.reset();
+        emit editingChanged();
+    }
+}
+
+} // namespace vessora::clinic_staff

@@ -1,0 +1,85 @@
+#pragma once
+
+// The customer pipeline: the customers filtered by pipeline status, one card each, and the edit
+// sheet that changes a customer's status and staff notes. A save that the store refuses keeps
+// the sheet open with what was typed and shows why.
+
+#include "clinic-customer/ClinicBusyFlag.h"
+#include "clinic-customer/ClinicRowModel.h"
+#include "clinic-customer/ClinicScreenController.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace vessora::clinic_staff {
+
+class CustomerStatusController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The status filter's raw value; empty for every customer.
+    Q_PROPERTY(QString selectedFilter READ selectedFilter NOTIFY selectedFilterChanged)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *filterChips READ filterChips CONSTANT)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *customers READ customers CONSTANT)
+    // The edit sheet: shown while a customer is being edited.
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
+    Q_PROPERTY(QString editName READ editName NOTIFY editingChanged)
+    Q_PROPERTY(QString editStatus READ editStatus NOTIFY editStatusChanged)
+    Q_PROPERTY(QString editNotes READ editNotes WRITE setEditNotes NOTIFY editNotesChanged)
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *statusChips READ statusChips CONSTANT)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // Why the last save failed ("" when it did not).
+    Q_PROPERTY(QString saveErrorKey READ saveErrorKey NOTIFY saveErrorKeyChanged)
+public:
+    explicit CustomerStatusController(QObject *parent = nullptr);
+
+    QString selectedFilter() const;
+    vessora::clinic_customer::ClinicRowModel *filterChips() { return &m_filterChips; }
+    vessora::clinic_customer::ClinicRowModel *customers() { return &m_customers; }
+    bool editing() const { return m_editing.has_value(); }
+    QString editName() const { return m_editing ? m_editing->fullName : QString(); }
+    QString editStatus() const;
+    QString editNotes() const { return m_editNotes; }
+    void setEditNotes(const QString &notes);
+    vessora::clinic_customer::ClinicRowModel *statusChips() { return &m_statusChips; }
+    bool saving() const { return m_saving.busy(); }
+    QString saveErrorKey() const { return m_saveErrorKey; }
+
+    // "" for every customer, or a status's raw value.
+    Q_INVOKABLE void selectFilter(const QString &raw);
+    // Opens the sheet with a copy of the customer's status and notes.
+    Q_INVOKABLE void beginEdit(const QString &customerID);
+    Q_INVOKABLE void pickStatus(const QString &raw);
+    // Closes the sheet without saving.
+    Q_INVOKABLE void cancelEdit();
+    Q_INVOKABLE void startSave();
+    QCoro::Task<> save();
+
+signals:
+    void selectedFilterChanged();
+    void editingChanged();
+    void editStatusChanged();
+    void editNotesChanged();
+    void savingChanged();
+    void saveErrorKeyChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    void setSaveErrorKey(const QString &key);
+    void refreshStatusChips();
+
+    std::optional<clinic::CustomerPipelineStatus> m_filter;
+    std::optional<clinic::CustomerProfileRecord> m_editing;
+    clinic::CustomerPipelineStatus m_editStatus = clinic::CustomerPipelineStatus::newLead;
+    QString m_editNotes;
+    QString m_saveErrorKey;
+    vessora::clinic_customer::ClinicBusyFlag m_saving;
+    vessora::clinic_customer::ClinicRowModel m_filterChips;
+    vessora::clinic_customer::ClinicRowModel m_customers;
+    vessora::clinic_customer::ClinicRowModel m_statusChips;
+};
+
+} // namespace vessora::clinic_staff

@@ -1,0 +1,94 @@
+#include "clinic-staff/OrderStatusController.h"
+
+namespace vessora::clinic_staff {
+
+using namespace vessora::clinic;
+
+OrderStatusController::OrderStatusController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_orders({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("packageTitleKey"),
+                QStringLiteral("customerName"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
+                QStringLiteral("sessionsText"), QStringLiteral("price"), QStringLiteral("fraction"),
+                QStringLiteral("canAddSession"), QStringLiteral("showsMarkCompleted")},
+               this)
+{
+    connect(&m_orders, &vessora::clinic_customer::ClinicRowModel::countChanged, this, &OrderStatusController::rowsChanged);
+    connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::headerChanged);
+    connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::refresh);
+}
+
+QString OrderStatusController::titleKey() const
+{
+    return staffViewer() ? QStringLiteral("clinic.order.staff_title") : QStringLiteral("clinic.order.title");
+}
+
+QString OrderStatusController::subtitleKey() const
+{
+    return staffViewer() ? QStringLiteral("clinic.order.staff_subtitle") : QStringLiteral("clinic.order.subtitle");
+}
+
+void OrderStatusController::attach(ClinicServices *clinic)
+{
+    connect(clinic, &ClinicServices::ordersChanged, this, &OrderStatusController::refresh);
+}
+
+void OrderStatusController::refresh()
+{
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        const bool staff = staffViewer();
+        for (const ClinicOrder &o : clinic()->orders())
+            rows.append({{QStringLiteral("key"), o.id},
+                         {QStringLiteral("identifier"), QStringLiteral("clinicOrder-") + o.id},
+                         {QStringLiteral("packageTitleKey"), o.packageTitleKey},
+                         {QStringLiteral("customerName"), staff ? o.customerName : QString()},
+                         {QStringLiteral("statusKey"), labelKey(o.status)},
+                         {QStringLiteral("statusHighlighted"),
+                          o.status == OrderStatus::inProgress || o.status == OrderStatus::completed},
+                         {QStringLiteral("sessionsText"),
+                          core::localizedFormat(QStringLiteral("clinic.order.sessions_progress"), language(),
+                                                o.completedSessions, o.totalSessions)},
+                         {QStringLiteral("price"), o.priceDisplay},
+                         {QStringLiteral("fraction"), orderProgressFraction(o.completedSessions, o.totalSessions)},
+                         {QStringLiteral("canAddSession"), canAddSession(o)},
+                         {QStringLiteral("showsMarkCompleted"), o.status != OrderStatus::completed}});
+    }
+    m_orders.setRows(std::move(rows));
+}
+
+std::optional<ClinicOrder> OrderStatusController::shownOrder(const QString &id) const
+{
+    if (clinic())
+        for (const ClinicOrder &o : clinic()->orders())
+            if (o.id == id)
+                return o;
+    return std::nullopt;
+}
+
+void OrderStatusController::startAddSession(const QString &orderID)
+{
+    const auto order = shownOrder(orderID);
+    if (order && canAddSession(*order))
+        detach(send(orderID, addSessionChange(*order)));
+}
+
+void OrderStatusController::startMarkCompleted(const QString &orderID)
+{
+    const auto order = shownOrder(orderID);
+    if (order && order->status != OrderStatus::completed)
+        detach(send(orderID, markCompletedChange(*order)));
+}
+
+QCoro::Task<> OrderStatusController::send(QString orderID, OrderChange change)
+{
+    QPointer<ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    const auto result =
+        co_await services->repository().updateOrderProgress(orderID, change.status, change.completedSessions);
+    if (!services || !result.ok())
+        co_return;
+    co_await services->refresh();
+}
+
+} // namespace vessora::clinic_staff

@@ -1,0 +1,88 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.ClinicStaff
+
+// The staff operations screens: the orders' progress bar and buttons, a ticked care item struck
+// through after the refresh, the reminders' add sheet, and the customer edit sheet.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component { id: ordersComponent; OrderStatusView { anchors.fill: parent } }
+    Component { id: careComponent; PrePostCareView { anchors.fill: parent } }
+    Component { id: remindersComponent; ClinicRemindersView { anchors.fill: parent } }
+    Component { id: customersComponent; CustomerStatusCRMView { anchors.fill: parent } }
+
+    TestCase {
+        name: "StaffOperations"
+        when: windowShown
+
+        function make(component, options) {
+            const view = createTemporaryObject(component, scene, fixture.makeDevice(options || { role: "manager" }))
+            verify(view)
+            waitForRendering(view)
+            return view
+        }
+        function tapItem(root, name) {
+            const item = findChild(root, name)
+            verify(item, name)
+            wait(30)
+            mouseClick(item)
+            return item
+        }
+
+        function test_ordersShowProgressAndStaffButtons() {
+            const view = make(ordersComponent)
+            verify(findChild(view, "clinicOrdersScreen"))
+            const rows = view.controller.orders
+            verify(rows.count > 0)
+            for (let i = 0; i < rows.count; ++i) {
+                const row = rows.row(i)
+                const bar = findChild(view, "orderProgress-" + row.key)
+                const fill = findChild(view, "orderProgressFill-" + row.key)
+                compare(fill.width, Math.max(8, bar.width * Math.min(1, row.fraction)))
+                compare(findChild(view, "orderAddSession-" + row.key).enabled, row.canAddSession)
+            }
+            const customer = make(ordersComponent, { role: "customer" })
+            for (let i = 0; i < customer.controller.orders.count; ++i)
+                compare(findChild(customer, "orderAddSession-" + customer.controller.orders.row(i).key).visible, false)
+        }
+
+        function test_tickedCareItemIsStruckThroughAfterTheRefresh() {
+            const view = make(careComponent)
+            const plan = view.controller.plans.row(0)
+            const item = plan.items[0]
+            tapItem(view, item.identifier)
+            tryVerify(() => view.controller.plans.row(0).items[0].completed === !item.completed)
+        }
+
+        function test_addReminderSheetStartsFreshAndNeedsATitle() {
+            const view = make(remindersComponent)
+            tapItem(view, "addClinicReminderButton")
+            tryVerify(() => findChild(view, "addClinicReminderSheet") !== null)
+            compare(view.controller.newKind, "post_appointment")
+            compare(findChild(view, "newRemKind-post_appointment").selected, true)
+            compare(findChild(view, "newReminderSave").enabled, false)
+            const title = findChild(view, "newReminderTitle")
+            title.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(findChild(view, "newReminderSave").enabled, false)
+            keyClick(Qt.Key_A)
+            compare(findChild(view, "newReminderSave").enabled, true)
+            tapItem(view, "addReminderCancel")
+            tryVerify(() => findChild(view, "addClinicReminderSheet") === null)
+        }
+
+        function test_customerEditSheetOpensWithTheCustomer() {
+            const view = make(customersComponent)
+            const first = view.controller.customers.row(0)
+            tapItem(view, first.identifier)
+            tryVerify(() => findChild(view, "customerStatusEditSheet") !== null)
+            compare(findChild(view, "crmPick-" + view.controller.editStatus).selected, true)
+            tapItem(view, "crmCancelButton")
+            tryVerify(() => findChild(view, "customerStatusEditSheet") === null)
+        }
+    }
+}
