@@ -76,7 +76,13 @@ Item {
             joinStyle: ShapePath.RoundJoin
             capStyle: ShapePath.RoundCap
             PathPolyline {
-                path: chart.controller.chartPoints.map(p => Qt.point(chart.px(p.x), chart.py(p.y)))
+                path: {
+                    const points = chart.controller.chartPoints
+                    const out = []
+                    for (let i = 0; i < points.length; ++i)
+                        out.push(Qt.point(chart.px(points[i].x), chart.py(points[i].y)))
+                    return out
+                }
             }
         }
     }

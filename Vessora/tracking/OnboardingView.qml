@@ -240,15 +240,12 @@ Item {
                         AbstractButton {
                             objectName: "focus-" + choice.raw
                             Layout.fillWidth: true
-                            implicitHeight: row.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)
+                            implicitHeight: contentItem.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)
                             Accessible.role: Accessible.RadioButton
                             Accessible.name: choice.title
                             Accessible.checked: choice.checked
                             onClicked: view.controller.focus = choice.raw
                             contentItem: RowLayout {
-                                id: row
-                                x: LUMAESpacing.large
-                                width: parent ? parent.width - 2 * LUMAESpacing.large : 0
                                 Text {
                                     Layout.fillWidth: true
                                     Layout.leftMargin: LUMAESpacing.large
@@ -572,12 +569,11 @@ Item {
                 visible: view.controller.step >= 1
                 text: qsTrId("common.back")
                 implicitHeight: 52
-                implicitWidth: backLabel.implicitWidth + 2 * LUMAESpacing.xLarge
+                implicitWidth: contentItem.implicitWidth + 2 * LUMAESpacing.xLarge
                 Accessible.role: Accessible.Button
                 Accessible.name: text
                 onClicked: view.controller.goBack()
                 contentItem: Text {
-                    id: backLabel
                     text: backButton.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

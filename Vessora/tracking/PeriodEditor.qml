@@ -33,12 +33,11 @@ Item {
     component BarButton: AbstractButton {
         id: barButton
         implicitHeight: 44
-        implicitWidth: barLabel.implicitWidth + 2 * LUMAESpacing.large
+        implicitWidth: contentItem.implicitWidth + 2 * LUMAESpacing.large
         property bool strong: false
         Accessible.role: Accessible.Button
         Accessible.name: text
         contentItem: Text {
-            id: barLabel
             text: barButton.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -51,11 +50,10 @@ Item {
     component LinkButton: AbstractButton {
         id: linkButton
         implicitHeight: 44
-        implicitWidth: linkLabel.implicitWidth
+        implicitWidth: contentItem.implicitWidth
         Accessible.role: Accessible.Button
         Accessible.name: text
         contentItem: Text {
-            id: linkLabel
             text: linkButton.text
             verticalAlignment: Text.AlignVCenter
             font: LUMAEType.body
