@@ -1,16 +1,13 @@
 import QtQuick
+import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // The screens the staff pages open, one Component each; every one is created with the page's
 // `store` and `clinic`. Screens this build does not carry yet stand in as an empty frame with
 // their title; hand in real ones by setting the slot.
 QtObject {
-    property Component appointments: Component {
-        StaffPendingScreen { identifier: "clinicAppointmentsScreen"; titleKey: "clinic.entry.appointments" }
-    }
-    property Component examCalendar: Component {
-        StaffPendingScreen { identifier: "clinicExamCalendarScreen"; titleKey: "clinic.entry.exam_calendar" }
-    }
+    property Component appointments: Component { ClinicAppointmentsView {} }
+    property Component examCalendar: Component { ClinicExamCalendarView {} }
     property Component customerStatus: Component { CustomerStatusCRMView {} }
     property Component preRegistration: Component {
         StaffPendingScreen { identifier: "clinicPreRegistrationScreen"; titleKey: "clinic.prereg.nav_title" }

@@ -79,6 +79,17 @@ Item {
             compare(findChild(s.shell, "staffManagerNote").visible, false)
         }
 
+        function test_queueEntriesOpenTheirScreens() {
+            const s = makeShell()
+            tapItem(s.shell, "staffOpenAppointments")
+            tryVerify(() => findChild(s.shell, "clinicAppointmentsScreen") !== null)
+            selectTab(s.shell, 1)
+            selectTab(s.shell, 0)
+            tryVerify(() => findChild(s.shell, "clinicAppointmentsScreen") === null)
+            tapItem(s.shell, "staffOpenExamCalendar")
+            tryVerify(() => findChild(s.shell, "clinicExamCalendarScreen") !== null)
+        }
+
         function test_managerSeesTheShieldNote() {
             const s = makeShell({ role: "manager" })
             compare(findChild(s.shell, "staffManagerNote").visible, true)
