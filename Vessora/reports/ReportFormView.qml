@@ -153,14 +153,25 @@ Item {
                             Layout.minimumHeight: 106
                             text: form.reports.formText
                             onTextChanged: if (text !== form.reports.formText) form.reports.formText = text
-                            placeholderText: Localization.text(form.reports.formPlaceholderKey, form.store.language)
-                            placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.5)
                             font: LUMAEType.body
                             color: LUMAEPalette.ink
                             wrapMode: TextEdit.Wrap
                             background: null
                             padding: 0
-                            Accessible.name: placeholderText
+                            Accessible.name: placeholder.text
+
+                            // Shown while the text is exactly empty (spaces hide it); taps go
+                            // through to the editor.
+                            Text {
+                                id: placeholder
+                                objectName: "reportPlaceholder"
+                                anchors.fill: parent
+                                visible: form.reports.formText.length === 0
+                                text: Localization.text(form.reports.formPlaceholderKey, form.store.language)
+                                font: LUMAEType.body
+                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.5)
+                                wrapMode: Text.Wrap
+                            }
                         }
                         RowLayout {
                             Layout.fillWidth: true

@@ -134,7 +134,9 @@ Item {
             const send = child(host, "sendReportButton")
             verify(!send.enabled)
             verify(child(host, "reportNoScreenshots").visible)
+            verify(child(host, "reportPlaceholder").visible)
             host.reports.formText = "  \n "
+            verify(!child(host, "reportPlaceholder").visible)
             verify(!send.enabled)
             host.reports.formText = "The history chart is empty."
             verify(send.enabled)
