@@ -7,6 +7,8 @@ import Vessora.App
 import Vessora.Tracking
 import Vessora.Reports
 import Vessora.Settings
+import Vessora.Packages
+import Vessora.ClinicStaff
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -64,6 +66,23 @@ Control {
                         diagnostics: root.controller.diagnostics
                     }
                 }
+                servicePackages: Component {
+                    ServicePackagesView {
+                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
+                    }
+                }
+                symptomQuiz: Component {
+                    SymptomQuizView {
+                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
+                    }
+                }
+                staffShell: Component {
+                    StaffClinicShellView {
+                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
+                    }
+                }
+                orders: Component { OrderStatusView {} }
+                care: Component { PrePostCareView {} }
             }
         }
     }
