@@ -302,11 +302,25 @@ Item {
                         glyph: "‹"
                         onClicked: view.controller.shiftLastPeriod(-1)
                     }
-                    Text {
+                    AbstractButton {
+                        id: dateButton
                         objectName: "lastPeriodDate"
                         text: view.controller.lastPeriodText
-                        font: LUMAEType.weighted(LUMAEType.body, Font.Medium)
-                        color: LUMAEPalette.accent
+                        implicitWidth: contentItem.implicitWidth
+                        implicitHeight: 36
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTrId("onboarding.started") + " " + text
+                        onClicked: {
+                            view.controller.resetPicker()
+                            picker.open()
+                        }
+                        contentItem: Text {
+                            text: dateButton.text
+                            verticalAlignment: Text.AlignVCenter
+                            font: LUMAEType.weighted(LUMAEType.body, Font.Medium)
+                            color: LUMAEPalette.accent
+                        }
+                        background: Item {}
                     }
                     StepButton {
                         objectName: "lastPeriodLater"
@@ -452,6 +466,88 @@ Item {
                 color: LUMAEPalette.error
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
+            }
+        }
+    }
+
+    // The last period's date picker: a month at a time, no day after today.
+    Popup {
+        id: picker
+        objectName: "lastPeriodPicker-popup"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(view.width - 2 * LUMAESpacing.xLarge, 360)
+        modal: true
+        padding: LUMAESpacing.large
+        background: Rectangle {
+            radius: LUMAERadius.card
+            color: LUMAEPalette.card
+            border.width: 1
+            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+        }
+        ColumnLayout {
+            width: picker.availableWidth
+            spacing: LUMAESpacing.small
+            RowLayout {
+                Layout.fillWidth: true
+                StepButton {
+                    objectName: "pickerPreviousMonth"
+                    glyph: "‹"
+                    onClicked: view.controller.showPickerMonth(-1)
+                }
+                Text {
+                    objectName: "pickerTitle"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: view.controller.pickerTitle
+                    font: LUMAEType.headline
+                    color: LUMAEPalette.ink
+                }
+                StepButton {
+                    objectName: "pickerNextMonth"
+                    glyph: "›"
+                    enabled: view.controller.canShowNextPickerMonth
+                    onClicked: view.controller.showPickerMonth(1)
+                }
+            }
+            // The weeks follow the interface language's first weekday. (Bindings, as the Qt 6.4
+            // linter knows no type for the locale property.)
+            DayOfWeekRow {
+                id: weekdayRow
+                Layout.fillWidth: true
+                Binding { target: weekdayRow; property: "locale"; value: Qt.locale(view.store.language) }
+                delegate: Text {
+                    required property string shortName
+                    horizontalAlignment: Text.AlignHCenter
+                    text: shortName
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                }
+            }
+            MonthGrid {
+                id: monthGrid
+                objectName: "pickerGrid"
+                Layout.fillWidth: true
+                Binding { target: monthGrid; property: "locale"; value: Qt.locale(view.store.language) }
+                year: view.controller.pickerYear
+                month: view.controller.pickerMonth
+                onClicked: date => {
+                    if (view.controller.isPickableDay(date)) {
+                        view.controller.pickLastPeriodDay(date)
+                        picker.close()
+                    }
+                }
+                delegate: Text {
+                    required property var model
+                    readonly property bool pickable: view.controller.isPickableDay(model.date)
+                    objectName: "pickerDay-" + model.year + "-" + (model.month + 1) + "-" + model.day
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: model.day
+                    font: LUMAEType.body
+                    opacity: model.month === monthGrid.month ? (pickable ? 1 : 0.3) : 0
+                    color: LUMAEPalette.ink
+                }
             }
         }
     }

@@ -209,3 +209,27 @@ TEST_F(OnboardingTest, AFailedFinishStaysOnTheLastStepWithTheErrorAndWithoutTheP
     EXPECT_TRUE(c.errorText().isEmpty());
     EXPECT_TRUE(user.device.store->onboarded());
 }
+
+TEST_F(OnboardingTest, ThePickerOffersNoDayAfterToday)
+{
+    NewUser user;
+    OnboardingController &c = user.controller;
+    EXPECT_EQ(c.pickerYear(), 2026);
+    EXPECT_EQ(c.pickerMonth(), 10); // November, counted from 0
+    EXPECT_FALSE(c.canShowNextPickerMonth());
+    c.showPickerMonth(1);
+    EXPECT_EQ(c.pickerMonth(), 10);
+    c.showPickerMonth(-11);
+    EXPECT_EQ(c.pickerYear(), 2025);
+    EXPECT_EQ(c.pickerMonth(), 11);
+    EXPECT_TRUE(c.canShowNextPickerMonth());
+
+    EXPECT_FALSE(c.isPickableDay(QDate(2026, 11, 19)));
+    c.pickLastPeriodDay(QDate(2026, 11, 19));
+    EXPECT_EQ(Calendar().dayOf(c.lastPeriod()), QDate(2026, 11, 18));
+    c.pickLastPeriodDay(QDate(2025, 12, 24)); // no lower bound
+    EXPECT_EQ(Calendar().dayOf(c.lastPeriod()), QDate(2025, 12, 24));
+    c.resetPicker();
+    EXPECT_EQ(c.pickerYear(), 2025);
+    EXPECT_EQ(c.pickerMonth(), 11);
+}

@@ -112,6 +112,28 @@ Item {
             verify(!error.visible)
         }
 
+        function test_aChipsMenuPinsAndUnpinsAtOnce() {
+            const sheet = makeSheet({})
+            const menu = findChild(sheet, "favoriteMenu")
+            const button = findChild(menu, "favoriteMenuButton")
+            const acne = findChild(sheet, "tag-Acne")
+            mouseClick(acne, acne.width / 2, acne.height / 2, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(button.text, Localization.text("log.pin_favorite", "vi"))
+            button.triggered()
+            tryCompare(menu, "visible", false)
+            verify(fixture.storedJournal(sheet.store).favorites.indexOf("Acne") >= 0)
+            verify(!acne.isSelected) // pinning does not select the chip
+            compare(closeSpy.count, 0)
+
+            const calm = findChild(sheet, "tag-Calm")
+            mouseClick(calm, calm.width / 2, calm.height / 2, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(button.text, Localization.text("log.unpin_favorite", "vi"))
+            button.triggered()
+            verify(fixture.storedJournal(sheet.store).favorites.indexOf("Calm") < 0)
+        }
+
         function test_aSavedDayLoadsBack() {
             const sheet = makeSheet({ sample: "calendar", language: "en" }, "2026-10-31T08:00:00")
             compare(findChild(sheet, "dailyLogDate").text, "Saturday, Oct 31")

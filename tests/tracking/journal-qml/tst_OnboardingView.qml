@@ -146,6 +146,29 @@ Item {
             compare(view.controller.pin, "")
         }
 
+        function test_thePickerChoosesAnEarlierDayButNoneAfterToday() {
+            const view = makeView({ language: "en" })
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            tap(view, "onboardingContinue")
+            tap(view, "onboardingContinue")
+            tap(view, "lastPeriodDate")
+            const popup = findChild(view, "lastPeriodPicker-popup")
+            tryCompare(popup, "opened", true)
+            compare(findChild(popup.contentItem, "pickerTitle").text, "November 2026")
+            verify(!findChild(popup.contentItem, "pickerNextMonth").enabled)
+            const tomorrow = findChild(popup.contentItem, "pickerDay-2026-11-19")
+            mouseClick(tomorrow)
+            verify(popup.opened)
+            compare(findChild(view, "lastPeriodDate").text, "Nov 18, 2026")
+            mouseClick(findChild(popup.contentItem, "pickerPreviousMonth"))
+            compare(findChild(popup.contentItem, "pickerTitle").text, "October 2026")
+            waitForRendering(popup.contentItem)
+            mouseClick(findChild(popup.contentItem, "pickerDay-2026-10-24"))
+            tryCompare(popup, "visible", false)
+            compare(findChild(view, "lastPeriodDate").text, "Oct 24, 2026")
+        }
+
         function test_aFailedFinishStaysWithTheErrorAndWipesThePin() {
             const view = makeView({ language: "en" })
             tap(view, "ageConsent")
