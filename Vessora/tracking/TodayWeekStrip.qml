@@ -20,14 +20,16 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     model: controller.weekPages
-    currentIndex: controller.weekOffset - firstOffset
-    Component.onCompleted: positionViewAtIndex(currentIndex, ListView.Beginning)
 
-    // A swipe settles on a page: that page becomes the controller's.
-    onCurrentIndexChanged: {
-        if (moving || flicking || dragging)
-            return
-        controller.weekOffset = currentIndex + firstOffset
+    // The page follows the controller; a swipe settles on its own page first and then hands it
+    // to the controller (which refocuses).
+    Component.onCompleted: {
+        currentIndex = controller.weekOffset - firstOffset
+        positionViewAtIndex(currentIndex, ListView.Beginning)
+    }
+    Connections {
+        target: strip.controller
+        function onWeekOffsetChanged() { strip.currentIndex = strip.controller.weekOffset - strip.firstOffset }
     }
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
 

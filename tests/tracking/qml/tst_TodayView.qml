@@ -67,6 +67,27 @@ Item {
             tryCompare(findChild(today, "todayJumpToTodayButton"), "visible", false)
         }
 
+        function test_aSwipePagesTheStripAndTheTodayButtonBringsItBack() {
+            const today = makeToday({})
+            const strip = findChild(today, "todayWeekStripPager")
+            const haptics = fixture.selectionHaptics()
+            // A slow drag from right to left, a step at a time.
+            const y = strip.height / 2
+            mousePress(strip, strip.width - 30, y)
+            for (let x = strip.width - 40; x >= 30; x -= 20) {
+                mouseMove(strip, x, y)
+                wait(10)
+            }
+            mouseRelease(strip, 30, y)
+            tryCompare(today.controller, "weekOffset", 1)
+            compare(fixture.selectionHaptics(), haptics + 1)
+            compare(today.controller.focusedDayKey, "2026-03-11") // a week wholly ahead keeps the focus
+            tryCompare(findChild(today, "todayJumpToTodayButton"), "visible", true)
+            mouseClick(findChild(today, "todayJumpToTodayButton"))
+            compare(today.controller.weekOffset, 0)
+            tryCompare(strip, "contentX", 52 * strip.width)
+        }
+
         function test_theHeadlineFollowsTheInterfaceLanguage_data() {
             return [
                 { tag: "en", language: "en", headline: "Wednesday, March 11", weekday: "Mon" },
