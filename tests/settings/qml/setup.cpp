@@ -7,6 +7,7 @@
 #include "support/QuickTestSetup.h"
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
+#include "reports/ReportTestSupport.h"
 
 #include <QQmlEngine>
 
@@ -39,6 +40,7 @@ public:
     {
         auto device = std::make_unique<SettingsDevice>();
         device->setLanguage(options.value(QStringLiteral("language"), QStringLiteral("vi")));
+        device->platform.http = &device->held; // update checks wait for answerCheck()
         device->open();
         vessora::reports::ReportConfig config;
         config.reportEndpoint = QUrl(QStringLiteral("https://reports.example/Qirel/api/report"));
@@ -60,6 +62,17 @@ public:
         m_devices.push_back(std::move(device));
         return out;
     }
+    // Answers the waiting update check of the last device: "same" (nothing newer), "newer" or
+    // anything else (no connection).
+    Q_INVOKABLE void answerCheck(const QString &answer)
+    {
+        auto *device = static_cast<SettingsDevice *>(m_devices.back().get());
+        const QByteArray same = R"({"version":"0.1.1","build":"1","manifest_url":"https://example.test/m.plist","page_url":"https://example.test/r"})";
+        const QByteArray newer = R"({"version":"0.2.0","build":"14","notes":"Faster.","manifest_url":"https://example.test/m.plist","page_url":"https://example.test/r"})";
+        device->held.answer(answer == QLatin1String("same")    ? vessora::testing::FakeHttpClient::reply(200, same)
+                            : answer == QLatin1String("newer") ? vessora::testing::FakeHttpClient::reply(200, newer)
+                                                               : vessora::testing::FakeHttpClient::transportFailure());
+    }
     // Journal writes and reminder reschedules on the last device.
     Q_INVOKABLE int journalWrites() const { return m_devices.back()->fake.files.writeCount; }
     Q_INVOKABLE int reschedules() const { return int(m_devices.back()->fake.notifications.removals.size()); }
@@ -73,6 +86,7 @@ public:
 
 private:
     struct SettingsDevice : vessora::testing::StoreDevice {
+        vessora::testing::HeldHttpClient held;
         std::unique_ptr<vessora::reports::ReportManager> reports;
         std::unique_ptr<vessora::core::UpdateManager> updates;
         ~SettingsDevice() override

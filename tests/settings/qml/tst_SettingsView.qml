@@ -109,6 +109,30 @@ Item {
             compare(view.reports.formText, "draft")
         }
 
+        function test_updateCardFollowsACheck() {
+            const view = makeView({ language: "en" })
+            const check = child(view, "checkUpdatesButton")
+            const status = child(view, "updateStatusText")
+            verify(!status.visible)
+            mouseClick(check)
+            verify(!check.enabled)
+            verify(child(view, "checkUpdatesSpinner").visible)
+            compare(child(view, "checkUpdatesTitle").text, "Checking…")
+            fixture.answerCheck("same")
+            verify(check.enabled)
+            verify(status.visible)
+            compare(status.text, "You're on the latest version.")
+            mouseClick(check)
+            fixture.answerCheck("offline")
+            compare(status.text, "Couldn't check. Try again when you're online.")
+            mouseClick(check)
+            fixture.answerCheck("newer")
+            verify(!status.visible)
+            verify(child(view, "settingsUpdateBox").visible)
+            compare(child(view, "settingsUpdateVersions").text, "0.1.1 (1) → 0.2.0 (14)")
+            compare(child(view, "settingsUpdateNotes").text, "Faster.")
+        }
+
         function test_versionLineAndPushedScreens() {
             const view = makeView({ language: "en" })
             compare(child(view, "settingsVersionText").text, "LUMÁE 0.1.1 (1)")
