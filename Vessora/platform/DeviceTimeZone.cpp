@@ -2,7 +2,14 @@
 
 #include <QDateTime>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vessora::platform {
 
@@ -46,12 +53,77 @@ std::optional<QTimeZone> readSystemZone()
     return zone;
 }
 
+// Counts the changes of /etc/localtime (made, replaced, removed, written) as inotify reports
+// them, on a thread of its own that waits for them, so a lookup learns the file is unchanged
+// without a system call. Inactive where inotify cannot watch /etc; lookups then look at the file.
+class ZoneFileWatch {
+public:
+    // Started on first use and kept for the whole run (its thread never ends).
+    static ZoneFileWatch &instance()
+    {
+        static auto *watch = new ZoneFileWatch;
+        return *watch;
+    }
+
+    bool active() const { return m_active.load(std::memory_order_acquire); }
+    quint64 changes() const { return m_changes.load(std::memory_order_acquire); }
+
+private:
+    ZoneFileWatch()
+    {
+        const int fd = ::inotify_init1(IN_CLOEXEC);
+        if (fd < 0)
+            return;
+        constexpr uint32_t mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_MODIFY
+            | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+        if (::inotify_add_watch(fd, "/etc", mask) < 0) {
+            ::close(fd);
+            return;
+        }
+        m_active.store(true, std::memory_order_release);
+        std::thread([this, fd] { run(fd); }).detach();
+    }
+
+    void run(int fd)
+    {
+        alignas(inotify_event) char buffer[4096];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            bool changed = false;
+            for (const char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if ((event->mask & (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))
+                    || (event->len > 0 && std::strcmp(event->name, "localtime") == 0))
+                    changed = true;
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF))
+                    m_active.store(false, std::memory_order_release);  // /etc itself went away
+                p += sizeof(inotify_event) + event->len;
+            }
+            if (changed)
+                m_changes.fetch_add(1, std::memory_order_acq_rel);
+        }
+        // Reading failed: from now on lookups look at the file again.
+        m_active.store(false, std::memory_order_release);
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
+        ::close(fd);
+    }
+
+    std::atomic<bool> m_active{false};
+    std::atomic<quint64> m_changes{0};
+};
+
 // The last zone read on this thread and what it was read from.
 struct Cached {
     bool valid = false;
     bool fromTz = false;
     QByteArray tz;          // the TZ value it was read from
-    FileIdentity file;      // or the zone file's identity, with TZ unset
+    bool watched = false;   // or, with TZ unset, the watch's change count then
+    quint64 changes = 0;
+    FileIdentity file;      // or the zone file's identity, without the watch
     std::optional<QTimeZone> zone;
 };
 
@@ -70,15 +142,23 @@ std::optional<QTimeZone> currentTimeZone()
         if (tz.startsWith('/') || tz.startsWith(":/"))
             return readSystemZone();
         if (!cached.valid || !cached.fromTz || cached.tz != tz)
-            cached = Cached{true, true, tz, {}, readSystemZone()};
+            cached = Cached{true, true, tz, false, 0, {}, readSystemZone()};
         return cached.zone;
     }
 
+    const ZoneFileWatch &watch = ZoneFileWatch::instance();
+    if (watch.active()) {
+        // The count is taken before the zone is read, so a change during the read is seen next time.
+        const quint64 changes = watch.changes();
+        if (!cached.valid || cached.fromTz || !cached.watched || cached.changes != changes)
+            cached = Cached{true, false, {}, true, changes, {}, readSystemZone()};
+        return cached.zone;
+    }
     const auto file = identify("/etc/localtime");
     if (!file)
         return readSystemZone();
-    if (!cached.valid || cached.fromTz || !(cached.file == *file))
-        cached = Cached{true, false, {}, *file, readSystemZone()};
+    if (!cached.valid || cached.fromTz || cached.watched || !(cached.file == *file))
+        cached = Cached{true, false, {}, false, 0, *file, readSystemZone()};
     return cached.zone;
 }
 
