@@ -57,6 +57,22 @@ public:
             out << request.id;
         return out;
     }
+    // A journal store alone (onboarded), for the home shell, which builds its own clinic facade.
+    Q_INVOKABLE vessora::core::AppStore *makeStore(const QString &language)
+    {
+        auto device = std::make_unique<Device>();
+        device->fake.preferences.setValue(QStringLiteral("app-language"), language);
+        device->platform = device->fake.platform();
+        {
+            core::AppStore first(device->platform);
+            first.save([](core::Journal &journal) { journal.onboarded = true; });
+        }
+        device->store = std::make_unique<core::AppStore>(device->platform);
+        QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);
+        core::AppStore *store = device->store.get();
+        devices_.push_back(std::move(device));
+        return store;
+    }
     void reset() { devices_.clear(); }
 
 private:

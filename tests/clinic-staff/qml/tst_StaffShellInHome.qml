@@ -1,0 +1,63 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Tracking
+import Vessora.ClinicStaff
+
+// The staff shell inside the home shell: a staff session shows it; the personal tracker button
+// brings the customer tabs, and the Today screen's way back to the staff workspace brings the
+// shell again, starting on its queue tab.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: homeComponent
+        HomeView {
+            anchors.fill: parent
+            screens: HomeScreens {
+                staffShell: Component { StaffClinicShellView {} }
+            }
+        }
+    }
+
+    TestCase {
+        name: "StaffShellInHome"
+        when: windowShown
+
+        function staffShell(home) { return findChild(home, "staffShell") }
+
+        function test_personalTrackerAndBackStartsOnTheQueueTab() {
+            const home = createTemporaryObject(homeComponent, scene, { store: fixture.makeStore("en") })
+            verify(home)
+            tryVerify(() => home.controller.bootstrapped)
+            home.clinic.startSwitchRole("manager")
+            tryVerify(() => staffShell(home) !== null)
+            let shell = staffShell(home)
+            shell.controller.selectedTab = 2
+            compare(shell.screenName, "StaffOps")
+            shell.controller.selectedTab = 0
+            wait(30)
+            mouseClick(findChild(shell, "switchToPersonalTrackerButton"))
+            tryVerify(() => staffShell(home) === null)
+            verify(!home.clinic.showsStaffShell)
+
+            let back = null
+            tryVerify(() => (back = findChild(home, "returnToStaffWorkspaceButton")) !== null)
+            // Bring the button into view inside Today's scroll, then tap it.
+            for (let p = back.parent; p; p = p.parent) {
+                if (p.contentY !== undefined && p.contentHeight !== undefined) {
+                    p.contentY = Math.max(0, back.mapToItem(p.contentItem, 0, 0).y - 200)
+                    break
+                }
+            }
+            wait(50)
+            mouseClick(back)
+            tryVerify(() => staffShell(home) !== null)
+            shell = staffShell(home)
+            compare(shell.controller.selectedTab, 0)
+            compare(shell.screenName, "StaffQueue")
+        }
+    }
+}
