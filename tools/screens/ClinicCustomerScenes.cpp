@@ -1,12 +1,17 @@
 // Scenes of the clinic customer screens: the sign-in sheet (empty, with a code requested, with
 // an error, signed in), the role switcher, the shared clinic pieces, booking (with slots, after
-// a booking), appointments (upcoming, past, staff) and the exam calendar. Each runs over the
+// a booking), appointments (upcoming, past, staff), the exam calendar, chat (a thread with an
+// urgent message of one's own) and the staff inbox, visit history, pre-registration (form and
+// staff list) and daily status (after a shared check-in, and the staff feed). Each runs over the
 // platform doubles with their fixed clock (2026-03-15 09:00) and the local clinic store in
 // memory, seeded with its sample data.
 #include "SceneRegistry.h"
 
 #include "clinic-customer/ClinicAppointmentsController.h"
 #include "clinic-customer/ClinicBookingController.h"
+#include "clinic-customer/ClinicChatController.h"
+#include "clinic-customer/ClinicDailyStatusController.h"
+#include "clinic-customer/ClinicPreRegistrationController.h"
 #include "clinic-customer/ClinicExamCalendarController.h"
 #include "clinic-customer/ClinicSignInController.h"
 #include "clinic-customer/RoleSwitcherController.h"
@@ -32,6 +37,11 @@ const QUrl kRoleSwitcher(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/Debu
 const QUrl kBooking(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicBookingView.qml"));
 const QUrl kAppointments(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicAppointmentsView.qml"));
 const QUrl kExamCalendar(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicExamCalendarView.qml"));
+const QUrl kChat(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicChatView.qml"));
+const QUrl kInbox(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicChatInboxView.qml"));
+const QUrl kHistory(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicVisitHistoryView.qml"));
+const QUrl kPreRegistration(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicPreRegistrationView.qml"));
+const QUrl kDailyStatus(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicDailyStatusView.qml"));
 const QUrl kPieces(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicPiecesGallery.qml"));
 
 template<class T>
@@ -137,6 +147,12 @@ std::function<QVariantMap(SceneContext &)> appointmentsScene(ClinicRole role, in
     };
 }
 
+// A screen with nothing prepared beyond the session of the role.
+std::function<QVariantMap(SceneContext &)> plainScene(std::optional<ClinicRole> role)
+{
+    return [=](SceneContext &ctx) { return (new ClinicSceneDevice(ctx, role))->properties(); };
+}
+
 std::vector<Scene> clinicCustomerScenes()
 {
     return {
@@ -164,6 +180,40 @@ std::vector<Scene> clinicCustomerScenes()
                   await(screen->loadSlots());
                   return device->properties(screen);
               }},
+        Scene{QStringLiteral("clinic-chat"), kChat, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
+                  auto *chat = device->makeController<ClinicChatController>(ctx);
+                  await(chat->appear());
+                  chat->setDraftText(ctx.language == QLatin1String("en")
+                                         ? QStringLiteral("The cramps are back since this morning.")
+                                         : QStringLiteral("Em lại bị đau bụng từ sáng nay ạ."));
+                  await(chat->send());
+                  return device->properties(chat);
+              }},
+        Scene{QStringLiteral("clinic-chat-inbox"), kInbox, 390, 844, plainScene(ClinicRole::staffReception)},
+        Scene{QStringLiteral("clinic-visit-history"), kHistory, 390, 1100, plainScene(ClinicRole::customer)},
+        Scene{QStringLiteral("clinic-prereg-form"), kPreRegistration, 390, 1400,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
+                  auto *form = device->makeController<ClinicPreRegistrationController>(ctx);
+                  form->prefillFromSession();
+                  form->setPreferredTimeframe(QStringLiteral("Sáng thứ Bảy"));
+                  return device->properties(form);
+              }},
+        Scene{QStringLiteral("clinic-prereg-staff"), kPreRegistration, 390, 900, plainScene(ClinicRole::manager)},
+        Scene{QStringLiteral("clinic-daily-status"), kDailyStatus, 390, 1200,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
+                  auto *daily = device->makeController<ClinicDailyStatusController>(ctx);
+                  daily->setEnergyLevel(3);
+                  daily->setComfortLevel(2);
+                  daily->setShareWithClinic(true);
+                  daily->setNote(QStringLiteral("Đau lưng nhẹ, ngủ chưa ngon."));
+                  await(daily->save());
+                  return device->properties(daily);
+              }},
+        Scene{QStringLiteral("clinic-daily-status-staff"), kDailyStatus, 390, 844, plainScene(ClinicRole::staffClinical)},
         Scene{QStringLiteral("clinic-pieces"), kPieces, 390, 1000,
               [](SceneContext &ctx) {
                   new ClinicSceneDevice(ctx, std::nullopt); // the scene's appearance

@@ -4,6 +4,7 @@
 #include "clinic/ClinicTestSupport.h"
 #include "clinic/RecordingRepository.h"
 
+#include "BuildSettings.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
@@ -20,8 +21,9 @@ using namespace vessora::clinic;
 class ClinicFixture : public QObject {
     Q_OBJECT
 public:
-    // options: language ("vi"), role (a raw role; none: signed out), failing (operation names
-    // the repository refuses from now on). Answers { store, clinic }.
+    // options: language ("vi"), role (a raw role; none: signed out), phone (signs in as the
+    // customer of that phone with the demonstration code), failing (operation names the
+    // repository refuses from now on). Answers { store, clinic }.
     Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -34,6 +36,10 @@ public:
         const auto role = fromRawValue<ClinicRole>(options.value(QStringLiteral("role")).toString());
         if (role)
             testing::await(device->clinic->switchRole(*role));
+        const QString phone = options.value(QStringLiteral("phone")).toString();
+        if (!phone.isEmpty())
+            (void)testing::await(device->clinic->verifyOTP(phone, QString::fromLatin1(vessora::build::kClinicDemoCode),
+                                                           std::nullopt));
         for (const QVariant &name : options.value(QStringLiteral("failing")).toList())
             device->repo->failing.insert(name.toString());
         QQmlEngine::setObjectOwnership(device->clinic.get(), QQmlEngine::CppOwnership);

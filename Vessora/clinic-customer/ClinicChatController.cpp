@@ -1,0 +1,135 @@
+#include "ClinicChatController.h"
+
+#include "ClinicDates.h"
+
+namespace vessora::clinic_customer {
+
+using clinic::ChatMessage;
+
+ClinicChatController::ClinicChatController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_messageRows({QStringLiteral("key"), QStringLiteral("own"), QStringLiteral("senderName"),
+                     QStringLiteral("body"), QStringLiteral("time"), QStringLiteral("isUrgent"),
+                     QStringLiteral("appearIndex")})
+{
+    connect(&m_sending, &ClinicBusyFlag::busyChanged, this, [this] {
+        emit sendingChanged();
+        emit sendEnabledChanged();
+    });
+}
+
+void ClinicChatController::attach(clinic::ClinicServices *clinic)
+{
+    connect(clinic, &clinic::ClinicServices::sessionChanged, this, &ClinicChatController::refresh);
+}
+
+void ClinicChatController::setInitialThreadID(const QString &id)
+{
+    std::optional<QString> value = id.isEmpty() ? std::nullopt : std::optional(id);
+    if (m_initialThreadID == value)
+        return;
+    m_initialThreadID = std::move(value);
+    emit initialThreadIDChanged();
+}
+
+void ClinicChatController::setThreadID(std::optional<QString> id)
+{
+    if (m_threadID == id)
+        return;
+    m_threadID = std::move(id);
+    emit threadIDChanged();
+}
+
+void ClinicChatController::setDraftText(const QString &text)
+{
+    if (m_draftText == text)
+        return;
+    const bool wasEnabled = sendEnabled();
+    m_draftText = text;
+    emit draftTextChanged();
+    if (wasEnabled != sendEnabled())
+        emit sendEnabledChanged();
+}
+
+void ClinicChatController::setMarkUrgent(bool value)
+{
+    if (m_markUrgent == value)
+        return;
+    m_markUrgent = value;
+    emit markUrgentChanged();
+}
+
+void ClinicChatController::setMessages(QList<ChatMessage> messages)
+{
+    m_messages = std::move(messages);
+    refresh();
+}
+
+void ClinicChatController::refresh()
+{
+    const clinic::ClinicRole viewer = viewerRole();
+    QList<QVariantMap> rows;
+    int index = 0;
+    for (const ChatMessage &m : m_messages) {
+        rows.append({{QStringLiteral("key"), m.id},
+                     {QStringLiteral("own"), m.senderRole == viewer},
+                     {QStringLiteral("senderName"), m.senderName},
+                     {QStringLiteral("body"), m.body},
+                     {QStringLiteral("time"), dates::time(m.sentAt, language())},
+                     {QStringLiteral("isUrgent"), m.isUrgent},
+                     {QStringLiteral("appearIndex"), ++index}});
+    }
+    m_messageRows.setRows(std::move(rows));
+}
+
+QCoro::Task<> ClinicChatController::appear()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    std::optional<QString> choice = m_initialThreadID;
+    if (!choice && !services->chatThreads().isEmpty())
+        choice = services->chatThreads().first().id;
+    setThreadID(choice);
+    if (!choice)
+        co_return;
+    QPointer<ClinicChatController> self(this);
+    auto loaded = co_await services->repository().listMessages(*choice);
+    if (!self || m_threadID != choice)
+        co_return;
+    setMessages(loaded.ok() ? std::move(loaded).value() : QList<ChatMessage>());
+}
+
+QCoro::Task<> ClinicChatController::send()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services || !draftFilled())
+        co_return;
+    auto hold = m_sending.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<ClinicChatController> self(this);
+    const auto sent = co_await services->repository().sendMessage(m_threadID, m_draftText, m_markUrgent);
+    if (!self || !services || !sent.ok())
+        co_return; // refused: the draft stays for another try
+    co_await services->refresh();
+    if (!self || !services)
+        co_return;
+    const ChatMessage message = sent.value();
+    const bool sameThread = m_threadID == message.threadID;
+    setThreadID(message.threadID);
+    setDraftText({});
+    auto reloaded = co_await services->repository().listMessages(message.threadID);
+    if (!self)
+        co_return;
+    if (reloaded.ok()) {
+        setMessages(std::move(reloaded).value());
+    } else {
+        // The message is stored; keep what the thread showed and add it.
+        QList<ChatMessage> kept = sameThread ? m_messages : QList<ChatMessage>();
+        kept.append(message);
+        setMessages(std::move(kept));
+    }
+}
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,87 @@
+#pragma once
+
+// The chat thread screen: the thread chosen when the screen appears (the one it was opened
+// with, else the first of the facade's threads), its messages, the composer's draft and urgent
+// switch, and the send that refreshes the facade and reloads the thread.
+//
+// A message is the viewer's own when its sender role is the viewer's role (guest without a
+// session). When the reload after a successful send fails, the thread keeps the messages it
+// showed with the sent message added, rather than turning empty.
+
+#include "ClinicBusyFlag.h"
+#include "ClinicRowModel.h"
+#include "ClinicScreenController.h"
+
+#include <optional>
+
+namespace vessora::clinic_customer {
+
+class ClinicChatController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The thread to open; empty: choose when the screen appears.
+    Q_PROPERTY(QString initialThreadID READ initialThreadIDText WRITE setInitialThreadID NOTIFY initialThreadIDChanged)
+    Q_PROPERTY(QString threadID READ threadIDText NOTIFY threadIDChanged)
+    // Rows: key, own, senderName, body, time, isUrgent, appearIndex.
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *messages READ messageRows CONSTANT)
+    Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY draftTextChanged)
+    Q_PROPERTY(bool markUrgent READ markUrgent WRITE setMarkUrgent NOTIFY markUrgentChanged)
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    // The draft holds more than white space.
+    Q_PROPERTY(bool draftFilled READ draftFilled NOTIFY draftTextChanged)
+    Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY sendEnabledChanged)
+    // The urgent switch shows for every viewer but staff.
+    Q_PROPERTY(bool showsUrgentSwitch READ showsUrgentSwitch NOTIFY staffViewerChanged)
+
+public:
+    explicit ClinicChatController(QObject *parent = nullptr);
+
+    QString initialThreadIDText() const { return m_initialThreadID.value_or(QString()); }
+    void setInitialThreadID(const QString &id);
+    const std::optional<QString> &threadID() const { return m_threadID; }
+    QString threadIDText() const { return m_threadID.value_or(QString()); }
+    ClinicRowModel *messageRows() { return &m_messageRows; }
+    const QList<clinic::ChatMessage> &messages() const { return m_messages; }
+    QString draftText() const { return m_draftText; }
+    void setDraftText(const QString &text);
+    bool markUrgent() const { return m_markUrgent; }
+    void setMarkUrgent(bool value);
+    bool sending() const { return m_sending.busy(); }
+    bool draftFilled() const { return !m_draftText.trimmed().isEmpty(); }
+    bool sendEnabled() const { return !sending() && draftFilled(); }
+    bool showsUrgentSwitch() const { return !staffViewer(); }
+
+    // Chooses the thread and loads its messages (an empty list when the load fails).
+    QCoro::Task<> appear();
+    Q_INVOKABLE void startAppear() { detach(appear()); }
+    // Sends the draft as typed with the urgent flag; on success refreshes the facade, moves to
+    // the message's thread, empties the draft and reloads the thread.
+    QCoro::Task<> send();
+    Q_INVOKABLE void startSend() { detach(send()); }
+
+signals:
+    void initialThreadIDChanged();
+    void threadIDChanged();
+    void draftTextChanged();
+    void markUrgentChanged();
+    void sendingChanged();
+    void sendEnabledChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    void setThreadID(std::optional<QString> id);
+    void setMessages(QList<clinic::ChatMessage> messages);
+
+    std::optional<QString> m_initialThreadID;
+    std::optional<QString> m_threadID;
+    QList<clinic::ChatMessage> m_messages;
+    ClinicRowModel m_messageRows;
+    QString m_draftText;
+    bool m_markUrgent = true;
+    ClinicBusyFlag m_sending;
+};
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,30 @@
+#pragma once
+
+// The staff chat inbox: one row per loaded chat thread, in the facade's order (newest activity
+// first), with the customer, the last message's preview, the phone and time, and the urgent mark.
+
+#include "ClinicRowModel.h"
+#include "ClinicScreenController.h"
+
+namespace vessora::clinic_customer {
+
+class ClinicChatInboxController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    // Rows: key (thread id), identifier ("chatThread-" + id), customerName, preview, phoneTime,
+    // isUrgent.
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *threads READ threads CONSTANT)
+
+public:
+    explicit ClinicChatInboxController(QObject *parent = nullptr);
+    ClinicRowModel *threads() { return &m_rows; }
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    ClinicRowModel m_rows;
+};
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The staff's chat inbox: the loaded threads, newest activity first, each opening its chat on
+// the inbox's own navigation stack.
+Item {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicChatInboxController controller: ClinicChatInboxController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+    readonly property alias stack: stack
+
+    Component {
+        id: chatScreen
+        ClinicChatView {}
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+        initialItem: Item {
+            LUMAEBlushBackground {
+                anchors.fill: parent
+                paperGrain: false
+            }
+            Flickable {
+                id: scroll
+                objectName: "staffChatInboxScreen"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: column.implicitHeight + LUMAESpacing.smallMedium + 124
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                ColumnLayout {
+                    id: column
+                    x: LUMAESpacing.xLarge
+                    y: LUMAESpacing.smallMedium
+                    width: scroll.width - 2 * LUMAESpacing.xLarge
+                    spacing: LUMAESpacing.mediumLarge
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: qsTrId("clinic.chat.inbox_title")
+                            wrapMode: Text.WordWrap
+                            font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+                            color: LUMAEPalette.plum
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
+                        LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
+                    }
+                    Rectangle {
+                        objectName: "chatInboxEmergency"
+                        Layout.fillWidth: true
+                        implicitHeight: emergency.implicitHeight + 2 * LUMAESpacing.medium
+                        radius: LUMAERadius.button
+                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                        ClinicIconLabel {
+                            id: emergency
+                            x: LUMAESpacing.medium
+                            y: LUMAESpacing.medium
+                            width: parent.width - 2 * LUMAESpacing.medium
+                            symbol: "cross.case.fill"
+                            text: qsTrId("clinic.chat.emergency_body")
+                        }
+                    }
+                    Repeater {
+                        model: view.controller.threads
+                        delegate: Item {
+                            id: row
+                            required property string key
+                            required property string identifier
+                            required property string customerName
+                            required property string preview
+                            required property string phoneTime
+                            required property bool isUrgent
+
+                            objectName: identifier
+                            Layout.fillWidth: true
+                            implicitHeight: surface.implicitHeight
+                            Accessible.role: Accessible.Button
+                            Accessible.name: customerName + ". " + preview
+                            Accessible.onPressAction: view.openThread(key)
+
+                            LUMAECardSurface {
+                                id: surface
+                                width: parent.width
+                                cornerRadius: 18
+                                padding: LUMAESpacing.mediumLarge
+                                spacing: LUMAESpacing.xSmall
+
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: row.customerName
+                                        elide: Text.ElideRight
+                                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                                        color: LUMAEPalette.plum
+                                    }
+                                    ClinicStatusPill {
+                                        objectName: "chatThreadUrgent"
+                                        visible: row.isUrgent
+                                        text: qsTrId("clinic.chat.urgent_tag")
+                                        highlighted: true
+                                    }
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: row.preview
+                                    wrapMode: Text.WordWrap
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    font: LUMAEType.footnote
+                                    color: LUMAEPalette.ink
+                                }
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: row.phoneTime
+                                    font: LUMAEType.caption2
+                                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                                }
+                            }
+                            LUMAECardPressStyle {
+                                target: surface
+                                pressedScale: 0.985
+                                onClicked: view.openThread(row.key)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Pushes the chat of one thread onto the inbox's stack.
+    function openThread(threadID) {
+        stack.push(chatScreen, { store: view.store, clinic: view.clinic, initialThreadID: threadID })
+    }
+}

@@ -1,0 +1,304 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// One chat thread with the clinic: the emergency banner on top, the messages as bubbles (own on
+// the trailing side), and the composer with the urgent switch (not for staff) at the bottom.
+Item {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    // The thread to open; empty: the most recent thread of the session.
+    property string initialThreadID: ""
+    property ClinicChatController controller: ClinicChatController {
+        clinic: view.clinic
+        language: view.store.language
+        initialThreadID: view.initialThreadID
+    }
+
+    readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
+
+    Component.onCompleted: controller.startAppear()
+    StackView.onActivating: controller.startAppear()
+
+    LUMAEBlushBackground {
+        anchors.fill: parent
+        paperGrain: false
+    }
+    ClinicNavigationBar {
+        id: bar
+        width: parent.width
+        z: 1
+        title: qsTrId("clinic.chat.nav_title")
+        showsBack: view.canGoBack
+        onBackClicked: view.StackView.view.pop()
+    }
+
+    Rectangle {
+        id: banner
+        objectName: "chatEmergencyBanner"
+        anchors.top: bar.bottom
+        anchors.topMargin: LUMAESpacing.small
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: LUMAESpacing.large
+        anchors.rightMargin: LUMAESpacing.large
+        implicitHeight: bannerRow.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.card
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.5)
+        border.width: 1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: bannerTitle.text + ". " + bannerBody.text
+        LUMAEAppear { target: banner; index: 0 }
+        RowLayout {
+            id: bannerRow
+            x: LUMAESpacing.medium
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.medium
+            spacing: LUMAESpacing.smallMedium
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 30
+                implicitHeight: 30
+                radius: 15
+                color: LUMAEPalette.plumFixed
+                LUMAESymbol {
+                    anchors.centerIn: parent
+                    name: "cross.case.fill"
+                    pointSize: 13
+                    color: LUMAEPalette.onAccent
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.xxxSmall
+                Text {
+                    id: bannerTitle
+                    Layout.fillWidth: true
+                    text: qsTrId("clinic.chat.emergency_title")
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.Bold)
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    id: bannerBody
+                    Layout.fillWidth: true
+                    text: qsTrId("clinic.chat.emergency_body")
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.caption2
+                    color: LUMAEPalette.ink
+                }
+            }
+        }
+    }
+
+    Flickable {
+        id: list
+        objectName: "clinicChatScreen"
+        anchors.top: banner.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: composer.top
+        contentWidth: width
+        contentHeight: messages.implicitHeight + LUMAESpacing.medium + LUMAESpacing.xxLarge
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollIndicator.vertical: ScrollIndicator {}
+
+        ColumnLayout {
+            id: messages
+            x: LUMAESpacing.large
+            y: LUMAESpacing.medium
+            width: list.width - 2 * LUMAESpacing.large
+            spacing: LUMAESpacing.smallMedium
+
+            LUMAEEmptyStateCard {
+                id: emptyCard
+                objectName: "chatEmptyCard"
+                visible: view.controller.messages.count === 0
+                artwork: "LUMAEEmptyChatWelcome"
+                title: qsTrId("clinic.chat.nav_title")
+                message: qsTrId("clinic.chat.empty")
+                LUMAEAppear { target: emptyCard; index: 1 }
+            }
+            Repeater {
+                model: view.controller.messages
+                delegate: RowLayout {
+                    id: bubbleRow
+                    required property string key
+                    required property bool own
+                    required property string senderName
+                    required property string body
+                    required property string time
+                    required property bool isUrgent
+                    required property int appearIndex
+
+                    objectName: "chatMessage-" + key
+                    Layout.fillWidth: true
+                    spacing: 0
+                    LUMAEAppear { target: bubbleRow; index: bubbleRow.appearIndex }
+                    Item {
+                        visible: bubbleRow.own
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 40
+                    }
+                    Rectangle {
+                        objectName: bubbleRow.own ? "chatOwnBubble" : "chatOtherBubble"
+                        readonly property real maxWidth: messages.width - 40
+                        Layout.preferredWidth: Math.min(maxWidth, bubbleColumn.implicitWidth + 2 * LUMAESpacing.medium)
+                        implicitHeight: bubbleColumn.implicitHeight + 2 * LUMAESpacing.medium
+                        radius: LUMAERadius.card
+                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                        border.width: bubbleRow.own ? 0 : 1
+                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: bubbleRow.senderName + ": " + bubbleRow.body
+                        ColumnLayout {
+                            id: bubbleColumn
+                            x: LUMAESpacing.medium
+                            y: LUMAESpacing.medium
+                            width: parent.width - 2 * LUMAESpacing.medium
+                            spacing: LUMAESpacing.xxSmall
+                            RowLayout {
+                                Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
+                                spacing: LUMAESpacing.xSmall
+                                Text {
+                                    text: bubbleRow.senderName
+                                    font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
+                                    color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.9) : LUMAEPalette.plum
+                                }
+                                Rectangle {
+                                    objectName: "chatUrgentTag"
+                                    visible: bubbleRow.isUrgent
+                                    implicitWidth: urgentText.implicitWidth + 2 * LUMAESpacing.xSmall
+                                    implicitHeight: urgentText.implicitHeight + 2 * LUMAESpacing.xxxSmall
+                                    radius: height / 2
+                                    color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
+                                    Text {
+                                        id: urgentText
+                                        anchors.centerIn: parent
+                                        text: qsTrId("clinic.chat.urgent_tag")
+                                        font: LUMAEType.weighted(LUMAEType.caption2, Font.Bold)
+                                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.onAccent
+                                    }
+                                }
+                            }
+                            Text {
+                                Layout.fillWidth: true
+                                Layout.maximumWidth: messages.width - 40 - 2 * LUMAESpacing.medium
+                                horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
+                                text: bubbleRow.body
+                                wrapMode: Text.WordWrap
+                                font: LUMAEType.subheadline
+                                color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                            }
+                            Text {
+                                Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
+                                text: bubbleRow.time
+                                font: LUMAEType.caption2
+                                color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
+                                                     : LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+                            }
+                        }
+                    }
+                    Item {
+                        visible: !bubbleRow.own
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 40
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: composer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        implicitHeight: composerColumn.implicitHeight + LUMAESpacing.smallMedium
+                        + (field.activeFocus ? LUMAESpacing.smallMedium : 100)
+        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.82)
+        ColumnLayout {
+            id: composerColumn
+            x: LUMAESpacing.large
+            y: LUMAESpacing.smallMedium
+            width: parent.width - 2 * LUMAESpacing.large
+            spacing: LUMAESpacing.xSmall
+            RowLayout {
+                visible: view.controller.showsUrgentSwitch
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("clinic.chat.mark_urgent")
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                    color: LUMAEPalette.ink
+                }
+                ClinicSwitch {
+                    objectName: "chatUrgentSwitch"
+                    checked: view.controller.markUrgent
+                    Accessible.name: qsTrId("clinic.chat.mark_urgent")
+                    onToggled: view.controller.markUrgent = checked
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.small
+                TextArea {
+                    id: field
+                    objectName: "chatMessageField"
+                    readonly property real lineSpan: font.pixelSize * 1.35
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: Math.min(Math.max(contentHeight, lineSpan), 3 * lineSpan)
+                                            + topPadding + bottomPadding
+                    leftPadding: LUMAESpacing.medium
+                    rightPadding: LUMAESpacing.medium
+                    topPadding: 9
+                    bottomPadding: 9
+                    wrapMode: TextEdit.Wrap
+                    placeholderText: qsTrId("clinic.chat.placeholder")
+                    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                    color: LUMAEPalette.ink
+                    font: LUMAEType.body
+                    text: view.controller.draftText
+                    onTextChanged: if (text !== view.controller.draftText) view.controller.draftText = text
+                    Accessible.name: placeholderText
+                    background: Rectangle {
+                        radius: 18
+                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+                        border.width: 1
+                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                    }
+                }
+                AbstractButton {
+                    id: sendButton
+                    objectName: "chatSendButton"
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    enabled: view.controller.sendEnabled
+                    opacity: view.controller.draftFilled ? 1 : 0.4
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTrId("clinic.chat.send")
+                    onClicked: view.controller.startSend()
+                    contentItem: Item {
+                        LUMAESymbol {
+                            anchors.centerIn: parent
+                            name: "paperplane.fill"
+                            pointSize: 16
+                            color: LUMAEPalette.onAccent
+                        }
+                    }
+                    background: Rectangle {
+                        radius: width / 2
+                        color: LUMAEPalette.plumFixed
+                    }
+                }
+            }
+        }
+    }
+}

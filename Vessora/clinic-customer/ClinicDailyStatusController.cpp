@@ -1,0 +1,142 @@
+#include "ClinicDailyStatusController.h"
+
+namespace vessora::clinic_customer {
+
+ClinicDailyStatusController::ClinicDailyStatusController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_rows({QStringLiteral("key"), QStringLiteral("heading"), QStringLiteral("shared"), QStringLiteral("pillKey"),
+              QStringLiteral("summary"), QStringLiteral("note")})
+{
+    connect(&m_saving, &ClinicBusyFlag::busyChanged, this, &ClinicDailyStatusController::savingChanged);
+}
+
+void ClinicDailyStatusController::setEnergyLevel(int level)
+{
+    if (m_energyLevel == level)
+        return;
+    m_energyLevel = level;
+    emit energyLevelChanged();
+}
+
+void ClinicDailyStatusController::setComfortLevel(int level)
+{
+    if (m_comfortLevel == level)
+        return;
+    m_comfortLevel = level;
+    emit comfortLevelChanged();
+}
+
+void ClinicDailyStatusController::setNote(const QString &note)
+{
+    if (m_note == note)
+        return;
+    m_note = note;
+    emit noteChanged();
+}
+
+void ClinicDailyStatusController::setShareWithClinic(bool value)
+{
+    if (m_shareWithClinic == value)
+        return;
+    m_shareWithClinic = value;
+    emit shareWithClinicChanged();
+}
+
+void ClinicDailyStatusController::setErrorKey(const QString &key)
+{
+    if (m_errorKey == key)
+        return;
+    m_errorKey = key;
+    emit errorKeyChanged();
+}
+
+QString ClinicDailyStatusController::badgeText() const
+{
+    return staffViewer() ? core::localized(clinic::titleKey(viewerRole()), language())
+                         : core::localized(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.optin_badge")), language());
+}
+
+QString ClinicDailyStatusController::titleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.daily.staff_title")
+                                             : QT_TRID_NOOP("clinic.daily.title"));
+}
+
+QString ClinicDailyStatusController::subtitleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.daily.staff_subtitle")
+                                             : QT_TRID_NOOP("clinic.daily.subtitle"));
+}
+
+QString ClinicDailyStatusController::feedTitleKey() const
+{
+    return QString::fromLatin1(staffViewer() ? QT_TRID_NOOP("clinic.daily.staff_feed_title")
+                                             : QT_TRID_NOOP("clinic.daily.recent_title"));
+}
+
+void ClinicDailyStatusController::attach(clinic::ClinicServices *clinic)
+{
+    connect(clinic, &clinic::ClinicServices::dailyCheckInsChanged, this, &ClinicDailyStatusController::refresh);
+    connect(clinic, &clinic::ClinicServices::sessionChanged, this, &ClinicDailyStatusController::refresh);
+}
+
+void ClinicDailyStatusController::refresh()
+{
+    emit audienceChanged();
+    QList<QVariantMap> rows;
+    if (clinic()) {
+        const bool staff = staffViewer();
+        for (const clinic::DailyClinicCheckIn &c : clinic()->dailyCheckIns()) {
+            rows.append({{QStringLiteral("key"), c.id},
+                         {QStringLiteral("heading"),
+                          staff ? c.customerName + QStringLiteral(" · ") + c.dateKey : c.dateKey},
+                         {QStringLiteral("shared"), c.sharedWithClinic},
+                         {QStringLiteral("pillKey"), QString::fromLatin1(c.sharedWithClinic
+                                                                            ? QT_TRID_NOOP("clinic.daily.shared_badge")
+                                                                            : QT_TRID_NOOP("clinic.daily.private_badge"))},
+                         {QStringLiteral("summary"),
+                          core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.levels_summary")),
+                                                language(), c.energyLevel, c.comfortLevel)},
+                         {QStringLiteral("note"), c.symptomsNote}});
+        }
+    }
+    m_rows.setRows(std::move(rows));
+}
+
+QCoro::Task<> ClinicDailyStatusController::save()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    auto hold = m_saving.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<ClinicDailyStatusController> self(this);
+    setErrorKey({});
+    const clinic::DailyClinicCheckInDraft draft{.energyLevel = m_energyLevel,
+                                                .comfortLevel = m_comfortLevel,
+                                                .symptomsNote = m_note,
+                                                .shareWithClinic = m_shareWithClinic};
+    const auto result = co_await services->repository().submitDailyCheckIn(draft);
+    if (!self || !services)
+        co_return;
+    if (!result.ok()) {
+        // Nothing was stored: keep the note for another try and say so.
+        setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.error_save")));
+        if (m_savedBanner) {
+            m_savedBanner = false;
+            emit savedBannerChanged();
+        }
+        co_return;
+    }
+    co_await services->refresh();
+    if (!self)
+        co_return;
+    setNote({});
+    if (!m_savedBanner) {
+        m_savedBanner = true;
+        emit savedBannerChanged();
+    }
+}
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,87 @@
+#pragma once
+
+// The daily status screen: energy and comfort levels (1 to 5, both 4 at first), a symptoms
+// note and the share switch for everyone but staff, the save, and the check-ins the session may
+// see (for staff, the shared check-ins of every customer).
+//
+// A refused save keeps the typed note, shows an error and no success banner; a successful one
+// refreshes the facade, empties the note and shows the banner. Levels and sharing stay.
+
+#include "ClinicBusyFlag.h"
+#include "ClinicRowModel.h"
+#include "ClinicScreenController.h"
+
+namespace vessora::clinic_customer {
+
+class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int energyLevel READ energyLevel WRITE setEnergyLevel NOTIFY energyLevelChanged)
+    Q_PROPERTY(int comfortLevel READ comfortLevel WRITE setComfortLevel NOTIFY comfortLevelChanged)
+    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY noteChanged)
+    Q_PROPERTY(bool shareWithClinic READ shareWithClinic WRITE setShareWithClinic NOTIFY shareWithClinicChanged)
+    Q_PROPERTY(bool savedBanner READ savedBanner NOTIFY savedBannerChanged)
+    // Localisation key of the last refused save; empty when there is none.
+    Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+    // The header's badge text (resolved), title and subtitle keys, and the feed title key.
+    Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
+    Q_PROPERTY(QString titleKey READ titleKey NOTIFY audienceChanged)
+    Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
+    Q_PROPERTY(QString feedTitleKey READ feedTitleKey NOTIFY audienceChanged)
+    // Rows: key, heading, shared, pillKey, summary, note.
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *checkIns READ checkIns CONSTANT)
+
+public:
+    static constexpr int kDefaultLevel = 4;
+
+    explicit ClinicDailyStatusController(QObject *parent = nullptr);
+
+    int energyLevel() const { return m_energyLevel; }
+    void setEnergyLevel(int level);
+    int comfortLevel() const { return m_comfortLevel; }
+    void setComfortLevel(int level);
+    QString note() const { return m_note; }
+    void setNote(const QString &note);
+    bool shareWithClinic() const { return m_shareWithClinic; }
+    void setShareWithClinic(bool value);
+    bool savedBanner() const { return m_savedBanner; }
+    QString errorKey() const { return m_errorKey; }
+    bool saving() const { return m_saving.busy(); }
+    QString badgeText() const;
+    QString titleKey() const;
+    QString subtitleKey() const;
+    QString feedTitleKey() const;
+    ClinicRowModel *checkIns() { return &m_rows; }
+
+    QCoro::Task<> save();
+    Q_INVOKABLE void startSave() { detach(save()); }
+
+signals:
+    void energyLevelChanged();
+    void comfortLevelChanged();
+    void noteChanged();
+    void shareWithClinicChanged();
+    void savedBannerChanged();
+    void errorKeyChanged();
+    void savingChanged();
+    void audienceChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    void setErrorKey(const QString &key);
+
+    int m_energyLevel = kDefaultLevel;
+    int m_comfortLevel = kDefaultLevel;
+    QString m_note;
+    bool m_shareWithClinic = false;
+    bool m_savedBanner = false;
+    QString m_errorKey;
+    ClinicBusyFlag m_saving;
+    ClinicRowModel m_rows;
+};
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// The daily status check-in: energy and comfort, a symptoms note and sharing for customers;
+// the shared check-ins of every customer for staff.
+ClinicScreenFrame {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicDailyStatusController controller: ClinicDailyStatusController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    title: qsTrId("clinic.daily.nav_title")
+    identifier: "clinicDailyStatusScreen"
+    badge: controller.badgeText
+    heading: qsTrId(controller.titleKey)
+    subtitle: qsTrId(controller.subtitleKey)
+
+    LUMAECardSurface {
+        objectName: "dailyForm"
+        visible: !view.controller.staffViewer
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.medium
+
+        ClinicLevelSelector {
+            objectName: "dailyEnergy"
+            label: qsTrId("clinic.daily.energy_label")
+            level: view.controller.energyLevel
+            onChosen: level => view.controller.energyLevel = level
+        }
+        ClinicLevelSelector {
+            objectName: "dailyComfort"
+            label: qsTrId("clinic.daily.comfort_label")
+            level: view.controller.comfortLevel
+            onChosen: level => view.controller.comfortLevel = level
+        }
+        ClinicNotesField {
+            objectName: "dailyClinicNoteField"
+            minimumLines: 2
+            maximumLines: 4
+            placeholderText: qsTrId("clinic.daily.note_placeholder")
+            text: view.controller.note
+            onTextChanged: if (text !== view.controller.note) view.controller.note = text
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.medium
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.xxxSmall
+                ClinicFormLabel { text: qsTrId("clinic.daily.share_toggle_title") }
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId("clinic.daily.share_toggle_desc")
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.caption2
+                    color: LUMAEPalette.ink
+                }
+            }
+            ClinicSwitch {
+                objectName: "dailyClinicShareToggle"
+                checked: view.controller.shareWithClinic
+                Accessible.name: qsTrId("clinic.daily.share_toggle_title")
+                onToggled: view.controller.shareWithClinic = checked
+            }
+        }
+        ClinicIconLabel {
+            objectName: "dailySavedBanner"
+            visible: view.controller.savedBanner
+            Layout.fillWidth: true
+            symbol: "checkmark.circle.fill"
+            text: qsTrId("clinic.daily.saved_banner")
+            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+            color: LUMAEPalette.plum
+        }
+        Text {
+            objectName: "dailyError"
+            visible: view.controller.errorKey.length > 0
+            Layout.fillWidth: true
+            text: view.controller.errorKey.length > 0 ? qsTrId(view.controller.errorKey) : ""
+            wrapMode: Text.WordWrap
+            font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+            color: LUMAEPalette.plum
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        PrimaryActionStyle {
+            objectName: "dailyClinicSubmitButton"
+            text: qsTrId("clinic.daily.submit")
+            enabled: !view.controller.saving
+            Accessible.name: text
+            onClicked: view.controller.startSave()
+        }
+    }
+
+    LUMAECardSurface {
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        ClinicSectionTitle {
+            objectName: "dailyFeedTitle"
+            text: qsTrId(view.controller.feedTitleKey)
+        }
+        Text {
+            objectName: "dailyEmpty"
+            visible: view.controller.checkIns.count === 0
+            Layout.fillWidth: true
+            text: qsTrId("clinic.daily.empty")
+            font: LUMAEType.footnote
+            color: LUMAEPalette.ink
+        }
+        Repeater {
+            model: view.controller.checkIns
+            delegate: Rectangle {
+                id: checkIn
+                required property int index
+                required property string key
+                required property string heading
+                required property bool shared
+                required property string pillKey
+                required property string summary
+                required property string note
+
+                objectName: "dailyCheckIn-" + index
+                Layout.fillWidth: true
+                implicitHeight: checkInColumn.implicitHeight + 2 * LUMAESpacing.medium
+                radius: LUMAERadius.button
+                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                ColumnLayout {
+                    id: checkInColumn
+                    x: LUMAESpacing.medium
+                    y: LUMAESpacing.medium
+                    width: parent.width - 2 * LUMAESpacing.medium
+                    spacing: LUMAESpacing.xSmall
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            Layout.fillWidth: true
+                            text: checkIn.heading
+                            elide: Text.ElideRight
+                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                            color: LUMAEPalette.plum
+                        }
+                        ClinicStatusPill {
+                            objectName: "dailyCheckInPill"
+                            text: qsTrId(checkIn.pillKey)
+                            highlighted: checkIn.shared
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: checkIn.summary
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        visible: checkIn.note.length > 0
+                        Layout.fillWidth: true
+                        text: checkIn.note
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.footnote
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+        }
+    }
+}

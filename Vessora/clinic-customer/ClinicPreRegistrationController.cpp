@@ -1,0 +1,157 @@
+#include "ClinicPreRegistrationController.h"
+
+#include "clinic/ServicePackage.h"
+
+namespace vessora::clinic_customer {
+
+namespace {
+
+template<class T>
+bool assign(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+ClinicPreRegistrationController::ClinicPreRegistrationController(QObject *parent)
+    : ClinicScreenController(parent)
+    , m_packageRows({QStringLiteral("key"), QStringLiteral("title")})
+    , m_entryRows({QStringLiteral("key"), QStringLiteral("fullName"), QStringLiteral("statusKey"),
+                   QStringLiteral("packageTitleKey"), QStringLiteral("timeframe"), QStringLiteral("notes")})
+{
+    const auto &catalog = clinic::ServicePackage::catalog();
+    m_selectedPackageID = catalog.isEmpty() ? QStringLiteral("essential-gyne-check") : catalog.first().id;
+    connect(&m_submitting, &ClinicBusyFlag::busyChanged, this, &ClinicPreRegistrationController::submittingChanged);
+}
+
+void ClinicPreRegistrationController::setFullName(const QString &value)
+{
+    if (assign(m_fullName, value))
+        emit fullNameChanged();
+}
+
+void ClinicPreRegistrationController::setPhone(const QString &value)
+{
+    if (assign(m_phone, value))
+        emit phoneChanged();
+}
+
+void ClinicPreRegistrationController::setSelectedPackageID(const QString &value)
+{
+    if (assign(m_selectedPackageID, value))
+        emit selectedPackageIDChanged();
+}
+
+int ClinicPreRegistrationController::selectedPackageIndex() const
+{
+    for (int i = 0; i < m_packageRows.count(); ++i)
+        if (m_packageRows.rows().at(i).value(QStringLiteral("key")) == m_selectedPackageID)
+            return i;
+    return -1;
+}
+
+void ClinicPreRegistrationController::setPreferredTimeframe(const QString &value)
+{
+    if (assign(m_preferredTimeframe, value))
+        emit preferredTimeframeChanged();
+}
+
+void ClinicPreRegistrationController::setNotes(const QString &value)
+{
+    if (assign(m_notes, value))
+        emit notesChanged();
+}
+
+void ClinicPreRegistrationController::setErrorKey(const QString &key)
+{
+    if (assign(m_errorKey, key))
+        emit errorKeyChanged();
+}
+
+void ClinicPreRegistrationController::attach(clinic::ClinicServices *clinic)
+{
+    using clinic::ClinicServices;
+    connect(clinic, &ClinicServices::preRegistrationsChanged, this, &ClinicPreRegistrationController::refresh);
+    connect(clinic, &ClinicServices::packagesChanged, this, &ClinicPreRegistrationController::refresh);
+}
+
+void ClinicPreRegistrationController::refresh()
+{
+    QList<QVariantMap> options;
+    QList<QVariantMap> entries;
+    if (clinic()) {
+        const QList<clinic::ServicePackage> &packages = clinic()->packages();
+        for (const clinic::ServicePackage &p : packages)
+            options.append({{QStringLiteral("key"), p.id},
+                            {QStringLiteral("title"), core::localized(p.titleKey, language())}});
+        for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
+            QString packageTitleKey;
+            for (const clinic::ServicePackage &p : packages) {
+                if (p.id == r.preferredPackageID) {
+                    packageTitleKey = p.titleKey;
+                    break;
+                }
+            }
+            entries.append({{QStringLiteral("key"), r.id},
+                            {QStringLiteral("fullName"), r.fullName},
+                            {QStringLiteral("statusKey"), clinic::labelKey(r.status)},
+                            {QStringLiteral("packageTitleKey"), packageTitleKey},
+                            {QStringLiteral("timeframe"), r.preferredTimeframe},
+                            {QStringLiteral("notes"), r.notes}});
+        }
+    }
+    const int index = selectedPackageIndex();
+    m_packageRows.setRows(std::move(options));
+    m_entryRows.setRows(std::move(entries));
+    if (index != selectedPackageIndex())
+        emit selectedPackageIDChanged();
+}
+
+void ClinicPreRegistrationController::prefillFromSession()
+{
+    if (!clinic() || !clinic()->session())
+        return;
+    if (m_fullName.isEmpty())
+        setFullName(clinic()->session()->displayName);
+    if (m_phone.isEmpty())
+        setPhone(clinic()->session()->phone);
+}
+
+QCoro::Task<> ClinicPreRegistrationController::submit()
+{
+    QPointer<clinic::ClinicServices> services = clinic();
+    if (!services)
+        co_return;
+    auto hold = m_submitting.tryHold();
+    if (!hold)
+        co_return;
+    QPointer<ClinicPreRegistrationController> self(this);
+    setErrorKey({});
+    const clinic::PreRegistrationDraft draft{.fullName = m_fullName,
+                                             .phone = m_phone,
+                                             .preferredPackageID = m_selectedPackageID,
+                                             .preferredTimeframe = m_preferredTimeframe,
+                                             .notes = m_notes};
+    const auto result = co_await services->repository().submitPreRegistration(draft);
+    if (!self || !services)
+        co_return;
+    if (!result.ok()) {
+        setErrorKey(QString::fromLatin1(result.error().kind() == clinic::ClinicAPIError::Kind::invalidPhoneNumber
+                                            ? QT_TRID_NOOP("clinic.auth.error_phone")
+                                            : QT_TRID_NOOP("clinic.prereg.error_validation")));
+        co_return;
+    }
+    co_await services->refresh();
+    if (!self)
+        co_return;
+    if (assign(m_submittedBanner, true))
+        emit submittedBannerChanged();
+    setPreferredTimeframe({});
+    setNotes({});
+}
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,88 @@
+#pragma once
+
+// The pre-registration screen: the form (name, phone, preferred package and timeframe, notes)
+// for everyone but staff, prefilled from the session when shown, its submit with the error
+// keys the repository's refusals map to, and the list of the pre-registrations the session
+// may see (all of them for staff).
+
+#include "ClinicBusyFlag.h"
+#include "ClinicRowModel.h"
+#include "ClinicScreenController.h"
+
+namespace vessora::clinic_customer {
+
+class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicScreenController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
+    Q_PROPERTY(QString selectedPackageID READ selectedPackageID WRITE setSelectedPackageID NOTIFY
+                   selectedPackageIDChanged)
+    Q_PROPERTY(int selectedPackageIndex READ selectedPackageIndex NOTIFY selectedPackageIDChanged)
+    Q_PROPERTY(QString preferredTimeframe READ preferredTimeframe WRITE setPreferredTimeframe NOTIFY
+                   preferredTimeframeChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
+    Q_PROPERTY(bool submittedBanner READ submittedBanner NOTIFY submittedBannerChanged)
+    // Localisation key of the last refusal; empty when there is none.
+    Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
+    // Rows: key (package id), title (resolved).
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *packageOptions READ packageOptions CONSTANT)
+    // Rows: key, fullName, statusKey, packageTitleKey (empty: no package line), timeframe, notes.
+    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *entries READ entries CONSTANT)
+
+public:
+    explicit ClinicPreRegistrationController(QObject *parent = nullptr);
+
+    QString fullName() const { return m_fullName; }
+    void setFullName(const QString &value);
+    QString phone() const { return m_phone; }
+    void setPhone(const QString &value);
+    QString selectedPackageID() const { return m_selectedPackageID; }
+    void setSelectedPackageID(const QString &value);
+    int selectedPackageIndex() const;
+    QString preferredTimeframe() const { return m_preferredTimeframe; }
+    void setPreferredTimeframe(const QString &value);
+    QString notes() const { return m_notes; }
+    void setNotes(const QString &value);
+    bool submittedBanner() const { return m_submittedBanner; }
+    QString errorKey() const { return m_errorKey; }
+    bool submitting() const { return m_submitting.busy(); }
+    ClinicRowModel *packageOptions() { return &m_packageRows; }
+    ClinicRowModel *entries() { return &m_entryRows; }
+
+    // Fills an empty name and an empty phone from the session; call each time the screen shows.
+    Q_INVOKABLE void prefillFromSession();
+    QCoro::Task<> submit();
+    Q_INVOKABLE void startSubmit() { detach(submit()); }
+
+signals:
+    void fullNameChanged();
+    void phoneChanged();
+    void selectedPackageIDChanged();
+    void preferredTimeframeChanged();
+    void notesChanged();
+    void submittedBannerChanged();
+    void errorKeyChanged();
+    void submittingChanged();
+
+protected:
+    void attach(clinic::ClinicServices *clinic) override;
+    void refresh() override;
+
+private:
+    void setErrorKey(const QString &key);
+
+    QString m_fullName;
+    QString m_phone;
+    QString m_selectedPackageID;
+    QString m_preferredTimeframe;
+    QString m_notes;
+    bool m_submittedBanner = false;
+    QString m_errorKey;
+    ClinicBusyFlag m_submitting;
+    ClinicRowModel m_packageRows;
+    ClinicRowModel m_entryRows;
+};
+
+} // namespace vessora::clinic_customer

@@ -1,0 +1,213 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
+import Vessora.ClinicCustomer
+
+// Pre-registration: the form (not for staff) and the pre-registrations the session may see.
+ClinicScreenFrame {
+    id: view
+    required property AppStore store
+    required property ClinicServices clinic
+    property ClinicPreRegistrationController controller: ClinicPreRegistrationController {
+        clinic: view.clinic
+        language: view.store.language
+    }
+
+    title: qsTrId("clinic.prereg.nav_title")
+    identifier: "clinicPreRegScreen"
+    badge: qsTrId("packages.example_badge")
+    heading: qsTrId("clinic.prereg.title")
+    subtitle: qsTrId("clinic.prereg.subtitle")
+
+    Component.onCompleted: controller.prefillFromSession()
+    StackView.onActivating: controller.prefillFromSession()
+
+    Rectangle {
+        objectName: "preregSuccessBanner"
+        visible: view.controller.submittedBanner
+        Layout.fillWidth: true
+        implicitHeight: success.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        ClinicIconLabel {
+            id: success
+            x: LUMAESpacing.medium
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.medium
+            symbol: "checkmark.circle.fill"
+            text: qsTrId("clinic.prereg.success")
+            font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+            color: LUMAEPalette.plum
+        }
+    }
+
+    LUMAECardSurface {
+        objectName: "preregForm"
+        visible: !view.controller.staffViewer
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.medium
+
+        ClinicFormLabel { text: qsTrId("clinic.prereg.name_label") }
+        ClinicFieldChrome {
+            objectName: "preregNameField"
+            placeholderText: qsTrId("clinic.auth.name_placeholder")
+            text: view.controller.fullName
+            onTextEdited: view.controller.fullName = text
+        }
+        ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
+        ClinicFieldChrome {
+            objectName: "preregPhoneField"
+            placeholderText: qsTrId("clinic.auth.phone_placeholder")
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            text: view.controller.phone
+            onTextEdited: view.controller.phone = text
+        }
+        ClinicFormLabel { text: qsTrId("clinic.prereg.package_label") }
+        ComboBox {
+            id: packagePicker
+            objectName: "preregPackagePicker"
+            Layout.fillWidth: true
+            model: view.controller.packageOptions
+            textRole: "title"
+            valueRole: "key"
+            currentIndex: view.controller.selectedPackageIndex
+            font: LUMAEType.subheadline
+            Accessible.name: qsTrId("clinic.prereg.package_label")
+            onActivated: view.controller.selectedPackageID = currentValue
+            contentItem: Text {
+                leftPadding: LUMAESpacing.medium
+                rightPadding: LUMAESpacing.xLarge
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                text: packagePicker.displayText
+                font: packagePicker.font
+                color: LUMAEPalette.plum
+            }
+            background: Rectangle {
+                implicitHeight: 44
+                radius: LUMAERadius.field
+                color: LUMAEPalette.background
+                border.width: 1
+                border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+            }
+        }
+        ClinicFormLabel { text: qsTrId("clinic.prereg.timeframe_label") }
+        ClinicFieldChrome {
+            objectName: "preregTimeframeField"
+            placeholderText: qsTrId("clinic.prereg.timeframe_placeholder")
+            text: view.controller.preferredTimeframe
+            onTextEdited: view.controller.preferredTimeframe = text
+        }
+        ClinicFormLabel { text: qsTrId("clinic.prereg.notes_label") }
+        ClinicNotesField {
+            objectName: "preregNotesField"
+            minimumLines: 2
+            maximumLines: 5
+            placeholderText: qsTrId("clinic.prereg.notes_placeholder")
+            text: view.controller.notes
+            onTextChanged: if (text !== view.controller.notes) view.controller.notes = text
+        }
+        Text {
+            objectName: "preregError"
+            visible: view.controller.errorKey.length > 0
+            Layout.fillWidth: true
+            text: view.controller.errorKey.length > 0 ? qsTrId(view.controller.errorKey) : ""
+            wrapMode: Text.WordWrap
+            font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+            color: LUMAEPalette.plum
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+        PrimaryActionStyle {
+            objectName: "preregSubmitButton"
+            text: qsTrId("clinic.prereg.submit")
+            enabled: !view.controller.submitting
+            Accessible.name: text
+            onClicked: view.controller.startSubmit()
+        }
+    }
+
+    LUMAECardSurface {
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        ClinicSectionTitle { text: qsTrId("clinic.prereg.list_title") }
+        Text {
+            objectName: "preregEmpty"
+            visible: view.controller.entries.count === 0
+            Layout.fillWidth: true
+            text: qsTrId("clinic.prereg.empty")
+            font: LUMAEType.footnote
+            color: LUMAEPalette.ink
+        }
+        Repeater {
+            model: view.controller.entries
+            delegate: Rectangle {
+                id: entry
+                required property int index
+                required property string key
+                required property string fullName
+                required property string statusKey
+                required property string packageTitleKey
+                required property string timeframe
+                required property string notes
+
+                objectName: "preregEntry-" + index
+                Layout.fillWidth: true
+                implicitHeight: entryColumn.implicitHeight + 2 * LUMAESpacing.medium
+                radius: LUMAERadius.button
+                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                ColumnLayout {
+                    id: entryColumn
+                    x: LUMAESpacing.medium
+                    y: LUMAESpacing.medium
+                    width: parent.width - 2 * LUMAESpacing.medium
+                    spacing: LUMAESpacing.xxSmall
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            objectName: "preregEntryName"
+                            Layout.fillWidth: true
+                            text: entry.fullName
+                            elide: Text.ElideRight
+                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                            color: LUMAEPalette.plum
+                        }
+                        ClinicStatusPill {
+                            objectName: "preregEntryStatus"
+                            text: qsTrId(entry.statusKey)
+                        }
+                    }
+                    Text {
+                        visible: entry.packageTitleKey.length > 0
+                        Layout.fillWidth: true
+                        text: entry.packageTitleKey.length > 0 ? qsTrId(entry.packageTitleKey) : ""
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                        color: LUMAEPalette.ink
+                    }
+                    Text {
+                        visible: entry.timeframe.length > 0
+                        Layout.fillWidth: true
+                        text: entry.timeframe
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                    }
+                    Text {
+                        visible: entry.notes.length > 0
+                        Layout.fillWidth: true
+                        text: entry.notes
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+        }
+    }
+}
