@@ -119,9 +119,10 @@ Item {
                 LUMAESvgImage {
                     id: lily
                     name: "LUMAELilyLog"
-                    fillMode: LUMAESvgImage.Fit
+                    fillMode: LUMAESvgImage.Crop
                     height: 108
                     width: 108
+                    cornerRadius: width / 2 // the artwork brings its own backdrop: a round medallion
                     x: parent.width - width - 74
                     y: -4
                     z: -1 // behind the title, the date and the done pill
@@ -187,12 +188,11 @@ Item {
                         color: LUMAEPalette.ink
                         wrapMode: Text.WordWrap
                     }
-                    Switch {
+                    JournalSwitch {
                         id: periodSwitch
                         objectName: "periodBleeding"
                         checked: sheet.period
                         onToggled: sheet.period = checked
-                        palette.highlight: LUMAEPalette.plumFixed
                         Accessible.name: qsTrId("log.period_started_today")
                     }
                 }

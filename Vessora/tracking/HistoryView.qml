@@ -216,11 +216,10 @@ Item {
                                     font: LUMAEType.caption
                                     color: LUMAEPalette.ink
                                 }
-                                Switch {
+                                JournalSwitch {
                                     id: excludeSwitch
                                     objectName: "exclude-" + row.cycleId
                                     checked: row.excluded
-                                    palette.highlight: LUMAEPalette.plumFixed
                                     Accessible.name: qsTrId("history.exclude_toggle")
                                     onToggled: {
                                         history.setExcluded(row.cycleId, checked)

@@ -72,12 +72,12 @@ Item {
             font: LUMAEType.body
             color: LUMAEPalette.ink
         }
-        Switch {
+        JournalSwitch {
             id: toggle
             anchors.right: parent.right
             anchors.rightMargin: LUMAESpacing.large
             anchors.verticalCenter: parent.verticalCenter
-            palette.highlight: LUMAEPalette.accent
+            tint: LUMAEPalette.accent
             Accessible.name: label.text
             onToggled: toggleRow.toggled(checked)
         }
