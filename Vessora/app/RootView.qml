@@ -9,6 +9,7 @@ import Vessora.Reports
 import Vessora.Settings
 import Vessora.Packages
 import Vessora.ClinicStaff
+import Vessora.ClinicCustomer
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -83,6 +84,15 @@ Control {
                 }
                 orders: Component { OrderStatusView {} }
                 care: Component { PrePostCareView {} }
+                signInSheet: Component { ClinicSignInSheet {} }
+                roleSwitcherSheet: Component { DebugRoleSwitcherSheet {} }
+                preRegistration: Component { ClinicPreRegistrationView {} }
+                booking: Component { ClinicBookingView {} }
+                appointments: Component { ClinicAppointmentsView {} }
+                examCalendar: Component { ClinicExamCalendarView {} }
+                chat: Component { ClinicChatView {} }
+                history: Component { ClinicVisitHistoryView {} }
+                dailyStatus: Component { ClinicDailyStatusView {} }
             }
         }
     }
