@@ -20,7 +20,7 @@ using namespace vessora;
 class PackagesFixture : public QObject {
     Q_OBJECT
 public:
-    // options: language ("en"); savedRedFlag (true: a stored record with a red flag).
+    // options: language ("en"); savedRedFlag (true: a stored record with a red flag); onboarded.
     Q_INVOKABLE vessora::core::AppStore *makeStore(const QVariantMap &options)
     {
         auto device = std::make_unique<testing::StoreDevice>();
