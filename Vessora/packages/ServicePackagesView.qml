@@ -145,11 +145,24 @@ Item {
                 LUMAEAppear { target: chips; index: 1 }
             }
 
-            // The packages of the chosen category.
+            // The packages of the chosen category; a new category fades in.
             ColumnLayout {
                 id: packageSection
                 Layout.fillWidth: true
                 spacing: 18
+                NumberAnimation {
+                    id: categoryFade
+                    target: packageSection
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: LUMAEMotion.reduceMotion ? 120 : 280
+                    easing.type: Easing.OutCubic
+                }
+                Connections {
+                    target: view.controller
+                    function onSelectedCategoryChanged() { categoryFade.restart() }
+                }
                 Repeater {
                     model: view.controller.featured
                     delegate: ServicePackageCard {
@@ -237,6 +250,17 @@ Item {
         anchors.fill: parent
         z: 20
         active: view.controller.overlayOpen
+        // Fades in over the list (a short ease-out under reduce motion).
+        onLoaded: overlayFade.restart()
+        NumberAnimation {
+            id: overlayFade
+            target: overlay.item
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: LUMAEMotion.reduceMotion ? 120 : 300
+            easing.type: Easing.OutCubic
+        }
         sourceComponent: ServicePackageDetailOverlay {
             detail: view.controller.detail
             matchedNamespace: packageNamespace
