@@ -40,6 +40,10 @@ Item {
             color: card.selected ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24) : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
             border.width: card.selected ? 1.5 : 0
             border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.75)
+            // The answer's selection eases in (briefly under reduce motion).
+            Behavior on color {
+                ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
+            }
         }
         RowLayout {
             anchors.fill: parent
