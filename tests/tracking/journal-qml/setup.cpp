@@ -6,6 +6,7 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/Appearance.h"
+#include "platform/Haptics.h"
 #include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 #include "support/JournalSamples.h"
@@ -84,6 +85,8 @@ public:
             d->fake.secrets.failWriteCode = fail ? -25300 : 0;
     }
     Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
+    // Selection haptics played so far (on the test's own Haptics).
+    Q_INVOKABLE int selectionHaptics() const { return platform::Haptics::instance()->selectionCount(); }
     void reset() { m_devices.clear(); }
 
 private:

@@ -64,6 +64,22 @@ Item {
             verify(findChild(view, "onboardingArtwork").visible)
         }
 
+        function test_eachStepPressPlaysOneHapticUnlessMotionIsReduced() {
+            const view = makeView({})
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            let played = fixture.selectionHaptics()
+            tap(view, "onboardingContinue")
+            compare(fixture.selectionHaptics(), played + 1)
+            tap(view, "onboardingBack")
+            compare(fixture.selectionHaptics(), played + 2)
+            fixture.setReduceMotion(true)
+            played = fixture.selectionHaptics()
+            tap(view, "onboardingContinue")
+            compare(fixture.selectionHaptics(), played)
+            fixture.setReduceMotion(false)
+        }
+
         function test_pinRuleKeepsContinueDisabled_data() {
             return [
                 { tag: "five digits", pin: "24681", confirmation: "24681", ok: false },
