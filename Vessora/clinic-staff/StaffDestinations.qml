@@ -3,28 +3,19 @@ import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // The screens the staff pages open, one Component each; every one is created with the page's
-// `store` and `clinic`. Screens this build does not carry yet stand in as an empty frame with
-// their title; hand in real ones by setting the slot.
+// `store` and `clinic`. The composing layer may hand in others by setting a slot.
 QtObject {
     property Component appointments: Component { ClinicAppointmentsView {} }
     property Component examCalendar: Component { ClinicExamCalendarView {} }
     property Component customerStatus: Component { CustomerStatusCRMView {} }
-    property Component preRegistration: Component {
-        StaffPendingScreen { identifier: "clinicPreRegistrationScreen"; titleKey: "clinic.prereg.nav_title" }
-    }
-    property Component visitHistory: Component {
-        StaffPendingScreen { identifier: "clinicVisitHistoryScreen"; titleKey: "clinic.history.nav_title" }
-    }
-    property Component dailyStatus: Component {
-        StaffPendingScreen { identifier: "clinicDailyStatusScreen"; titleKey: "clinic.daily.nav_title" }
-    }
+    property Component preRegistration: Component { ClinicPreRegistrationView {} }
+    property Component visitHistory: Component { ClinicVisitHistoryView {} }
+    property Component dailyStatus: Component { ClinicDailyStatusView {} }
     property Component orders: Component { OrderStatusView {} }
     property Component care: Component { PrePostCareView {} }
     property Component reminders: Component { ClinicRemindersView {} }
     // The support tab: the staff chat inbox, which brings its own navigation stack.
-    property Component supportInbox: Component {
-        StaffPendingScreen { identifier: "staffChatInboxScreen"; titleKey: "staff.tab.support" }
-    }
+    property Component supportInbox: Component { ClinicChatInboxView {} }
 
     // The Component of a destination by its name (as the hub rows give it).
     function component(name) {

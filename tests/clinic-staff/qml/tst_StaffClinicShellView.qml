@@ -59,12 +59,12 @@ Item {
             selectTab(s.shell, 1)
             tryVerify(() => findChild(s.shell, "staffCustomersHubScreen") !== null)
             tapItem(s.shell, "staffOpenPreReg")
-            tryVerify(() => findChild(s.shell, "clinicPreRegistrationScreen") !== null)
+            tryVerify(() => findChild(s.shell, "clinicPreRegScreen") !== null)
             selectTab(s.shell, 2)
             tryVerify(() => findChild(s.shell, "staffOpsHubScreen") !== null)
             selectTab(s.shell, 1)
             tryVerify(() => findChild(s.shell, "staffCustomersHubScreen") !== null)
-            tryVerify(() => findChild(s.shell, "clinicPreRegistrationScreen") === null)
+            tryVerify(() => findChild(s.shell, "clinicPreRegScreen") === null)
         }
 
         function test_queueShowsCountersAndAtMostFourRows() {
