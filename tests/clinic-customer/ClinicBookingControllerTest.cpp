@@ -180,8 +180,10 @@ TEST(ClinicBooking, RapidDayChangesEndOnTheLastDayChosen)
             h.repo->release(day);
             QTest::qWait(20);
         }
-        ASSERT_TRUE(settle([&] { return h.repo->held.isEmpty(); }));
-        QTest::qWait(50);
+        ASSERT_TRUE(settle([&] {
+            return !screen.loadedSlots().isEmpty() && screen.loadedSlots().first().id.startsWith("slot-2026-03-18-");
+        }));
+        QTest::qWait(100); // room for an overtaken load to (wrongly) land
         ASSERT_EQ(screen.loadedSlots().size(), 5);
         for (const ExamSlot &s : screen.loadedSlots())
             EXPECT_TRUE(s.id.startsWith("slot-2026-03-18-")) << s.id.toStdString();
