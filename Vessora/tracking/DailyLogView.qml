@@ -119,10 +119,9 @@ Item {
                 LUMAESvgImage {
                     id: lily
                     name: "LUMAELilyLog"
-                    fillMode: LUMAESvgImage.Crop
+                    fillMode: LUMAESvgImage.Fit
                     height: 108
                     width: 108
-                    cornerRadius: width / 2 // the artwork brings its own backdrop: a round medallion
                     x: parent.width - width - 74
                     y: -4
                     z: -1 // behind the title, the date and the done pill
