@@ -1,6 +1,7 @@
 #include "clinic/LocalClinicRepository.h"
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 #include <QFuture>
 #include <QPromise>
 
@@ -44,7 +45,14 @@ QCoro::Task<R> LocalClinicRepository::run(std::function<R(ClinicMockStore &)> op
             promise->finish();
         },
         Qt::QueuedConnection);
-    co_await QFuture<void>(future);
+    // A caller never sees an operation end inside the call that started it: when the store's
+    // thread was done before this line, the answer still waits for the next turn of the event
+    // loop. Otherwise a second tap handled in the same turn would find the first one finished
+    // and send again.
+    if (future.isFinished())
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    else
+        co_await QFuture<void>(future);
     if (future.resultCount() == 0)
         co_return R{};
     co_return future.result();
