@@ -140,7 +140,9 @@ Item {
             Accessible.name: banner.texts.button !== undefined ? banner.texts.button : ""
             onClicked: banner.installRequested()
             contentItem: Item {
-                implicitHeight: childrenRect.height
+                // The row's own height: childrenRect would feed back through the centring.
+                implicitHeight: children[0].implicitHeight
+                implicitWidth: children[0].implicitWidth
                 Row {
                     anchors.centerIn: parent
                     spacing: LUMAESpacing.xSmall
