@@ -8,8 +8,8 @@
 // calendar day. Past: everything else. Both keep the order of the facade's list.
 
 #include "ClinicBusyFlag.h"
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -21,7 +21,7 @@ class ClinicAppointmentsController : public vessora::clinic_customer::ClinicScre
     // Rows: key, identifier, titleKey, customerLine (staff only; empty otherwise), statusKey,
     // statusHighlighted, when, roomName, clinicianName, notes, showConfirm, showReschedule,
     // showComplete, showCancel, showStaffActions.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *appointments READ appointments CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *appointments READ appointments CONSTANT)
     // The header's badge text (already resolved), title and subtitle keys, and the empty card's
     // title key, by audience.
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
@@ -53,7 +53,7 @@ public:
 
     int segment() const { return m_segment; }
     void setSegment(int segment);
-    ClinicRowModel *appointments() { return &m_rows; }
+    core::RowListModel *appointments() { return &m_rows; }
     QString badgeText() const;
     QString titleKey() const;
     QString subtitleKey() const;
@@ -78,7 +78,7 @@ protected:
 
 private:
     int m_segment = 0;
-    ClinicRowModel m_rows;
+    core::RowListModel m_rows;
     ClinicBusyFlag m_acting;
 };
 

@@ -9,8 +9,8 @@
 // A booked or past slot cannot be chosen.
 
 #include "ClinicBusyFlag.h"
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <QDateTime>
 
@@ -22,10 +22,10 @@ class ClinicBookingController : public vessora::clinic_customer::ClinicScreenCon
     Q_OBJECT
     QML_ELEMENT
     // Rows: key (package id), identifier, titleKey, detail (duration · price), artwork, selected.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *packages READ packages CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *packages READ packages CONSTANT)
     // Rows: key (slot id), identifier ("bookingSlot-" + position), time, roomName, available,
     // selected.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *examSlots READ slotRows CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *examSlots READ slotRows CONSTANT)
     Q_PROPERTY(QString selectedPackageID READ selectedPackageID WRITE selectPackage NOTIFY selectedPackageIDChanged)
     Q_PROPERTY(QString selectedSlotID READ selectedSlotIDText NOTIFY selectedSlotIDChanged)
     // The chosen slot's "clinician · room"; empty without a chosen slot.
@@ -51,8 +51,8 @@ public:
     // The artwork of a package on this screen.
     static QString artworkFor(const QString &packageID);
 
-    ClinicRowModel *packages() { return &m_packageRows; }
-    ClinicRowModel *slotRows() { return &m_slotRows; }
+    core::RowListModel *packages() { return &m_packageRows; }
+    core::RowListModel *slotRows() { return &m_slotRows; }
     QString selectedPackageID() const { return m_selectedPackageID; }
     void selectPackage(const QString &id);
     const std::optional<QString> &selectedSlotID() const { return m_selectedSlotID; }
@@ -103,8 +103,8 @@ private:
     void updateSlotRows();
     void startLoad();
 
-    ClinicRowModel m_packageRows;
-    ClinicRowModel m_slotRows;
+    core::RowListModel m_packageRows;
+    core::RowListModel m_slotRows;
     QString m_selectedPackageID;
     QDateTime m_selectedDate;
     QList<clinic::ExamSlot> m_slots;

@@ -9,8 +9,8 @@
 // showed with the sent message added, rather than turning empty.
 
 #include "ClinicBusyFlag.h"
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <optional>
 
@@ -23,7 +23,7 @@ class ClinicChatController : public vessora::clinic_customer::ClinicScreenContro
     Q_PROPERTY(QString initialThreadID READ initialThreadIDText WRITE setInitialThreadID NOTIFY initialThreadIDChanged)
     Q_PROPERTY(QString threadID READ threadIDText NOTIFY threadIDChanged)
     // Rows: key, own, senderName, body, time, isUrgent, appearIndex.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *messages READ messageRows CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *messages READ messageRows CONSTANT)
     Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY draftTextChanged)
     Q_PROPERTY(bool markUrgent READ markUrgent WRITE setMarkUrgent NOTIFY markUrgentChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
@@ -40,7 +40,7 @@ public:
     void setInitialThreadID(const QString &id);
     const std::optional<QString> &threadID() const { return m_threadID; }
     QString threadIDText() const { return m_threadID.value_or(QString()); }
-    ClinicRowModel *messageRows() { return &m_messageRows; }
+    core::RowListModel *messageRows() { return &m_messageRows; }
     const QList<clinic::ChatMessage> &messages() const { return m_messages; }
     QString draftText() const { return m_draftText; }
     void setDraftText(const QString &text);
@@ -78,7 +78,7 @@ private:
     std::optional<QString> m_initialThreadID;
     std::optional<QString> m_threadID;
     QList<clinic::ChatMessage> m_messages;
-    ClinicRowModel m_messageRows;
+    core::RowListModel m_messageRows;
     QString m_draftText;
     bool m_markUrgent = true;
     ClinicBusyFlag m_sending;

@@ -3,8 +3,8 @@
 // The staff chat inbox: one row per loaded chat thread, in the facade's order (newest activity
 // first), with the customer, the last message's preview, the phone and time, and the urgent mark.
 
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -13,18 +13,18 @@ class ClinicChatInboxController : public vessora::clinic_customer::ClinicScreenC
     QML_ELEMENT
     // Rows: key (thread id), identifier ("chatThread-" + id), customerName, preview, phoneTime,
     // isUrgent.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *threads READ threads CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *threads READ threads CONSTANT)
 
 public:
     explicit ClinicChatInboxController(QObject *parent = nullptr);
-    ClinicRowModel *threads() { return &m_rows; }
+    core::RowListModel *threads() { return &m_rows; }
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;
     void refresh() override;
 
 private:
-    ClinicRowModel m_rows;
+    core::RowListModel m_rows;
 };
 
 } // namespace vessora::clinic_customer

@@ -8,8 +8,8 @@
 // refreshes the facade, empties the note and shows the banner. Levels and sharing stay.
 
 #include "ClinicBusyFlag.h"
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -30,7 +30,7 @@ class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScree
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString feedTitleKey READ feedTitleKey NOTIFY audienceChanged)
     // Rows: key, heading, shared, pillKey, summary, note.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *checkIns READ checkIns CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *checkIns READ checkIns CONSTANT)
 
 public:
     static constexpr int kDefaultLevel = 4;
@@ -52,7 +52,7 @@ public:
     QString titleKey() const;
     QString subtitleKey() const;
     QString feedTitleKey() const;
-    ClinicRowModel *checkIns() { return &m_rows; }
+    core::RowListModel *checkIns() { return &m_rows; }
 
     QCoro::Task<> save();
     Q_INVOKABLE void startSave() { detach(save()); }
@@ -81,7 +81,7 @@ private:
     bool m_savedBanner = false;
     QString m_errorKey;
     ClinicBusyFlag m_saving;
-    ClinicRowModel m_rows;
+    core::RowListModel m_rows;
 };
 
 } // namespace vessora::clinic_customer

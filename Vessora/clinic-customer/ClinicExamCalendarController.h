@@ -4,8 +4,8 @@
 // first), that day's scheduled exams (loaded appointments of the day that are not cancelled)
 // and its exam slots, loaded per day key with a load overtaken by a newer one dropped.
 
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <QDateTime>
 
@@ -15,12 +15,12 @@ class ClinicExamCalendarController : public vessora::clinic_customer::ClinicScre
     Q_OBJECT
     QML_ELEMENT
     // Rows: key (day key), identifier ("examDay-" + day key), weekday, day, selected, hasExams.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *days READ days CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *days READ days CONSTANT)
     // Rows: key, time, titleKey, detail (clinician · room), customerName (staff only),
     // statusKey, statusHighlighted.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *exams READ exams CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *exams READ exams CONSTANT)
     // Rows: key, time, clinicianName, roomName, statusKey, available.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *examSlots READ slotRows CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *examSlots READ slotRows CONSTANT)
     Q_PROPERTY(QString scheduledTitle READ scheduledTitle NOTIFY scheduledTitleChanged)
     Q_PROPERTY(QString dayKey READ dayKey NOTIFY selectedDayChanged)
 
@@ -33,9 +33,9 @@ public:
     static QList<clinic::ClinicAppointment> examsOn(const QList<clinic::ClinicAppointment> &appointments,
                                                     const QString &dayKey);
 
-    ClinicRowModel *days() { return &m_dayRows; }
-    ClinicRowModel *exams() { return &m_examRows; }
-    ClinicRowModel *slotRows() { return &m_slotRows; }
+    core::RowListModel *days() { return &m_dayRows; }
+    core::RowListModel *exams() { return &m_examRows; }
+    core::RowListModel *slotRows() { return &m_slotRows; }
     QString scheduledTitle() const { return m_scheduledTitle; }
     QString dayKey() const;
     QDateTime selectedDay() const { return m_selectedDay; }
@@ -58,9 +58,9 @@ protected:
 private:
     void updateSlotRows();
 
-    ClinicRowModel m_dayRows;
-    ClinicRowModel m_examRows;
-    ClinicRowModel m_slotRows;
+    core::RowListModel m_dayRows;
+    core::RowListModel m_examRows;
+    core::RowListModel m_slotRows;
     QDateTime m_selectedDay;
     QList<clinic::ExamSlot> m_slots;
     QString m_scheduledTitle;

@@ -6,8 +6,8 @@
 // may see (all of them for staff).
 
 #include "ClinicBusyFlag.h"
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -27,9 +27,9 @@ class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicS
     Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     // Rows: key (package id), title (resolved).
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *packageOptions READ packageOptions CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *packageOptions READ packageOptions CONSTANT)
     // Rows: key, fullName, statusKey, packageTitleKey (empty: no package line), timeframe, notes.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *entries READ entries CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *entries READ entries CONSTANT)
 
 public:
     explicit ClinicPreRegistrationController(QObject *parent = nullptr);
@@ -48,8 +48,8 @@ public:
     bool submittedBanner() const { return m_submittedBanner; }
     QString errorKey() const { return m_errorKey; }
     bool submitting() const { return m_submitting.busy(); }
-    ClinicRowModel *packageOptions() { return &m_packageRows; }
-    ClinicRowModel *entries() { return &m_entryRows; }
+    core::RowListModel *packageOptions() { return &m_packageRows; }
+    core::RowListModel *entries() { return &m_entryRows; }
 
     // Fills an empty name and an empty phone from the session; call each time the screen shows.
     Q_INVOKABLE void prefillFromSession();
@@ -81,8 +81,8 @@ private:
     bool m_submittedBanner = false;
     QString m_errorKey;
     ClinicBusyFlag m_submitting;
-    ClinicRowModel m_packageRows;
-    ClinicRowModel m_entryRows;
+    core::RowListModel m_packageRows;
+    core::RowListModel m_entryRows;
 };
 
 } // namespace vessora::clinic_customer

@@ -4,8 +4,8 @@
 // visit date, the sample mark, the service, the clinician, the customer for staff, the summary
 // and the follow-up note when there is one.
 
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -14,18 +14,18 @@ class ClinicVisitHistoryController : public vessora::clinic_customer::ClinicScre
     QML_ELEMENT
     // Rows: key, date, isExample, serviceTitleKey, clinicianName, customerName (staff only;
     // empty otherwise), summary, followUpNote (empty: no follow-up line).
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *visits READ visits CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *visits READ visits CONSTANT)
 
 public:
     explicit ClinicVisitHistoryController(QObject *parent = nullptr);
-    ClinicRowModel *visits() { return &m_rows; }
+    core::RowListModel *visits() { return &m_rows; }
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;
     void refresh() override;
 
 private:
-    ClinicRowModel m_rows;
+    core::RowListModel m_rows;
 };
 
 } // namespace vessora::clinic_customer

@@ -4,8 +4,8 @@
 // marked active (guest without a session), and the switch that closes the sheet once the
 // facade has taken the new session and refreshed.
 
-#include "ClinicRowModel.h"
 #include "ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {
 
@@ -13,12 +13,12 @@ class RoleSwitcherController : public vessora::clinic_customer::ClinicScreenCont
     Q_OBJECT
     QML_ELEMENT
     // Rows: key (raw role), titleKey, descriptionKey, active, identifier ("roleOption-" + raw).
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *roles READ roles CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *roles READ roles CONSTANT)
 
 public:
     explicit RoleSwitcherController(QObject *parent = nullptr);
 
-    ClinicRowModel *roles() { return &m_roles; }
+    core::RowListModel *roles() { return &m_roles; }
 
     // Switches to the role (a raw text; anything else does nothing) and then closes.
     QCoro::Task<> choose(QString role);
@@ -34,7 +34,7 @@ protected:
     void refresh() override;
 
 private:
-    ClinicRowModel m_roles;
+    core::RowListModel m_roles;
 };
 
 } // namespace vessora::clinic_customer

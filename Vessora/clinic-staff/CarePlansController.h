@@ -4,8 +4,8 @@
 // checklist, follow-up log and a note draft of its own; ticking an item and adding a note go
 // through the store and then refresh.
 
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
@@ -19,15 +19,15 @@ class CarePlansController : public vessora::clinic_customer::ClinicScreenControl
     QML_ELEMENT
     // The phase filter's raw value; empty for every plan.
     Q_PROPERTY(QString selectedPhase READ selectedPhase NOTIFY selectedPhaseChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *phaseChips READ phaseChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *phaseChips READ phaseChips CONSTANT)
     // One row per shown plan; "items" and "logs" hold the checklist and the follow-up log.
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *plans READ plans CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *plans READ plans CONSTANT)
 public:
     explicit CarePlansController(QObject *parent = nullptr);
 
     QString selectedPhase() const;
-    vessora::clinic_customer::ClinicRowModel *phaseChips() { return &m_phaseChips; }
-    vessora::clinic_customer::ClinicRowModel *plans() { return &m_plans; }
+    vessora::core::RowListModel *phaseChips() { return &m_phaseChips; }
+    vessora::core::RowListModel *plans() { return &m_plans; }
 
     // "" for every plan, or a phase's raw value.
     Q_INVOKABLE void selectPhase(const QString &raw);
@@ -52,8 +52,8 @@ protected:
 private:
     std::optional<clinic::CarePhase> m_phase;
     QHash<QString, QString> m_drafts;
-    vessora::clinic_customer::ClinicRowModel m_phaseChips;
-    vessora::clinic_customer::ClinicRowModel m_plans;
+    vessora::core::RowListModel m_phaseChips;
+    vessora::core::RowListModel m_plans;
 };
 
 } // namespace vessora::clinic_staff

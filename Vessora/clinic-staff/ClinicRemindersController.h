@@ -5,9 +5,9 @@
 // request with its outcome note, and the add sheet (kind, title, detail, due day).
 
 #include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
 #include "core/AppStore.h"
+#include "core/RowListModel.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -22,8 +22,8 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     // The journal store whose platform holds the notification centre.
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString selectedKind READ selectedKind NOTIFY selectedKindChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *kindChips READ kindChips CONSTANT)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *reminders READ reminders CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *kindChips READ kindChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *reminders READ reminders CONSTANT)
     Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
     // The add sheet.
     Q_PROPERTY(bool showAddSheet READ showAddSheet NOTIFY showAddSheetChanged)
@@ -32,15 +32,15 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     Q_PROPERTY(QString newDetail READ newDetail WRITE setNewDetail NOTIFY newReminderChanged)
     Q_PROPERTY(QString newDueText READ newDueText NOTIFY newReminderChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY newReminderChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *newKindChips READ newKindChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *newKindChips READ newKindChips CONSTANT)
 public:
     explicit ClinicRemindersController(QObject *parent = nullptr);
 
     core::AppStore *store() const { return m_store; }
     void setStore(core::AppStore *store);
     QString selectedKind() const;
-    vessora::clinic_customer::ClinicRowModel *kindChips() { return &m_kindChips; }
-    vessora::clinic_customer::ClinicRowModel *reminders() { return &m_reminders; }
+    vessora::core::RowListModel *kindChips() { return &m_kindChips; }
+    vessora::core::RowListModel *reminders() { return &m_reminders; }
     QString notificationNote() const;
     bool showAddSheet() const { return m_showAddSheet; }
     QString newKind() const;
@@ -51,7 +51,7 @@ public:
     QDateTime newDueDate() const { return m_newDueDate; }
     QString newDueText() const;
     bool canSave() const { return !m_newTitle.trimmed().isEmpty(); }
-    vessora::clinic_customer::ClinicRowModel *newKindChips() { return &m_newKindChips; }
+    vessora::core::RowListModel *newKindChips() { return &m_newKindChips; }
 
     // "" for every reminder, or a kind's raw value.
     Q_INVOKABLE void selectKind(const QString &raw);
@@ -90,9 +90,9 @@ private:
     QString m_newDetail;
     QDateTime m_newDueDate;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
-    vessora::clinic_customer::ClinicRowModel m_kindChips;
-    vessora::clinic_customer::ClinicRowModel m_reminders;
-    vessora::clinic_customer::ClinicRowModel m_newKindChips;
+    vessora::core::RowListModel m_kindChips;
+    vessora::core::RowListModel m_reminders;
+    vessora::core::RowListModel m_newKindChips;
 };
 
 } // namespace vessora::clinic_staff

@@ -3,7 +3,7 @@
 namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
-using vessora::clinic_customer::ClinicRowModel;
+using vessora::core::RowListModel;
 
 namespace {
 

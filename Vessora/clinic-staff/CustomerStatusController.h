@@ -5,8 +5,8 @@
 // the sheet open with what was typed and shows why.
 
 #include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -19,14 +19,14 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
     QML_ELEMENT
     // The status filter's raw value; empty for every customer.
     Q_PROPERTY(QString selectedFilter READ selectedFilter NOTIFY selectedFilterChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *filterChips READ filterChips CONSTANT)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *customers READ customers CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *filterChips READ filterChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *customers READ customers CONSTANT)
     // The edit sheet: shown while a customer is being edited.
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString editName READ editName NOTIFY editingChanged)
     Q_PROPERTY(QString editStatus READ editStatus NOTIFY editStatusChanged)
     Q_PROPERTY(QString editNotes READ editNotes WRITE setEditNotes NOTIFY editNotesChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *statusChips READ statusChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *statusChips READ statusChips CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Why the last save failed ("" when it did not).
     Q_PROPERTY(QString saveErrorKey READ saveErrorKey NOTIFY saveErrorKeyChanged)
@@ -34,14 +34,14 @@ public:
     explicit CustomerStatusController(QObject *parent = nullptr);
 
     QString selectedFilter() const;
-    vessora::clinic_customer::ClinicRowModel *filterChips() { return &m_filterChips; }
-    vessora::clinic_customer::ClinicRowModel *customers() { return &m_customers; }
+    vessora::core::RowListModel *filterChips() { return &m_filterChips; }
+    vessora::core::RowListModel *customers() { return &m_customers; }
     bool editing() const { return m_editing.has_value(); }
     QString editName() const { return m_editing ? m_editing->fullName : QString(); }
     QString editStatus() const;
     QString editNotes() const { return m_editNotes; }
     void setEditNotes(const QString &notes);
-    vessora::clinic_customer::ClinicRowModel *statusChips() { return &m_statusChips; }
+    vessora::core::RowListModel *statusChips() { return &m_statusChips; }
     bool saving() const { return m_saving.busy(); }
     QString saveErrorKey() const { return m_saveErrorKey; }
 
@@ -77,9 +77,9 @@ private:
     QString m_editNotes;
     QString m_saveErrorKey;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
-    vessora::clinic_customer::ClinicRowModel m_filterChips;
-    vessora::clinic_customer::ClinicRowModel m_customers;
-    vessora::clinic_customer::ClinicRowModel m_statusChips;
+    vessora::core::RowListModel m_filterChips;
+    vessora::core::RowListModel m_customers;
+    vessora::core::RowListModel m_statusChips;
 };
 
 } // namespace vessora::clinic_staff

@@ -12,7 +12,7 @@ OrderStatusController::OrderStatusController(QObject *parent)
                 QStringLiteral("canAddSession"), QStringLiteral("showsMarkCompleted")},
                this)
 {
-    connect(&m_orders, &vessora::clinic_customer::ClinicRowModel::countChanged, this, &OrderStatusController::rowsChanged);
+    connect(&m_orders, &vessora::core::RowListModel::countChanged, this, &OrderStatusController::rowsChanged);
     connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::headerChanged);
     connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::refresh);
 }

@@ -4,9 +4,9 @@
 // staff also see the customer and the add-session and mark-completed actions. The header keys
 // follow the viewer.
 
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
 #include "clinic-staff/OrderProgress.h"
+#include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -18,14 +18,14 @@ class OrderStatusController : public vessora::clinic_customer::ClinicScreenContr
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY headerChanged)
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY headerChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *orders READ orders CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *orders READ orders CONSTANT)
 public:
     explicit OrderStatusController(QObject *parent = nullptr);
 
     QString titleKey() const;
     QString subtitleKey() const;
     bool empty() const { return m_orders.count() == 0; }
-    vessora::clinic_customer::ClinicRowModel *orders() { return &m_orders; }
+    vessora::core::RowListModel *orders() { return &m_orders; }
 
     Q_INVOKABLE void startAddSession(const QString &orderID);
     Q_INVOKABLE void startMarkCompleted(const QString &orderID);
@@ -42,7 +42,7 @@ protected:
 
 private:
     std::optional<clinic::ClinicOrder> shownOrder(const QString &id) const;
-    vessora::clinic_customer::ClinicRowModel m_orders;
+    vessora::core::RowListModel m_orders;
 };
 
 } // namespace vessora::clinic_staff

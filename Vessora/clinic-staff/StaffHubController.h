@@ -4,8 +4,8 @@
 // screen saying how many records it holds. Rows carry the destination's name; the view maps it
 // to the screen it pushes.
 
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
+#include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -19,7 +19,7 @@ class StaffHubController : public vessora::clinic_customer::ClinicScreenControll
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY hubChanged)
     Q_PROPERTY(QString identifier READ identifier NOTIFY hubChanged)
     Q_PROPERTY(QString roleTitleKey READ roleTitleKey NOTIFY roleChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *rows READ rows CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *rows READ rows CONSTANT)
 public:
     explicit StaffHubController(QObject *parent = nullptr);
 
@@ -28,7 +28,7 @@ public:
     QString titleKey() const;
     QString identifier() const;
     QString roleTitleKey() const;
-    vessora::clinic_customer::ClinicRowModel *rows() { return &m_rows; }
+    vessora::core::RowListModel *rows() { return &m_rows; }
 
 signals:
     void hubChanged();
@@ -40,7 +40,7 @@ protected:
 
 private:
     QString m_hub = QStringLiteral("customers");
-    vessora::clinic_customer::ClinicRowModel m_rows;
+    vessora::core::RowListModel m_rows;
 };
 
 } // namespace vessora::clinic_staff

@@ -5,9 +5,9 @@
 // may do. Everything is read from the clinic facade; the one write is a confirmation.
 
 #include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicRowModel.h"
 #include "clinic-customer/ClinicScreenController.h"
 #include "clinic-staff/StaffCounts.h"
+#include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +24,7 @@ class StaffQueueController : public vessora::clinic_customer::ClinicScreenContro
     Q_PROPERTY(int customers READ customers NOTIFY countersChanged)
     Q_PROPERTY(int pendingReminders READ pendingReminders NOTIFY countersChanged)
     Q_PROPERTY(int unreadChat READ unreadChat NOTIFY countersChanged)
-    Q_PROPERTY(vessora::clinic_customer::ClinicRowModel *queue READ queue CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *queue READ queue CONSTANT)
 public:
     explicit StaffQueueController(QObject *parent = nullptr);
 
@@ -36,7 +36,7 @@ public:
     int customers() const { return m_counters.customers; }
     int pendingReminders() const { return m_counters.pendingReminders; }
     int unreadChat() const { return m_counters.unreadChat; }
-    vessora::clinic_customer::ClinicRowModel *queue() { return &m_queue; }
+    vessora::core::RowListModel *queue() { return &m_queue; }
 
     // Asks the home shell for the role switcher.
     Q_INVOKABLE void openRoleSwitcher();
@@ -56,7 +56,7 @@ protected:
 
 private:
     StaffCounters m_counters;
-    vessora::clinic_customer::ClinicRowModel m_queue;
+    vessora::core::RowListModel m_queue;
 };
 
 } // namespace vessora::clinic_staff

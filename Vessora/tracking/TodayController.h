@@ -12,7 +12,7 @@
 
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
-#include "tracking/RowListModel.h"
+#include "core/RowListModel.h"
 #include "tracking/WeekStripModel.h"
 
 #include <QDate>
@@ -60,9 +60,9 @@ class TodayController : public QObject {
     Q_PROPERTY(QVariantMap cycleCard READ cycleCard NOTIFY cycleCardChanged)
     // The check-in card, its quick chips, the clinic section and its tiles (see TodaySections.h).
     Q_PROPERTY(QVariantMap checkInCard READ checkInCard NOTIFY checkInCardChanged)
-    Q_PROPERTY(vessora::tracking::RowListModel *quickChips READ quickChips CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *quickChips READ quickChips CONSTANT)
     Q_PROPERTY(QVariantMap clinicSection READ clinicSection NOTIFY clinicSectionChanged)
-    Q_PROPERTY(vessora::tracking::RowListModel *clinicEntries READ clinicEntries CONSTANT)
+    Q_PROPERTY(vessora::core::RowListModel *clinicEntries READ clinicEntries CONSTANT)
 
 public:
     explicit TodayController(QObject *parent = nullptr);
@@ -97,9 +97,9 @@ public:
     WeekStripModel *weekPages() const { return m_weekPages; }
     QVariantMap cycleCard() const { return m_cycleCard; }
     QVariantMap checkInCard() const { return m_checkInCard; }
-    RowListModel *quickChips() const { return m_quickChips; }
+    core::RowListModel *quickChips() const { return m_quickChips; }
     QVariantMap clinicSection() const { return m_clinicSection; }
-    RowListModel *clinicEntries() const { return m_clinicEntries; }
+    core::RowListModel *clinicEntries() const { return m_clinicEntries; }
 
     // --- Actions ---------------------------------------------------------------------------------
     // A selection haptic, then the day into the store's selected date and the named sheet flag
@@ -176,9 +176,9 @@ private:
     WeekStripModel *m_weekPages = nullptr;
     QVariantMap m_cycleCard;
     QVariantMap m_checkInCard;
-    RowListModel *m_quickChips = nullptr;
+    core::RowListModel *m_quickChips = nullptr;
     QVariantMap m_clinicSection;
-    RowListModel *m_clinicEntries = nullptr;
+    core::RowListModel *m_clinicEntries = nullptr;
 };
 
 } // namespace vessora::tracking

@@ -23,7 +23,7 @@ ClinicAppointment appointment(const QDateTime &at, AppointmentStatus status)
     return out;
 }
 
-QStringList keys(const ClinicRowModel &rows)
+QStringList keys(const vessora::core::RowListModel &rows)
 {
     QStringList out;
     for (const QVariantMap &row : rows.rows())

@@ -13,7 +13,7 @@ using namespace vessora::clinic_customer::testing;
 
 namespace {
 
-QStringList activeRoles(const ClinicRowModel &roles)
+QStringList activeRoles(const vessora::core::RowListModel &roles)
 {
     QStringList out;
     for (const QVariantMap &row : roles.rows())

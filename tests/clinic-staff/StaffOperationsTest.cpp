@@ -16,7 +16,7 @@
 
 using namespace vessora::clinic_staff;
 using namespace vessora::clinic_customer::testing;
-using vessora::clinic_customer::ClinicRowModel;
+using vessora::core::RowListModel;
 
 namespace {
 
@@ -29,7 +29,7 @@ ClinicOrder order(qint64 done, qint64 total, OrderStatus status)
     return o;
 }
 
-QStringList column(const ClinicRowModel &rows, const char *role)
+QStringList column(const RowListModel &rows, const char *role)
 {
     QStringList out;
     for (const QVariantMap &row : rows.rows())

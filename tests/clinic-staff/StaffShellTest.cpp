@@ -38,7 +38,7 @@ ChatThread thread(int unread)
     return t;
 }
 
-QStringList column(const vessora::clinic_customer::ClinicRowModel &rows, const char *role)
+QStringList column(const vessora::core::RowListModel &rows, const char *role)
 {
     QStringList out;
     for (const QVariantMap &row : rows.rows())

@@ -17,7 +17,7 @@ using core::AppLanguage;
 
 namespace {
 
-QStringList rowValues(const RowListModel &model, const char *name)
+QStringList rowValues(const core::RowListModel &model, const char *name)
 {
     QStringList out;
     for (const QVariantMap &row : model.rows())

@@ -87,8 +87,8 @@ Item {
             const entries = today.controller.clinicEntries
             compare(entries.count, 9)
             for (let i = 0; i < entries.count; ++i) {
-                const tile = findChild(today, "clinicEntry-" + entries.get(i).raw)
-                verify(tile, entries.get(i).raw)
+                const tile = findChild(today, "clinicEntry-" + entries.row(i).raw)
+                verify(tile, entries.row(i).raw)
                 verify(findChild(tile, "clinicEntryLock").visible)
             }
             mouseClick(showTile(today, "chat"))

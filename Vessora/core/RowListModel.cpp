@@ -1,39 +1,39 @@
-#include "ClinicRowModel.h"
+#include "core/RowListModel.h"
 
-namespace vessora::clinic_customer {
+namespace vessora::core {
 
-ClinicRowModel::ClinicRowModel(QStringList roles, QObject *parent)
+RowListModel::RowListModel(QStringList roles, QObject *parent)
     : QAbstractListModel(parent), m_roles(std::move(roles))
 {
 }
 
-int ClinicRowModel::rowCount(const QModelIndex &parent) const
+int RowListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-QVariant ClinicRowModel::data(const QModelIndex &index, int role) const
+QVariant RowListModel::data(const QModelIndex &index, int role) const
 {
-    const int column = role - Qt::UserRole;
+    const int column = role - Qt::UserRole - 1;
     if (!index.isValid() || index.row() >= m_rows.size() || column < 0 || column >= m_roles.size())
         return {};
     return m_rows.at(index.row()).value(m_roles.at(column));
 }
 
-QHash<int, QByteArray> ClinicRowModel::roleNames() const
+QHash<int, QByteArray> RowListModel::roleNames() const
 {
     QHash<int, QByteArray> names;
     for (int i = 0; i < m_roles.size(); ++i)
-        names.insert(Qt::UserRole + i, m_roles.at(i).toUtf8());
+        names.insert(Qt::UserRole + 1 + i, m_roles.at(i).toUtf8());
     return names;
 }
 
-QVariantMap ClinicRowModel::row(int index) const
+QVariantMap RowListModel::row(int index) const
 {
     return index >= 0 && index < m_rows.size() ? m_rows.at(index) : QVariantMap();
 }
 
-void ClinicRowModel::setRows(QList<QVariantMap> rows)
+void RowListModel::setRows(QList<QVariantMap> rows)
 {
     if (rows == m_rows)
         return;
@@ -58,4 +58,4 @@ void ClinicRowModel::setRows(QList<QVariantMap> rows)
         emit countChanged();
 }
 
-} // namespace vessora::clinic_customer
+} // namespace vessora::core
