@@ -111,10 +111,10 @@ TEST_F(ForecastTest, DeviceZoneChangeBetweenComputationsIsFollowed)
 {
     const Journal journal = workedExample();
     std::vector<QDateTime> periodStarts;
-    // Etc/GMT+5 never changes its offset (and is converted as that offset); New York is on
-    // daylight time then, one hour away from it.
+    // An empty TZ is UTC; Etc/GMT+5 never changes its offset (and is converted as that offset);
+    // New York is on daylight time then, one hour away from it.
     for (const char *zoneName :
-         {"Asia/Ho_Chi_Minh", "America/New_York", "Etc/GMT+5", "Pacific/Auckland", "Asia/Ho_Chi_Minh"}) {
+         {"Asia/Ho_Chi_Minh", "America/New_York", "", "Etc/GMT+5", "Pacific/Auckland", "Asia/Ho_Chi_Minh"}) {
         SCOPED_TRACE(zoneName);
         ScopedTimeZone zone(zoneName);
         const auto forecast = journal.forecast(local(QDate(2024, 4, 1), 8, 15));
