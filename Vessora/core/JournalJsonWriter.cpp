@@ -236,18 +236,22 @@ void writeProfile(Writer &w, const Profile &p)
     w.raw('}');
 }
 
+// Written for every observed day, so the fixed text between the values goes out in one piece.
 void writeEntry(Writer &w, const DailyEntry &e)
 {
-    w.raw('{');
-    w.key("flow");
+    w.raw(R"({"flow":)");
     w.string(e.flow);
-    w.raw(',');
-    w.key("note");
+    w.raw(R"(,"note":)");
     w.string(e.note);
-    w.raw(',');
-    w.key("tags");
-    w.array(e.tags);
-    w.raw('}');
+    w.raw(R"(,"tags":[)");
+    bool first = true;
+    for (const QString &tag : e.tags) {
+        if (!first)
+            w.raw(',');
+        first = false;
+        w.string(tag);
+    }
+    w.raw("]}");
 }
 
 } // namespace
