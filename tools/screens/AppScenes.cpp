@@ -9,7 +9,6 @@
 #include "core/RootController.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
-#include "platform/Appearance.h"
 #include "support/FakePlatform.h"
 
 #include <QJsonDocument>
@@ -44,11 +43,7 @@ class SceneDevice : public QObject {
 public:
     SceneDevice(SceneContext &ctx, const DeviceOptions &options) : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(false);
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, false);
 
         fake.preferences.setValue(QString::fromLatin1(AppStore::kLanguagePreference), ctx.language);
         facilities = fake.platform();

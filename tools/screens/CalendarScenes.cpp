@@ -7,7 +7,6 @@
 
 #include "core/AppStore.h"
 #include "tracking/OnboardingController.h"
-#include "platform/Appearance.h"
 #include "support/FakePlatform.h"
 #include "support/JournalSamples.h"
 
@@ -31,11 +30,7 @@ public:
     JournalSceneDevice(SceneContext &ctx, const QString &sample, const std::function<void(core::Journal &)> &edit = {})
         : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, true);
         fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
         fake.clock.current = QDateTime(QDate(2026, 11, 18), QTime(10, 0));
         facilities = fake.platform();

@@ -5,6 +5,7 @@
 // staff list) and daily status (after a shared check-in, and the staff feed). Each runs over the
 // platform doubles with their fixed clock (2026-03-15 09:00) and the local clinic store in
 // memory, seeded with its sample data.
+#include "ClinicSceneDevice.h"
 #include "SceneRegistry.h"
 
 #include "clinic-customer/ClinicAppointmentsController.h"
@@ -16,14 +17,10 @@
 #include "clinic-customer/ClinicSignInController.h"
 #include "clinic-customer/RoleSwitcherController.h"
 #include "clinic/ClinicServices.h"
-#include "clinic/LocalClinicRepository.h"
 #include "core/AppStore.h"
-#include "platform/Appearance.h"
-#include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
 
-#include <memory>
 #include <optional>
 
 namespace vessora::screens {
@@ -49,61 +46,6 @@ T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
 }
-
-// One device of a clinic scene: the doubles, the journal store (for its language) and the
-// clinic facade over the local store in memory, freed with the scene's owner.
-class ClinicSceneDevice : public QObject {
-public:
-    ClinicSceneDevice(SceneContext &ctx, std::optional<ClinicRole> role) : QObject(ctx.owner)
-    {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
-        appearance->setTextScale(1.0);
-
-        fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
-        facilities = fake.platform();
-        store = std::make_unique<core::AppStore>(facilities);
-        auto repository = std::make_unique<LocalClinicRepository>(nullptr, &fake.clock, std::nullopt,
-                                                                  fake.clock.now(), ClinicBuildMode::internalMock);
-        clinic = std::make_unique<ClinicServices>(ClinicServiceConfig::local(), ClinicBuildMode::internalMock,
-                                                  facilities, std::move(repository));
-        if (role)
-            await(clinic->switchRole(*role));
-    }
-    ~ClinicSceneDevice() override
-    {
-        clinic.reset();
-        store.reset();
-    }
-
-    QVariantMap properties() const
-    {
-        return {{QStringLiteral("store"), QVariant::fromValue(store.get())},
-                {QStringLiteral("clinic"), QVariant::fromValue(clinic.get())}};
-    }
-    // Also hands in a prepared screen object as the view's controller.
-    QVariantMap properties(ClinicScreenController *controller) const
-    {
-        QVariantMap out = properties();
-        out.insert(QStringLiteral("controller"), QVariant::fromValue(controller));
-        return out;
-    }
-    template<class C>
-    C *makeController(SceneContext &ctx)
-    {
-        auto *controller = new C(ctx.owner);
-        controller->setClinic(clinic.get());
-        controller->setLanguageRaw(ctx.language);
-        return controller;
-    }
-
-    testing::FakePlatform fake;
-    platform::Platform facilities;
-    std::unique_ptr<core::AppStore> store;
-    std::unique_ptr<ClinicServices> clinic;
-};
 
 // The sign-in sheet after the phone was typed and, when asked, a code requested.
 std::function<QVariantMap(SceneContext &)> signInScene(std::optional<ClinicRole> role, const char *phone,

@@ -2,6 +2,7 @@
 // and manager, each hub and the support tab; the customer pipeline with its edit sheet, package
 // orders (staff and customer), care plans, and clinic reminders with the add sheet. They run over the platform doubles with their
 // fixed clock and the local clinic store in memory, seeded with its sample data.
+#include "ClinicSceneDevice.h"
 #include "SceneRegistry.h"
 
 #include "clinic-staff/CarePlansController.h"
@@ -10,14 +11,9 @@
 #include "clinic-staff/OrderStatusController.h"
 #include "clinic-staff/StaffShellController.h"
 #include "clinic/ClinicServices.h"
-#include "clinic/LocalClinicRepository.h"
 #include "core/AppStore.h"
-#include "platform/Appearance.h"
-#include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
-
-#include <memory>
 
 namespace vessora::screens {
 namespace {
@@ -30,48 +26,14 @@ const QUrl kOrders(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/OrderStatusVi
 const QUrl kCare(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/PrePostCareView.qml"));
 const QUrl kReminders(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/ClinicRemindersView.qml"));
 
-// One device of a staff scene: the doubles, the journal store (for its language) and the
-// clinic facade over the local store in memory with a staff session, freed with the owner.
-class StaffSceneDevice : public QObject {
-public:
-    StaffSceneDevice(SceneContext &ctx, ClinicRole role) : QObject(ctx.owner)
-    {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
-        appearance->setTextScale(1.0);
-        fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
-        facilities = fake.platform();
-        store = std::make_unique<core::AppStore>(facilities);
-        auto repository = std::make_unique<LocalClinicRepository>(nullptr, &fake.clock, std::nullopt,
-                                                                  fake.clock.now(), ClinicBuildMode::internalMock);
-        clinic = std::make_unique<ClinicServices>(ClinicServiceConfig::local(), ClinicBuildMode::internalMock,
-                                                  facilities, std::move(repository));
-        QCoro::waitFor(clinic->switchRole(role));
-    }
-    ~StaffSceneDevice() override
-    {
-        clinic.reset();
-        store.reset();
-    }
-
-    testing::FakePlatform fake;
-    platform::Platform facilities;
-    std::unique_ptr<core::AppStore> store;
-    std::unique_ptr<ClinicServices> clinic;
-};
-
 std::function<QVariantMap(SceneContext &)> shellScene(ClinicRole role, int tab)
 {
     return [role, tab](SceneContext &ctx) {
-        auto *device = new StaffSceneDevice(ctx, role);
+        auto *device = new ClinicSceneDevice(ctx, role);
         auto *shell = new clinic_staff::StaffShellController(ctx.owner);
         shell->setLanguageRaw(ctx.language);
         shell->selectTab(tab);
-        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
-                           {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())},
-                           {QStringLiteral("controller"), QVariant::fromValue(shell)}};
+        return device->properties(shell);
     };
 }
 
@@ -79,18 +41,14 @@ std::function<QVariantMap(SceneContext &)> shellScene(ClinicRole role, int tab)
 // the picture shows.
 template<class Controller>
 std::function<QVariantMap(SceneContext &)> operationsScene(ClinicRole role,
-                                                           std::function<void(Controller &, StaffSceneDevice &)> prepare)
+                                                           std::function<void(Controller &, ClinicSceneDevice &)> prepare)
 {
     return [role, prepare](SceneContext &ctx) {
-        auto *device = new StaffSceneDevice(ctx, role);
-        auto *controller = new Controller(ctx.owner);
-        controller->setClinic(device->clinic.get());
-        controller->setLanguageRaw(ctx.language);
+        auto *device = new ClinicSceneDevice(ctx, role);
+        auto *controller = device->makeController<Controller>(ctx);
         if (prepare)
             prepare(*controller, *device);
-        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
-                           {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())},
-                           {QStringLiteral("controller"), QVariant::fromValue(controller)}};
+        return device->properties(controller);
     };
 }
 
@@ -104,7 +62,7 @@ std::vector<Scene> staffScenes()
         Scene{QStringLiteral("staff-customers"), kCustomers, 390, 1400,
               operationsScene<CustomerStatusController>(ClinicRole::manager, nullptr)},
         Scene{QStringLiteral("staff-customers-edit-sheet"), kCustomers, 390, 844,
-              operationsScene<CustomerStatusController>(ClinicRole::manager, [](CustomerStatusController &s, StaffSceneDevice &d) {
+              operationsScene<CustomerStatusController>(ClinicRole::manager, [](CustomerStatusController &s, ClinicSceneDevice &d) {
                   s.beginEdit(d.clinic->customers().first().id);
               })},
         Scene{QStringLiteral("staff-orders"), kOrders, 390, 1200,
@@ -114,13 +72,13 @@ std::vector<Scene> staffScenes()
         Scene{QStringLiteral("staff-care"), kCare, 390, 1700,
               operationsScene<CarePlansController>(ClinicRole::staffClinical, nullptr)},
         Scene{QStringLiteral("staff-reminders"), kReminders, 390, 1400,
-              operationsScene<ClinicRemindersController>(ClinicRole::manager, [](ClinicRemindersController &s, StaffSceneDevice &d) {
+              operationsScene<ClinicRemindersController>(ClinicRole::manager, [](ClinicRemindersController &s, ClinicSceneDevice &d) {
                   s.setStore(d.store.get());
                   QCoro::waitFor(d.clinic->scheduleReminderNotification(d.clinic->reminders().first(),
                                                                         d.store->language()));
               })},
         Scene{QStringLiteral("staff-reminders-add-sheet"), kReminders, 390, 844,
-              operationsScene<ClinicRemindersController>(ClinicRole::manager, [](ClinicRemindersController &s, StaffSceneDevice &d) {
+              operationsScene<ClinicRemindersController>(ClinicRole::manager, [](ClinicRemindersController &s, ClinicSceneDevice &d) {
                   s.setStore(d.store.get());
                   s.openAddSheet();
                   s.setNewTitle(QStringLiteral("Gọi hỏi thăm sau buổi khám"));

@@ -2,8 +2,6 @@
 // schemes, and with reduce motion where it changes the picture (the raised selected tab).
 #include "SceneRegistry.h"
 
-#include "platform/Appearance.h"
-
 namespace vessora::screens {
 namespace {
 
@@ -13,11 +11,7 @@ const QUrl kGallery(QStringLiteral("qrc:/qt/qml/Vessora/Design/LUMAEComponentGal
 std::function<QVariantMap(SceneContext &)> gallerySetup(bool reduceMotion, double contentY = 0)
 {
     return [reduceMotion, contentY](SceneContext &ctx) {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(reduceMotion);
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, reduceMotion);
         QVariantMap props;
         if (contentY > 0)
             props.insert(QStringLiteral("contentY"), contentY);

@@ -9,7 +9,6 @@
 #include "packages/SymptomQuizController.h"
 #include "packages/SymptomQuizEvaluation.h"
 #include "packages/SymptomQuizStore.h"
-#include "platform/Appearance.h"
 #include "support/FakePlatform.h"
 
 #include <QTimeZone>
@@ -31,11 +30,7 @@ class PackagesSceneDevice : public QObject {
 public:
     explicit PackagesSceneDevice(SceneContext &ctx) : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, true);
         fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
         fake.clock.current = QDateTime(QDate(2026, 12, 14), QTime(9, 0), QTimeZone::utc());
         facilities = fake.platform();

@@ -6,7 +6,6 @@
 
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "platform/Appearance.h"
 #include "platform/ImageCodec.h"
 #include "reports/ReportManager.h"
 #include "reports/ReportShotImageProvider.h"
@@ -58,11 +57,7 @@ class ReportsSceneDevice : public QObject {
 public:
     explicit ReportsSceneDevice(SceneContext &ctx, bool uploadsFail = false) : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(false);
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, false);
 
         fake.preferences.setValue(QString::fromLatin1(AppStore::kLanguagePreference), ctx.language);
         fake.http.handler = [uploadsFail](const platform::HttpRequest &) {

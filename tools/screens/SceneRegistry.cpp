@@ -1,11 +1,22 @@
 #include "SceneRegistry.h"
 
+#include "platform/Appearance.h"
+
 namespace vessora::screens {
 
 static std::vector<Scene> &storage()
 {
     static std::vector<Scene> scenes;
     return scenes;
+}
+
+void setSceneAppearance(const SceneContext &ctx, bool reduceMotion)
+{
+    platform::Appearance *appearance = platform::Appearance::instance();
+    appearance->stopFollowingDesktopSettings();
+    appearance->setDark(ctx.dark);
+    appearance->setReduceMotion(reduceMotion);
+    appearance->setTextScale(1.0);
 }
 
 void registerScenes(std::vector<Scene> scenes, const QString &group)

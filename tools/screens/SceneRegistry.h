@@ -32,6 +32,10 @@ struct Scene {
     QString group = {};
 };
 
+// Draws the scene in its colour scheme at the standard text size, no longer following the
+// desktop's settings; with `reduceMotion` entrances end at once, so the picture is settled.
+void setSceneAppearance(const SceneContext &ctx, bool reduceMotion);
+
 // Each subsystem's scene file calls this from a static registrar. `group` names the scenes'
 // group, so the tour can be rendered (and tested) one scene file at a time.
 void registerScenes(std::vector<Scene> scenes, const QString &group = {});

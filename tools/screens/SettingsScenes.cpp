@@ -6,7 +6,6 @@
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/UpdateManager.h"
-#include "platform/Appearance.h"
 #include "reports/ReportManager.h"
 #include "reports/ReportTestSupport.h"
 #include "settings/PinSetupController.h"
@@ -30,11 +29,7 @@ class SettingsSceneDevice : public QObject {
 public:
     SettingsSceneDevice(SceneContext &ctx, Check check) : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(false);
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, false);
 
         fake.preferences.setValue(QString::fromLatin1(AppStore::kLanguagePreference), ctx.language);
         facilities = fake.platform();

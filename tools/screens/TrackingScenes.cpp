@@ -7,7 +7,6 @@
 
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
-#include "platform/Appearance.h"
 #include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
@@ -52,11 +51,7 @@ class HomeSceneDevice : public QObject {
 public:
     HomeSceneDevice(SceneContext &ctx, const Options &options) : QObject(ctx.owner)
     {
-        platform::Appearance *appearance = platform::Appearance::instance();
-        appearance->stopFollowingDesktopSettings();
-        appearance->setDark(ctx.dark);
-        appearance->setReduceMotion(true); // entrances end at once, so the picture is settled
-        appearance->setTextScale(1.0);
+        setSceneAppearance(ctx, true);
         fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
         fake.clock.current = options.now;
         facilities = fake.platform();
