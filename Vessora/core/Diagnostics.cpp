@@ -1,6 +1,7 @@
 #include "core/Diagnostics.h"
 
 #include "core/RawValues.h"
+#include "core/UploadEndpoint.h"
 
 #include "BuildSettings.h"
 #include "platform/HttpClient.h"
@@ -188,40 +189,11 @@ Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint) const
 
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint, const QString &plainHttpHost)
 {
-    const QString text = endpoint.trimmed();
-    const QUrl parsed(text, QUrl::StrictMode);
-    const Target refused{QUrl(), QString::fromLatin1(kResultInvalidScheme)};
-    if (text.isEmpty() || !parsed.isValid())
-        return refused;
-    if (parsed.host().isEmpty())
-        return refused;
-    if (!parsed.userName().isEmpty() || !parsed.password().isEmpty() || parsed.hasQuery() || parsed.hasFragment())
-        return refused;
-    // An empty user part ("https://@host") still names a user, though QUrl drops it.
-    const qsizetype authorityStart = text.indexOf(QLatin1String("//"));
-    if (authorityStart >= 0) {
-        qsizetype authorityEnd = authorityStart + 2;
-        while (authorityEnd < text.size() && !QStringView(u"/?#").contains(text.at(authorityEnd)))
-            ++authorityEnd;
-        if (QStringView(text).mid(authorityStart + 2, authorityEnd - authorityStart - 2).contains(u'@'))
-            return refused;
-    }
-    // The scheme is compared as written: QUrl lowers it.
-    const QString scheme = text.left(text.indexOf(u':'));
-    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
-        return refused;
-    if (scheme == QLatin1String("http") && (plainHttpHost.isEmpty() || parsed.host() != plainHttpHost))
-        return refused;
-
-    QUrl url = parsed;
-    QString path = url.path(QUrl::FullyEncoded);
-    qsizetype start = 0;
-    qsizetype end = path.size();
-    while (start < end && path.at(start) == u'/')
-        ++start;
-    while (end > start && path.at(end - 1) == u'/')
-        --end;
-    if (start == end)
+    const std::optional<QUrl> checked = checkedUploadEndpoint(endpoint, plainHttpHost);
+    if (!checked)
+        return Target{QUrl(), QString::fromLatin1(kResultInvalidScheme)};
+    QUrl url = *checked;
+    if (pathWithoutSlashes(url).isEmpty())
         url.setPath(QStringLiteral("/logs"));
     if (!url.isValid() || url.host().isEmpty())
         return Target{QUrl(), QString::fromLatin1(kResultInvalidUrl)};

@@ -1,46 +1,17 @@
 #include "reports/ReportEndpoints.h"
 
+#include "core/UploadEndpoint.h"
+
 namespace vessora::reports {
 
 std::optional<QUrl> normalizeReportEndpoint(const QString &input, const QString &plainHttpHost)
 {
-    const QString text = input.trimmed();
-    if (text.isEmpty())
+    std::optional<QUrl> result = core::checkedUploadEndpoint(input, plainHttpHost);
+    if (!result)
         return std::nullopt;
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    if (!url.userName().isEmpty() || !url.password().isEmpty() || url.hasQuery() || url.hasFragment())
-        return std::nullopt;
-    // An empty user part ("https://@host") still names a user, though QUrl drops it.
-    const qsizetype authorityStart = text.indexOf(QLatin1String("//"));
-    if (authorityStart >= 0) {
-        qsizetype authorityEnd = authorityStart + 2;
-        while (authorityEnd < text.size() && !QStringView(u"/?#").contains(text.at(authorityEnd)))
-            ++authorityEnd;
-        if (QStringView(text).mid(authorityStart + 2, authorityEnd - authorityStart - 2).contains(u'@'))
-            return std::nullopt;
-    }
-    // The scheme as written: QUrl lowers it.
-    const QString scheme = text.left(text.indexOf(u':'));
-    if (scheme == QLatin1String("http")) {
-        if (plainHttpHost.isEmpty() || url.host() != plainHttpHost)
-            return std::nullopt;
-    } else if (scheme != QLatin1String("https")) {
-        return std::nullopt;
-    }
-
-    QString path = url.path(QUrl::FullyEncoded);
-    qsizetype start = 0;
-    qsizetype end = path.size();
-    while (start < end && path.at(start) == u'/')
-        ++start;
-    while (end > start && path.at(end - 1) == u'/')
-        --end;
-    QUrl result = url;
-    if (!QStringView(path).mid(start, end - start).endsWith(QLatin1String("report")))
-        result.setPath(QStringLiteral("/report"));
-    if (!result.isValid() || result.host().isEmpty())
+    if (!core::pathWithoutSlashes(*result).endsWith(QLatin1String("report")))
+        result->setPath(QStringLiteral("/report"));
+    if (!result->isValid() || result->host().isEmpty())
         return std::nullopt;
     return result;
 }
