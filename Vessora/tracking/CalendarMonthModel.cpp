@@ -29,7 +29,8 @@ std::vector<CalendarCell> CalendarMonthModel::cellsFor(QDate monthStart, const C
 {
     static const core::Journal empty;
     const core::Journal &journal = marks.journal ? *marks.journal : empty;
-    const core::Calendar calendar;
+    // One reading of the device zone for the whole month.
+    const core::Calendar calendar = core::Calendar().pinned();
     const QDate first(monthStart.year(), monthStart.month(), 1);
     const MonthLayout layout = layoutFor(first);
     const bool fertileShown = !journal.profile.hormonalContraception && marks.forecast && marks.forecast->fertile;
