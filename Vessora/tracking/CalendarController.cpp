@@ -7,6 +7,27 @@
 
 namespace vessora::tracking {
 
+namespace {
+
+// The legend's rows in the interface language: period, predicted, fertile (only without
+// hormonal contraception) and note.
+QList<QVariantMap> legendRows(bool hormonalContraception, core::AppLanguage language)
+{
+    const auto row = [language](const char *swatch, const char *key) {
+        return QVariantMap{{QStringLiteral("swatch"), QString::fromLatin1(swatch)},
+                           {QStringLiteral("caption"), core::localized(QString::fromLatin1(key), language)}};
+    };
+    QList<QVariantMap> rows;
+    rows.append(row("period", QT_TRID_NOOP("calendar.legend.short_period")));
+    rows.append(row("predicted", QT_TRID_NOOP("calendar.legend.short_predicted")));
+    if (!hormonalContraception)
+        rows.append(row("fertile", QT_TRID_NOOP("calendar.legend.short_fertile")));
+    rows.append(row("note", QT_TRID_NOOP("calendar.legend.short_note")));
+    return rows;
+}
+
+} // namespace
+
 using core::AppLanguage;
 using core::Journal;
 
@@ -185,7 +206,7 @@ void CalendarController::refresh()
 
     CalendarMarks marks{&journal, forecast, today, selected, language};
     m_days.setCells(CalendarMonthModel::cellsFor(m_displayedMonth, marks));
-    m_legend.setItems(CalendarLegendModel::itemsFor(journal.profile.hormonalContraception, language));
+    m_legend.setRows(legendRows(journal.profile.hormonalContraception, language));
     if (monthMoved)
         emit monthChanged();
 

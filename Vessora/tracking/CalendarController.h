@@ -9,7 +9,7 @@
 // the device calendar; texts and date formats follow the store's language.
 
 #include "core/AppStore.h"
-#include "tracking/CalendarLegendModel.h"
+#include "core/RowListModel.h"
 #include "tracking/CalendarMonthModel.h"
 
 #include <QDate>
@@ -41,7 +41,9 @@ class CalendarController : public QObject {
     Q_PROPERTY(QString yearText READ yearText NOTIFY monthChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
     Q_PROPERTY(vessora::tracking::CalendarMonthModel *days READ days CONSTANT)
-    Q_PROPERTY(vessora::tracking::CalendarLegendModel *legend READ legend CONSTANT)
+    // The legend under the grid. Rows: swatch ("period", "predicted", "fertile" only without
+    // hormonal contraception, "note") and caption.
+    Q_PROPERTY(vessora::core::RowListModel *legend READ legend CONSTANT)
     Q_PROPERTY(QVariantList statsRows READ statsRows NOTIFY statsRowsChanged)
     Q_PROPERTY(QString selectedDateText READ selectedDateText NOTIFY cardChanged)
     Q_PROPERTY(bool selectedIsPeriod READ selectedIsPeriod NOTIFY cardChanged)
@@ -64,7 +66,7 @@ public:
     QString yearText() const { return m_yearText; }
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     CalendarMonthModel *days() { return &m_days; }
-    CalendarLegendModel *legend() { return &m_legend; }
+    core::RowListModel *legend() { return &m_legend; }
     QVariantList statsRows() const { return m_statsRows; }
     const SelectedDayCard &card() const { return m_card; }
     QString selectedDateText() const { return m_card.dateText; }
@@ -115,7 +117,7 @@ private:
     QString m_yearText;
     QStringList m_weekdaySymbols;
     CalendarMonthModel m_days;
-    CalendarLegendModel m_legend;
+    core::RowListModel m_legend{QStringList{QStringLiteral("swatch"), QStringLiteral("caption")}};
     QVariantList m_statsRows;
     SelectedDayCard m_card;
     int m_selectionTick = 0;

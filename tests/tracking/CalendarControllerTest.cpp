@@ -139,10 +139,10 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
         EXPECT_FALSE(cell.isFertile) << cell.key.toStdString();
     EXPECT_TRUE(cellOf(c, predictedFirst).isPredicted);
     ASSERT_EQ(c.legend()->count(), 3);
-    const auto swatches = CalendarLegendModel::itemsFor(true, AppLanguage::en);
-    EXPECT_EQ(swatches[0].swatch, "period");
-    EXPECT_EQ(swatches[1].swatch, "predicted");
-    EXPECT_EQ(swatches[2].swatch, "note");
+    QStringList swatches;
+    for (const QVariantMap &row : c.legend()->rows())
+        swatches << row.value(QStringLiteral("swatch")).toString();
+    EXPECT_EQ(swatches, (QStringList{"period", "predicted", "note"}));
 }
 
 TEST_F(CalendarControllerTest, WithoutAForecastNoCellIsPredictedOrFertile)
