@@ -4,13 +4,6 @@ namespace vessora::settings {
 
 using core::AppLanguage;
 
-const QStringList &SettingsController::focusOptions()
-{
-    static const QStringList options{QStringLiteral("Track cycles"), QStringLiteral("Monitor irregular cycles"),
-                                     QStringLiteral("Just exploring")};
-    return options;
-}
-
 SettingsController::SettingsController(QObject *parent)
     : QObject(parent)
 {
@@ -86,7 +79,7 @@ void SettingsController::setLanguage(const QString &raw)
 QStringList SettingsController::focusLabels() const
 {
     QStringList labels;
-    for (const QString &option : focusOptions())
+    for (const QString &option : core::focusChoices())
         labels.append(core::localizedFocus(option, lang()));
     return labels;
 }
@@ -157,9 +150,9 @@ bool SettingsController::setHormonalContraception(bool on)
 
 bool SettingsController::chooseFocus(int index)
 {
-    if (index < 0 || index >= focusOptions().size())
+    if (index < 0 || index >= core::focusChoices().size())
         return false;
-    const QString option = focusOptions().at(index);
+    const QString option = core::focusChoices().at(index);
     return saveProfile([option](core::Profile &p) { p.focus = option; });
 }
 

@@ -8,6 +8,7 @@
 // Every property notifies only when its value changes. Main thread only.
 
 #include "core/AppStore.h"
+#include "core/FocusChoices.h"
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
 
@@ -46,7 +47,6 @@ class SettingsController : public QObject {
 
 public:
     static constexpr int kMinCycle = 18, kMaxCycle = 60, kMinPeriod = 1, kMaxPeriod = 14;
-    static const QStringList &focusOptions();
 
     explicit SettingsController(QObject *parent = nullptr);
 
@@ -62,7 +62,7 @@ public:
     int cycleLength() const { return m_profile.cycleLength; }
     int periodLength() const { return m_profile.periodLength; }
     bool hormonalContraception() const { return m_profile.hormonalContraception; }
-    int focusIndex() const { return int(focusOptions().indexOf(m_profile.focus)); }
+    int focusIndex() const { return int(core::focusChoices().indexOf(m_profile.focus)); }
     QStringList focusLabels() const;
     QString cycleLabel() const;
     QString periodLabel() const;

@@ -1,13 +1,8 @@
 #include "tracking/FocusChoiceModel.h"
 
-namespace vessora::tracking {
+#include "core/FocusChoices.h"
 
-const QStringList &FocusChoiceModel::choices()
-{
-    static const QStringList values{QStringLiteral("Track cycles"), QStringLiteral("Monitor irregular cycles"),
-                                    QStringLiteral("Just exploring")};
-    return values;
-}
+namespace vessora::tracking {
 
 void FocusChoiceModel::update(const QString &chosen, core::AppLanguage language)
 {
@@ -20,14 +15,14 @@ void FocusChoiceModel::update(const QString &chosen, core::AppLanguage language)
 
 int FocusChoiceModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(choices().size());
+    return parent.isValid() ? 0 : int(core::focusChoices().size());
 }
 
 QVariant FocusChoiceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const QString &raw = choices().at(index.row());
+    const QString &raw = core::focusChoices().at(index.row());
     switch (role) {
     case RawRole: return raw;
     case TitleRole: return core::localizedFocus(raw, m_language);

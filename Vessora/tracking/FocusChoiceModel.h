@@ -6,7 +6,6 @@
 #include "core/AppLanguage.h"
 
 #include <QAbstractListModel>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
@@ -19,9 +18,6 @@ public:
     enum Role { RawRole = Qt::UserRole + 1, TitleRole, CheckedRole };
 
     using QAbstractListModel::QAbstractListModel;
-
-    // "Track cycles", "Monitor irregular cycles", "Just exploring".
-    static const QStringList &choices();
 
     void update(const QString &chosen, core::AppLanguage language);
 

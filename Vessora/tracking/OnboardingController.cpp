@@ -1,5 +1,6 @@
 #include "tracking/OnboardingController.h"
 
+#include "core/FocusChoices.h"
 #include "core/IsAllNumeric.h"
 #include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
@@ -14,7 +15,7 @@ OnboardingController::OnboardingController(QObject *parent)
     // The profile a new screen starts from, written out in full.
     m_profile.cycleLength = 28;
     m_profile.periodLength = 5;
-    m_profile.focus = FocusChoiceModel::choices().first();
+    m_profile.focus = core::focusChoices().first();
     m_profile.hormonalContraception = false;
     m_profile.reminders = false;
     m_profile.reminderHour = 20;
