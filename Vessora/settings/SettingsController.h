@@ -8,7 +8,7 @@
 // Every property notifies only when its value changes. Main thread only.
 
 #include "core/AppStore.h"
-#include "core/FocusChoices.h"
+#include "core/ProfileChoices.h"
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
 
@@ -46,7 +46,8 @@ class SettingsController : public QObject {
     Q_PROPERTY(int maxPeriodLength READ maxPeriodLength CONSTANT)
 
 public:
-    static constexpr int kMinCycle = 18, kMaxCycle = 60, kMinPeriod = 1, kMaxPeriod = 14;
+    static constexpr int kMinCycle = core::kMinCycleLength, kMaxCycle = core::kMaxCycleLength,
+                         kMinPeriod = core::kMinPeriodLength, kMaxPeriod = core::kMaxPeriodLength;
 
     explicit SettingsController(QObject *parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "tracking/FocusChoiceModel.h"
 
-#include "core/FocusChoices.h"
+#include "core/ProfileChoices.h"
 
 namespace vessora::tracking {
 

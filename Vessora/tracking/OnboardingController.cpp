@@ -1,6 +1,5 @@
 #include "tracking/OnboardingController.h"
 
-#include "core/FocusChoices.h"
 #include "core/IsAllNumeric.h"
 #include "platform/Clock.h"
 #include "tracking/TrackingDates.h"

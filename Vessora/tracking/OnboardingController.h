@@ -10,6 +10,7 @@
 // controller; a failed finish stays on the last step and shows the store's error.
 
 #include "core/AppStore.h"
+#include "core/ProfileChoices.h"
 #include "tracking/FocusChoiceModel.h"
 
 #include <QDateTime>
@@ -59,8 +60,8 @@ class OnboardingController : public QObject {
 public:
     static constexpr int kStepCount = 8;
     static constexpr int kPinLength = 6;
-    static constexpr int kMinCycleLength = 18, kMaxCycleLength = 60;
-    static constexpr int kMinPeriodLength = 1, kMaxPeriodLength = 14;
+    static constexpr int kMinCycleLength = core::kMinCycleLength, kMaxCycleLength = core::kMaxCycleLength;
+    static constexpr int kMinPeriodLength = core::kMinPeriodLength, kMaxPeriodLength = core::kMaxPeriodLength;
 
     explicit OnboardingController(QObject *parent = nullptr);
     ~OnboardingController() override;

@@ -1,4 +1,4 @@
-#include "core/FocusChoices.h"
+#include "core/ProfileChoices.h"
 
 namespace vessora::core {
 
