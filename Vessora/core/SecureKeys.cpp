@@ -60,9 +60,14 @@ Result<QByteArray, SecurityError> SecureKeys::vaultKey(bool requireExisting) con
     return *key;
 }
 
+bool SecureKeys::isValidPIN(const QString &pin)
+{
+    return characterCount(pin) == kPinLength && isAllNumeric(pin) && pin.toUtf8().size() == kPinLength;
+}
+
 Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
 {
-    if (characterCount(pin) != kPinLength || !isAllNumeric(pin) || pin.toUtf8().size() != kPinLength)
+    if (!isValidPIN(pin))
         return fail(SecurityError::invalidPIN());
 
     const auto salt = crypto::randomBytes(kSaltSize);

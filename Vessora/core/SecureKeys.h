@@ -70,6 +70,9 @@ public:
     // requireExisting is false.
     Result<QByteArray, SecurityError> vaultKey(bool requireExisting) const;
 
+    // The rule every PIN must meet: six characters, all numeric, six bytes in UTF-8 (so six
+    // ASCII digits).
+    static bool isValidPIN(const QString &pin);
     // Validates the PIN (six ASCII digits) and stores a new verifier: a fresh 32-byte salt and
     // the PBKDF2 hash of the PIN.
     Result<void, SecurityError> setPIN(const QString &pin) const;

@@ -1,23 +1,8 @@
 #include "settings/PinSetupController.h"
 
-#include "core/IsAllNumeric.h"
-
-#include <QTextBoundaryFinder>
+#include "core/SecureKeys.h"
 
 namespace vessora::settings {
-
-namespace {
-
-int graphemeCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
-} // namespace
 
 PinSetupController::PinSetupController(QObject *parent)
     : QObject(parent)
@@ -26,7 +11,7 @@ PinSetupController::PinSetupController(QObject *parent)
 
 bool PinSetupController::saveRuleHolds(const QString &pin, const QString &confirmation)
 {
-    return graphemeCount(pin) == 6 && pin.toUtf8().size() == 6 && core::isAllNumeric(pin) && pin == confirmation;
+    return core::SecureKeys::isValidPIN(pin) && pin == confirmation;
 }
 
 void PinSetupController::setStore(core::AppStore *store)

@@ -1,6 +1,5 @@
 #include "tracking/OnboardingController.h"
 
-#include "core/IsAllNumeric.h"
 #include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
 
@@ -83,8 +82,7 @@ QString OnboardingController::continueTitle() const
 
 bool OnboardingController::pinAcceptable(const QString &pin, const QString &confirmation)
 {
-    return core::characterCount(pin) == kPinLength && pin.toUtf8().size() == kPinLength && core::isAllNumeric(pin)
-           && pin == confirmation;
+    return core::SecureKeys::isValidPIN(pin) && pin == confirmation;
 }
 
 bool OnboardingController::canContinue() const

@@ -11,6 +11,7 @@
 
 #include "core/AppStore.h"
 #include "core/ProfileChoices.h"
+#include "core/SecureKeys.h"
 #include "tracking/FocusChoiceModel.h"
 
 #include <QDateTime>
@@ -59,7 +60,7 @@ class OnboardingController : public QObject {
 
 public:
     static constexpr int kStepCount = 8;
-    static constexpr int kPinLength = 6;
+    static constexpr int kPinLength = core::SecureKeys::kPinLength;
     static constexpr int kMinCycleLength = core::kMinCycleLength, kMaxCycleLength = core::kMaxCycleLength;
     static constexpr int kMinPeriodLength = core::kMinPeriodLength, kMaxPeriodLength = core::kMaxPeriodLength;
 
