@@ -21,6 +21,23 @@ public:
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) = 0;
     virtual std::optional<QByteArray> read(const QString &path) const = 0;
     virtual bool exists(const QString &path) const = 0;
+
+    // Whether something is at the path. Missing only when the path is known not to exist;
+    // Unknown when looking failed for another reason (a folder on the way that cannot be
+    // searched, or that is a file): the caller must not take that for "no file".
+    enum class Presence { Present, Missing, Unknown };
+    virtual Presence presence(const QString &path) const
+    {
+        return exists(path) ? Presence::Present : Presence::Missing;
+    }
+    // Removes what interrupted atomic writes of the file left beside it (the temporary copies
+    // of the write, partial or whole). Call it only at start, before the file's first write of
+    // the run. Answers how many were removed.
+    virtual int removeWriteLeftovers(const QString &path)
+    {
+        (void)path;
+        return 0;
+    }
     virtual bool remove(const QString &path) = 0;
     // Renames within the app's files (used to move an unreadable file aside).
     virtual bool move(const QString &from, const QString &to) = 0;

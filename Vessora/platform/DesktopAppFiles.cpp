@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace vessora::platform {
 
@@ -34,7 +38,7 @@ QString DesktopAppFiles::resolve(const QString &path) const
     return QDir::cleanPath(m_root + u'/' + path);
 }
 
-bool DesktopAppFiles::makeFolders(const QString &path)
+bool DesktopAppFiles::makePrivateFolders(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     if (QFileInfo(clean).isDir())
@@ -58,10 +62,19 @@ bool DesktopAppFiles::makeFolders(const QString &path)
     return QFileInfo(clean).isDir();
 }
 
+bool DesktopAppFiles::makePrivateFile(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFileMode) || QFileInfo::exists(path);
+    }
+    return QFile::setPermissions(path, kFileMode);
+}
+
 QString DesktopAppFiles::folder(const QString &relative, bool create)
 {
     const QString path = resolve(relative);
-    if (create && !makeFolders(path))
+    if (create && !makePrivateFolders(path))
         return {};
     return path;
 }
@@ -74,7 +87,7 @@ bool DesktopAppFiles::beforeCommit(const QString &)
 bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
     const QString target = resolve(path);
-    if (!makeFolders(QFileInfo(target).path())) {
+    if (!makePrivateFolders(QFileInfo(target).path())) {
         setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
         return false;
     }
@@ -123,6 +136,36 @@ bool DesktopAppFiles::exists(const QString &path) const
     return QFileInfo::exists(resolve(path));
 }
 
+AppFiles::Presence DesktopAppFiles::presence(const QString &path) const
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(resolve(path)).constData(), &st) == 0)
+        return Presence::Present;
+    // Only "no such entry" says the file is not there; a folder on the way that cannot be
+    // searched (EACCES) or is a file (ENOTDIR) says nothing about it.
+    return errno == ENOENT ? Presence::Missing : Presence::Unknown;
+}
+
+int DesktopAppFiles::removeWriteLeftovers(const QString &path)
+{
+    // QSaveFile writes "<name>.XXXXXX" (six random letters) and renames it over the file; a
+    // process killed between the two leaves it behind.
+    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QFileInfo target(resolve(path));
+    const QString prefix = target.fileName() + u'.';
+    const QFileInfoList entries =
+        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.startsWith(prefix) || !suffix.match(name.mid(prefix.size())).hasMatch())
+            continue;
+        if (QFile::remove(entry.filePath()))
+            ++removed;
+    }
+    return removed;
+}
+
 bool DesktopAppFiles::remove(const QString &path)
 {
     return QFile::remove(resolve(path));
@@ -131,7 +174,7 @@ bool DesktopAppFiles::remove(const QString &path)
 bool DesktopAppFiles::move(const QString &from, const QString &to)
 {
     const QString target = resolve(to);
-    if (!makeFolders(QFileInfo(target).path()))
+    if (!makePrivateFolders(QFileInfo(target).path()))
         return false;
     // QFile::rename refuses to overwrite an existing target.
     return QFile::rename(resolve(from), target);

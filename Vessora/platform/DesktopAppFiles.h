@@ -18,9 +18,20 @@ public:
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
     std::optional<QByteArray> read(const QString &path) const override;
     bool exists(const QString &path) const override;
+    Presence presence(const QString &path) const override;
+    // The leftovers are QSaveFile's temporary files of the path: "<name>." and six letters or
+    // digits, regular files in the same folder. Nothing else is touched.
+    int removeWriteLeftovers(const QString &path) override;
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;
     bool excludeFromBackup(const QString &path) override;
+
+    // Creates the folder and any missing parents, each with mode 0700 (folders already there
+    // keep theirs). False when the folder is not there afterwards.
+    static bool makePrivateFolders(const QString &path);
+    // Creates an empty file with mode 0600 when there is none, and takes the group's and
+    // others' access from one that is there. False when neither could be done.
+    static bool makePrivateFile(const QString &path);
 
 protected:
     // Called with the new bytes written to the temporary file, just before it replaces the old
@@ -29,8 +40,6 @@ protected:
 
 private:
     QString resolve(const QString &path) const;
-    // Creates the folder and any missing parents, each with mode 0700.
-    static bool makeFolders(const QString &path);
 
     QString m_root;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using vessora::platform::DesktopAppFiles;
 
@@ -125,4 +126,87 @@ TEST_F(DesktopAppFilesTest, FolderFailsWhereAFileIsInTheWay)
     QString error;
     EXPECT_FALSE(files.writeAtomic(QStringLiteral("blocker/inner/file.json"), "{}", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DesktopAppFilesTest, PresenceTellsAMissingFileFromOneThatCannotBeLookedFor)
+{
+    DesktopAppFiles files(root());
+    ASSERT_TRUE(files.writeAtomic(QStringLiteral("Vessora/journal.aesgcm"), "x"));
+    ASSERT_TRUE(files.writeAtomic(QStringLiteral("blocker"), "x"));
+    ASSERT_FALSE(files.folder(QStringLiteral("locked")).isEmpty());
+
+    using Presence = DesktopAppFiles::Presence;
+    struct Case {
+        const char *path;
+        Presence expected;
+    };
+    const Case cases[] = {
+        {"Vessora/journal.aesgcm", Presence::Present},
+        {"Vessora", Presence::Present},
+        {"Vessora/clinic.json", Presence::Missing},
+        {"nowhere/journal.aesgcm", Presence::Missing},
+        // A folder on the way is a regular file: the lookup fails with ENOTDIR, even for root.
+        {"blocker/journal.aesgcm", Presence::Unknown},
+        {"Vessora/journal.aesgcm/inner", Presence::Unknown},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(files.presence(QString::fromLatin1(c.path)), c.expected) << c.path;
+
+    // A folder that cannot be searched (only denies a user other than root).
+    ASSERT_TRUE(QFile::setPermissions(root() + QStringLiteral("/locked"), QFileDevice::Permissions()));
+    if (::geteuid() != 0) {
+        EXPECT_EQ(files.presence(QStringLiteral("locked/journal.aesgcm")), Presence::Unknown);
+    }
+    ASSERT_TRUE(QFile::setPermissions(root() + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+TEST_F(DesktopAppFilesTest, WriteLeftoversOfOneFileAreRemovedAndNothingElse)
+{
+    DesktopAppFiles files(root());
+    const QString folder = files.folder(QStringLiteral("Vessora"));
+    const QString path = folder + QStringLiteral("/journal.aesgcm");
+    ASSERT_TRUE(files.writeAtomic(path, "current"));
+    // What QSaveFile leaves when killed between writing its temporary file and renaming it.
+    const QStringList leftovers{QStringLiteral("journal.aesgcm.Ltlowh"), QStringLiteral("journal.aesgcm.AB12cd")};
+    // Names that only look alike, or belong to another file, stay.
+    const QStringList kept{QStringLiteral("journal.aesgcm"),
+                           QStringLiteral("journal.aesgcm.unreadable-20260315T090000Z"),
+                           QStringLiteral("journal.aesgcm.Ltlow"),
+                           QStringLiteral("journal.aesgcm.Ltlowhx"),
+                           QStringLiteral("journal.aesgcm.Lt-owh"),
+                           QStringLiteral("journal.aesgcmXLtlowh"),
+                           QStringLiteral("pending.json.Ltlowh")};
+    for (const QString &name : leftovers + kept.mid(1))
+        ASSERT_TRUE(files.writeAtomic(folder + u'/' + name, "older"));
+    // A folder of that name is not a leftover either.
+    ASSERT_FALSE(files.folder(QStringLiteral("Vessora/journal.aesgcm.Qwerty")).isEmpty());
+
+    EXPECT_EQ(files.removeWriteLeftovers(path), 2);
+    QStringList expected = kept + QStringList{QStringLiteral("journal.aesgcm.Qwerty")};
+    expected.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+    EXPECT_EQ(files.read(path), QByteArray("current"));
+    // Nothing left: nothing to do, also for a folder that does not exist.
+    EXPECT_EQ(files.removeWriteLeftovers(path), 0);
+    EXPECT_EQ(files.removeWriteLeftovers(QStringLiteral("nowhere/journal.aesgcm")), 0);
+}
+
+TEST_F(DesktopAppFilesTest, PrivateFileIsMadeOrNarrowedToTheOwner)
+{
+    const QString folder = root() + QStringLiteral("/config/Vessora");
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(folder));
+    EXPECT_EQ(modeOf(folder), 0700);
+    const QString path = folder + QStringLiteral("/Vessora.conf");
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFile(path));
+    EXPECT_EQ(modeOf(path), 0600);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\n");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFile(path));
+    EXPECT_EQ(modeOf(path), 0600);
+    EXPECT_EQ(DesktopAppFiles(root()).read(path), QByteArray("[General]\n")) << "an existing file keeps its bytes";
 }

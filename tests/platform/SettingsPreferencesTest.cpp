@@ -1,8 +1,11 @@
 #include "platform/SettingsPreferences.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using vessora::platform::SettingsPreferences;
 
@@ -52,4 +55,42 @@ TEST(SettingsPreferencesTest, KeysWithDotsAreKeptWhole)
     SettingsPreferences prefs(file);
     EXPECT_EQ(prefs.value(key).toString(), json);
     EXPECT_FALSE(prefs.contains(QStringLiteral("lumae")));
+}
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+} // namespace
+
+// The settings hold the PIN lock-out: no other user may read them.
+TEST(SettingsPreferencesTest, TheFileIsTheOwnersAloneNewOrLeftWiderByAnOlderRun)
+{
+    QTemporaryDir temp;
+    const QString file = temp.path() + QStringLiteral("/config/Vessora/prefs.ini");
+    {
+        SettingsPreferences prefs(file);
+        prefs.setValue(QStringLiteral("pin-retry-after"), 1774512000.0);
+        prefs.sync();
+    }
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(modeOf(temp.path() + QStringLiteral("/config/Vessora")), 0700);
+
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        SettingsPreferences prefs(file);
+        EXPECT_EQ(modeOf(file), 0600);
+        EXPECT_DOUBLE_EQ(prefs.value(QStringLiteral("pin-retry-after")).toDouble(), 1774512000.0);
+        prefs.setValue(QStringLiteral("pin-failures"), 3);
+        prefs.sync();
+    }
+    // Rewriting keeps the mode.
+    EXPECT_EQ(modeOf(file), 0600);
+    EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("pin-failures")).toInt(), 3);
 }
