@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// Onboarding step 1: one row per focus choice, the chosen one checked, and the free-use note.
+ColumnLayout {
+    id: page
+    required property OnboardingController controller
+    spacing: LUMAESpacing.xLarge
+    OnboardingSection {
+        header: qsTrId("onboarding.section.focus")
+        Repeater {
+            model: page.controller.focusChoices
+            delegate: ColumnLayout {
+                id: choice
+                required property int index
+                required property string raw
+                required property string title
+                required property bool checked
+                Layout.fillWidth: true
+                spacing: 0
+                OnboardingRowDivider { visible: choice.index > 0 }
+                AbstractButton {
+                    objectName: "focus-" + choice.raw
+                    Layout.fillWidth: true
+                    implicitHeight: contentItem.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: choice.title
+                    Accessible.checked: choice.checked
+                    onClicked: page.controller.focus = choice.raw
+                    contentItem: RowLayout {
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: LUMAESpacing.large
+                            text: choice.title
+                            font: LUMAEType.body
+                            color: LUMAEPalette.ink
+                            wrapMode: Text.WordWrap
+                        }
+                        LUMAESymbol {
+                            Layout.rightMargin: LUMAESpacing.large
+                            name: choice.checked ? "checkmark.circle.fill" : "circle"
+                            pointSize: 20
+                            color: LUMAEPalette.accent
+                        }
+                    }
+                    background: Item {}
+                }
+            }
+        }
+    }
+    OnboardingSection {
+        OnboardingNote { text: qsTrId("onboarding.free_note"); font: LUMAEType.body }
+    }
+}

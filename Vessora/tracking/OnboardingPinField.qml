@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// A masked PIN field of the onboarding PIN step, drawn flat inside its section.
+TextField {
+    Layout.fillWidth: true
+    Layout.preferredHeight: 48
+    leftPadding: LUMAESpacing.large
+    rightPadding: LUMAESpacing.large
+    echoMode: TextInput.Password
+    inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+    color: LUMAEPalette.ink
+    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+    font: LUMAEType.body
+    Accessible.name: placeholderText
+    background: Item {}
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// The hairline between two rows of an onboarding section.
+Rectangle {
+    Layout.fillWidth: true
+    Layout.leftMargin: LUMAESpacing.large
+    implicitHeight: 1
+    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls
+import Vessora.Core
+import Vessora.Design
+
+// The small square button of the steppers and the date row: one glyph on a mauve tint.
+AbstractButton {
+    id: stepButton
+    property string glyph
+    implicitWidth: 44
+    implicitHeight: 36
+    opacity: enabled ? 1 : 0.35
+    Accessible.role: Accessible.Button
+    Accessible.name: glyph
+    contentItem: Text {
+        text: stepButton.glyph
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font: LUMAEType.title3
+        color: LUMAEPalette.accent
+    }
+    background: Rectangle {
+        radius: LUMAERadius.control
+        color: LUMAEPalette.alpha(LUMAEPalette.mauve, stepButton.down ? 0.3 : 0.16)
+    }
+}

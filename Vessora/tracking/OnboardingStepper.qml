@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+import Vessora.Tracking
+
+// A stepper row: the value's text, then minus and plus. `name` prefixes the identifiers
+// ("<name>Value", "<name>Minus", "<name>Plus").
+RowLayout {
+    id: stepper
+    property alias text: value.text
+    property string name
+    property bool canDecrease: true
+    property bool canIncrease: true
+    signal decrease()
+    signal increase()
+    Layout.fillWidth: true
+    Layout.margins: LUMAESpacing.large
+    Layout.topMargin: LUMAESpacing.smallMedium
+    Layout.bottomMargin: LUMAESpacing.smallMedium
+    Text {
+        id: value
+        objectName: stepper.name + "Value"
+        Layout.fillWidth: true
+        font: LUMAEType.body
+        color: LUMAEPalette.ink
+    }
+    OnboardingStepButton {
+        objectName: stepper.name + "Minus"
+        glyph: "−"
+        enabled: stepper.canDecrease
+        onClicked: stepper.decrease()
+    }
+    OnboardingStepButton {
+        objectName: stepper.name + "Plus"
+        glyph: "+"
+        enabled: stepper.canIncrease
+        onClicked: stepper.increase()
+    }
+}
