@@ -79,9 +79,12 @@
         <source>Cycle length</source>
         <translation>Cycle length</translation>
     </message>
-    <message id="calendar.stats.days_value">
+    <message id="calendar.stats.days_value" numerus="yes">
         <source>%1 days</source>
-        <translation>%1 days</translation>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
     </message>
     <message id="calendar.stats.next_approx">
         <source>around %1</source>
@@ -327,9 +330,12 @@
         <source>Follow-up notes</source>
         <translation>Follow-up notes</translation>
     </message>
-    <message id="clinic.care.hub_subtitle">
+    <message id="clinic.care.hub_subtitle" numerus="yes">
         <source>%1 care plans</source>
-        <translation>%1 care plans</translation>
+        <translation>
+            <numerusform>%1 care plan</numerusform>
+            <numerusform>%1 care plans</numerusform>
+        </translation>
     </message>
     <message id="clinic.care.nav_title">
         <source>Pre- and post-care</source>
@@ -395,9 +401,12 @@
         <source>Update customer</source>
         <translation>Update customer</translation>
     </message>
-    <message id="clinic.crm.hub_subtitle">
+    <message id="clinic.crm.hub_subtitle" numerus="yes">
         <source>%1 customers</source>
-        <translation>%1 customers</translation>
+        <translation>
+            <numerusform>%1 customer</numerusform>
+            <numerusform>%1 customers</numerusform>
+        </translation>
     </message>
     <message id="clinic.crm.nav_title">
         <source>Customer pipeline</source>
@@ -471,9 +480,12 @@
         <source>Not saved. Sign in and try again; your note is still here.</source>
         <translation>Not saved. Sign in and try again; your note is still here.</translation>
     </message>
-    <message id="clinic.daily.hub_subtitle">
+    <message id="clinic.daily.hub_subtitle" numerus="yes">
         <source>%1 check-ins</source>
-        <translation>%1 check-ins</translation>
+        <translation>
+            <numerusform>%1 check-in</numerusform>
+            <numerusform>%1 check-ins</numerusform>
+        </translation>
     </message>
     <message id="clinic.daily.levels_summary">
         <source>Energy %1/5 · Comfort %2/5</source>
@@ -603,6 +615,10 @@
         <source>Pre-register</source>
         <translation>Pre-register</translation>
     </message>
+    <message id="clinic.error.storage_failed">
+        <source>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</source>
+        <translation>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</translation>
+    </message>
     <message id="clinic.examcal.badge">
         <source>Clinic schedule</source>
         <translation>Clinic schedule</translation>
@@ -643,9 +659,12 @@
         <source>No visits have been recorded yet.</source>
         <translation>No visits have been recorded yet.</translation>
     </message>
-    <message id="clinic.history.hub_subtitle">
+    <message id="clinic.history.hub_subtitle" numerus="yes">
         <source>%1 visits</source>
-        <translation>%1 visits</translation>
+        <translation>
+            <numerusform>%1 visit</numerusform>
+            <numerusform>%1 visits</numerusform>
+        </translation>
     </message>
     <message id="clinic.history.nav_title">
         <source>Visit history</source>
@@ -671,9 +690,12 @@
         <source>No package orders yet.</source>
         <translation>No package orders yet.</translation>
     </message>
-    <message id="clinic.order.hub_subtitle">
+    <message id="clinic.order.hub_subtitle" numerus="yes">
         <source>%1 orders</source>
-        <translation>%1 orders</translation>
+        <translation>
+            <numerusform>%1 order</numerusform>
+            <numerusform>%1 orders</numerusform>
+        </translation>
     </message>
     <message id="clinic.order.mark_completed">
         <source>Mark completed</source>
@@ -747,9 +769,12 @@
         <source>Not sent. Sign in, fill in your name and try again.</source>
         <translation>Not sent. Sign in, fill in your name and try again.</translation>
     </message>
-    <message id="clinic.prereg.hub_subtitle">
+    <message id="clinic.prereg.hub_subtitle" numerus="yes">
         <source>%1 registrations</source>
-        <translation>%1 registrations</translation>
+        <translation>
+            <numerusform>%1 registration</numerusform>
+            <numerusform>%1 registrations</numerusform>
+        </translation>
     </message>
     <message id="clinic.prereg.list_title">
         <source>Registrations</source>
@@ -835,9 +860,12 @@
         <source>One day later</source>
         <translation>One day later</translation>
     </message>
-    <message id="clinic.reminder.hub_subtitle">
+    <message id="clinic.reminder.hub_subtitle" numerus="yes">
         <source>%1 open reminders</source>
-        <translation>%1 open reminders</translation>
+        <translation>
+            <numerusform>%1 open reminder</numerusform>
+            <numerusform>%1 open reminders</numerusform>
+        </translation>
     </message>
     <message id="clinic.reminder.kind.birthday">
         <source>Birthday</source>
@@ -923,6 +951,22 @@
         <source>Reception</source>
         <translation>Reception</translation>
     </message>
+    <message id="clinic.store.loading">
+        <source>Loading clinic data…</source>
+        <translation>Loading clinic data…</translation>
+    </message>
+    <message id="clinic.store.notice_newer">
+        <source>The clinic data on this device was saved by a newer version of the app, so sample data is shown in its place. The old file was kept at %1.</source>
+        <translation>The clinic data on this device was saved by a newer version of the app, so sample data is shown in its place. The old file was kept at %1.</translation>
+    </message>
+    <message id="clinic.store.notice_not_kept">
+        <source>The clinic data on this device couldn't be read or moved aside, so the file was left as it is. Sample data is shown, and changes made now are kept only until the app closes.</source>
+        <translation>The clinic data on this device couldn't be read or moved aside, so the file was left as it is. Sample data is shown, and changes made now are kept only until the app closes.</translation>
+    </message>
+    <message id="clinic.store.notice_unreadable">
+        <source>The clinic data on this device couldn't be read, so sample data is shown in its place. The old file was kept at %1.</source>
+        <translation>The clinic data on this device couldn't be read, so sample data is shown in its place. The old file was kept at %1.</translation>
+    </message>
     <message id="clinic.today.account_action">
         <source>Account</source>
         <translation>Account</translation>
@@ -959,9 +1003,17 @@
         <source>Done</source>
         <translation>Done</translation>
     </message>
+    <message id="common.next_month">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="common.previous_month">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
     </message>
     <message id="common.save">
         <source>Save</source>
@@ -1124,8 +1176,8 @@ Event codes: %3</translation>
         <translation>Tab bar</translation>
     </message>
     <message id="gallery.subtitle">
-        <source>Every shared component with sample data. Tap the samples to try their selected states.</source>
-        <translation>Every shared component with sample data. Tap the samples to try their selected states.</translation>
+        <source>Every shared component with sample data. Click the samples to try their selected states.</source>
+        <translation>Every shared component with sample data. Click the samples to try their selected states.</translation>
     </message>
     <message id="gallery.title">
         <source>The LUMÁE design language</source>
@@ -1151,9 +1203,12 @@ Event codes: %3</translation>
         <source>Current cycle</source>
         <translation>Current cycle</translation>
     </message>
-    <message id="history.cycle_days">
+    <message id="history.cycle_days" numerus="yes">
         <source>%1 days</source>
-        <translation>%1 days</translation>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
     </message>
     <message id="history.empty_desc">
         <source>Log your period days to see your cycles here.</source>
@@ -1395,13 +1450,19 @@ Event codes: %3</translation>
         <source>Step %1 of %2</source>
         <translation>Step %1 of %2</translation>
     </message>
-    <message id="onboarding.stepper_cycle">
+    <message id="onboarding.stepper_cycle" numerus="yes">
         <source>%1 days</source>
-        <translation>%1 days</translation>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
     </message>
-    <message id="onboarding.stepper_period">
+    <message id="onboarding.stepper_period" numerus="yes">
         <source>%1 days</source>
-        <translation>%1 days</translation>
+        <translation>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
+        </translation>
     </message>
     <message id="onboarding.title.0">
         <source>Welcome to your private journal</source>
@@ -1468,8 +1529,8 @@ Event codes: %3</translation>
         <translation>Package %1 of %2</translation>
     </message>
     <message id="packages.carousel.swipe_hint">
-        <source>Swipe</source>
-        <translation>Swipe</translation>
+        <source>Scroll</source>
+        <translation>Scroll</translation>
     </message>
     <message id="packages.carousel.title">
         <source>More packages</source>
@@ -1672,8 +1733,8 @@ Event codes: %3</translation>
         <translation>%1, marked as a period day</translation>
     </message>
     <message id="period_editor.subtitle">
-        <source>Tap a day to mark it as a period day, or tap again to unmark it.</source>
-        <translation>Tap a day to mark it as a period day, or tap again to unmark it.</translation>
+        <source>Click a day to mark it as a period day, or click it again to unmark it.</source>
+        <translation>Click a day to mark it as a period day, or click it again to unmark it.</translation>
     </message>
     <message id="period_editor.title">
         <source>Period dates</source>
@@ -2227,9 +2288,12 @@ Event codes: %3</translation>
         <source>Report a bug or idea</source>
         <translation>Report a bug or idea</translation>
     </message>
-    <message id="report.settings_queued_count">
-        <source>%1 report(s) waiting to be sent</source>
-        <translation>%1 report(s) waiting to be sent</translation>
+    <message id="report.settings_queued_count" numerus="yes">
+        <source>%1 reports waiting to be sent</source>
+        <translation>
+            <numerusform>%1 report waiting to be sent</numerusform>
+            <numerusform>%1 reports waiting to be sent</numerusform>
+        </translation>
     </message>
     <message id="report.share.copy">
         <source>Copy to clipboard</source>
@@ -2435,13 +2499,19 @@ Event codes: %3</translation>
         <source>Set up a PIN</source>
         <translation>Set up a PIN</translation>
     </message>
-    <message id="settings.stepper_cycle">
+    <message id="settings.stepper_cycle" numerus="yes">
         <source>Cycle length: %1 days</source>
-        <translation>Cycle length: %1 days</translation>
+        <translation>
+            <numerusform>Cycle length: %1 day</numerusform>
+            <numerusform>Cycle length: %1 days</numerusform>
+        </translation>
     </message>
-    <message id="settings.stepper_period">
+    <message id="settings.stepper_period" numerus="yes">
         <source>Period length: %1 days</source>
-        <translation>Period length: %1 days</translation>
+        <translation>
+            <numerusform>Period length: %1 day</numerusform>
+            <numerusform>Period length: %1 days</numerusform>
+        </translation>
     </message>
     <message id="settings.title">
         <source>Settings</source>
@@ -2632,8 +2702,8 @@ Event codes: %3</translation>
         <translation>Watery</translation>
     </message>
     <message id="today.checkin_subtitle">
-        <source>Tap to check in quickly</source>
-        <translation>Tap to check in quickly</translation>
+        <source>Click to check in quickly</source>
+        <translation>Click to check in quickly</translation>
     </message>
     <message id="today.checkin_title">
         <source>How are you today?</source>

@@ -79,9 +79,11 @@
         <source>Độ dài chu kỳ</source>
         <translation>Độ dài chu kỳ</translation>
     </message>
-    <message id="calendar.stats.days_value">
+    <message id="calendar.stats.days_value" numerus="yes">
         <source>%1 ngày</source>
-        <translation>%1 ngày</translation>
+        <translation>
+            <numerusform>%1 ngày</numerusform>
+        </translation>
     </message>
     <message id="calendar.stats.next_approx">
         <source>khoảng %1</source>
@@ -327,9 +329,11 @@
         <source>Ghi chú theo dõi</source>
         <translation>Ghi chú theo dõi</translation>
     </message>
-    <message id="clinic.care.hub_subtitle">
+    <message id="clinic.care.hub_subtitle" numerus="yes">
         <source>%1 kế hoạch chăm sóc</source>
-        <translation>%1 kế hoạch chăm sóc</translation>
+        <translation>
+            <numerusform>%1 kế hoạch chăm sóc</numerusform>
+        </translation>
     </message>
     <message id="clinic.care.nav_title">
         <source>Chăm sóc trước và sau</source>
@@ -395,9 +399,11 @@
         <source>Cập nhật khách hàng</source>
         <translation>Cập nhật khách hàng</translation>
     </message>
-    <message id="clinic.crm.hub_subtitle">
+    <message id="clinic.crm.hub_subtitle" numerus="yes">
         <source>%1 khách hàng</source>
-        <translation>%1 khách hàng</translation>
+        <translation>
+            <numerusform>%1 khách hàng</numerusform>
+        </translation>
     </message>
     <message id="clinic.crm.nav_title">
         <source>Hành trình khách hàng</source>
@@ -471,9 +477,11 @@
         <source>Chưa lưu được. Hãy đăng nhập rồi thử lại; ghi chú của bạn vẫn còn đây.</source>
         <translation>Chưa lưu được. Hãy đăng nhập rồi thử lại; ghi chú của bạn vẫn còn đây.</translation>
     </message>
-    <message id="clinic.daily.hub_subtitle">
+    <message id="clinic.daily.hub_subtitle" numerus="yes">
         <source>%1 lượt chia sẻ</source>
-        <translation>%1 lượt chia sẻ</translation>
+        <translation>
+            <numerusform>%1 lượt chia sẻ</numerusform>
+        </translation>
     </message>
     <message id="clinic.daily.levels_summary">
         <source>Năng lượng %1/5 · Dễ chịu %2/5</source>
@@ -603,6 +611,10 @@
         <source>Đăng ký trước</source>
         <translation>Đăng ký trước</translation>
     </message>
+    <message id="clinic.error.storage_failed">
+        <source>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</source>
+        <translation>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</translation>
+    </message>
     <message id="clinic.examcal.badge">
         <source>Lịch phòng khám</source>
         <translation>Lịch phòng khám</translation>
@@ -643,9 +655,11 @@
         <source>Chưa có lần khám nào được ghi lại.</source>
         <translation>Chưa có lần khám nào được ghi lại.</translation>
     </message>
-    <message id="clinic.history.hub_subtitle">
+    <message id="clinic.history.hub_subtitle" numerus="yes">
         <source>%1 lần thăm khám</source>
-        <translation>%1 lần thăm khám</translation>
+        <translation>
+            <numerusform>%1 lần thăm khám</numerusform>
+        </translation>
     </message>
     <message id="clinic.history.nav_title">
         <source>Lịch sử khám</source>
@@ -671,9 +685,11 @@
         <source>Chưa có đơn gói nào.</source>
         <translation>Chưa có đơn gói nào.</translation>
     </message>
-    <message id="clinic.order.hub_subtitle">
+    <message id="clinic.order.hub_subtitle" numerus="yes">
         <source>%1 đơn gói</source>
-        <translation>%1 đơn gói</translation>
+        <translation>
+            <numerusform>%1 đơn gói</numerusform>
+        </translation>
     </message>
     <message id="clinic.order.mark_completed">
         <source>Đánh dấu hoàn thành</source>
@@ -747,9 +763,11 @@
         <source>Chưa gửi được. Hãy đăng nhập và điền họ tên rồi thử lại.</source>
         <translation>Chưa gửi được. Hãy đăng nhập và điền họ tên rồi thử lại.</translation>
     </message>
-    <message id="clinic.prereg.hub_subtitle">
+    <message id="clinic.prereg.hub_subtitle" numerus="yes">
         <source>%1 phiếu đăng ký</source>
-        <translation>%1 phiếu đăng ký</translation>
+        <translation>
+            <numerusform>%1 phiếu đăng ký</numerusform>
+        </translation>
     </message>
     <message id="clinic.prereg.list_title">
         <source>Các đăng ký</source>
@@ -835,9 +853,11 @@
         <source>Thêm một ngày</source>
         <translation>Thêm một ngày</translation>
     </message>
-    <message id="clinic.reminder.hub_subtitle">
+    <message id="clinic.reminder.hub_subtitle" numerus="yes">
         <source>%1 nhắc việc chưa xong</source>
-        <translation>%1 nhắc việc chưa xong</translation>
+        <translation>
+            <numerusform>%1 nhắc việc chưa xong</numerusform>
+        </translation>
     </message>
     <message id="clinic.reminder.kind.birthday">
         <source>Sinh nhật</source>
@@ -923,6 +943,22 @@
         <source>Lễ tân</source>
         <translation>Lễ tân</translation>
     </message>
+    <message id="clinic.store.loading">
+        <source>Đang tải dữ liệu phòng khám…</source>
+        <translation>Đang tải dữ liệu phòng khám…</translation>
+    </message>
+    <message id="clinic.store.notice_newer">
+        <source>Dữ liệu phòng khám trên máy được lưu bởi một phiên bản ứng dụng mới hơn, nên ứng dụng đang dùng dữ liệu mẫu thay thế. Tệp cũ vẫn được giữ lại tại %1.</source>
+        <translation>Dữ liệu phòng khám trên máy được lưu bởi một phiên bản ứng dụng mới hơn, nên ứng dụng đang dùng dữ liệu mẫu thay thế. Tệp cũ vẫn được giữ lại tại %1.</translation>
+    </message>
+    <message id="clinic.store.notice_not_kept">
+        <source>Không đọc được dữ liệu phòng khám trên máy và cũng không thể cất tệp đó sang chỗ khác, nên tệp được để nguyên. Ứng dụng đang dùng dữ liệu mẫu; thay đổi lúc này chỉ được giữ đến khi đóng ứng dụng.</source>
+        <translation>Không đọc được dữ liệu phòng khám trên máy và cũng không thể cất tệp đó sang chỗ khác, nên tệp được để nguyên. Ứng dụng đang dùng dữ liệu mẫu; thay đổi lúc này chỉ được giữ đến khi đóng ứng dụng.</translation>
+    </message>
+    <message id="clinic.store.notice_unreadable">
+        <source>Không đọc được dữ liệu phòng khám trên máy, nên ứng dụng đang dùng dữ liệu mẫu thay thế. Tệp cũ vẫn được giữ lại tại %1.</source>
+        <translation>Không đọc được dữ liệu phòng khám trên máy, nên ứng dụng đang dùng dữ liệu mẫu thay thế. Tệp cũ vẫn được giữ lại tại %1.</translation>
+    </message>
     <message id="clinic.today.account_action">
         <source>Tài khoản</source>
         <translation>Tài khoản</translation>
@@ -959,9 +995,17 @@
         <source>Xong</source>
         <translation>Xong</translation>
     </message>
+    <message id="common.next_month">
+        <source>Tháng sau</source>
+        <translation>Tháng sau</translation>
+    </message>
     <message id="common.ok">
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message id="common.previous_month">
+        <source>Tháng trước</source>
+        <translation>Tháng trước</translation>
     </message>
     <message id="common.save">
         <source>Lưu</source>
@@ -1124,8 +1168,8 @@ Mã sự kiện: %3</translation>
         <translation>Thanh điều hướng</translation>
     </message>
     <message id="gallery.subtitle">
-        <source>Mọi thành phần dùng chung, với dữ liệu mẫu. Chạm vào các mẫu để thử trạng thái được chọn.</source>
-        <translation>Mọi thành phần dùng chung, với dữ liệu mẫu. Chạm vào các mẫu để thử trạng thái được chọn.</translation>
+        <source>Mọi thành phần dùng chung, với dữ liệu mẫu. Nhấp vào các mẫu để thử trạng thái được chọn.</source>
+        <translation>Mọi thành phần dùng chung, với dữ liệu mẫu. Nhấp vào các mẫu để thử trạng thái được chọn.</translation>
     </message>
     <message id="gallery.title">
         <source>Ngôn ngữ thiết kế LUMÁE</source>
@@ -1151,9 +1195,11 @@ Mã sự kiện: %3</translation>
         <source>Chu kỳ hiện tại</source>
         <translation>Chu kỳ hiện tại</translation>
     </message>
-    <message id="history.cycle_days">
+    <message id="history.cycle_days" numerus="yes">
         <source>%1 ngày</source>
-        <translation>%1 ngày</translation>
+        <translation>
+            <numerusform>%1 ngày</numerusform>
+        </translation>
     </message>
     <message id="history.empty_desc">
         <source>Ghi lại những ngày hành kinh để xem các chu kỳ của bạn tại đây.</source>
@@ -1395,13 +1441,17 @@ Mã sự kiện: %3</translation>
         <source>Bước %1/%2</source>
         <translation>Bước %1/%2</translation>
     </message>
-    <message id="onboarding.stepper_cycle">
+    <message id="onboarding.stepper_cycle" numerus="yes">
         <source>%1 ngày</source>
-        <translation>%1 ngày</translation>
+        <translation>
+            <numerusform>%1 ngày</numerusform>
+        </translation>
     </message>
-    <message id="onboarding.stepper_period">
+    <message id="onboarding.stepper_period" numerus="yes">
         <source>%1 ngày</source>
-        <translation>%1 ngày</translation>
+        <translation>
+            <numerusform>%1 ngày</numerusform>
+        </translation>
     </message>
     <message id="onboarding.title.0">
         <source>Chào mừng đến với nhật ký riêng của bạn</source>
@@ -1468,8 +1518,8 @@ Mã sự kiện: %3</translation>
         <translation>Gói %1 trên %2</translation>
     </message>
     <message id="packages.carousel.swipe_hint">
-        <source>Vuốt</source>
-        <translation>Vuốt</translation>
+        <source>Cuộn</source>
+        <translation>Cuộn</translation>
     </message>
     <message id="packages.carousel.title">
         <source>Các gói khác</source>
@@ -1672,8 +1722,8 @@ Mã sự kiện: %3</translation>
         <translation>%1, đã đánh dấu hành kinh</translation>
     </message>
     <message id="period_editor.subtitle">
-        <source>Chạm vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</source>
-        <translation>Chạm vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</translation>
+        <source>Nhấp vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</source>
+        <translation>Nhấp vào một ngày để đánh dấu hoặc bỏ đánh dấu ngày hành kinh.</translation>
     </message>
     <message id="period_editor.title">
         <source>Ngày hành kinh</source>
@@ -2227,9 +2277,11 @@ Mã sự kiện: %3</translation>
         <source>Báo lỗi hoặc góp ý</source>
         <translation>Báo lỗi hoặc góp ý</translation>
     </message>
-    <message id="report.settings_queued_count">
+    <message id="report.settings_queued_count" numerus="yes">
         <source>%1 báo cáo đang chờ gửi</source>
-        <translation>%1 báo cáo đang chờ gửi</translation>
+        <translation>
+            <numerusform>%1 báo cáo đang chờ gửi</numerusform>
+        </translation>
     </message>
     <message id="report.share.copy">
         <source>Sao chép vào bộ nhớ tạm</source>
@@ -2435,13 +2487,17 @@ Mã sự kiện: %3</translation>
         <source>Đặt mã PIN</source>
         <translation>Đặt mã PIN</translation>
     </message>
-    <message id="settings.stepper_cycle">
+    <message id="settings.stepper_cycle" numerus="yes">
         <source>Độ dài chu kỳ: %1 ngày</source>
-        <translation>Độ dài chu kỳ: %1 ngày</translation>
+        <translation>
+            <numerusform>Độ dài chu kỳ: %1 ngày</numerusform>
+        </translation>
     </message>
-    <message id="settings.stepper_period">
+    <message id="settings.stepper_period" numerus="yes">
         <source>Số ngày hành kinh: %1 ngày</source>
-        <translation>Số ngày hành kinh: %1 ngày</translation>
+        <translation>
+            <numerusform>Số ngày hành kinh: %1 ngày</numerusform>
+        </translation>
     </message>
     <message id="settings.title">
         <source>Cài đặt</source>
@@ -2632,8 +2688,8 @@ Mã sự kiện: %3</translation>
         <translation>Loãng</translation>
     </message>
     <message id="today.checkin_subtitle">
-        <source>Chạm để ghi nhanh</source>
-        <translation>Chạm để ghi nhanh</translation>
+        <source>Nhấp để ghi nhanh</source>
+        <translation>Nhấp để ghi nhanh</translation>
     </message>
     <message id="today.checkin_title">
         <source>Hôm nay bạn thế nào?</source>

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Core
+import Vessora.Design
+
+// A month-grid date picker: the month's title between steps to the previous and the next
+// month, the weekday names in the language's week order, and the month's days. Days travel as
+// day keys ("yyyy-MM-dd"). A tap on a day within the range emits `picked(day)`; the picker
+// does not change `selectedDay` itself, its owner does. Days of the neighbouring months stay
+// blank and take no input; days out of range are dimmed and take no input.
+//
+//     LUMAEDatePicker {
+//         idPrefix: "bookingDay-"            // cells "bookingDay-2026-03-15", steps "bookingDay-nextMonth"
+//         language: store.language
+//         selectedDay: controller.dayKey
+//         minimumDay: controller.todayKey    // optional, like maximumDay
+//         onPicked: day => controller.pickDay(day)
+//     }
+ColumnLayout {
+    id: picker
+    property string selectedDay
+    property string minimumDay
+    property string maximumDay
+    property string language: "vi"
+    // objectName prefix: day cells add their day key, the steps "previousMonth" and
+    // "nextMonth", the title "title".
+    property string idPrefix: "datePicker-"
+    readonly property int shownYear: pickerModel.shownYear
+    // From 0, as MonthGrid counts.
+    readonly property int shownMonth: pickerModel.shownMonth
+    signal picked(string day)
+
+    // Moves the month on screen (as far as the range allows).
+    function showMonth(by) { pickerModel.showMonth(by) }
+
+    spacing: LUMAESpacing.small
+
+    LUMAEDatePickerModel {
+        id: pickerModel
+        selectedDay: picker.selectedDay
+        minimumDay: picker.minimumDay
+        maximumDay: picker.maximumDay
+        language: picker.language
+        onPicked: day => picker.picked(day)
+    }
+
+    component MonthStep: AbstractButton {
+        id: step
+        property string symbol
+        implicitWidth: 36
+        implicitHeight: 36
+        Accessible.role: Accessible.Button
+        contentItem: Item {
+            LUMAESymbol {
+                anchors.centerIn: parent
+                name: step.symbol
+                pointSize: 15
+                color: step.enabled ? LUMAEPalette.plum : LUMAEPalette.alpha(LUMAEPalette.ink, 0.3)
+            }
+        }
+        background: Rectangle {
+            radius: height / 2
+            color: LUMAEPalette.alpha(LUMAEPalette.mauve, step.down ? 0.3 : 0.14)
+            border.width: step.visualFocus ? 2 : 0
+            border.color: LUMAEPalette.plum
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: LUMAESpacing.small
+        MonthStep {
+            objectName: picker.idPrefix + "previousMonth"
+            symbol: "lumae-icon-chevron-left"
+            enabled: pickerModel.canShowPreviousMonth
+            Accessible.name: qsTrId("common.previous_month")
+            onClicked: pickerModel.showMonth(-1)
+        }
+        Text {
+            objectName: picker.idPrefix + "title"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: pickerModel.title
+            font: LUMAEType.headline
+            color: LUMAEPalette.ink
+        }
+        MonthStep {
+            objectName: picker.idPrefix + "nextMonth"
+            symbol: "lumae-icon-chevron-right"
+            enabled: pickerModel.canShowNextMonth
+            Accessible.name: qsTrId("common.next_month")
+            onClicked: pickerModel.showMonth(1)
+        }
+    }
+    // The weeks follow the language's first weekday. (Bindings, as the Qt 6.4 linter knows no
+    // type for the locale property.)
+    DayOfWeekRow {
+        id: weekdayRow
+        Layout.fillWidth: true
+        Binding { target: weekdayRow; property: "locale"; value: Qt.locale(picker.language) }
+        delegate: Text {
+            required property string shortName
+            horizontalAlignment: Text.AlignHCenter
+            text: shortName
+            font: LUMAEType.caption
+            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+        }
+    }
+    MonthGrid {
+        id: grid
+        objectName: picker.idPrefix + "grid"
+        Layout.fillWidth: true
+        Binding { target: grid; property: "locale"; value: Qt.locale(picker.language) }
+        year: pickerModel.shownYear
+        month: pickerModel.shownMonth
+        delegate: Item {
+            id: cell
+            required property var model
+            readonly property bool inMonth: model.month === grid.month
+            readonly property string dayKey: pickerModel.dayKey(model.year, model.month, model.day)
+            readonly property bool pickable: inMonth && pickerModel.isWithin(dayKey, picker.minimumDay, picker.maximumDay)
+            readonly property bool selected: inMonth && dayKey === picker.selectedDay
+
+            objectName: inMonth ? picker.idPrefix + dayKey : ""
+            implicitWidth: 36
+            implicitHeight: 36
+            enabled: pickable
+            Accessible.role: Accessible.Button
+            Accessible.name: inMonth ? pickerModel.spokenDay(dayKey) : ""
+            Accessible.ignored: !inMonth
+            Accessible.checkable: true
+            Accessible.checked: selected
+            Accessible.onPressAction: pickerModel.pick(dayKey)
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.min(parent.width, parent.height)
+                height: width
+                radius: width / 2
+                visible: cell.selected
+                color: LUMAEPalette.plumFixed
+            }
+            Text {
+                anchors.fill: parent
+                visible: cell.inMonth
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: cell.model.day
+                font: cell.selected ? LUMAEType.weighted(LUMAEType.body, Font.DemiBold) : LUMAEType.body
+                color: cell.selected ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                opacity: cell.pickable ? 1 : 0.3
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: cell.pickable
+                onClicked: pickerModel.pick(cell.dayKey)
+            }
+        }
+    }
+}

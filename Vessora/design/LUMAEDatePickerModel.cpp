@@ -1,0 +1,150 @@
+#include "LUMAEDatePickerModel.h"
+
+#include "core/DayKey.h"
+
+namespace vessora::design {
+
+namespace {
+
+QDate firstOfMonth(QDate day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+QDate parsed(const QString &key)
+{
+    return core::dayFromDayKey(key).value_or(QDate());
+}
+
+} // namespace
+
+LUMAEDatePickerModel::LUMAEDatePickerModel(QObject *parent)
+    : QObject(parent)
+    , m_shown(firstOfMonth(QDate::currentDate()))
+{
+}
+
+void LUMAEDatePickerModel::setSelectedDay(const QString &day)
+{
+    if (m_selectedDay == day)
+        return;
+    m_selectedDay = day;
+    emit selectedDayChanged();
+    if (const QDate date = parsed(day); date.isValid())
+        show(firstOfMonth(date));
+}
+
+void LUMAEDatePickerModel::setMinimumDay(const QString &day)
+{
+    if (m_minimumDay == day)
+        return;
+    m_minimumDay = day;
+    m_minimum = parsed(day);
+    emit rangeChanged();
+    if (m_selectedDay.isEmpty() && m_minimum.isValid())
+        show(firstOfMonth(m_minimum));
+    else
+        emit shownMonthChanged(); // the steps' limits moved
+}
+
+void LUMAEDatePickerModel::setMaximumDay(const QString &day)
+{
+    if (m_maximumDay == day)
+        return;
+    m_maximumDay = day;
+    m_maximum = parsed(day);
+    emit rangeChanged();
+    if (m_selectedDay.isEmpty() && m_maximum.isValid() && !m_minimum.isValid())
+        show(firstOfMonth(m_maximum));
+    else
+        emit shownMonthChanged();
+}
+
+QString LUMAEDatePickerModel::language() const
+{
+    return core::rawValue(m_language);
+}
+
+void LUMAEDatePickerModel::setLanguage(const QString &raw)
+{
+    const auto language = core::appLanguageFromRaw(raw);
+    if (!language || *language == m_language)
+        return;
+    m_language = *language;
+    emit languageChanged();
+    emit titleChanged();
+}
+
+QString LUMAEDatePickerModel::title() const
+{
+    QLocale locale = core::localeFor(m_language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString month = locale.standaloneMonthName(m_shown.month(), QLocale::LongFormat);
+    const QString year = locale.toString(m_shown.year());
+    if (m_language == core::AppLanguage::en)
+        return month + QLatin1Char(' ') + year;
+    return month + QStringLiteral(" năm ") + year;
+}
+
+bool LUMAEDatePickerModel::canShowPreviousMonth() const
+{
+    return !m_minimum.isValid() || firstOfMonth(m_minimum) < m_shown;
+}
+
+bool LUMAEDatePickerModel::canShowNextMonth() const
+{
+    return !m_maximum.isValid() || m_shown < firstOfMonth(m_maximum);
+}
+
+void LUMAEDatePickerModel::showMonth(int by)
+{
+    QDate target = m_shown.addMonths(by);
+    if (m_minimum.isValid() && target < firstOfMonth(m_minimum))
+        target = firstOfMonth(m_minimum);
+    if (m_maximum.isValid() && target > firstOfMonth(m_maximum))
+        target = firstOfMonth(m_maximum);
+    show(target);
+}
+
+void LUMAEDatePickerModel::show(QDate month)
+{
+    if (!month.isValid() || month == m_shown)
+        return;
+    m_shown = month;
+    emit shownMonthChanged();
+    emit titleChanged();
+}
+
+QString LUMAEDatePickerModel::dayKey(int year, int month, int day) const
+{
+    return core::dayKey(QDate(year, month + 1, day));
+}
+
+bool LUMAEDatePickerModel::inRange(QDate day) const
+{
+    return day.isValid() && (!m_minimum.isValid() || day >= m_minimum) && (!m_maximum.isValid() || day <= m_maximum);
+}
+
+bool LUMAEDatePickerModel::isWithin(const QString &day, const QString &minimum, const QString &maximum) const
+{
+    const QDate date = parsed(day);
+    const QDate low = parsed(minimum);
+    const QDate high = parsed(maximum);
+    return date.isValid() && (!low.isValid() || date >= low) && (!high.isValid() || date <= high);
+}
+
+QString LUMAEDatePickerModel::spokenDay(const QString &day) const
+{
+    return core::localeFor(m_language).toString(parsed(day), QLocale::LongFormat);
+}
+
+bool LUMAEDatePickerModel::pick(const QString &day)
+{
+    const QDate date = parsed(day);
+    if (!date.isValid() || firstOfMonth(date) != m_shown || !inRange(date))
+        return false;
+    emit picked(core::dayKey(date));
+    return true;
+}
+
+} // namespace vessora::design

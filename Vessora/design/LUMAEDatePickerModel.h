@@ -1,0 +1,88 @@
+#pragma once
+
+// What a month-grid date picker shows and lets pick: the month on screen (moved a month at a
+// time, never past the allowed range), its title in the interface language, and which days
+// may be picked. Days travel as day keys ("yyyy-MM-dd"), so no time zone ever shifts a day on
+// its way between the grid and a screen's object.
+//
+// The model does not change the chosen day itself: a tap on a pickable day emits picked(day)
+// and the screen sets selectedDay (or keeps it). A new selectedDay brings its month on screen.
+
+#include "core/AppLanguage.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace vessora::design {
+
+class LUMAEDatePickerModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The chosen day's key; empty for none.
+    Q_PROPERTY(QString selectedDay READ selectedDay WRITE setSelectedDay NOTIFY selectedDayChanged)
+    // The earliest and the latest day that may be picked; empty for no bound.
+    Q_PROPERTY(QString minimumDay READ minimumDay WRITE setMinimumDay NOTIFY rangeChanged)
+    Q_PROPERTY(QString maximumDay READ maximumDay WRITE setMaximumDay NOTIFY rangeChanged)
+    // "vi" or "en": the title's language.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The month on screen, as MonthGrid takes it (its month counted from 0).
+    Q_PROPERTY(int shownYear READ shownYear NOTIFY shownMonthChanged)
+    Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(bool canShowPreviousMonth READ canShowPreviousMonth NOTIFY shownMonthChanged)
+    Q_PROPERTY(bool canShowNextMonth READ canShowNextMonth NOTIFY shownMonthChanged)
+
+public:
+    explicit LUMAEDatePickerModel(QObject *parent = nullptr);
+
+    QString selectedDay() const { return m_selectedDay; }
+    void setSelectedDay(const QString &day);
+    QString minimumDay() const { return m_minimumDay; }
+    void setMinimumDay(const QString &day);
+    QString maximumDay() const { return m_maximumDay; }
+    void setMaximumDay(const QString &day);
+    QString language() const;
+    void setLanguage(const QString &raw);
+    int shownYear() const { return m_shown.year(); }
+    int shownMonth() const { return m_shown.month() - 1; }
+    QString title() const;
+    bool canShowPreviousMonth() const;
+    bool canShowNextMonth() const;
+
+    // Moves the month on screen by `by` months, as far as the range allows.
+    Q_INVOKABLE void showMonth(int by);
+    // Grid cells name their day by year, month (from 0) and day.
+    Q_INVOKABLE QString dayKey(int year, int month, int day) const;
+    // The day lies within the bounds (day keys; an empty bound is none). Cells pass the bounds
+    // they read so that their bindings follow a change of range.
+    Q_INVOKABLE bool isWithin(const QString &day, const QString &minimum, const QString &maximum) const;
+    // The day written out in full, for assistive technology.
+    Q_INVOKABLE QString spokenDay(const QString &day) const;
+    // Emits picked when the day is in the month on screen and within the range; says whether
+    // it was.
+    Q_INVOKABLE bool pick(const QString &day);
+
+signals:
+    void selectedDayChanged();
+    void rangeChanged();
+    void languageChanged();
+    void shownMonthChanged();
+    void titleChanged();
+    void picked(const QString &day);
+
+private:
+    bool inRange(QDate day) const;
+    void show(QDate month);
+
+    QString m_selectedDay;
+    QString m_minimumDay;
+    QString m_maximumDay;
+    QDate m_minimum;
+    QDate m_maximum;
+    core::AppLanguage m_language = core::kDefaultLanguage;
+    QDate m_shown; // the first day of the month on screen
+};
+
+} // namespace vessora::design
