@@ -44,6 +44,7 @@ Item {
             objectName: LUMAERules.accordionIdentifier(root.title, root.identifier)
             width: parent.width
             height: Math.max(44, texts.implicitHeight)
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: root.title
             Accessible.description: subtitleText.visible ? subtitleText.text : ""
@@ -91,6 +92,11 @@ Item {
                 id: headerPress
                 pressedScale: 0.99
                 onClicked: root.expanded = !root.expanded
+            }
+            LUMAEFocusRing {
+                cornerRadius: LUMAERadius.control
+                pressKeys: true
+                onActivated: headerPress.clicked(null)
             }
         }
         Item {

@@ -26,6 +26,7 @@ Item {
     Layout.fillWidth: true
     implicitWidth: 44
     implicitHeight: 44
+    activeFocusOnTab: inDisplayedMonth
 
     Accessible.role: Accessible.Button
     Accessible.name: dayText
@@ -127,5 +128,10 @@ Item {
         id: press
         pressedScale: 0.96
         onClicked: root.action()
+    }
+    LUMAEFocusRing {
+        cornerRadius: Math.min(root.width, root.height) / 2
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

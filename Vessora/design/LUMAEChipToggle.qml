@@ -16,6 +16,7 @@ Item {
     readonly property string glyphKind: LUMAERules.chipGlyphKind(icon, systemSymbol)
     readonly property color foreground: isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
 
+    activeFocusOnTab: true
     implicitWidth: row.implicitWidth + 28
     implicitHeight: Math.max(36, row.implicitHeight + 8)
 
@@ -65,5 +66,10 @@ Item {
         id: press
         pressedScale: 0.96
         onClicked: root.action()
+    }
+    LUMAEFocusRing {
+        cornerRadius: root.height / 2
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

@@ -10,6 +10,7 @@ Item {
     property int tapTick: 0
     signal action()
 
+    activeFocusOnTab: true
     implicitWidth: label.implicitWidth + 36
     implicitHeight: Math.max(34, label.implicitHeight + 8)
 
@@ -37,5 +38,10 @@ Item {
             root.tapTick += 1
             root.action()
         }
+    }
+    LUMAEFocusRing {
+        cornerRadius: root.height / 2
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

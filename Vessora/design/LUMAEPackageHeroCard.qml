@@ -25,11 +25,15 @@ Item {
     readonly property string matchedArtworkID: LUMAERules.matchedIdentifier("pkg-art-", matchedID, "hero")
     readonly property string matchedTitleID: LUMAERules.matchedIdentifier("pkg-title-", matchedID, "hero")
     readonly property bool matchedEnabled: LUMAERules.matchedEnabled(matchedID)
+    // The artwork and the title, which a detail view flies in from and back to.
+    readonly property Item matchedArtworkItem: banner
+    readonly property Item matchedTitleItem: titleText
 
     Layout.fillWidth: true
     implicitWidth: 340
     implicitHeight: 196 + panel.implicitHeight + 32
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: press.clicked(null)
@@ -110,6 +114,7 @@ Item {
             width: parent.width - 32
             spacing: LUMAESpacing.smallMedium
             Text {
+                id: titleText
                 Layout.fillWidth: true
                 text: root.title
                 wrapMode: Text.Wrap
@@ -187,5 +192,10 @@ Item {
             root.tapHapticTick += 1
             root.action()
         }
+    }
+    LUMAEFocusRing {
+        cornerRadius: LUMAERadius.xLarge
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

@@ -25,12 +25,16 @@ Item {
     readonly property string matchedArtworkID: LUMAERules.matchedIdentifier("pkg-art-", matchedID, "card")
     readonly property string matchedTitleID: LUMAERules.matchedIdentifier("pkg-title-", matchedID, "card")
     readonly property bool matchedEnabled: LUMAERules.matchedEnabled(matchedID)
+    // The artwork and the title, which a detail view flies in from and back to.
+    readonly property Item matchedArtworkItem: artworkFrame
+    readonly property Item matchedTitleItem: titleText
 
     Layout.fillWidth: true
     Layout.fillHeight: equalHeight
     implicitWidth: 340
     implicitHeight: column.implicitHeight + 28
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: press.clicked(null)
@@ -62,6 +66,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 spacing: LUMAESpacing.mediumLarge
                 Item {
+                    id: artworkFrame
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: 88
                     implicitHeight: 88
@@ -89,6 +94,7 @@ Item {
                         font: LUMAEType.fixed(11, Font.Medium, 0.22)
                     }
                     Text {
+                        id: titleText
                         Layout.fillWidth: true
                         text: root.title
                         wrapMode: Text.Wrap
@@ -157,5 +163,10 @@ Item {
             root.tapHapticTick += 1
             root.action()
         }
+    }
+    LUMAEFocusRing {
+        cornerRadius: LUMAERadius.xLarge
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

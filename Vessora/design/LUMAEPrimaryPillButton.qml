@@ -65,5 +65,9 @@ Item {
             root.action()
         }
     }
-    Keys.onSpacePressed: if (root.isEnabled) press.clicked(null)
+    LUMAEFocusRing {
+        cornerRadius: root.height / 2
+        pressKeys: true
+        onActivated: if (root.isEnabled) press.clicked(null)
+    }
 }

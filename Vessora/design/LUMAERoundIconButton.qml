@@ -19,6 +19,7 @@ Item {
     readonly property color circleColor: isSelected ? LUMAEPalette.brandPlum : LUMAEPalette.blush
 
     Layout.fillWidth: true
+    activeFocusOnTab: true
     implicitWidth: Math.max(44, circleSize)
     implicitHeight: captionBelow ? Math.max(44, circleSize) + 7 + caption.implicitHeight : circleSize
 
@@ -103,5 +104,10 @@ Item {
         id: press
         pressedScale: 0.96
         onClicked: root.action()
+    }
+    LUMAEFocusRing {
+        cornerRadius: LUMAERadius.field
+        pressKeys: true
+        onActivated: press.clicked(null)
     }
 }

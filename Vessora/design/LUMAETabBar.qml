@@ -123,6 +123,7 @@ Item {
                     objectName: LUMAERules.tabIdentifier(modelData.id)
                     width: 48
                     height: 48
+                    activeFocusOnTab: true
 
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData.title
@@ -180,6 +181,11 @@ Item {
                             if (next !== undefined)
                                 root.selectedID = next
                         }
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: tab.width / 2
+                        pressKeys: true
+                        onActivated: press.clicked(null)
                     }
                 }
             }

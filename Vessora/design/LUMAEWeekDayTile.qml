@@ -23,6 +23,7 @@ Item {
     Layout.fillWidth: true
     implicitWidth: 44
     implicitHeight: tile.height + 4 + 4.5
+    activeFocusOnTab: !isDisabled
 
     Accessible.role: Accessible.Button
     Accessible.name: weekday + " " + dayNumber
@@ -83,6 +84,12 @@ Item {
             target: tile
             enabled: !root.isDisabled
             onClicked: root.action()
+        }
+        LUMAEFocusRing {
+            target: root
+            cornerRadius: LUMAERadius.button
+            pressKeys: true
+            onActivated: if (!root.isDisabled) press.clicked(null)
         }
     }
     Rectangle {

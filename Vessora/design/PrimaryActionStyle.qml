@@ -5,7 +5,8 @@ import Vessora.Core
 import Vessora.Design
 
 // The full-width plum capsule of primary form actions: a button with this look. Use it as a
-// Button (text, enabled, onClicked). No scale, shadow or animation of its own.
+// Button (text, enabled, onClicked). No scale, shadow or animation of its own. Space, Return
+// and Enter press it while it has the keyboard focus.
 Button {
     id: control
     Layout.fillWidth: true
@@ -23,5 +24,11 @@ Button {
     background: Rectangle {
         radius: height / 2
         color: LUMAEPalette.alpha(LUMAEPalette.brandPlum, LUMAERules.primaryActionOpacity(control.enabled, control.down))
+        LUMAEFocusRing {
+            target: control
+            cornerRadius: parent.radius
+            pressKeys: true
+            onActivated: control.clicked()
+        }
     }
 }

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vessora.Core
+import Vessora.Design
+
+// The masked field of a six-digit PIN (lock screen, onboarding, the settings PIN sheet). It
+// takes the ASCII digits 0-9 only, at most six: a typed or pasted text with anything else is
+// refused whole, and a longer paste is cut at six. Screens give it the placeholder, the
+// accessibility identifier, the bound text and, where they want one, a background.
+TextField {
+    id: field
+
+    echoMode: TextInput.Password
+    passwordCharacter: "\u2022"
+    maximumLength: 6
+    validator: RegularExpressionValidator { regularExpression: /[0-9]{0,6}/ }
+    inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
+    color: LUMAEPalette.ink
+    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.55)
+    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    selectedTextColor: LUMAEPalette.ink
+    font: LUMAEType.body
+    Accessible.name: placeholderText
+
+    LUMAEFocusRing { cornerRadius: LUMAERadius.field }
+}
