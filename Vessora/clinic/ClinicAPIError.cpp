@@ -42,6 +42,18 @@ ClinicAPIError ClinicAPIError::invalidOTP()
     return {Kind::invalidOTP, {}, {}};
 }
 
+ClinicAPIError ClinicAPIError::storageFailed(const QString &reason)
+{
+    return {Kind::storageFailed, {}, reason};
+}
+
+QString ClinicAPIError::messageKey() const
+{
+    if (m_kind == Kind::storageFailed)
+        return QString::fromLatin1(QT_TRID_NOOP("clinic.error.storage_failed"));
+    return {};
+}
+
 bool ClinicAPIError::operator==(const ClinicAPIError &other) const
 {
     if (m_kind != other.m_kind)
@@ -52,6 +64,7 @@ bool ClinicAPIError::operator==(const ClinicAPIError &other) const
     case Kind::forbidden:
     case Kind::notFound:
     case Kind::validationFailed:
+    case Kind::storageFailed:
         return m_text == other.m_text;
     default:
         return true;
@@ -77,6 +90,8 @@ QString ClinicAPIError::description() const
         return QStringLiteral("invalidPhoneNumber");
     case Kind::invalidOTP:
         return QStringLiteral("invalidOTP");
+    case Kind::storageFailed:
+        return QStringLiteral("storageFailed(\"%1\")").arg(m_text);
     }
     return {};
 }

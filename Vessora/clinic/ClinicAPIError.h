@@ -22,6 +22,7 @@ public:
         unauthenticated,
         invalidPhoneNumber,
         invalidOTP,
+        storageFailed,                // payload: what could not be written; the data is as before
     };
 
     static ClinicAPIError remoteTransportNotConfigured(const QUrl &baseURL);
@@ -32,15 +33,20 @@ public:
     static ClinicAPIError unauthenticated();
     static ClinicAPIError invalidPhoneNumber();
     static ClinicAPIError invalidOTP();
+    static ClinicAPIError storageFailed(const QString &reason);
 
     Kind kind() const { return m_kind; }
     // The URL of remoteTransportNotConfigured; empty otherwise.
     QUrl url() const { return m_url; }
-    // The text payload of forbidden, notFound and validationFailed; empty otherwise.
+    // The text payload of forbidden, notFound, validationFailed and storageFailed; empty otherwise.
     QString payload() const { return m_text; }
 
     // The case name with its payload, e.g. forbidden(requiredRole: "staff_or_manager").
     QString description() const;
+
+    // The text key that tells the user about a storageFailed error (the change was not saved);
+    // empty for the other cases, whose texts the screens choose.
+    QString messageKey() const;
 
     // Same case and equal payload.
     bool operator==(const ClinicAPIError &other) const;

@@ -1,5 +1,6 @@
 #include "clinic/ClinicMockSnapshot.h"
 
+#include "clinic/ClinicMockJson.h"
 #include "core/DayKey.h"
 
 #include <QJsonDocument>
@@ -23,14 +24,26 @@ const QString examRoom3 = QStringLiteral("Phòng khám 03");
 
 QByteArray ClinicMockSnapshot::encode() const
 {
+    return writeClinicMockJson(*this);
+}
+
+std::optional<ClinicMockSnapshot> ClinicMockSnapshot::decode(QByteArrayView bytes)
+{
+    if (auto direct = readClinicMockJson(bytes))
+        return direct;
+    return decodeThroughDocument(bytes);
+}
+
+QByteArray ClinicMockSnapshot::encodeThroughDocument() const
+{
     // QJsonObject keeps its keys sorted, so the indented text lists them in key order.
     return QJsonDocument(json::encodeRecord(*this)).toJson(QJsonDocument::Indented);
 }
 
-std::optional<ClinicMockSnapshot> ClinicMockSnapshot::decode(const QByteArray &bytes)
+std::optional<ClinicMockSnapshot> ClinicMockSnapshot::decodeThroughDocument(QByteArrayView bytes)
 {
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes.toByteArray(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return std::nullopt;
     return json::decodeRecord<ClinicMockSnapshot>(doc.object());
@@ -56,7 +69,7 @@ ClinicMockSnapshot ClinicMockSnapshot::sample(const QDateTime &now)
     const QString c3Phone = QStringLiteral("0987654321");
 
     ClinicMockSnapshot db;
-    db.schemaVersion = 1;
+    db.schemaVersion = kSchemaVersion;
 
     db.customers = {
         {.id = QStringLiteral("cust-demo-01"),

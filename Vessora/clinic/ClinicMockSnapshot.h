@@ -6,6 +6,7 @@
 #include "clinic/ClinicRecords.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 
@@ -14,7 +15,11 @@
 namespace vessora::clinic {
 
 struct ClinicMockSnapshot {
-    qint64 schemaVersion = 1;
+    // The newest file form this build reads as its own; a file with a higher version came from a
+    // newer build and is not taken as current.
+    static constexpr qint64 kSchemaVersion = 1;
+
+    qint64 schemaVersion = kSchemaVersion;
     std::optional<ClinicSession> session;
     QList<PreRegistration> preRegistrations;
     QList<ClinicAppointment> appointments;
@@ -48,11 +53,16 @@ struct ClinicMockSnapshot {
     // The sample database for the moment `now`: schema 1, no session, every record an example.
     static ClinicMockSnapshot sample(const QDateTime &now);
 
-    // The file bytes: UTF-8, no byte-order mark, indented, keys sorted.
+    // The file bytes: UTF-8, no byte-order mark, indented, keys sorted (written directly, see
+    // ClinicMockJson.h).
     QByteArray encode() const;
     // Nothing when the bytes are not a snapshot (bad JSON, a missing list, a date in another
-    // form, an unknown enum text...).
-    static std::optional<ClinicMockSnapshot> decode(const QByteArray &bytes);
+    // form, an unknown enum text...). Read directly, falling back to the document reading.
+    static std::optional<ClinicMockSnapshot> decode(QByteArrayView bytes);
+
+    // The same through a QJsonObject and QJsonDocument: the reference the direct forms follow.
+    QByteArray encodeThroughDocument() const;
+    static std::optional<ClinicMockSnapshot> decodeThroughDocument(QByteArrayView bytes);
 };
 
 // The store file, inside the app's files.

@@ -108,43 +108,58 @@ void ClinicMockStore::load(const QDateTime &now)
         return;
     }
     const QString path = *m_storagePath;
-    if (m_files->exists(path)) {
-        const std::optional<QByteArray> bytes = m_files->read(path);
-        if (bytes) {
-            if (auto decoded = ClinicMockSnapshot::decode(*bytes)) {
-                m_db = std::move(*decoded);
-                // A staff session never survives a load outside the internal build (in memory
-                // only; the file keeps it until the next write).
-                if (m_buildMode == ClinicBuildMode::externalProduction && m_db.session
-                    && isStaffRole(m_db.session->role))
-                    m_db.session.reset();
-                m_writesEnabled = true;
-                m_loadOutcome = LoadOutcome::loaded;
-                return;
-            }
-        }
-        // The file is there but cannot be read or decoded: keep it aside before seeding, so
-        // nothing is lost. When it cannot be kept, leave it alone and write nothing this run.
+    if (!m_files->exists(path)) {
         m_db = ClinicMockSnapshot::sample(now);
-        if (moveAside(path, bytes, now)) {
-            m_writesEnabled = true;
-            m_loadOutcome = LoadOutcome::seededAfterMoveAside;
-            persist();
-        } else {
-            m_loadOutcome = LoadOutcome::seededWithoutWriting;
-        }
+        m_writesEnabled = true;
+        m_loadOutcome = LoadOutcome::seeded;
+        // A store that cannot write its first file still works; the next change reports it.
+        (void)persist();
         return;
     }
-    m_db = ClinicMockSnapshot::sample(now);
+    const std::optional<QByteArray> bytes = m_files->read(path);
+    std::optional<ClinicMockSnapshot> decoded;
+    if (bytes)
+        decoded = ClinicMockSnapshot::decode(*bytes);
+    if (!decoded) {
+        seedInPlaceOf(path, bytes, SetAsideReason::unreadable, now);
+        return;
+    }
+    if (decoded->schemaVersion > ClinicMockSnapshot::kSchemaVersion) {
+        // Written by a newer build: this one would drop what it does not know at the next write.
+        seedInPlaceOf(path, bytes, SetAsideReason::newerSchema, now);
+        return;
+    }
+    m_db = std::move(*decoded);
+    // A staff session never survives a load outside the internal build (in memory only; the
+    // file keeps it until the next write).
+    if (m_buildMode == ClinicBuildMode::externalProduction && m_db.session && isStaffRole(m_db.session->role))
+        m_db.session.reset();
     m_writesEnabled = true;
-    m_loadOutcome = LoadOutcome::seeded;
-    persist();
+    m_loadOutcome = LoadOutcome::loaded;
 }
 
-bool ClinicMockStore::moveAside(const QString &path, const std::optional<QByteArray> &bytes, const QDateTime &now)
+void ClinicMockStore::seedInPlaceOf(const QString &path, const std::optional<QByteArray> &bytes,
+                                    SetAsideReason reason, const QDateTime &now)
+{
+    // Keep the file aside before seeding, so nothing is lost. When it cannot be kept, leave it
+    // alone and write nothing this run.
+    m_db = ClinicMockSnapshot::sample(now);
+    m_setAsideReason = reason;
+    const QString tag = reason == SetAsideReason::newerSchema ? QStringLiteral("newer") : QStringLiteral("unreadable");
+    if (moveAside(path, bytes, tag, now)) {
+        m_writesEnabled = true;
+        m_loadOutcome = LoadOutcome::seededAfterMoveAside;
+        (void)persist();
+    } else {
+        m_loadOutcome = LoadOutcome::seededWithoutWriting;
+    }
+}
+
+bool ClinicMockStore::moveAside(const QString &path, const std::optional<QByteArray> &bytes, const QString &tag,
+                                const QDateTime &now)
 {
     const QString base =
-        path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        path + u'.' + tag + u'-' + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString target = base;
     for (int n = 2; m_files->exists(target); ++n)
         target = base + u'-' + QString::number(n);
@@ -160,15 +175,25 @@ bool ClinicMockStore::moveAside(const QString &path, const std::optional<QByteAr
     return false;
 }
 
-void ClinicMockStore::persist()
+std::optional<ClinicAPIError> ClinicMockStore::persist()
 {
     if (!m_storagePath || !m_writesEnabled)
-        return;
+        return std::nullopt;
     const QString folder = relativeFolderOf(*m_storagePath, m_files->root());
     if (!folder.isEmpty())
         m_files->folder(folder, true);
-    // A failed write is dropped: the change stays in memory and the next write stores it.
-    m_files->writeAtomic(*m_storagePath, m_db.encode());
+    QString error;
+    if (!m_files->writeAtomic(*m_storagePath, m_db.encode(), &error))
+        return ClinicAPIError::storageFailed(error.isEmpty() ? *m_storagePath : error);
+    return std::nullopt;
+}
+
+std::optional<ClinicAPIError> ClinicMockStore::commit(ClinicMockSnapshot before)
+{
+    auto failed = persist();
+    if (failed)
+        m_db = std::move(before);
+    return failed;
 }
 
 QDateTime ClinicMockStore::now() const
@@ -222,8 +247,9 @@ ClinicResult<ClinicSession> ClinicMockStore::verifyOTP(const QString &phone, con
     return makeSession(normalized, displayName);
 }
 
-ClinicSession ClinicMockStore::makeSession(const QString &normalizedPhone, const std::optional<QString> &displayName)
+ClinicResult<ClinicSession> ClinicMockStore::makeSession(const QString &normalizedPhone, const std::optional<QString> &displayName)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const CustomerProfileRecord *found = nullptr;
     for (const CustomerProfileRecord &c : m_db.customers) {
         if (c.phone == normalizedPhone) {
@@ -241,24 +267,29 @@ ClinicSession ClinicMockStore::makeSession(const QString &normalizedPhone, const
     session.signedInAt = now();
     session.isMockSession = true;
     m_db.session = session;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return session;
 }
 
 ClinicResult<void> ClinicMockStore::signOut()
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     m_db.session.reset();
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return {};
 }
 
 ClinicResult<std::optional<ClinicSession>> ClinicMockStore::debugSwitchRole(ClinicRole role)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     if (m_buildMode == ClinicBuildMode::externalProduction)
         return ClinicAPIError::internalBuildRequired();
     if (role == ClinicRole::guest) {
         m_db.session.reset();
-        persist();
+        if (auto failed = commit(std::move(before)))
+            return *failed;
         return std::optional<ClinicSession>();
     }
     ClinicSession session;
@@ -290,7 +321,8 @@ ClinicResult<std::optional<ClinicSession>> ClinicMockStore::debugSwitchRole(Clin
         break;
     }
     m_db.session = session;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return std::optional<ClinicSession>(session);
 }
 
@@ -319,6 +351,7 @@ ClinicResult<QList<PreRegistration>> ClinicMockStore::listPreRegistrations() con
 
 ClinicResult<PreRegistration> ClinicMockStore::submitPreRegistration(const PreRegistrationDraft &draft)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -340,7 +373,8 @@ ClinicResult<PreRegistration> ClinicMockStore::submitPreRegistration(const PreRe
     record.createdAt = now();
     record.isExample = false;
     m_db.preRegistrations.prepend(record);
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return record;
 }
 
@@ -387,6 +421,7 @@ ClinicResult<QList<ClinicAppointment>> ClinicMockStore::listAppointments() const
 
 ClinicResult<ClinicAppointment> ClinicMockStore::bookAppointment(const BookingDraft &draft)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -409,7 +444,8 @@ ClinicResult<ClinicAppointment> ClinicMockStore::bookAppointment(const BookingDr
     a.notes = draft.notes.trimmed();
     a.isExample = false;
     m_db.appointments.append(a);
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return a;
 }
 
@@ -417,6 +453,7 @@ ClinicResult<ClinicAppointment> ClinicMockStore::updateAppointmentStatus(const Q
                                                                          AppointmentStatus status,
                                                                          const std::optional<QDateTime> &scheduledAt)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -433,7 +470,8 @@ ClinicResult<ClinicAppointment> ClinicMockStore::updateAppointmentStatus(const Q
     if (scheduledAt)
         a.scheduledAt = *scheduledAt;
     const ClinicAppointment result = a;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
@@ -468,6 +506,7 @@ ClinicResult<QList<ChatMessage>> ClinicMockStore::listMessages(const QString &th
 ClinicResult<ChatMessage> ClinicMockStore::sendMessage(const std::optional<QString> &threadID, const QString &body,
                                                       bool isUrgent)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -542,7 +581,8 @@ ClinicResult<ChatMessage> ClinicMockStore::sendMessage(const std::optional<QStri
     message.isUrgent = isUrgent;
     message.isExample = false;
     m_db.chatMessages.append(message);
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return message;
 }
 
@@ -578,6 +618,7 @@ ClinicResult<QList<DailyClinicCheckIn>> ClinicMockStore::listDailyCheckIns() con
 
 ClinicResult<DailyClinicCheckIn> ClinicMockStore::submitDailyCheckIn(const DailyClinicCheckInDraft &draft)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -595,7 +636,8 @@ ClinicResult<DailyClinicCheckIn> ClinicMockStore::submitDailyCheckIn(const Daily
     c.createdAt = createdAt;
     c.isExample = false;
     m_db.dailyCheckIns.prepend(c);
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return c;
 }
 
@@ -611,6 +653,7 @@ ClinicResult<CustomerProfileRecord> ClinicMockStore::updateCustomerStatus(const 
                                                                           CustomerPipelineStatus status,
                                                                           const QString &staffNotes)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
         return session.error();
@@ -621,7 +664,8 @@ ClinicResult<CustomerProfileRecord> ClinicMockStore::updateCustomerStatus(const 
     c.status = status;
     c.staffNotes = staffNotes.trimmed();
     const CustomerProfileRecord result = c;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
@@ -638,6 +682,7 @@ ClinicResult<QList<ClinicOrder>> ClinicMockStore::listOrders() const
 ClinicResult<ClinicOrder> ClinicMockStore::updateOrderProgress(const QString &orderID, OrderStatus status,
                                                               qint64 completedSessions)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
         return session.error();
@@ -649,7 +694,8 @@ ClinicResult<ClinicOrder> ClinicMockStore::updateOrderProgress(const QString &or
     o.completedSessions = std::max<qint64>(0, std::min(completedSessions, o.totalSessions));
     o.updatedAt = now();
     const ClinicOrder result = o;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
@@ -663,6 +709,7 @@ ClinicResult<QList<CarePlan>> ClinicMockStore::listCarePlans() const
 
 ClinicResult<CarePlan> ClinicMockStore::toggleCareChecklistItem(const QString &planID, const QString &itemID)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -677,12 +724,14 @@ ClinicResult<CarePlan> ClinicMockStore::toggleCareChecklistItem(const QString &p
     CarePlan &plan = m_db.carePlans[p];
     plan.instructions[item].completed = !plan.instructions[item].completed;
     const CarePlan result = plan;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
 ClinicResult<CarePlan> ClinicMockStore::addCareFollowUp(const QString &planID, const QString &note)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
         return session.error();
@@ -704,7 +753,8 @@ ClinicResult<CarePlan> ClinicMockStore::addCareFollowUp(const QString &planID, c
     CarePlan &plan = m_db.carePlans[p];
     plan.followUpLogs.prepend(entry);
     const CarePlan result = plan;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
@@ -720,6 +770,7 @@ ClinicResult<QList<ClinicReminder>> ClinicMockStore::listReminders() const
 
 ClinicResult<ClinicReminder> ClinicMockStore::toggleReminderCompleted(const QString &reminderID)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
         return session.error();
@@ -729,12 +780,14 @@ ClinicResult<ClinicReminder> ClinicMockStore::toggleReminderCompleted(const QStr
     ClinicReminder &r = m_db.reminders[i];
     r.completed = !r.completed;
     const ClinicReminder result = r;
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return result;
 }
 
 ClinicResult<ClinicReminder> ClinicMockStore::addReminder(const ClinicReminderDraft &draft)
 {
+    ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
         return session.error();
@@ -753,7 +806,8 @@ ClinicResult<ClinicReminder> ClinicMockStore::addReminder(const ClinicReminderDr
     r.completed = false;
     r.isExample = false;
     m_db.reminders.append(r);
-    persist();
+    if (auto failed = commit(std::move(before)))
+        return *failed;
     return r;
 }
 

@@ -5,7 +5,8 @@
 //
 // Every operation makes all of its checks before its first change, so a refused operation
 // leaves the data and the file untouched. Every change rewrites the whole file before the
-// operation returns; a failed write is dropped and the change stays in memory.
+// operation returns; when that write fails, the data goes back to what it was before the
+// operation and the operation fails with storageFailed, so nothing is confirmed that is not saved.
 
 #include "clinic/ClinicAPIError.h"
 #include "clinic/ClinicMockSnapshot.h"
@@ -36,13 +37,28 @@ public:
         seededWithoutWriting, // the unusable file could not be kept aside: it is left alone and
                               // nothing is written this run
     };
+    // Why a file was not used (with seededAfterMoveAside and seededWithoutWriting).
+    enum class SetAsideReason {
+        none,
+        unreadable,   // it could not be read or decoded
+        newerSchema,  // it decoded, but with a schema version newer than this build's
+    };
 
     // Loads the file at `storagePath` (a path within `files`), or seeds it with the sample for
     // `now`. Without a storage location the store lives in memory only. Cannot fail.
     ClinicMockStore(platform::AppFiles *files, platform::Clock *clock, std::optional<QString> storagePath,
                     const QDateTime &now, ClinicBuildMode buildMode);
 
+    // What creation found and did, in one value.
+    struct LoadReport {
+        LoadOutcome outcome = LoadOutcome::inMemory;
+        SetAsideReason reason = SetAsideReason::none;
+        QString movedAsidePath; // empty when no file was moved aside
+    };
+
     LoadOutcome loadOutcome() const { return m_loadOutcome; }
+    LoadReport loadReport() const { return {m_loadOutcome, m_setAsideReason, m_movedAsidePath}; }
+    SetAsideReason setAsideReason() const { return m_setAsideReason; }
     // Where an unusable file was moved; empty when none was.
     QString movedAsidePath() const { return m_movedAsidePath; }
     const ClinicMockSnapshot &snapshot() const { return m_db; }
@@ -87,14 +103,22 @@ public:
 
 private:
     void load(const QDateTime &now);
-    bool moveAside(const QString &path, const std::optional<QByteArray> &bytes, const QDateTime &now);
-    void persist();
+    // Seeds the sample in place of an unusable file, after keeping that file aside.
+    void seedInPlaceOf(const QString &path, const std::optional<QByteArray> &bytes, SetAsideReason reason,
+                       const QDateTime &now);
+    bool moveAside(const QString &path, const std::optional<QByteArray> &bytes, const QString &tag,
+                   const QDateTime &now);
+    // Writes the data; nothing when it was written (or there is nothing to write to), else the error.
+    std::optional<ClinicAPIError> persist();
+    // Writes the data after a change; when that fails, puts `before` (the data as it was before
+    // the change) back and gives the error.
+    std::optional<ClinicAPIError> commit(ClinicMockSnapshot before);
     QDateTime now() const;
     // The stored session when it is present and not a guest; else unauthenticated.
     ClinicResult<ClinicSession> requireSignedIn() const;
     // Signed in with a staff role; else unauthenticated or forbidden "staff_or_manager".
     ClinicResult<ClinicSession> requireStaff() const;
-    ClinicSession makeSession(const QString &normalizedPhone, const std::optional<QString> &displayName);
+    ClinicResult<ClinicSession> makeSession(const QString &normalizedPhone, const std::optional<QString> &displayName);
 
     platform::AppFiles *m_files;
     platform::Clock *m_clock;
@@ -102,6 +126,7 @@ private:
     ClinicBuildMode m_buildMode;
     ClinicMockSnapshot m_db;
     LoadOutcome m_loadOutcome = LoadOutcome::inMemory;
+    SetAsideReason m_setAsideReason = SetAsideReason::none;
     QString m_movedAsidePath;
     bool m_writesEnabled = false;
 };

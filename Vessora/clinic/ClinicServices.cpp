@@ -49,6 +49,34 @@ ClinicServices::ClinicServices(ClinicServiceConfig config, ClinicBuildMode build
     , m_repository(repository ? std::move(repository) : makeRepository(m_config, buildMode, platform))
     , m_packages(ServicePackage::catalog())
 {
+    if (auto *local = dynamic_cast<LocalClinicRepository *>(m_repository.get())) {
+        m_storeReady = false;
+        auto task = awaitStoreLoad(local);
+        Q_UNUSED(task);
+    }
+}
+
+QCoro::Task<> ClinicServices::awaitStoreLoad(LocalClinicRepository *local)
+{
+    QPointer<ClinicServices> self(this);
+    const ClinicMockStore::LoadReport report = co_await local->loadReport();
+    if (!self)
+        co_return;
+    using Outcome = ClinicMockStore::LoadOutcome;
+    const bool newer = report.reason == ClinicMockStore::SetAsideReason::newerSchema;
+    QString notice;
+    if (report.outcome == Outcome::seededAfterMoveAside)
+        notice = newer ? QString::fromLatin1(QT_TRID_NOOP("clinic.store.notice_newer"))
+                       : QString::fromLatin1(QT_TRID_NOOP("clinic.store.notice_unreadable"));
+    else if (report.outcome == Outcome::seededWithoutWriting)
+        notice = QString::fromLatin1(QT_TRID_NOOP("clinic.store.notice_not_kept"));
+    if (notice != m_storeNotice || report.movedAsidePath != m_storeNoticePath) {
+        m_storeNotice = notice;
+        m_storeNoticePath = report.movedAsidePath;
+        emit storeNoticeChanged();
+    }
+    m_storeReady = true;
+    emit storeReadyChanged();
 }
 
 ClinicServices::~ClinicServices() = default;

@@ -29,6 +29,8 @@
 
 namespace vessora::clinic {
 
+class LocalClinicRepository;
+
 class ClinicServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -56,12 +58,19 @@ class ClinicServices : public QObject {
     Q_PROPERTY(QString bannerError READ bannerErrorText NOTIFY bannerErrorChanged)
     Q_PROPERTY(QString reminderNotificationNote READ reminderNotificationNoteText NOTIFY
                    reminderNotificationNoteChanged)
+    // False while the local store still loads its file (on its own thread); true otherwise.
+    Q_PROPERTY(bool storeReady READ storeReady NOTIFY storeReadyChanged)
+    // When the local store could not use its file: the text key that says what happened (its %1
+    // is storeNoticePath), and where the old file was kept (empty when it could not be kept).
+    // Both empty otherwise.
+    Q_PROPERTY(QString storeNotice READ storeNotice NOTIFY storeNoticeChanged)
+    Q_PROPERTY(QString storeNoticePath READ storeNoticePath NOTIFY storeNoticeChanged)
 
 public:
     // Builds the repository at once: the given one when there is one; else the remote
     // placeholder for a remote configuration; else the local mock store on
     // "Vessora-ClinicMock/clinic-mock.json" of the app's files, created now in `buildMode`
-    // (which loads or seeds the file right here, on the calling thread).
+    // (which loads or seeds the file on its own thread; storeReady turns true when it is done).
     ClinicServices(ClinicServiceConfig config, ClinicBuildMode buildMode, const platform::Platform &platform,
                    std::unique_ptr<ClinicRepository> repository = nullptr, QObject *parent = nullptr);
     ~ClinicServices() override;
@@ -112,6 +121,9 @@ public:
     void setShowRoleSwitcher(bool value);
     const std::optional<QString> &bannerError() const { return m_bannerError; }
     const std::optional<QString> &reminderNotificationNote() const { return m_reminderNotificationNote; }
+    bool storeReady() const { return m_storeReady; }
+    QString storeNotice() const { return m_storeNotice; }
+    QString storeNoticePath() const { return m_storeNoticePath; }
 
     // Reloads the lists: packages (the catalogue when that fails), then, signed in,
     // pre-registrations, appointments, chat threads, visits, check-ins, orders and care plans,
@@ -160,6 +172,8 @@ signals:
     void showRoleSwitcherChanged();
     void bannerErrorChanged();
     void reminderNotificationNoteChanged();
+    void storeReadyChanged();
+    void storeNoticeChanged();
 
 private:
     QVariant sessionVariant() const;
@@ -178,6 +192,8 @@ private:
 
     void setBannerError(std::optional<QString> value);
     void setReminderNotificationNote(std::optional<QString> value);
+    // Waits for the local store's load, then sets storeReady and the notice.
+    QCoro::Task<> awaitStoreLoad(LocalClinicRepository *local);
     // Emits the derived flags' signals when their values moved.
     void notifyDerived(bool wasSignedIn, bool wasStaffShell);
 
@@ -203,6 +219,9 @@ private:
     bool m_showRoleSwitcher = false;
     std::optional<QString> m_bannerError;
     std::optional<QString> m_reminderNotificationNote;
+    bool m_storeReady = true;
+    QString m_storeNotice;
+    QString m_storeNoticePath;
 };
 
 } // namespace vessora::clinic

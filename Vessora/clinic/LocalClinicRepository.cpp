@@ -13,14 +13,19 @@ namespace vessora::clinic {
 LocalClinicRepository::LocalClinicRepository(platform::AppFiles *files, platform::Clock *clock,
                                              std::optional<QString> storagePath, const QDateTime &now,
                                              ClinicBuildMode buildMode)
-    : m_store(std::make_shared<ClinicMockStore>(files, clock, std::move(storagePath), now, buildMode))
-    , m_loadOutcome(m_store->loadOutcome())
-    , m_movedAsidePath(m_store->movedAsidePath())
+    : m_store(std::make_shared<std::unique_ptr<ClinicMockStore>>())
 {
     m_thread.setObjectName(QStringLiteral("clinic-mock-store"));
     m_worker = new QObject;
     m_worker->moveToThread(&m_thread);
     m_thread.start();
+    // The load is queued first, so every operation runs after it.
+    QMetaObject::invokeMethod(
+        m_worker,
+        [store = m_store, files, clock, path = std::move(storagePath), now, buildMode] {
+            *store = std::make_unique<ClinicMockStore>(files, clock, path, now, buildMode);
+        },
+        Qt::QueuedConnection);
 }
 
 LocalClinicRepository::~LocalClinicRepository()
@@ -41,7 +46,7 @@ QCoro::Task<R> LocalClinicRepository::run(std::function<R(ClinicMockStore &)> op
     QMetaObject::invokeMethod(
         m_worker,
         [store = m_store, operation = std::move(operation), promise] {
-            promise->addResult(operation(*store));
+            promise->addResult(operation(**store));
             promise->finish();
         },
         Qt::QueuedConnection);
@@ -65,6 +70,11 @@ auto LocalClinicRepository::call(Operation operation, Args... args)
     return run<R>([operation, ... args = std::move(args)](ClinicMockStore &store) {
         return std::invoke(operation, store, args...);
     });
+}
+
+QCoro::Task<ClinicMockStore::LoadReport> LocalClinicRepository::loadReport()
+{
+    return call(&ClinicMockStore::loadReport);
 }
 
 // Every operation: the store's method of the same name, on the store's thread, with copies of

@@ -1,9 +1,10 @@
 #pragma once
 
 // The local mock store: all clinic data in memory and in one JSON file of the app's files.
-// The constructor loads (or seeds) the file synchronously on the calling thread; after that
-// every operation runs on the repository's own thread, one at a time and each to its end (file
-// write included), while the caller awaits the result without blocking its thread.
+// Loading (or seeding) the file is the first operation on the repository's own thread, so the
+// constructor returns at once; every operation runs on that thread after it, one at a time and
+// each to its end (file write included), while the caller awaits the result without blocking
+// its thread. An operation called while the file still loads waits for the load.
 
 #include "clinic/ClinicMockStore.h"
 #include "clinic/ClinicRepository.h"
@@ -31,9 +32,8 @@ public:
     LocalClinicRepository(const LocalClinicRepository &) = delete;
     LocalClinicRepository &operator=(const LocalClinicRepository &) = delete;
 
-    // How the store came by its data at creation (read once, before any operation).
-    ClinicMockStore::LoadOutcome loadOutcome() const { return m_loadOutcome; }
-    QString movedAsidePath() const { return m_movedAsidePath; }
+    // How the store came by its data, once it has loaded.
+    QCoro::Task<ClinicMockStore::LoadReport> loadReport();
 
     QCoro::Task<std::optional<ClinicSession>> currentSession() override;
     QCoro::Task<ClinicResult<QString>> requestOTP(QString phone) override;
@@ -80,9 +80,8 @@ private:
     template<class Operation, class... Args>
     auto call(Operation operation, Args... args);
 
-    std::shared_ptr<ClinicMockStore> m_store;
-    ClinicMockStore::LoadOutcome m_loadOutcome;
-    QString m_movedAsidePath;
+    // Filled by the load on the store's thread; read only there.
+    std::shared_ptr<std::unique_ptr<ClinicMockStore>> m_store;
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread; operations are queued to it in order
 };

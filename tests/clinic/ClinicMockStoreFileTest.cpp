@@ -4,7 +4,14 @@
 
 #include "BuildSettings.h"
 
+#include "platform/DesktopAppFiles.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +98,6 @@ TEST(ClinicMockStoreFile, ReadableFileIsUsedAsItIsAndNotRewritten)
 {
     FakePlatform fake;
     auto stored = ClinicMockSnapshot::sample(fixedNow().addDays(-40));
-    stored.schemaVersion = 7;
     stored.session = ClinicSession{.id = "sess-1", .phone = "0912345678", .displayName = "Minh Anh",
                                    .role = ClinicRole::customer, .customerID = "cust-demo-02",
                                    .signedInAt = fixedNow().addDays(-1), .isMockSession = true};
@@ -176,20 +182,150 @@ TEST(ClinicMockStoreFile, FileThatCannotBeKeptAsideIsLeftAloneAndNothingIsWritte
     EXPECT_EQ(files.writeCount, 0);
 }
 
-TEST(ClinicMockStoreFile, FailedWriteKeepsTheChangeAndTheNextWriteStoresEverything)
+TEST(ClinicMockStoreFile, FileOfANewerSchemaIsKeptAsideLikeAnUnreadableOne)
 {
     FakePlatform fake;
+    auto stored = ClinicMockSnapshot::sample(fixedNow().addDays(-40));
+    stored.schemaVersion = ClinicMockSnapshot::kSchemaVersion + 1;
+    const QByteArray bytes = stored.encode();
+    fake.files.files.insert(storePath(fake.files), bytes);
+
     auto store = makeStore(fake);
-    fake.files.failWrites = true;
-    const auto session = store->verifyOTP("0909123456", kDemoCode, std::nullopt);
-    ASSERT_TRUE(session.ok());
-    EXPECT_FALSE(fileObject(fake.files).contains("session"));
-    fake.files.failWrites = false;
-    ASSERT_TRUE(store->sendMessage(std::nullopt, "Xin chào", false).ok());
-    const auto onDisk = ClinicMockSnapshot::decode(fake.files.files.value(storePath(fake.files)));
-    ASSERT_TRUE(onDisk.has_value());
-    EXPECT_EQ(onDisk->session->id, session.value().id);
-    EXPECT_EQ(onDisk->chatMessages.size(), 3);
+    EXPECT_EQ(store->loadOutcome(), ClinicMockStore::LoadOutcome::seededAfterMoveAside);
+    EXPECT_EQ(store->setAsideReason(), ClinicMockStore::SetAsideReason::newerSchema);
+    const QString aside = storePath(fake.files) + ".newer-20260315T020000Z";
+    EXPECT_EQ(store->movedAsidePath(), aside);
+    EXPECT_EQ(fake.files.files.value(aside), bytes);
+    EXPECT_EQ(store->snapshot(), ClinicMockSnapshot::sample(fixedNow()));
+    EXPECT_EQ(ClinicMockSnapshot::decode(fake.files.files.value(storePath(fake.files))),
+              ClinicMockSnapshot::sample(fixedNow()));
+}
+
+// Every operation that changes the data, run on a manager session (which may do all of them).
+struct Change {
+    const char *name;
+    std::function<bool(ClinicMockStore &)> run; // true when the operation succeeded
+    std::function<ClinicAPIError(ClinicMockStore &)> error;
+};
+
+template<class T>
+Change change(const char *name, std::function<ClinicResult<T>(ClinicMockStore &)> operation)
+{
+    return {name, [operation](ClinicMockStore &s) { return operation(s).ok(); },
+            [operation](ClinicMockStore &s) {
+                const auto result = operation(s);
+                return result.ok() ? ClinicAPIError::unauthenticated() : result.error();
+            }};
+}
+
+QList<Change> everyChange()
+{
+    return {
+        change<ClinicSession>("verifyOTP", [](auto &s) { return s.verifyOTP("0912345678", kDemoCode, std::nullopt); }),
+        change<void>("signOut", [](auto &s) { return s.signOut(); }),
+        change<std::optional<ClinicSession>>("debugSwitchRole",
+                                             [](auto &s) { return s.debugSwitchRole(ClinicRole::staffClinical); }),
+        change<std::optional<ClinicSession>>("debugSwitchRole guest",
+                                             [](auto &s) { return s.debugSwitchRole(ClinicRole::guest); }),
+        change<PreRegistration>("submitPreRegistration",
+                                [](auto &s) {
+                                    return s.submitPreRegistration({.fullName = "Vy", .phone = "0987654321",
+                                                                    .preferredPackageID = "essential-gyne-check",
+                                                                    .preferredTimeframe = "", .notes = ""});
+                                }),
+        change<ClinicAppointment>("bookAppointment",
+                                  [](auto &s) {
+                                      return s.bookAppointment({.packageID = "essential-gyne-check",
+                                                                .slotDate = fixedNow().addDays(2),
+                                                                .clinicianName = sample::doctor1,
+                                                                .roomName = sample::examRoom1, .notes = ""});
+                                  }),
+        change<ClinicAppointment>("updateAppointmentStatus",
+                                  [](auto &s) {
+                                      return s.updateAppointmentStatus("appt-demo-02", AppointmentStatus::confirmed,
+                                                                       fixedNow().addDays(1));
+                                  }),
+        change<ChatMessage>("sendMessage", [](auto &s) { return s.sendMessage("thread-demo-01", "Chào chị", true); }),
+        change<DailyClinicCheckIn>("submitDailyCheckIn",
+                                   [](auto &s) {
+                                       return s.submitDailyCheckIn({.energyLevel = 3, .comfortLevel = 4,
+                                                                    .symptomsNote = "", .shareWithClinic = true});
+                                   }),
+        change<CustomerProfileRecord>("updateCustomerStatus",
+                                      [](auto &s) {
+                                          return s.updateCustomerStatus("cust-demo-03", CustomerPipelineStatus::checkedIn,
+                                                                        "Đã đến");
+                                      }),
+        change<ClinicOrder>("updateOrderProgress",
+                            [](auto &s) { return s.updateOrderProgress("ord-demo-01", OrderStatus::inProgress, 4); }),
+        change<CarePlan>("toggleCareChecklistItem",
+                         [](auto &s) { return s.toggleCareChecklistItem("care-demo-01", "ci-2"); }),
+        change<CarePlan>("addCareFollowUp", [](auto &s) { return s.addCareFollowUp("care-demo-01", "Đã gọi"); }),
+        change<ClinicReminder>("toggleReminderCompleted", [](auto &s) { return s.toggleReminderCompleted("rem-demo-01"); }),
+        change<ClinicReminder>("addReminder",
+                               [](auto &s) {
+                                   return s.addReminder({.customerName = std::nullopt, .kind = ClinicReminderKind::holiday,
+                                                         .title = "Tết", .detail = "",
+                                                         .dueDate = fixedNow().addDays(30)});
+                               }),
+    };
+}
+
+TEST(ClinicMockStoreFile, AChangeThatCannotBeWrittenFailsAndLeavesTheDataAsBefore)
+{
+    for (const Change &c : everyChange()) {
+        SCOPED_TRACE(c.name);
+        FakePlatform fake;
+        auto store = makeStore(fake);
+        ASSERT_TRUE(store->debugSwitchRole(ClinicRole::manager).ok());
+        const ClinicMockSnapshot before = store->snapshot();
+        const QByteArray file = fake.files.files.value(storePath(fake.files));
+
+        fake.files.failWrites = true;
+        const ClinicAPIError error = c.error(*store);
+        EXPECT_EQ(error.kind(), ClinicAPIError::Kind::storageFailed);
+        EXPECT_FALSE(error.messageKey().isEmpty());
+        EXPECT_EQ(store->snapshot(), before);
+        EXPECT_EQ(fake.files.files.value(storePath(fake.files)), file);
+
+        // Once the file can be written again, the same change goes through, and only it is stored.
+        fake.files.failWrites = false;
+        EXPECT_TRUE(c.run(*store));
+        EXPECT_NE(store->snapshot(), before);
+        EXPECT_EQ(ClinicMockSnapshot::decode(fake.files.files.value(storePath(fake.files))),
+                  ClinicMockSnapshot::decode(store->snapshot().encode()));
+    }
+}
+
+// As root, a folder's permission bits stop no write; a folder that is really a regular file does.
+TEST(ClinicMockStoreFile, RealFilesInAFolderThatCannotBeWrittenRefuseTheChangeAndRestartWithoutIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    vessora::platform::DesktopAppFiles files(dir.path());
+    const QString folder = files.root() + "/Vessora-ClinicMock";
+    const QString path = folder + "/clinic-mock.json";
+    FakePlatform fake;
+    ClinicMockStore store(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
+    ASSERT_TRUE(store.debugSwitchRole(ClinicRole::manager).ok());
+
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const auto booked = store.bookAppointment({.packageID = "essential-gyne-check", .slotDate = fixedNow().addDays(2),
+                                               .clinicianName = sample::doctor1, .roomName = sample::examRoom1,
+                                               .notes = "Không lưu được"});
+    ASSERT_FALSE(booked.ok());
+    EXPECT_EQ(booked.error().kind(), ClinicAPIError::Kind::storageFailed);
+    EXPECT_EQ(store.snapshot().appointments.size(), 3);
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+    ClinicMockStore restarted(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
+    EXPECT_EQ(restarted.loadOutcome(), ClinicMockStore::LoadOutcome::loaded);
+    EXPECT_EQ(restarted.snapshot(), store.snapshot());
 }
 
 TEST(ClinicMockStoreFile, ProductionBuildDropsAStoredStaffSessionInMemoryOnly)

@@ -13,6 +13,7 @@
 
 #include <QSet>
 
+#include <condition_variable>
 #include <mutex>
 #include <gtest/gtest.h>
 
@@ -24,6 +25,36 @@ using vessora::testing::FixedClock;
 namespace {
 
 const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
+
+// Files whose reads note their thread and wait until the test opens the gate.
+class GatedFiles : public vessora::testing::MemoryAppFiles {
+public:
+    std::optional<QByteArray> read(const QString &path) const override
+    {
+        std::unique_lock lock(mutex);
+        readThread = QThread::currentThread();
+        reading = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return open; });
+        return MemoryAppFiles::read(path);
+    }
+    void waitUntilReading()
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return reading; });
+    }
+    void openGate()
+    {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    mutable QThread *readThread = nullptr;
+    mutable bool reading = false;
+    bool open = false;
+};
 
 // Remembers the threads that read the time.
 class ThreadNotingClock : public FixedClock {
@@ -131,7 +162,7 @@ TEST(LocalClinicRepository, RealFilesSeedAndKeepAnUndecodableFileAside)
     FakePlatform fake;
     {
         LocalClinicRepository repo(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
-        EXPECT_EQ(repo.loadOutcome(), ClinicMockStore::LoadOutcome::seeded);
+        EXPECT_EQ(await(repo.loadReport()).outcome, ClinicMockStore::LoadOutcome::seeded);
         ASSERT_TRUE(await(repo.debugSwitchRole(ClinicRole::manager)).ok());
     }
     QFile seeded(path);
@@ -146,13 +177,41 @@ TEST(LocalClinicRepository, RealFilesSeedAndKeepAnUndecodableFileAside)
         out.write(broken);
     }
     LocalClinicRepository repo(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
-    EXPECT_EQ(repo.loadOutcome(), ClinicMockStore::LoadOutcome::seededAfterMoveAside);
-    QFile aside(repo.movedAsidePath());
+    const auto report = await(repo.loadReport());
+    EXPECT_EQ(report.outcome, ClinicMockStore::LoadOutcome::seededAfterMoveAside);
+    EXPECT_EQ(report.reason, ClinicMockStore::SetAsideReason::unreadable);
+    QFile aside(report.movedAsidePath);
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), broken);
-    EXPECT_TRUE(repo.movedAsidePath().startsWith(path + ".unreadable-"));
+    EXPECT_TRUE(report.movedAsidePath.startsWith(path + ".unreadable-"));
     EXPECT_FALSE(await(repo.currentSession()).has_value());
     QFile fresh(path);
     ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ClinicMockSnapshot::decode(fresh.readAll()).has_value());
+}
+
+TEST(LocalClinicRepository, LoadsTheFileOnItsOwnThreadAndOperationsWaitForTheLoad)
+{
+    FakePlatform fake;
+    GatedFiles files;
+    auto stored = ClinicMockSnapshot::sample(fixedNow().addDays(-3));
+    stored.session = ClinicSession{.id = "sess-stored", .phone = "0909123456", .displayName = "Thu Hà",
+                                   .role = ClinicRole::customer, .customerID = "cust-demo-01",
+                                   .signedInAt = fixedNow().addDays(-1), .isMockSession = true};
+    files.files.insert(storePath(files), stored.encode());
+
+    // The constructor returns while the store's thread is still inside the read.
+    LocalClinicRepository repo(&files, &fake.clock, storePath(files), fixedNow(), ClinicBuildMode::internalMock);
+    files.waitUntilReading();
+    EXPECT_NE(files.readThread, QThread::currentThread());
+    auto session = repo.currentSession();
+    auto appointments = repo.listAppointments();
+    files.openGate();
+
+    // Called during the load, answered from the loaded file.
+    EXPECT_EQ(await(std::move(session)), stored.session);
+    const auto listed = await(std::move(appointments));
+    ASSERT_TRUE(listed.ok());
+    EXPECT_EQ(listed.value().size(), 2);
+    EXPECT_EQ(await(repo.loadReport()).outcome, ClinicMockStore::LoadOutcome::loaded);
 }

@@ -20,6 +20,13 @@ namespace {
 
 const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
 
+// In-memory files whose renames can be made to fail.
+class NoMoveFiles : public vessora::testing::MemoryAppFiles {
+public:
+    bool move(const QString &from, const QString &to) override { return canMove && MemoryAppFiles::move(from, to); }
+    bool canMove = true;
+};
+
 // The facade on a recording repository; `repo` stays owned by the facade.
 struct Harness {
     explicit Harness(ClinicBuildMode mode = ClinicBuildMode::internalMock)
@@ -62,6 +69,12 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
 {
     FakePlatform fake;
     ClinicServices services(ClinicServiceConfig::local(), ClinicBuildMode::internalMock, fake.platform());
+    // The store loads (here: seeds) on its own thread; the facade says when it is done.
+    EXPECT_FALSE(services.storeReady());
+    QSignalSpy ready(&services, &ClinicServices::storeReadyChanged);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_TRUE(services.storeReady());
+    EXPECT_TRUE(services.storeNotice().isEmpty());
     EXPECT_TRUE(fake.files.files.contains("/memory/Vessora-ClinicMock/clinic-mock.json"));
     EXPECT_EQ(services.packages(), ServicePackage::catalog());
     EXPECT_EQ(services.property("packages").toList().size(), 4);
@@ -75,6 +88,49 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
     EXPECT_FALSE(services.reminderNotificationNote().has_value());
     EXPECT_TRUE(services.property("session").isNull());
     EXPECT_EQ(services.config(), ClinicServiceConfig::local());
+}
+
+TEST(ClinicServices, AStoreFileThatWasNotUsedIsNamedInTheNoticeWithWhereItWasKept)
+{
+    auto newer = ClinicMockSnapshot::sample(fixedNow());
+    newer.schemaVersion = ClinicMockSnapshot::kSchemaVersion + 1;
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool canMove;
+        QString notice;
+        QString aside; // after the store path
+    };
+    const QList<Case> cases = {
+        {"damaged", "{\"schemaVersion\": 1, \"orders\": [", true, "clinic.store.notice_unreadable",
+         ".unreadable-20260315T020000Z"},
+        {"newer schema", newer.encode(), true, "clinic.store.notice_newer", ".newer-20260315T020000Z"},
+        {"damaged and cannot be kept aside", "garbage", false, "clinic.store.notice_not_kept", ""},
+        {"readable", ClinicMockSnapshot::sample(fixedNow()).encode(), true, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        FakePlatform fake;
+        NoMoveFiles files;
+        files.canMove = c.canMove;
+        files.failWrites = !c.canMove; // the copy after a failed rename fails too
+        files.files.insert(storePath(files), c.bytes);
+        auto platform = fake.platform();
+        platform.files = &files;
+        ClinicServices services(ClinicServiceConfig::local(), ClinicBuildMode::internalMock, platform);
+        QSignalSpy noticeChanged(&services, &ClinicServices::storeNoticeChanged);
+        QSignalSpy ready(&services, &ClinicServices::storeReadyChanged);
+        ASSERT_TRUE(ready.wait(5000));
+        EXPECT_EQ(services.storeNotice(), c.notice);
+        EXPECT_EQ(services.property("storeNotice").toString(), c.notice);
+        EXPECT_EQ(noticeChanged.count(), c.notice.isEmpty() ? 0 : 1);
+        const QString aside = c.aside.isEmpty() ? QString() : storePath(files) + c.aside;
+        EXPECT_EQ(services.storeNoticePath(), aside);
+        if (!aside.isEmpty()) {
+            EXPECT_EQ(files.files.value(aside), c.bytes);
+        }
+        EXPECT_EQ(files.files.value(storePath(files)) == c.bytes, c.notice.isEmpty() || !c.canMove);
+    }
 }
 
 TEST(ClinicServices, RefreshLoadsInOrderAndAFailingListStaysEmpty)

@@ -1,0 +1,321 @@
+#include "clinic/ClinicMockJson.h"
+
+#include "clinic/ClinicMockSnapshot.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace vessora::clinic {
+
+namespace {
+
+// Writes into one buffer that grows by doubling, through a char8_t cursor (char8_t stores cannot
+// alias the writer's own fields, so the cursor stays in a register).
+class Writer {
+public:
+    explicit Writer(qsizetype expected)
+        : m_buffer(qMax<qsizetype>(expected, 256), Qt::Uninitialized)
+    {
+        m_out = base();
+        m_end = base() + m_buffer.size();
+    }
+
+    QByteArray take()
+    {
+        m_buffer.truncate(qsizetype(m_out - base()));
+        return std::move(m_buffer);
+    }
+
+    void raw(std::string_view text)
+    {
+        reserve(qsizetype(text.size()));
+        std::memcpy(m_out, text.data(), text.size());
+        m_out += text.size();
+    }
+    void raw(char c)
+    {
+        reserve(1);
+        *m_out++ = char8_t(c);
+    }
+
+    // A line break, then four spaces per level.
+    void newLine(int level)
+    {
+        const qsizetype n = 1 + 4 * qsizetype(level);
+        reserve(n);
+        *m_out = u8'\n';
+        std::memset(m_out + 1, ' ', size_t(n - 1));
+        m_out += n;
+    }
+
+    // Four spaces per level.
+    void indent(int level)
+    {
+        const qsizetype n = 4 * qsizetype(level);
+        reserve(n);
+        std::memset(m_out, ' ', size_t(n));
+        m_out += n;
+    }
+
+    // "name": — names are plain ASCII identifiers and need no escaping.
+    void key(std::string_view name)
+    {
+        reserve(qsizetype(name.size()) + 4);
+        *m_out++ = u8'"';
+        std::memcpy(m_out, name.data(), name.size());
+        m_out += name.size();
+        *m_out++ = u8'"';
+        *m_out++ = u8':';
+        *m_out++ = u8' ';
+    }
+
+    void integer(qint64 value)
+    {
+        reserve(24);
+        char *out = reinterpret_cast<char *>(m_out);
+        m_out += std::to_chars(out, out + 24, value).ptr - out;
+    }
+    void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
+
+    // A JSON string as Qt's JSON writer makes it: the control characters, '"' and '\' escaped,
+    // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes.
+    void string(const QString &text)
+    {
+        const auto *units = reinterpret_cast<const char16_t *>(text.constData());
+        const qsizetype n = text.size();
+        reserve(2 + 6 * n); // the most the text can take once escaped
+        char8_t *out = m_out;
+        *out++ = u8'"';
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t u = units[i];
+            if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
+                *out++ = char8_t(u);
+            } else if (u >= 0x80 && u < 0x800) {
+                *out++ = char8_t(0xc0 | (u >> 6));
+                *out++ = char8_t(0x80 | (u & 0x3f));
+            } else {
+                out = special(units, i, n, out);
+            }
+        }
+        *out++ = u8'"';
+        m_out = out;
+    }
+
+    // "yyyy-MM-ddTHH:mm:ssZ" of the moment in UTC, as json::encodeDate writes it.
+    void date(const QDateTime &value)
+    {
+        if (value.isValid()) {
+            const qint64 msecs = value.toMSecsSinceEpoch();
+            qint64 seconds = msecs / 1000;
+            if (msecs % 1000 < 0)
+                --seconds;
+            qint64 days = seconds / 86400;
+            qint64 second = seconds % 86400;
+            if (second < 0) {
+                second += 86400;
+                --days;
+            }
+            // Civil date of a day count since 1970-01-01 (proleptic Gregorian).
+            const qint64 z = days + 719468;
+            const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+            const qint64 doe = z - era * 146097;
+            const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+            const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+            const qint64 mp = (5 * doy + 2) / 153;
+            const qint64 day = doy - (153 * mp + 2) / 5 + 1;
+            const qint64 month = mp < 10 ? mp + 3 : mp - 9;
+            const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+            // Four-digit years only; any other goes through the general formatting.
+            if (year >= 1 && year <= 9999) {
+                reserve(22);
+                char8_t *out = m_out;
+                const auto two = [&](qint64 v) {
+                    *out++ = char8_t('0' + v / 10);
+                    *out++ = char8_t('0' + v % 10);
+                };
+                *out++ = u8'"';
+                two(year / 100);
+                two(year % 100);
+                *out++ = u8'-';
+                two(month);
+                *out++ = u8'-';
+                two(day);
+                *out++ = u8'T';
+                two(second / 3600);
+                *out++ = u8':';
+                two(second / 60 % 60);
+                *out++ = u8':';
+                two(second % 60);
+                *out++ = u8'Z';
+                *out++ = u8'"';
+                m_out = out;
+                return;
+            }
+        }
+        string(json::encodeDate(value));
+    }
+
+private:
+    // One unit (or surrogate pair, advancing i) that is neither printable ASCII nor two bytes
+    // of UTF-8.
+    static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
+    {
+        static const char hex[] = "0123456789abcdef";
+        const char16_t u = units[i];
+        const auto escape = [&](char16_t v) {
+            *out++ = u8'\\';
+            *out++ = u8'u';
+            *out++ = char8_t(hex[(v >> 12) & 0xf]);
+            *out++ = char8_t(hex[(v >> 8) & 0xf]);
+            *out++ = char8_t(hex[(v >> 4) & 0xf]);
+            *out++ = char8_t(hex[v & 0xf]);
+        };
+        if (u < 0x80) {
+            *out++ = u8'\\';
+            switch (u) {
+            case '"': *out++ = u8'"'; break;
+            case '\\': *out++ = u8'\\'; break;
+            case '\b': *out++ = u8'b'; break;
+            case '\f': *out++ = u8'f'; break;
+            case '\n': *out++ = u8'n'; break;
+            case '\r': *out++ = u8'r'; break;
+            case '\t': *out++ = u8't'; break;
+            default: --out; escape(u);
+            }
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
+            const char32_t c = QChar::surrogateToUcs4(u, units[++i]);
+            *out++ = char8_t(0xf0 | (c >> 18));
+            *out++ = char8_t(0x80 | ((c >> 12) & 0x3f));
+            *out++ = char8_t(0x80 | ((c >> 6) & 0x3f));
+            *out++ = char8_t(0x80 | (c & 0x3f));
+        } else if (QChar::isSurrogate(u)) {
+            escape(u);
+        } else {
+            *out++ = char8_t(0xe0 | (u >> 12));
+            *out++ = char8_t(0x80 | ((u >> 6) & 0x3f));
+            *out++ = char8_t(0x80 | (u & 0x3f));
+        }
+        return out;
+    }
+
+    char8_t *base() { return reinterpret_cast<char8_t *>(m_buffer.data()); }
+
+    // Room for `extra` more bytes at the cursor.
+    void reserve(qsizetype extra)
+    {
+        if (m_end - m_out >= extra)
+            return;
+        const qsizetype used = qsizetype(m_out - base());
+        m_buffer.resize(qMax(used * 2, used + extra));
+        m_out = base() + used;
+        m_end = base() + m_buffer.size();
+    }
+
+    QByteArray m_buffer;
+    char8_t *m_out;
+    char8_t *m_end;
+};
+
+template<class T>
+void writeValue(Writer &w, const T &value, int level);
+
+// Writes field I of a record as a member, unless it is an absent optional; `first` says whether
+// a member was written before it.
+template<class R, size_t I>
+void writeMember(Writer &w, const R &record, int level, bool &first)
+{
+    constexpr auto field = std::get<I>(R::fields());
+    const auto &value = record.*(field.member);
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (json::IsOptional<T>::value) {
+        if (!value.has_value())
+            return;
+    }
+    w.raw(first ? std::string_view("\n") : std::string_view(",\n"));
+    first = false;
+    w.indent(level);
+    w.key(field.name);
+    if constexpr (json::IsOptional<T>::value)
+        writeValue(w, *value, level);
+    else
+        writeValue(w, value, level);
+}
+
+template<class R>
+using MemberWriter = void (*)(Writer &, const R &, int, bool &);
+
+// The record's member writers in the order of their keys, as QJsonObject keeps them (the names
+// are ASCII, so byte order is the order of their UTF-16 text).
+template<class R, size_t... I>
+auto sortedMembers(std::index_sequence<I...>)
+{
+    constexpr auto fields = R::fields();
+    std::array<std::pair<std::string_view, MemberWriter<R>>, sizeof...(I)> members{
+        std::pair<std::string_view, MemberWriter<R>>{std::get<I>(fields).name, &writeMember<R, I>}...};
+    std::sort(members.begin(), members.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    return members;
+}
+
+template<ClinicRecord R>
+void writeRecord(Writer &w, const R &record, int level)
+{
+    static const auto members =
+        sortedMembers<R>(std::make_index_sequence<std::tuple_size_v<decltype(R::fields())>>());
+    w.raw('{');
+    bool first = true;
+    for (const auto &member : members)
+        member.second(w, record, level + 1, first);
+    w.newLine(level);
+    w.raw('}');
+}
+
+template<class T>
+void writeValue(Writer &w, const T &value, int level)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        w.string(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        w.boolean(value);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        w.integer(value);
+    } else if constexpr (std::is_same_v<T, QDateTime>) {
+        w.date(value);
+    } else if constexpr (ClinicEnum<T>) {
+        w.string(rawValue(value));
+    } else if constexpr (ClinicRecord<T>) {
+        writeRecord(w, value, level);
+    } else if constexpr (json::IsList<T>::value) {
+        w.raw('[');
+        bool first = true;
+        for (const auto &element : value) {
+            w.raw(first ? std::string_view("\n") : std::string_view(",\n"));
+            first = false;
+            w.indent(level + 1);
+            writeValue(w, element, level + 1);
+        }
+        w.newLine(level);
+        w.raw(']');
+    } else {
+        static_assert(sizeof(T) == 0, "no JSON form for this type");
+    }
+}
+
+} // namespace
+
+QByteArray writeClinicMockJson(const ClinicMockSnapshot &db)
+{
+    // Roughly what a record takes, so the buffer grows rarely.
+    const qsizetype records = db.appointments.size() + db.customers.size() + db.chatMessages.size()
+        + db.chatThreads.size() + db.visitHistory.size() + db.dailyCheckIns.size() + db.orders.size()
+        + db.carePlans.size() * 4 + db.reminders.size() + db.preRegistrations.size();
+    Writer w(4096 + records * 512);
+    writeRecord(w, db, 0);
+    w.raw('\n');
+    return w.take();
+}
+
+} // namespace vessora::clinic
