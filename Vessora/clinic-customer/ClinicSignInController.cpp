@@ -1,6 +1,7 @@
 #include "ClinicSignInController.h"
 
 #include "BuildSettings.h"
+#include "core/Characters.h"
 
 namespace vessora::clinic_customer {
 
@@ -61,7 +62,7 @@ bool ClinicSignInController::verifyEnabled() const
 
 void ClinicSignInController::updateVerifyEnabled()
 {
-    const bool enabled = !working() && m_otpCode.trimmed().size() >= 6;
+    const bool enabled = !working() && core::characterCount(m_otpCode.trimmed()) >= 6;
     if (enabled == m_verifyEnabled)
         return;
     m_verifyEnabled = enabled;

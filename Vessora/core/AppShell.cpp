@@ -1,8 +1,7 @@
 #include "core/AppShell.h"
 
+#include "core/Characters.h"
 #include "core/RootController.h"
-
-#include <QTextBoundaryFinder>
 
 namespace vessora::core {
 
@@ -11,18 +10,9 @@ QString AppShell::brandWord()
     return RootController::kBrandWord;
 }
 
-int AppShell::characterCount(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
-
 bool AppShell::canUnlock(const QString &pin)
 {
-    return characterCount(pin) == kPinLength;
+    return core::characterCount(pin) == kPinLength;
 }
 
 QString AppShell::displayVersion(const QString &version, const QString &build)

@@ -29,7 +29,6 @@ public:
     // The unlock button is enabled only for exactly six characters, whatever they are
     // (a character is what the user sees as one: a letter with its marks, an emoji).
     Q_INVOKABLE static bool canUnlock(const QString &pin);
-    static int characterCount(const QString &text);
 
     // "1.4 (27)".
     Q_INVOKABLE static QString displayVersion(const QString &version, const QString &build);

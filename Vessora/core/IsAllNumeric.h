@@ -10,7 +10,4 @@ namespace vessora::core {
 // own length rules.
 bool isAllNumeric(const QString &text);
 
-// The number of user-perceived characters (grapheme clusters) of the text.
-qsizetype characterCount(const QString &text);
-
 } // namespace vessora::core

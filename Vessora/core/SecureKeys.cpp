@@ -1,5 +1,6 @@
 #include "core/SecureKeys.h"
 
+#include "core/Characters.h"
 #include "core/IsAllNumeric.h"
 #include "platform/Crypto.h"
 #include "platform/SecretStore.h"

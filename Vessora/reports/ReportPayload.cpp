@@ -1,8 +1,9 @@
 #include "reports/ReportPayload.h"
 
+#include "core/Characters.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTextBoundaryFinder>
 #include <QTimeZone>
 
 namespace vessora::reports {
@@ -37,24 +38,17 @@ QString reportTitle(const QString &text, ReportKind kind)
         ++lineEnd;
     const QString line = trimmed.left(lineEnd).trimmed();
 
-    // Walk grapheme clusters: stop just after the first stop mark, or after 140 clusters.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
+    // Walk whole characters: stop just after the first stop mark, or after 140 characters.
     qsizetype start = 0;
-    qsizetype cut = line.size();
-    int clusters = 0;
-    while (start < line.size()) {
-        qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            next = line.size();
-        ++clusters;
-        const QStringView cluster = QStringView(line).mid(start, next - start);
-        if (cluster == u"." || cluster == u"!" || cluster == u"?" || clusters == kTitleLength) {
-            cut = next;
-            break;
-        }
-        start = next;
+    int characters = 0;
+    for (const qsizetype end : core::characterEnds(line)) {
+        ++characters;
+        const QStringView character = QStringView(line).mid(start, end - start);
+        if (character == u"." || character == u"!" || character == u"?" || characters == kTitleLength)
+            return line.left(end);
+        start = end;
     }
-    return line.left(cut);
+    return line;
 }
 
 QString reportTimestamp(const QDateTime &moment)

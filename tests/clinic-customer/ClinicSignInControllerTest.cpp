@@ -73,10 +73,12 @@ TEST(ClinicSignIn, VerifyNeedsSixCharactersOnceTrimmed)
 {
     const std::pair<const char *, bool> cases[] = {
         {"48291", false}, {"      ", false}, {" \n48291 ", false}, {"482915", true}, {"  482915  ", true}, {"1234567", true},
+        // Characters, not UTF-16 units: an emoji or a flag is one character.
+        {"4829\U0001F600", false}, {"48291\U0001F600", true}, {"482\U0001F1FB\U0001F1F3", false},
     };
     SignInSheet s;
     for (const auto &[code, enabled] : cases) {
-        s.sheet.setOtpCode(QString::fromLatin1(code));
+        s.sheet.setOtpCode(QString::fromUtf8(code));
         EXPECT_EQ(s.sheet.verifyEnabled(), enabled) << '"' << code << '"';
     }
 }

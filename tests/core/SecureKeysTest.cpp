@@ -1,4 +1,5 @@
 // The vault key and PIN verifier rules over the in-memory secret store, and the numeric text test.
+#include "core/Characters.h"
 #include "core/IsAllNumeric.h"
 #include "core/SecureKeys.h"
 #include "support/FakePlatform.h"
