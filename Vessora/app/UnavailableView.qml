@@ -5,8 +5,10 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Settings
 
-// Stands in for the whole app when the journal could not be opened, for the rest of the run.
-// Its one action leads to the diagnostics screen, pushed onto this screen's own stack.
+// Stands in for the whole app while the journal could not be opened. It names the desktop
+// keyring when that is what failed; "Try again" runs the store's opening again (the root moves
+// on once it succeeds), and the report link leads to the diagnostics screen, pushed onto this
+// screen's own stack.
 StackView {
     id: stack
     objectName: "unavailableView"
@@ -54,17 +56,20 @@ StackView {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: qsTrId("unavailable.title")
+                        text: stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
+                                                        : qsTrId("unavailable.title")
                         font: LUMAEType.fixedSerif(24, Font.Bold)
                         color: LUMAEPalette.plum
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
                     Text {
+                        objectName: "unavailableDescription"
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: qsTrId("unavailable.description")
+                        text: stack.store.keyringNeeded ? qsTrId("unavailable.keyring_description")
+                                                        : qsTrId("unavailable.description")
                         font: LUMAEType.subheadline
                         lineHeight: 1.15
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
@@ -72,6 +77,16 @@ StackView {
                         Accessible.name: text
                     }
                 }
+            }
+
+            LUMAEPrimaryPillButton {
+                objectName: "unavailableRetryButton"
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: parent.width - 64
+                title: qsTrId("unavailable.retry")
+                Accessible.description: qsTrId("unavailable.a11y.retry_hint")
+                onAction: stack.store.retryOpen()
             }
 
             Button {

@@ -11,11 +11,13 @@
 
 #include <QCoro/QCoroFuture>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vessora::core {
 
 const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
+const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
 const char *const AppStore::kErrorConfigurePin = QT_TRID_NOOP("error.configure_pin");
@@ -61,23 +63,39 @@ void AppStore::startScheduleReminders(bool requestAuthorization)
 
 void AppStore::open()
 {
+    using Presence = platform::AppFiles::Presence;
     platform::AppFiles &files = *m_platform.files;
     const QString path = EncryptedVault::journalPath(files);
-    const bool fileExists = files.exists(path);
+    // Only a file that is known not to exist means a first start. When the journal cannot even
+    // be looked for (a folder on the way unreadable, or a file), nothing is made or changed for
+    // it: no key, no file, no PIN verifier.
+    const Presence presence = files.presence(path);
+    if (presence == Presence::Unknown) {
+        failOpen(false);
+        return;
+    }
+    // A save killed at the wrong moment leaves its temporary copy beside the file: an older or
+    // newer journal that still decrypts, which nothing ever reads.
+    files.removeWriteLeftovers(path);
 
     // A new key is made only while there is no journal file.
-    auto key = m_keys.vaultKey(fileExists);
+    auto key = m_keys.vaultKey(presence == Presence::Present);
     if (!key) {
-        failOpen();
+        failOpen(key.error());
         return;
     }
     EncryptedVault vault(files, path, *key);
 
     Journal journal;
-    if (files.exists(path)) {
+    const Presence again = files.presence(path);
+    if (again == Presence::Unknown) {
+        failOpen(false);
+        return;
+    }
+    if (again == Presence::Present) {
         auto loaded = vault.load();
         if (!loaded) {
-            failOpen();
+            failOpen(false);
             return;
         }
         journal = std::move(loaded).value();
@@ -88,18 +106,47 @@ void AppStore::open()
 
     auto verifier = m_keys.readData(QString::fromLatin1(SecureKeys::kPinVerifierAccount));
     if (!verifier) {
-        failOpen();
+        failOpen(verifier.error());
         return;
     }
     setHasPIN(verifier->has_value());
     setLocked(m_hasPIN);
+    setKeyringNeeded(false);
     setReady(true);
 }
 
-void AppStore::failOpen()
+void AppStore::failOpen(bool keyring)
 {
-    // Nothing is written, deleted or replaced; the next launch tries again.
-    setError(kErrorVaultOpen, Diagnostics::Code::vaultOpenFailed);
+    // Nothing is written, deleted or replaced; a retry or the next launch tries again.
+    setKeyringNeeded(keyring);
+    setError(keyring ? kErrorKeyringUnavailable : kErrorVaultOpen, Diagnostics::Code::vaultOpenFailed);
+}
+
+void AppStore::failOpen(const SecurityError &error)
+{
+    // The keyring refused, was cancelled or is missing; a key of the wrong size, or no key for
+    // an existing journal, is the journal's own trouble.
+    failOpen(error.kind == SecurityError::Kind::keychain);
+}
+
+bool AppStore::retryOpen()
+{
+    if (m_ready)
+        return true;
+    open();
+    if (m_ready && m_errorMessageKey
+        && (*m_errorMessageKey == QLatin1String(kErrorVaultOpen)
+            || *m_errorMessageKey == QLatin1String(kErrorKeyringUnavailable)))
+        setErrorMessage(std::nullopt);
+    return m_ready;
+}
+
+void AppStore::setKeyringNeeded(bool needed)
+{
+    if (m_keyringNeeded == needed)
+        return;
+    m_keyringNeeded = needed;
+    emit keyringNeededChanged();
 }
 
 Diagnostics *AppStore::diagnostics() const
@@ -286,13 +333,18 @@ bool AppStore::saveToggledFavorite(bool isFavoriteNow, const QString &tag)
 bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QDateTime> &lastPeriodStart,
                                   const QString &pin)
 {
-    bool storedPIN = false;
+    // A store that did not open changes nothing, the keychain included.
+    if (!m_ready || !m_vault)
+        return false;
+    // The verifier there before, put back should the journal save fail.
+    std::optional<std::optional<QByteArray>> previousVerifier;
     if (!pin.isEmpty()) {
-        if (!m_keys.setPIN(pin)) {
+        auto previous = m_keys.readPINVerifier();
+        if (!previous || !m_keys.setPIN(pin)) {
             setError(kErrorOnboardingPin, std::nullopt);
             return false;
         }
-        storedPIN = true;
+        previousVerifier = *previous;
         setHasPIN(true);
     }
 
@@ -311,11 +363,14 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
         }
     });
 
-    if (!saved && storedPIN) {
+    if (!saved && previousVerifier) {
         // The journal was not onboarded: a retry without a PIN must not leave the user locked
-        // behind the PIN stored above. (It replaced any earlier verifier, so none is left.)
-        if (m_keys.removePINVerifier())
+        // behind the PIN stored above, and a verifier that was there before stays.
+        if (const auto &previous = *previousVerifier) {
+            (void)m_keys.writeData(*previous, QString::fromLatin1(SecureKeys::kPinVerifierAccount));
+        } else if (m_keys.removePINVerifier()) {
             setHasPIN(false);
+        }
     }
     return saved;
 }
@@ -337,9 +392,19 @@ double AppStore::nowSeconds() const
     return double(now().toMSecsSinceEpoch()) / 1000.0;
 }
 
-std::optional<QString> AppStore::lockoutRefusal(double nowSeconds) const
+std::optional<QString> AppStore::lockoutRefusal(double nowSeconds)
 {
-    const double retryAfter = m_platform.preferences->value(QString::fromLatin1(kPinRetryAfterPreference)).toDouble();
+    platform::Preferences &prefs = *m_platform.preferences;
+    const QString retryKey = QString::fromLatin1(kPinRetryAfterPreference);
+    double retryAfter = prefs.value(retryKey).toDouble();
+    // No lock-out the rules start runs longer than this; a later time came from a clock that
+    // was ahead. Stored back, so the minute counts from the first look, not from every look.
+    const double longest = nowSeconds + kLockoutSeconds;
+    if (retryAfter > longest) {
+        retryAfter = longest;
+        prefs.setValue(retryKey, retryAfter);
+        prefs.sync();
+    }
     if (retryAfter > nowSeconds)
         return text(QString::fromLatin1(kErrorPinRateLimit));
     return std::nullopt;
@@ -416,7 +481,8 @@ QString AppStore::applyVerification(const Result<bool, SecurityError> &verified,
         return QString();
     }
 
-    qint64 failures = prefs.value(failuresKey).toLongLong() + 1;
+    // A count outside what the rules reach (edited, or damaged) is read as the nearest in reach.
+    qint64 failures = std::clamp<qint64>(prefs.value(failuresKey).toLongLong(), 0, kMaxPinFailures - 1) + 1;
     prefs.setValue(failuresKey, failures);
     if (failures >= kMaxPinFailures) {
         prefs.setValue(retryKey, nowSeconds + kLockoutSeconds);

@@ -61,6 +61,9 @@ class AppStore : public QObject {
     // Empty when there is no error.
     Q_PROPERTY(QString errorMessageKey READ errorMessageKeyText NOTIFY errorMessageKeyChanged)
     Q_PROPERTY(bool hasVault READ hasVault NOTIFY vaultChanged)
+    // True while the store is not ready because the desktop keyring refused, was cancelled or
+    // is not there (rather than the journal itself being unreadable).
+    Q_PROPERTY(bool keyringNeeded READ keyringNeeded NOTIFY keyringNeededChanged)
 
 public:
     static constexpr auto kKeychainService = "com.mirovant.vessora";
@@ -75,6 +78,8 @@ public:
 
     // Error keys.
     static const char *const kErrorVaultOpen;
+    // The opening failed at the keyring: it is needed, and it can be tried again.
+    static const char *const kErrorKeyringUnavailable;
     static const char *const kErrorVaultSave;
     static const char *const kErrorOnboardingPin;
     static const char *const kErrorConfigurePin;
@@ -128,6 +133,7 @@ public:
     void setLanguageRaw(const QString &raw);
 
     bool hasVault() const { return m_vault.has_value(); }
+    bool keyringNeeded() const { return m_keyringNeeded; }
     const EncryptedVault *vault() const { return m_vault ? &*m_vault : nullptr; }
     const SecureKeys &keys() const { return m_keys; }
     const platform::Platform &platform() const { return m_platform; }
@@ -148,10 +154,15 @@ public:
     Q_INVOKABLE bool saveToggledFavorite(bool isFavoriteNow, const QString &tag);
 
     // Stores the PIN (when not empty), then saves the onboarded journal with the profile and the
-    // period days from the last period start up to today. A PIN stored by this call is removed
-    // again when the journal save fails.
+    // period days from the last period start up to today. When the journal save fails, the PIN
+    // verifier is put back as it was before the call (removed when there was none).
     bool completeOnboarding(const Profile &profile, const std::optional<QDateTime> &lastPeriodStart,
                             const QString &pin);
+
+    // Runs the opening again while the store is not ready (the unavailable screen's retry, once
+    // the keyring is unlocked or the folder readable again). On success the opening's error
+    // goes; on failure it shows again. Answers whether the store is ready.
+    Q_INVOKABLE bool retryOpen();
 
     // --- PIN ----------------------------------------------------------------------------------
     // Stores a new PIN verifier; false with "error.configure_pin" when refused.
@@ -193,6 +204,7 @@ signals:
     void reminderStatusKeyChanged();
     void errorMessageKeyChanged();
     void vaultChanged();
+    void keyringNeededChanged();
     void unlockingChanged();
     // The answer of an unlock started with startUnlock: empty on success, else the text to show.
     void unlockAnswered(const QString &message);
@@ -202,7 +214,10 @@ signals:
 
 private:
     void open();
-    void failOpen();
+    // The opening failed; `keyring` when it failed at the keyring itself.
+    void failOpen(bool keyring);
+    void failOpen(const SecurityError &error);
+    void setKeyringNeeded(bool needed);
     void setError(const char *key, std::optional<Diagnostics::Code> code);
     void setErrorMessageKey(const std::optional<QString> &key);
     void setReady(bool ready);
@@ -211,7 +226,9 @@ private:
     QDateTime now() const;
     // Unlocking in steps: the lock-out text while a lock-out runs (the PIN is not examined), and
     // the answer to a verification at `nowSeconds`, with the failure counters and the lock applied.
-    std::optional<QString> lockoutRefusal(double nowSeconds) const;
+    // A stored retry time further ahead than one lock-out is brought back to one lock-out from
+    // now (and stored so): a clock that ran ahead never locks the user out for longer.
+    std::optional<QString> lockoutRefusal(double nowSeconds);
     QString applyVerification(const Result<bool, SecurityError> &verified, double nowSeconds);
     double nowSeconds() const;
 
@@ -234,6 +251,7 @@ private:
     std::optional<EncryptedVault> m_vault;
     JournalReminders *m_reminders = nullptr;
     bool m_unlocking = false;
+    bool m_keyringNeeded = false;
 };
 
 } // namespace vessora::core

@@ -120,6 +120,17 @@ std::optional<OTAReleaseInfo> OTAReleaseInfo::fromJson(const QByteArray &json)
         return std::nullopt;
     if (!optionalString(object, "notes", release.notes) || !optionalString(object, "ipa_url", release.ipaURL))
         return std::nullopt;
+    if (version->size() > kMaxNameLength || build->size() > kMaxNameLength || manifestURL->size() > kMaxURLLength
+        || pageURL->size() > kMaxURLLength || (release.ipaURL && release.ipaURL->size() > kMaxURLLength))
+        return std::nullopt;
+    if (release.notes && release.notes->size() > kMaxNotesLength) {
+        // Cut short of the limit, never inside a surrogate pair, and say so with an ellipsis.
+        qsizetype cut = kMaxNotesLength - 1;
+        if (release.notes->at(cut - 1).isHighSurrogate())
+            --cut;
+        release.notes->truncate(cut);
+        release.notes->append(QChar(0x2026));
+    }
     release.version = *version;
     release.build = *build;
     release.manifestURL = *manifestURL;
@@ -214,6 +225,23 @@ UpdateManager::UpdateManager(const platform::Platform &platform, QUrl versionURL
     , m_currentBuild(platform.appInfo.buildNumber.value_or(QStringLiteral("1")))
     , m_versionURL(std::move(versionURL))
 {
+    compactCachedRelease();
+}
+
+void UpdateManager::compactCachedRelease()
+{
+    // A record within the limits takes a few kilobytes at most as JSON; only a larger cache is
+    // looked at, so a usual start does no more than read the value.
+    constexpr qsizetype kLargestCache = 64 * 1024;
+    const QString key = QString::fromLatin1(kLatestReleaseKey);
+    const QVariant stored = m_preferences->value(key);
+    if (!stored.isValid() || stored.toByteArray().size() <= kLargestCache)
+        return;
+    if (const auto release = OTAReleaseInfo::fromJson(stored.toByteArray()))
+        saveLatestRelease(*release);
+    else
+        m_preferences->remove(key);
+    m_preferences->sync();
 }
 
 QVariant UpdateManager::availableUpdateVariant() const

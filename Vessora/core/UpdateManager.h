@@ -45,12 +45,21 @@ public:
     QString pageURL;                // "page_url": the release web page
     std::optional<QString> ipaURL;  // "ipa_url": kept and cached, never opened
 
+    // What a record keeps of a feed, so no feed can bloat the preferences that cache it: notes
+    // are cut to kMaxNotesLength characters (ending in "…"); a record whose version or build is
+    // longer than kMaxNameLength, or whose addresses are longer than kMaxURLLength, does not
+    // decode (a number or an address cut short would be another one).
+    static constexpr qsizetype kMaxNotesLength = 4000;
+    static constexpr qsizetype kMaxNameLength = 64;
+    static constexpr qsizetype kMaxURLLength = 2048;
+
     bool operator==(const OTAReleaseInfo &) const = default;
 
     QString notesText() const { return notes.value_or(QString()); }
     bool hasNotes() const { return notes.has_value(); }
 
-    // Decodes a manifest; nothing when a required key is missing or a value is not a string.
+    // Decodes a manifest; nothing when a required key is missing, a value is not a string, or a
+    // value is beyond the limits above (the notes are cut instead).
     static std::optional<OTAReleaseInfo> fromJson(const QByteArray &json);
     // Compact JSON; "notes" and "ipa_url" only when present.
     QByteArray toJson() const;
@@ -162,6 +171,9 @@ signals:
 
 private:
     void useCachedRelease(bool userInitiated);
+    // A cached record an older build stored whole, however large the feed, is written again
+    // within the limits (or dropped when it no longer decodes).
+    void compactCachedRelease();
     void startBackgroundCheck();
     void setAvailableUpdate(std::optional<OTAReleaseInfo> release);
     void setBannerDismissed(bool dismissed);

@@ -1087,6 +1087,10 @@ Event codes: %3</translation>
         <source>The PIN couldn't be set. A PIN must be exactly 6 digits.</source>
         <translation>The PIN couldn't be set. A PIN must be exactly 6 digits.</translation>
     </message>
+    <message id="error.keyring_unavailable">
+        <source>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</source>
+        <translation>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</translation>
+    </message>
     <message id="error.onboarding_pin">
         <source>Your PIN couldn't be saved. Try again or continue without a PIN.</source>
         <translation>Your PIN couldn't be saved. Try again or continue without a PIN.</translation>
@@ -2821,13 +2825,29 @@ Event codes: %3</translation>
         <source>Opens the diagnostics screen.</source>
         <translation>Opens the diagnostics screen.</translation>
     </message>
+    <message id="unavailable.a11y.retry_hint">
+        <source>Opens the journal again.</source>
+        <translation>Opens the journal again.</translation>
+    </message>
     <message id="unavailable.description">
-        <source>The encrypted journal on this device could not be opened. Nothing was changed or deleted; try opening the app again.</source>
-        <translation>The encrypted journal on this device could not be opened. Nothing was changed or deleted; try opening the app again.</translation>
+        <source>The encrypted journal on this device could not be opened. Nothing was changed or deleted. Try again, or send a diagnostics report.</source>
+        <translation>The encrypted journal on this device could not be opened. Nothing was changed or deleted. Try again, or send a diagnostics report.</translation>
+    </message>
+    <message id="unavailable.keyring_description">
+        <source>Your journal is encrypted with a key kept in the desktop keyring, the system's password store. Unlock the keyring or allow access when asked, then try again. If no keyring is installed, install one and sign in again. Nothing was changed or deleted.</source>
+        <translation>Your journal is encrypted with a key kept in the desktop keyring, the system's password store. Unlock the keyring or allow access when asked, then try again. If no keyring is installed, install one and sign in again. Nothing was changed or deleted.</translation>
+    </message>
+    <message id="unavailable.keyring_title">
+        <source>The desktop keyring is needed</source>
+        <translation>The desktop keyring is needed</translation>
     </message>
     <message id="unavailable.report">
         <source>Send a diagnostics report</source>
         <translation>Send a diagnostics report</translation>
+    </message>
+    <message id="unavailable.retry">
+        <source>Try again</source>
+        <translation>Try again</translation>
     </message>
     <message id="unavailable.title">
         <source>Journal unavailable</source>

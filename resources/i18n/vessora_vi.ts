@@ -1079,6 +1079,10 @@ Mã sự kiện: %3</translation>
         <source>Không đặt được mã PIN. Mã PIN phải gồm đúng 6 chữ số.</source>
         <translation>Không đặt được mã PIN. Mã PIN phải gồm đúng 6 chữ số.</translation>
     </message>
+    <message id="error.keyring_unavailable">
+        <source>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</source>
+        <translation>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</translation>
+    </message>
     <message id="error.onboarding_pin">
         <source>Không lưu được mã PIN. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</source>
         <translation>Không lưu được mã PIN. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</translation>
@@ -2807,13 +2811,29 @@ Mã sự kiện: %3</translation>
         <source>Mở màn hình chẩn đoán.</source>
         <translation>Mở màn hình chẩn đoán.</translation>
     </message>
+    <message id="unavailable.a11y.retry_hint">
+        <source>Mở lại nhật ký.</source>
+        <translation>Mở lại nhật ký.</translation>
+    </message>
     <message id="unavailable.description">
-        <source>Không thể mở nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn không bị thay đổi hay xoá; hãy thử mở lại ứng dụng.</source>
-        <translation>Không thể mở nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn không bị thay đổi hay xoá; hãy thử mở lại ứng dụng.</translation>
+        <source>Không thể mở nhật ký đã mã hoá trên thiết bị này. Không có gì bị thay đổi hay xoá. Hãy thử lại, hoặc gửi báo cáo chẩn đoán.</source>
+        <translation>Không thể mở nhật ký đã mã hoá trên thiết bị này. Không có gì bị thay đổi hay xoá. Hãy thử lại, hoặc gửi báo cáo chẩn đoán.</translation>
+    </message>
+    <message id="unavailable.keyring_description">
+        <source>Nhật ký của bạn được mã hoá bằng một khoá cất trong kho khoá của máy tính, nơi hệ thống lưu mật khẩu. Hãy mở khoá kho hoặc cho phép truy cập khi được hỏi, rồi thử lại. Nếu máy chưa có kho khoá nào, hãy cài một kho khoá rồi đăng nhập lại. Không có gì bị thay đổi hay xoá.</source>
+        <translation>Nhật ký của bạn được mã hoá bằng một khoá cất trong kho khoá của máy tính, nơi hệ thống lưu mật khẩu. Hãy mở khoá kho hoặc cho phép truy cập khi được hỏi, rồi thử lại. Nếu máy chưa có kho khoá nào, hãy cài một kho khoá rồi đăng nhập lại. Không có gì bị thay đổi hay xoá.</translation>
+    </message>
+    <message id="unavailable.keyring_title">
+        <source>Cần có kho khoá của máy tính</source>
+        <translation>Cần có kho khoá của máy tính</translation>
     </message>
     <message id="unavailable.report">
         <source>Gửi báo cáo chẩn đoán</source>
         <translation>Gửi báo cáo chẩn đoán</translation>
+    </message>
+    <message id="unavailable.retry">
+        <source>Thử lại</source>
+        <translation>Thử lại</translation>
     </message>
     <message id="unavailable.title">
         <source>Không mở được nhật ký</source>

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace vessora::core;
@@ -112,6 +113,8 @@ TEST_F(AppStoreTest, OpenFailuresLeaveTheStoreNotReady)
     struct Case {
         const char *name;
         std::function<void(Device &)> arrange;
+        const char *errorKey;
+        bool keyringNeeded;
     };
     const Case cases[] = {
         {"tampered file",
@@ -119,23 +122,74 @@ TEST_F(AppStoreTest, OpenFailuresLeaveTheStoreNotReady)
              t.savedStore();
              QByteArray &bytes = t.fake.files.files[t.journalPath()];
              bytes[20] = char(bytes[20] ^ 1);
-         }},
+         },
+         "error.vault_open", false},
         {"short key item",
          [](Device &t) {
              t.savedStore();
              t.fake.secrets.items.insert({kService, kVaultKey}, QByteArray(16, 'k'));
-         }},
-        {"keychain read error", [](Device &t) { t.fake.secrets.failReadCode = 7; }},
+         },
+         "error.vault_open", false},
+        // The keyring refused, was cancelled or is not running: it is named, for a new user too.
+        {"keychain read error, new user", [](Device &t) { t.fake.secrets.failReadCode = 7; },
+         "error.keyring_unavailable", true},
+        {"keychain read error, journal there",
+         [](Device &t) {
+             t.savedStore();
+             t.fake.secrets.failReadCode = 7;
+         },
+         "error.keyring_unavailable", true},
+        {"keychain write error, new user", [](Device &t) { t.fake.secrets.failWriteCode = 9; },
+         "error.keyring_unavailable", true},
     };
     for (const Case &c : cases) {
         Device t;
         c.arrange(t);
         const auto files = t.fake.files.files;
+        const auto items = t.fake.secrets.items;
         auto store = t.makeStore();
         EXPECT_FALSE(store->ready()) << c.name;
-        EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_open")) << c.name;
+        EXPECT_EQ(store->errorMessageKey(), QString::fromLatin1(c.errorKey)) << c.name;
+        EXPECT_EQ(store->errorMessage(), t.textOf(c.errorKey)) << c.name;
+        EXPECT_EQ(store->keyringNeeded(), c.keyringNeeded) << c.name;
         EXPECT_EQ(t.fake.files.files, files) << c.name;
+        EXPECT_EQ(t.fake.secrets.items, items) << c.name;
     }
+}
+
+TEST_F(AppStoreTest, ARetryOpensOnceTheKeyringAnswers)
+{
+    // A new user whose keyring first refuses (locked, the prompt cancelled), then answers.
+    fake.secrets.failReadCode = 2;
+    auto store = makeStore();
+    ASSERT_FALSE(store->ready());
+    ASSERT_TRUE(store->keyringNeeded());
+    QSignalSpy readyChanged(store.get(), &AppStore::readyChanged);
+    QSignalSpy keyringChanged(store.get(), &AppStore::keyringNeededChanged);
+
+    // Still refused: the same error shows again and nothing is made.
+    store->setErrorMessage(std::nullopt);
+    EXPECT_FALSE(store->retryOpen());
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.keyring_unavailable"));
+    EXPECT_TRUE(fake.secrets.items.isEmpty());
+    EXPECT_EQ(readyChanged.count(), 0);
+    EXPECT_EQ(keyringChanged.count(), 0);
+
+    // Answers now: the key is made, the store is ready and its error is gone.
+    fake.secrets.failReadCode = 0;
+    EXPECT_TRUE(store->retryOpen());
+    EXPECT_TRUE(store->ready());
+    EXPECT_FALSE(store->keyringNeeded());
+    EXPECT_FALSE(store->errorMessage().has_value());
+    EXPECT_FALSE(store->errorMessageKey().has_value());
+    EXPECT_EQ(fake.secrets.items.value({kService, kVaultKey}).size(), 32);
+    EXPECT_EQ(readyChanged.count(), 1);
+    EXPECT_EQ(keyringChanged.count(), 1);
+    EXPECT_TRUE(store->save([](Journal &j) { j.onboarded = true; }));
+
+    // A ready store has nothing to retry.
+    EXPECT_TRUE(store->retryOpen());
+    EXPECT_EQ(readyChanged.count(), 1);
 }
 
 TEST_F(AppStoreTest, AVerifierWithoutAFileStartsLocked)
@@ -255,6 +309,31 @@ TEST_F(AppStoreTest, OnboardingWithAPin)
     EXPECT_TRUE(store->onboarded());
 }
 
+TEST_F(AppStoreTest, AFailedOnboardingSaveKeepsTheVerifierThatWasThere)
+{
+    // A verifier left from an earlier install, no journal file.
+    storeVerifier(QStringLiteral("135790"));
+    const QByteArray before = fake.secrets.items.value({kService, kVerifier});
+    auto store = makeStore();
+    ASSERT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+
+    fake.files.failWrites = true;
+    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_FALSE(store->onboarded());
+    EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), before);
+    EXPECT_TRUE(store->hasPIN());
+    store->setLocked(true);
+    EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+
+    // A verifier that cannot be read first stores nothing.
+    fake.files.failWrites = false;
+    fake.secrets.failReadCode = 3;
+    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin"));
+    EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), before);
+    EXPECT_FALSE(store->onboarded());
+}
+
 TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
 {
     auto store = makeStore();
@@ -352,6 +431,46 @@ TEST_F(AppStoreTest, WrongPinsCountAcrossRestarts)
     // The lock-out itself also survives a restart.
     auto restarted = makeStore();
     EXPECT_EQ(restarted->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+}
+
+// A clock that was ahead (or an edited settings file) never locks the user out for longer than
+// one lock-out, and a count out of reach is read as the nearest in reach.
+TEST_F(AppStoreTest, AStoredRetryTimeBeyondOneLockOutIsBroughtBackToIt)
+{
+    storeVerifier(QStringLiteral("135790"));
+    const double tenYears = 10 * 365.25 * 24 * 3600;
+    struct Case {
+        const char *name;
+        double storedAhead; // seconds after now
+        double expectedAhead;
+    };
+    const Case cases[] = {
+        {"ten years ahead", tenYears, 60},
+        {"a second too far", 61, 60},
+        {"infinitely far", std::numeric_limits<double>::infinity(), 60},
+        {"one lock-out ahead", 60, 60},
+        {"half a lock-out ahead", 30, 30},
+    };
+    for (const Case &c : cases) {
+        Device t;
+        t.storeVerifier(QStringLiteral("135790"));
+        t.fake.preferences.setValue(QStringLiteral("pin-retry-after"), t.nowSeconds() + c.storedAhead);
+        auto store = t.makeStore();
+        EXPECT_EQ(store->unlock(QStringLiteral("135790")), t.textOf("error.pin_rate_limit")) << c.name;
+        EXPECT_DOUBLE_EQ(t.retryAfter(), t.nowSeconds() + c.expectedAhead) << c.name;
+        // Looking again later does not push the end along.
+        t.fake.clock.advance(std::chrono::seconds(20));
+        EXPECT_EQ(store->unlock(QStringLiteral("135790")), t.textOf("error.pin_rate_limit")) << c.name;
+        t.fake.clock.advance(std::chrono::milliseconds(qint64(c.expectedAhead * 1000) - 20000 + 1000));
+        EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty()) << c.name;
+    }
+
+    // A count below zero cannot buy more than five wrong PINs.
+    fake.preferences.setValue(QStringLiteral("pin-failures"), qint64(-1000000));
+    auto store = makeStore();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch")) << i;
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
 }
 
 TEST_F(AppStoreTest, UnreadableOrMissingVerifier)

@@ -27,8 +27,10 @@ class AppQmlFixture : public QObject {
 public:
     using QObject::QObject;
 
-    // options: ready (true), onboarded (true), pin ("" for none; a PIN also locks the store),
-    // language ("vi"), update ({version, build, notes} offered by the manifest; none when absent).
+    // options: ready (true; false: the keyring refuses every read), newUser (false; true: no
+    // journal saved before), damagedJournal (false; true: the saved journal is tampered with),
+    // onboarded (true), pin ("" for none; a PIN also locks the store), language ("vi"), update
+    // ({version, build, notes} offered by the manifest; none when absent).
     Q_INVOKABLE QObject *makeController(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -36,10 +38,14 @@ public:
         d.fake.preferences.setValue(QStringLiteral("app-language"), options.value(QStringLiteral("language"), QStringLiteral("vi")));
         d.platform = d.fake.platform();
         d.diagnostics = std::make_unique<core::Diagnostics>(d.platform);
-        {
+        if (!options.value(QStringLiteral("newUser"), false).toBool()) {
             core::AppStore first(d.platform, d.diagnostics.get());
             const bool onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
             first.save([onboarded](core::Journal &journal) { journal.onboarded = onboarded; });
+        }
+        if (options.value(QStringLiteral("damagedJournal"), false).toBool()) {
+            QByteArray &bytes = d.fake.files.files[core::EncryptedVault::journalPath(d.fake.files)];
+            bytes[20] = char(bytes[20] ^ 1);
         }
         const QString pin = options.value(QStringLiteral("pin")).toString();
         if (!pin.isEmpty())
@@ -83,6 +89,15 @@ public:
                                                                           : ScenePhase::Background);
     }
 
+    // Lets the controller's keyring answer again (true) or refuse every read (false).
+    Q_INVOKABLE void setKeyringAnswers(QObject *controller, bool answers)
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() == controller)
+                device->fake.secrets.failReadCode = answers ? 0 : -25308;
+        }
+    }
+
     // How many manifest requests the controller's update checker made.
     Q_INVOKABLE int manifestRequests(QObject *controller) const
     {
@@ -91,6 +106,15 @@ public:
                 return int(device->fake.http.requests.size());
         }
         return -1;
+    }
+
+    // Makes the controller's journal writes fail (true) or work again (false).
+    Q_INVOKABLE void failWrites(QObject *controller, bool fail)
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() == controller)
+                device->fake.files.failWrites = fail;
+        }
     }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).

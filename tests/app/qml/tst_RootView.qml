@@ -44,7 +44,7 @@ Item {
             // The failed open shows its error first; once it is dismissed the link takes taps.
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
-            compare(findChild(alert.contentItem, "errorAlertMessage").text, root.store.text("error.vault_open"))
+            compare(findChild(alert.contentItem, "errorAlertMessage").text, root.store.text("error.keyring_unavailable"))
             mouseClick(findChild(alert.contentItem, "errorAlertButton"))
             tryCompare(alert, "visible", false)
             mouseClick(findChild(root, "unavailableReportLink"))
@@ -53,6 +53,55 @@ Item {
             compare(pushed.store, root.store)
             compare(pushed.diagnostics, root.controller.diagnostics)
             verify(pushed.diagnostics.events.indexOf("vaultOpenFailed") >= 0)
+        }
+
+        function dismissAlert(root) {
+            const alert = findChild(root, "errorAlert")
+            tryCompare(alert, "opened", true)
+            mouseClick(findChild(alert.contentItem, "errorAlertButton"))
+            tryCompare(alert, "visible", false)
+        }
+
+        // A new user whose desktop keyring is locked, refused or cancelled is told that the
+        // keyring is needed, and "Try again" opens the journal once it answers, without a restart.
+        function test_aNewUserWithoutAKeyringIsToldSoAndCanTryAgain() {
+            const root = makeRoot({ ready: false, newUser: true, language: "en" })
+            const alert = findChild(root, "errorAlert")
+            tryCompare(alert, "opened", true)
+            compare(findChild(alert.contentItem, "errorAlertMessage").text,
+                    Localization.text("error.keyring_unavailable", "en"))
+            dismissAlert(root)
+            compare(findChild(root, "unavailableTitle").text, Localization.text("unavailable.keyring_title", "en"))
+            compare(findChild(root, "unavailableDescription").text,
+                    Localization.text("unavailable.keyring_description", "en"))
+            const retry = findChild(root, "unavailableRetryButton")
+            compare(retry.title, Localization.text("unavailable.retry", "en"))
+
+            // Still refused: the screen stays and says so again.
+            mouseClick(retry)
+            tryCompare(alert, "opened", true)
+            compare(root.controller.screen, RootController.Unavailable)
+            dismissAlert(root)
+
+            // The keyring answers: onboarding follows, with no error left.
+            fixture.setKeyringAnswers(root.controller, true)
+            mouseClick(findChild(root, "unavailableRetryButton"))
+            tryCompare(root.controller, "screen", RootController.Onboarding)
+            verify(root.store.ready)
+            tryVerify(() => findChild(root, "onboardingView") !== null)
+            verify(!root.controller.showErrorAlert)
+        }
+
+        // A damaged journal keeps the general texts; trying again changes nothing.
+        function test_aDamagedJournalKeepsTheGeneralTexts() {
+            const root = makeRoot({ ready: true, damagedJournal: true })
+            dismissAlert(root)
+            compare(findChild(root, "unavailableTitle").text, root.store.text("unavailable.title"))
+            compare(findChild(root, "unavailableDescription").text, root.store.text("unavailable.description"))
+            mouseClick(findChild(root, "unavailableRetryButton"))
+            tryCompare(findChild(root, "errorAlert"), "opened", true)
+            compare(root.store.errorMessage, root.store.text("error.vault_open"))
+            compare(root.controller.screen, RootController.Unavailable)
         }
 
         function test_bannerShowsReleaseAndDismissHidesItUntilTheNextCheck() {
