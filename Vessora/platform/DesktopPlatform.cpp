@@ -14,6 +14,9 @@ DesktopPlatform::DesktopPlatform(const Options &options)
     , m_notifications(std::make_unique<DesktopNotificationCenter>(m_preferences.get(), &m_files, &m_clock))
     , m_appInfo(AppInfo::current())
 {
+    // New images in the desktop's screenshot folders count while the window is in the foreground.
+    m_screenshots.watchFolders(DesktopScreenshotEvents::defaultFolders(),
+                               [this] { return m_scenePhase.current() == ScenePhase::Active; });
 }
 
 Platform DesktopPlatform::platform()
