@@ -14,6 +14,10 @@ set(VESSORA_REPORT_KEY "" CACHE STRING "Report-key header value sent with report
 # Clinic mock store: the one-time code the local demonstration store accepts.
 set(VESSORA_CLINIC_DEMO_CODE "482915" CACHE STRING "Demonstration sign-in code of the local clinic store")
 
-# Diagnostics collector: the built-in address of the diagnostics upload (a private-network
-# "http" address with a port and no path). Its host is the only one reached over plain http.
-set(VESSORA_DIAGNOSTICS_ENDPOINT "http://192.168.1.50:8088" CACHE STRING "Built-in diagnostics collector address")
+# Diagnostics collector: the address the diagnostics field starts with, and the one host that
+# diagnostics and reports may reach over plain http (with the report key, so only a host the
+# maker controls). Both are empty by default: the field starts empty, and every upload goes
+# over https. A build for a collector on a private network sets both, for example
+# -DVESSORA_DIAGNOSTICS_COLLECTOR=http://10.0.0.5:8088 -DVESSORA_PLAIN_HTTP_HOST=10.0.0.5
+set(VESSORA_DIAGNOSTICS_COLLECTOR "" CACHE STRING "Built-in diagnostics collector address (empty: none)")
+set(VESSORA_PLAIN_HTTP_HOST "" CACHE STRING "The one host reached over plain http (empty: none)")

@@ -54,21 +54,22 @@ const char *const Diagnostics::kResultRejected = QT_TRID_NOOP("diagnostics.resul
 const char *const Diagnostics::kResultUnavailable = QT_TRID_NOOP("diagnostics.result.unavailable");
 
 Diagnostics::Diagnostics(const platform::Platform &platform, QObject *parent)
-    : Diagnostics(platform, builtInEndpoint(), parent)
+    : Diagnostics(platform, builtInEndpoint(), builtInPlainHttpHost(), parent)
 {
 }
 
-Diagnostics::Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint, QObject *parent)
+Diagnostics::Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint,
+                         const QString &plainHttpHost, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
-    , m_builtInEndpoint(builtInEndpoint)
+    , m_plainHttpHost(plainHttpHost)
     , m_resultKey(QString::fromLatin1(kResultIdle))
 {
     auto *prefs = m_platform.preferences;
     if (prefs && prefs->contains(kEndpointPreference))
         m_endpoint = prefs->value(kEndpointPreference).toString();
     else
-        m_endpoint = m_builtInEndpoint;
+        m_endpoint = builtInEndpoint;
     if (prefs && prefs->value(kSessionActivePreference).toBool())
         record(Code::previousSessionInterrupted);
 }
@@ -122,9 +123,9 @@ QString Diagnostics::builtInEndpoint()
     return QString::fromUtf8(build::kDiagnosticsEndpoint);
 }
 
-QString Diagnostics::builtInHost()
+QString Diagnostics::builtInPlainHttpHost()
 {
-    return QUrl(builtInEndpoint()).host();
+    return QString::fromUtf8(build::kPlainHttpHost);
 }
 
 void Diagnostics::record(Code code)
@@ -184,7 +185,7 @@ QString Diagnostics::previewText(const QString &language) const
 
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint) const
 {
-    return uploadTarget(endpoint, QUrl(m_builtInEndpoint).host());
+    return uploadTarget(endpoint, m_plainHttpHost);
 }
 
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint, const QString &plainHttpHost)

@@ -41,10 +41,12 @@ public:
 
     // Reads the endpoint preference (or the built-in address) and records an interrupted
     // previous session when "session-active" was left true. Uses the platform's preferences,
-    // HTTP client and app info. builtInEndpoint is the collector address of this build (tests
-    // point it at a local server); its host is the only one reached over plain http.
+    // HTTP client and app info. The first form takes this build's collector address and plain
+    // http host; the second takes them from the caller (tests point them at a local server).
+    // plainHttpHost is the only host reached over plain http; empty, none is.
     explicit Diagnostics(const platform::Platform &platform, QObject *parent = nullptr);
-    Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint, QObject *parent = nullptr);
+    Diagnostics(const platform::Platform &platform, const QString &builtInEndpoint, const QString &plainHttpHost,
+                QObject *parent = nullptr);
 
     // The run's instance, created on first use with the platform given to setSharedPlatform.
     static Diagnostics *shared();
@@ -55,9 +57,10 @@ public:
     static QString rawValue(Code code);
     static std::optional<Code> codeFromRaw(const QString &raw);
 
-    // This build's collector address and its host, the only host reached over plain http.
+    // This build's collector address, and the one host it lets uploads reach over plain http.
+    // Both are empty unless the build sets them.
     static QString builtInEndpoint();
-    static QString builtInHost();
+    static QString builtInPlainHttpHost();
 
     // Result keys.
     static const char *const kResultIdle;
@@ -116,7 +119,7 @@ private:
     void setResultKey(const QString &key);
 
     platform::Platform m_platform;
-    QString m_builtInEndpoint;
+    QString m_plainHttpHost;
     QList<Entry> m_entries;
     quint64 m_nextSequence = 1;
     bool m_sending = false;

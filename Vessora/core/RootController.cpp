@@ -2,6 +2,8 @@
 
 #include "platform/Preferences.h"
 
+#include <QCoreApplication>
+
 namespace vessora::core {
 
 const QString RootController::kBrandWord = QStringLiteral("LUMÁE");
@@ -21,6 +23,21 @@ RootController::RootController(AppStore &store, UpdateManager &updates, platform
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();
+    // A run that starts in the foreground is active from here on: a crash from now on must be
+    // told by the next run, which only the stored "true" can do.
+    if (m_phase == platform::ScenePhase::Active)
+        recordSessionActive(true);
+    // A quit that does not hide the window first (the quit key) still ends the session cleanly.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] { recordSessionActive(false); });
+}
+
+void RootController::recordSessionActive(bool active)
+{
+    // The log's first use reads the previous run's value, so it must come before the write.
+    diagnostics();
+    m_preferences.setValue(QString::fromLatin1(kSessionActivePreference), active);
+    m_preferences.sync();
 }
 
 void RootController::setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive)
@@ -140,10 +157,7 @@ void RootController::handleScenePhaseChange(platform::ScenePhase phase)
         if (m_store.hasPIN())
             m_store.setLocked(true);
     }
-    // The log's first use reads the previous run's value, so it must come before the write.
-    diagnostics();
-    m_preferences.setValue(QString::fromLatin1(kSessionActivePreference), active);
-    m_preferences.sync();
+    recordSessionActive(active);
 }
 
 void RootController::contentShown()

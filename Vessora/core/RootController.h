@@ -65,7 +65,8 @@ public:
     // `diagnostics` hands out the run's shared log (the app passes Diagnostics::shared); it is
     // asked only when the log is needed, so its first use reads the previous run's
     // "session-active" before this run writes one. `initialPhase` is the scene's phase now;
-    // only later changes run the scene-phase handler.
+    // only later changes run the scene-phase handler, but a start in the active phase obtains
+    // the log and writes "session-active" true at once. The application's quit writes it false.
     RootController(AppStore &store, UpdateManager &updates, platform::Preferences &preferences,
                    DiagnosticsProvider diagnostics,
                    platform::ScenePhase initialPhase = platform::ScenePhase::Active, QObject *parent = nullptr);
@@ -125,6 +126,9 @@ private:
     void refresh();
     void nameScreen();
     void setPhase(platform::ScenePhase phase);
+    // Obtains the shared log (which reads the previous run's value), then writes and syncs
+    // "session-active".
+    void recordSessionActive(bool active);
 
     AppStore &m_store;
     UpdateManager &m_updates;

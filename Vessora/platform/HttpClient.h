@@ -12,18 +12,25 @@
 
 namespace vessora::platform {
 
+// Enough for any manifest or upload reply this app expects, small enough to hold in memory.
+inline constexpr qint64 kDefaultMaxReplyBytes = 4 * 1024 * 1024;
+
 struct HttpRequest {
     QUrl url;
     QByteArray method = "GET";
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The whole call, from sending to the last byte of the reply, ends within this time.
     std::chrono::milliseconds timeout{10000};
+    // A reply body longer than this ends the call as a transport error.
+    qint64 maxReplyBytes = kDefaultMaxReplyBytes;
     // When false a 3xx reply is returned as it is, never followed.
     bool followRedirects = true;
 };
 
 struct HttpResponse {
-    // True when no HTTP reply arrived (refused, unreachable, timed out, TLS failure, cancelled).
+    // True when no usable HTTP reply arrived (refused, unreachable, timed out, TLS failure,
+    // cancelled, or a reply body over the request's limit).
     bool transportError = false;
     bool timedOut = false;
     QString errorText;

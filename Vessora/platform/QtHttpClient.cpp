@@ -72,21 +72,28 @@ QCoro::Task<HttpResponse> QtHttpClient::send(HttpRequest request)
         raw = m_manager->sendCustomRequest(networkRequest, request.method, request.body);
     QPointer<QNetworkReply> reply(raw);
 
-    // The timeout runs while the call is idle: any bytes moving either way restart it.
+    // One deadline for the whole call: bytes trickling in do not extend it.
     bool timedOut = false;
-    QTimer idle;
-    idle.setSingleShot(true);
-    idle.setInterval(request.timeout);
-    QObject::connect(&idle, &QTimer::timeout, raw, [&timedOut, raw] {
+    bool tooLarge = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setInterval(request.timeout);
+    QObject::connect(&deadline, &QTimer::timeout, raw, [&timedOut, raw] {
         timedOut = true;
         raw->abort();
     });
-    QObject::connect(raw, &QNetworkReply::downloadProgress, &idle, qOverload<>(&QTimer::start));
-    QObject::connect(raw, &QNetworkReply::uploadProgress, &idle, qOverload<>(&QTimer::start));
-    idle.start();
+    // A body over the limit is not read further: the call ends as soon as it is known.
+    const qint64 limit = request.maxReplyBytes;
+    QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [&tooLarge, raw, limit](qint64 received, qint64 total) {
+        if (!tooLarge && (received > limit || total > limit)) {
+            tooLarge = true;
+            raw->abort();
+        }
+    });
+    deadline.start();
 
     co_await raw;
-    idle.stop();
+    deadline.stop();
     if (!reply) {
         response.transportError = true;
         response.errorText = QStringLiteral("cancelled");
@@ -94,7 +101,8 @@ QCoro::Task<HttpResponse> QtHttpClient::send(HttpRequest request)
     }
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!timedOut && status.isValid() && status.toInt() > 0) {
+    if (!timedOut && !tooLarge && reply->error() != QNetworkReply::OperationCanceledError && status.isValid()
+        && status.toInt() > 0) {
         // QNetworkReply flags 4xx/5xx as errors; with a status they are still a reply.
         response.status = status.toInt();
         response.body = reply->readAll();
@@ -103,7 +111,12 @@ QCoro::Task<HttpResponse> QtHttpClient::send(HttpRequest request)
     } else {
         response.transportError = true;
         response.timedOut = timedOut;
-        response.errorText = timedOut ? QStringLiteral("timed out") : reply->errorString();
+        if (timedOut)
+            response.errorText = QStringLiteral("timed out");
+        else if (tooLarge)
+            response.errorText = QStringLiteral("reply too large");
+        else
+            response.errorText = reply->errorString();
     }
     reply->deleteLater();
     co_return response;

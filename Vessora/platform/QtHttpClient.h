@@ -13,7 +13,8 @@ namespace vessora::platform {
 // HTTP over one long-lived QNetworkAccessManager. Every call is ephemeral: cookies are neither
 // stored nor sent, nothing is cached or read from a cache, and no credentials are offered.
 // Any HTTP status, 3xx/4xx/5xx included, is a reply; only a missing reply is a transport error.
-// The timeout ends a call when no bytes move for that long.
+// The request's timeout bounds the whole call, and a reply body over the request's limit ends it
+// as a transport error.
 class QtHttpClient : public QObject, public HttpClient
 {
     Q_OBJECT

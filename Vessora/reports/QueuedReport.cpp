@@ -17,6 +17,35 @@ const QDateTime &referenceDate()
     return date;
 }
 
+std::optional<QueuedReport> decodeEntry(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    const QJsonValue id = object.value(QStringLiteral("id"));
+    const QJsonValue payload = object.value(QStringLiteral("payloadJSON"));
+    const QJsonValue created = object.value(QStringLiteral("createdAt"));
+    const QJsonValue attempts = object.value(QStringLiteral("attempts"));
+    if (!id.isString() || !payload.isString() || !created.isDouble() || !attempts.isDouble())
+        return std::nullopt;
+    QueuedReport entry;
+    entry.id = QUuid::fromString(id.toString());
+    if (entry.id.isNull())
+        return std::nullopt;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(payload.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    entry.payloadJSON = *decoded;
+    const double seconds = created.toDouble();
+    const double count = attempts.toDouble();
+    if (!std::isfinite(seconds) || count != std::floor(count) || count < 0 || count > 1e9)
+        return std::nullopt;
+    entry.createdAt = referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
+    entry.attempts = int(count);
+    return entry;
+}
+
 } // namespace
 
 QByteArray QueuedReport::encodeList(const QList<QueuedReport> &list)
@@ -33,41 +62,20 @@ QByteArray QueuedReport::encodeList(const QList<QueuedReport> &list)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-std::optional<QList<QueuedReport>> QueuedReport::decodeList(const QByteArray &json)
+std::optional<QueuedReport::Decoded> QueuedReport::decodeList(const QByteArray &json)
 {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    QList<QueuedReport> list;
+    Decoded result;
     for (const QJsonValue &value : document.array()) {
-        if (!value.isObject())
-            return std::nullopt;
-        const QJsonObject object = value.toObject();
-        const QJsonValue id = object.value(QStringLiteral("id"));
-        const QJsonValue payload = object.value(QStringLiteral("payloadJSON"));
-        const QJsonValue created = object.value(QStringLiteral("createdAt"));
-        const QJsonValue attempts = object.value(QStringLiteral("attempts"));
-        if (!id.isString() || !payload.isString() || !created.isDouble() || !attempts.isDouble())
-            return std::nullopt;
-        QueuedReport entry;
-        entry.id = QUuid::fromString(id.toString());
-        if (entry.id.isNull())
-            return std::nullopt;
-        const auto decoded = QByteArray::fromBase64Encoding(payload.toString().toLatin1(),
-                                                            QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            return std::nullopt;
-        entry.payloadJSON = *decoded;
-        const double seconds = created.toDouble();
-        const double count = attempts.toDouble();
-        if (!std::isfinite(seconds) || count != std::floor(count) || count < 0 || count > 1e9)
-            return std::nullopt;
-        entry.createdAt = referenceDate().addMSecs(qint64(std::llround(seconds * 1000.0)));
-        entry.attempts = int(count);
-        list.append(entry);
+        if (auto entry = decodeEntry(value))
+            result.entries.append(std::move(*entry));
+        else
+            ++result.skipped;
     }
-    return list;
+    return result;
 }
 
 } // namespace vessora::reports

@@ -19,9 +19,17 @@ struct QueuedReport {
     QDateTime createdAt;
     int attempts = 0;
 
+    // What a queue file holds: the entries that decode, in file order, and how many did not.
+    struct Decoded {
+        QList<QueuedReport> entries;
+        int skipped = 0;
+        friend bool operator==(const Decoded &, const Decoded &) = default;
+    };
+
     static QByteArray encodeList(const QList<QueuedReport> &list);
-    // The whole list, or nothing when any part of it does not decode.
-    static std::optional<QList<QueuedReport>> decodeList(const QByteArray &json);
+    // Every entry that decodes; an entry with a missing or bad field is skipped and counted.
+    // Nothing when the text is not a JSON array.
+    static std::optional<Decoded> decodeList(const QByteArray &json);
 
     friend bool operator==(const QueuedReport &, const QueuedReport &) = default;
 };

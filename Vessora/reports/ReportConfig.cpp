@@ -10,7 +10,7 @@ ReportConfig ReportConfig::builtIn()
     ReportConfig config;
     config.reportEndpoint = QUrl(QString::fromUtf8(build::kReportUrl));
     config.reportKey = QByteArray(build::kReportKey);
-    config.plainHttpHost = core::Diagnostics::builtInHost();
+    config.plainHttpHost = core::Diagnostics::builtInPlainHttpHost();
     config.diagnosticsEndpoint = [] { return core::Diagnostics::shared()->endpoint(); };
     return config;
 }

@@ -638,7 +638,7 @@ bool ReportManager::enqueueReport(const QByteArray &body)
 
 bool ReportManager::saveQueue(const QList<QueuedReport> &list)
 {
-    const bool written = m_storage.writeQueue(list);
+    const bool written = m_storage.writeQueue(list, now());
     setQueuedCount(int(written ? list.size() : loadQueue().size()));
     return written;
 }
@@ -703,7 +703,8 @@ QCoro::Task<> ReportManager::flushQueue(AppLanguage language)
     saveQueue(merged);
     m_flushing = false;
 
-    if (failedAttempts.isEmpty())
+    // "Sent" only when nothing waits any more, reports queued during the flush included.
+    if (m_queuedCount == 0)
         showKeyedToast(kToastQueuedSent, false, language);
     if (!merged.isEmpty())
         scheduleRetry(language);

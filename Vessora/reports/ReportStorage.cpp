@@ -1,5 +1,7 @@
 #include "reports/ReportStorage.h"
 
+#include "core/KeepAside.h"
+
 namespace vessora::reports {
 
 ReportStorage::ReportStorage(platform::AppFiles *files)
@@ -62,7 +64,10 @@ std::optional<QList<QueuedReport>> ReportStorage::readQueue() const
     const auto bytes = m_files->read(queuePath());
     if (!bytes)
         return std::nullopt;
-    return QueuedReport::decodeList(*bytes);
+    auto decoded = QueuedReport::decodeList(*bytes);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(decoded->entries);
 }
 
 QList<QueuedReport> ReportStorage::loadQueue() const
@@ -70,10 +75,16 @@ QList<QueuedReport> ReportStorage::loadQueue() const
     return readQueue().value_or(QList<QueuedReport>());
 }
 
-bool ReportStorage::writeQueue(const QList<QueuedReport> &list) const
+bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime &now) const
 {
     if (!m_files)
         return false;
+    if (m_files->exists(queuePath())) {
+        const auto bytes = m_files->read(queuePath());
+        const auto decoded = bytes ? QueuedReport::decodeList(*bytes) : std::nullopt;
+        if ((!decoded || decoded->skipped > 0) && !core::keepAside(*m_files, queuePath(), bytes, now))
+            return false;
+    }
     if (list.isEmpty()) {
         m_files->remove(queuePath());
         return !m_files->exists(queuePath());

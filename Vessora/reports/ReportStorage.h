@@ -2,7 +2,8 @@
 
 // The two files of the report flow in the "reports-queue" folder of the app's "Vessora" folder:
 // the draft "draft.json" and the offline queue "pending.json". The folder is created before each
-// write; files are replaced atomically, private to the user (0600 in 0700 folders).
+// write; files are replaced atomically, private to the user (0600 in 0700 folders). A queue file
+// that cannot be read, or that holds entries that cannot be, is kept aside before it is replaced.
 
 #include "platform/AppFiles.h"
 #include "reports/QueuedReport.h"
@@ -36,13 +37,16 @@ public:
     bool writeDraft(const ReportDraft &draft) const;
     void deleteDraft() const;
 
-    // Nothing when the file is missing or unreadable or does not decode as a whole.
+    // The entries of the queue file that decode (damaged ones are skipped). Nothing when the file
+    // is missing, cannot be read or is not a JSON array.
     std::optional<QList<QueuedReport>> readQueue() const;
     // readQueue, with nothing read as an empty queue.
     QList<QueuedReport> loadQueue() const;
-    // Writes the list, or removes the file for an empty list. False when the file could not be
-    // brought to that state.
-    bool writeQueue(const QList<QueuedReport> &list) const;
+    // Writes the list, or removes the file for an empty list. A file there that cannot be read
+    // whole is first kept aside ("pending.json.unreadable-<time>", see core::keepAside), so the
+    // write never loses what it held; when it cannot be kept aside, nothing is written. False
+    // when the file could not be brought to the list's state.
+    bool writeQueue(const QList<QueuedReport> &list, const QDateTime &now) const;
 
 private:
     platform::AppFiles *m_files;

@@ -15,6 +15,8 @@ ReportUploader::ReportUploader(platform::HttpClient *http, ReportConfig config)
 
 bool ReportUploader::carriesReportKey(const QUrl &url) const
 {
+    if (url.scheme() != QLatin1String("https"))
+        return false;
     return url == m_config.reportEndpoint || (!m_config.plainHttpHost.isEmpty() && url.host() == m_config.plainHttpHost);
 }
 
@@ -28,7 +30,7 @@ platform::HttpRequest ReportUploader::request(const QUrl &url, const QByteArray 
     if (carriesReportKey(url))
         r.headers.append(qMakePair(QByteArray(kKeyHeader), m_config.reportKey));
     r.body = body;
-    r.timeout = kTimeout;
+    r.timeout = m_config.timeout;
     r.followRedirects = false;
     return r;
 }

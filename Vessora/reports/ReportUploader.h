@@ -1,8 +1,9 @@
 #pragma once
 
 // Delivers one report body: POST to each candidate endpoint in turn (15 s each, redirects never
-// followed) until one answers 2xx. The report-key header goes only to the built-in report
-// endpoint and to the built-in collector host, never to another host typed by the user.
+// followed) until one answers 2xx. The report-key header goes only over https, and there only
+// to the built-in report endpoint and to the built-in collector host, never to another host
+// typed by the user.
 
 #include "platform/HttpClient.h"
 #include "reports/ReportConfig.h"
@@ -19,7 +20,6 @@ namespace vessora::reports {
 
 class ReportUploader {
 public:
-    static constexpr std::chrono::milliseconds kTimeout{15000};
     static constexpr auto kKeyHeader = "X-LUMAE-Report-Key";
     static constexpr auto kUserAgent = "LUMAE-iOS/1.0";
 

@@ -90,25 +90,22 @@ Rectangle {
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common.back")
             onClicked: view.StackView.view.pop()
-            contentItem: Item {
-                implicitWidth: childrenRect.width
-                Row {
+            // The row's own size is the content size: nothing inside depends on the button's.
+            contentItem: Row {
+                leftPadding: 4
+                spacing: LUMAESpacing.xxxSmall
+                LUMAESymbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 4
-                    spacing: LUMAESpacing.xxxSmall
-                    LUMAESymbol {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "lumae-icon-chevron-left"
-                        pointSize: 17
-                        color: LUMAEPalette.plum
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId("common.back")
-                        font: LUMAEType.fixed(16)
-                        color: LUMAEPalette.plum
-                        opacity: backButton.down ? 0.5 : 1
-                    }
+                    name: "lumae-icon-chevron-left"
+                    pointSize: 17
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("common.back")
+                    font: LUMAEType.fixed(16)
+                    color: LUMAEPalette.plum
+                    opacity: backButton.down ? 0.5 : 1
                 }
             }
             background: Item {}

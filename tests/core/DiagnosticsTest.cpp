@@ -81,13 +81,27 @@ TEST_F(DiagnosticsTest, StartsFromThePreferencesAndNotesAnInterruptedSession)
     EXPECT_EQ(interrupted.events(), QList<Code>{Code::previousSessionInterrupted});
 }
 
-TEST_F(DiagnosticsTest, BuiltInAddressIsPlainHttpOnAPrivateHostWithAPortAndNoPath)
+TEST_F(DiagnosticsTest, ThisBuildHasNoCollectorAndReachesNoHostOverPlainHttp)
 {
-    const QUrl url(Diagnostics::builtInEndpoint());
-    EXPECT_EQ(url.scheme(), QStringLiteral("http"));
-    EXPECT_NE(url.port(), -1);
-    EXPECT_TRUE(url.path().isEmpty());
-    EXPECT_EQ(Diagnostics::builtInHost(), url.host());
+    EXPECT_EQ(Diagnostics::builtInEndpoint(), QString());
+    EXPECT_EQ(Diagnostics::builtInPlainHttpHost(), QString());
+    Diagnostics diagnostics(platform);
+    EXPECT_EQ(diagnostics.endpoint(), QString()) << "the field starts empty";
+    for (const char *plain : {"http://192.168.1.50:8088", "http://127.0.0.1:8088", "http://logs.example"}) {
+        EXPECT_EQ(diagnostics.uploadTarget(QString::fromLatin1(plain)).refusalKey,
+                  QStringLiteral("diagnostics.result.invalid_scheme"))
+            << plain;
+    }
+    EXPECT_TRUE(diagnostics.uploadTarget(QStringLiteral("https://logs.example")).refusalKey.isEmpty());
+}
+
+TEST_F(DiagnosticsTest, ABuildThatNamesACollectorStartsWithItAndReachesItsHostOverPlainHttp)
+{
+    Diagnostics diagnostics(platform, QStringLiteral("http://10.20.30.40:8088"), QStringLiteral("10.20.30.40"));
+    EXPECT_EQ(diagnostics.endpoint(), QStringLiteral("http://10.20.30.40:8088"));
+    EXPECT_EQ(diagnostics.uploadTarget(diagnostics.endpoint()).url, QUrl(QStringLiteral("http://10.20.30.40:8088/logs")));
+    EXPECT_EQ(diagnostics.uploadTarget(QStringLiteral("http://10.20.30.41:8088")).refusalKey,
+              QStringLiteral("diagnostics.result.invalid_scheme"));
 }
 
 TEST_F(DiagnosticsTest, EveryEndpointAssignmentIsStoredButOnlyChangesNotify)
@@ -106,7 +120,7 @@ TEST_F(DiagnosticsTest, EveryEndpointAssignmentIsStoredButOnlyChangesNotify)
 
 TEST_F(DiagnosticsTest, ChecksTheEndpointAndSettlesItsPath)
 {
-    const QString builtInHost = Diagnostics::builtInHost();
+    const QString builtInHost = QStringLiteral("192.168.1.50");
     struct Case {
         QString endpoint;
         QString url; // empty: refused with invalid_scheme

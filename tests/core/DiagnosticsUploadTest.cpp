@@ -25,7 +25,7 @@ struct DiagnosticsUploadTest : ::testing::Test {
         Platform platform = fake.platform();
         platform.http = &http;
         // The local server stands in for this build's collector, reachable over plain http.
-        auto diagnostics = std::make_unique<Diagnostics>(platform, server.base());
+        auto diagnostics = std::make_unique<Diagnostics>(platform, server.base(), QStringLiteral("127.0.0.1"));
         diagnostics->setEndpoint(endpoint);
         return diagnostics;
     }
@@ -94,7 +94,7 @@ TEST_F(DiagnosticsUploadTest, ARefusedConnectionIsUnavailable)
     const QString closed = QStringLiteral("http://127.0.0.1:%1").arg(closedPort);
     Platform platform = fake.platform();
     platform.http = &http;
-    Diagnostics diagnostics(platform, closed);
+    Diagnostics diagnostics(platform, closed, QStringLiteral("127.0.0.1"));
     diagnostics.setEndpoint(closed);
     diagnostics.record(Diagnostics::Code::reminderFailed);
     QCoro::waitFor(diagnostics.send());
@@ -110,4 +110,46 @@ TEST_F(DiagnosticsUploadTest, PlainHttpToAnotherHostIsRefusedBeforeAnyRequest)
     QCoro::waitFor(diagnostics->send());
     EXPECT_EQ(diagnostics->resultKey(), QStringLiteral("diagnostics.result.invalid_scheme"));
     EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(DiagnosticsUploadTest, WithoutAPlainHttpHostNothingGoesOutInClear)
+{
+    Platform platform = fake.platform();
+    platform.http = &http;
+    Diagnostics diagnostics(platform, QString(), QString());
+    EXPECT_EQ(diagnostics.endpoint(), QString());
+    diagnostics.setEndpoint(server.base());
+    diagnostics.record(Diagnostics::Code::vaultSaveFailed);
+    QCoro::waitFor(diagnostics.send());
+    EXPECT_EQ(diagnostics.resultKey(), QStringLiteral("diagnostics.result.invalid_scheme"));
+    EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(DiagnosticsUploadTest, NoReplyReadsAsUnreachableAndOnlyAStatusAsRefused)
+{
+    const struct {
+        const char *name;
+        QByteArray reply; // empty: the connection closes without a reply
+        const char *resultKey;
+    } cases[] = {
+        {"closed without a reply", QByteArray(), "diagnostics.result.unavailable"},
+        {"a reply too large to read", ScriptedHttpServer::response(200, QByteArray(5 * 1024 * 1024, ' ')),
+         "diagnostics.result.unavailable"},
+        {"an error status", ScriptedHttpServer::response(503), "diagnostics.result.rejected"},
+        {"a redirect", ScriptedHttpServer::response(307, {}, "Location: https://elsewhere.example/\r\n"),
+         "diagnostics.result.rejected"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.replies = {c.reply};
+        auto diagnostics = diagnosticsFor(server.base());
+        QCoro::waitFor(diagnostics->send());
+        EXPECT_EQ(diagnostics->resultKey(), QString::fromLatin1(c.resultKey));
+    }
+    // What the screen says for each: the server could not be reached, or it refused.
+    const QString unreachable = localized(QStringLiteral("diagnostics.result.unavailable"), AppLanguage::en);
+    const QString refused = localized(QStringLiteral("diagnostics.result.rejected"), AppLanguage::en);
+    EXPECT_TRUE(unreachable.contains(QStringLiteral("reach"))) << unreachable.toStdString();
+    EXPECT_FALSE(unreachable.contains(QStringLiteral("refused"))) << unreachable.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("refused"))) << refused.toStdString();
 }

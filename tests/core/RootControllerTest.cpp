@@ -137,21 +137,20 @@ TEST_F(RootControllerTest, LeavingActiveWithoutAPinOnlyCovers)
 TEST_F(RootControllerTest, ARunKilledWhileActiveIsReportedAsInterruptedNextTime)
 {
     {
-        // First run: comes to the foreground and is killed there.
+        // First run: starts in the foreground and is killed there, its phase never changing.
         auto first = start();
-        EXPECT_EQ(first->logRequests, 0); // a run that opens fine leaves the log alone
-        first->controller.handleScenePhaseChange(ScenePhase::Active);
-        EXPECT_EQ(first->logRequests, 1);
+        EXPECT_EQ(first->logRequests, 1); // the log is obtained before the value is written
         EXPECT_TRUE(first->diagnostics->events().isEmpty());
         EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(true));
         EXPECT_GE(fake.preferences.syncs, 1);
     }
-    // Second run: its first phase change goes to the background. The log is made before the
-    // new value is written, so it still reads the first run's "true".
+    // Second run: its start makes the log before writing the new value, so the log still reads
+    // the first run's "true".
     auto second = start();
-    second->controller.handleScenePhaseChange(ScenePhase::Background);
     ASSERT_TRUE(second->diagnostics);
     EXPECT_EQ(second->diagnostics->events(), QList<Diagnostics::Code>{Diagnostics::Code::previousSessionInterrupted});
+    EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(true));
+    second->controller.handleScenePhaseChange(ScenePhase::Background);
     EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(false));
     // Later changes use the same log and record nothing more.
     second->controller.handleScenePhaseChange(ScenePhase::Active);

@@ -1,5 +1,7 @@
 #include "platform/QtHttpClient.h"
 
+#include "support/ScriptedHttpServer.h"
+
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
@@ -15,6 +17,7 @@
 using vessora::platform::HttpRequest;
 using vessora::platform::HttpResponse;
 using vessora::platform::QtHttpClient;
+using vessora::testing::ScriptedHttpServer;
 
 namespace {
 
@@ -263,4 +266,67 @@ TEST(QtHttpClientTest, SendsMethodHeadersAndBody)
     EXPECT_EQ(seen.body, request.body);
     EXPECT_TRUE(seen.head.contains("Content-Type: application/json"));
     EXPECT_TRUE(seen.head.contains("X-Report-Key: k1"));
+}
+
+TEST(QtHttpClientTest, TheTimeoutBoundsTheWholeCallWhileBytesTrickleIn)
+{
+    // A server that never pauses long enough for an idle timer to fire: a 40-byte body at one
+    // byte every 50 ms takes about 2 s, while the call may take 400 ms.
+    ScriptedHttpServer server;
+    server.replies = {ScriptedHttpServer::response(200, QByteArray(40, 'x'))};
+    server.dripInterval = std::chrono::milliseconds(50);
+    QtHttpClient client;
+
+    HttpRequest request = get(QUrl(server.base() + QStringLiteral("/drip")));
+    request.method = "POST";
+    request.body = "{}";
+    request.timeout = std::chrono::milliseconds(400);
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse reply = run(client, request);
+    EXPECT_TRUE(reply.transportError);
+    EXPECT_TRUE(reply.timedOut);
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_LT(clock.elapsed(), 1200) << "the trickle kept the call alive";
+}
+
+TEST(QtHttpClientTest, AReplyBodyOverTheLimitFailsTheCall)
+{
+    constexpr qint64 limit = 64 * 1024;
+    const QByteArray big(limit * 16, 'x');
+    const QByteArray fits(limit, 'y');
+    // The body's length told in advance, and the same body ended only by the connection's close.
+    const QByteArray announced = ScriptedHttpServer::response(200, big);
+    QByteArray unannounced = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + big;
+    const struct {
+        const char *name;
+        QByteArray reply;
+        bool fails;
+    } cases[] = {
+        {"length announced", announced, true},
+        {"length not announced", unannounced, true},
+        {"an error status with a big body", ScriptedHttpServer::response(500, big), true},
+        {"a body of exactly the limit", ScriptedHttpServer::response(200, fits), false},
+    };
+    QtHttpClient client;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpServer server;
+        server.replies = {c.reply};
+        HttpRequest request = get(QUrl(server.base() + QStringLiteral("/big")));
+        request.maxReplyBytes = limit;
+        const HttpResponse reply = run(client, request);
+        if (c.fails) {
+            EXPECT_TRUE(reply.transportError);
+            EXPECT_FALSE(reply.timedOut);
+            EXPECT_EQ(reply.status, 0);
+            EXPECT_TRUE(reply.body.isEmpty());
+            EXPECT_EQ(reply.errorText, QStringLiteral("reply too large"));
+        } else {
+            EXPECT_FALSE(reply.transportError) << reply.errorText.toStdString();
+            EXPECT_EQ(reply.body, fits);
+        }
+    }
+    EXPECT_EQ(HttpRequest().maxReplyBytes, 4 * 1024 * 1024);
 }

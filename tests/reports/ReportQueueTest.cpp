@@ -3,7 +3,15 @@
 #include "ReportTestSupport.h"
 #include "support/ScopedTimeZone.h"
 
+#include "platform/DesktopAppFiles.h"
+
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -67,18 +75,121 @@ TEST_F(ReportQueueTest, TheEleventhReportDropsTheOldest)
     EXPECT_EQ(m.queuedCount(), 10);
 }
 
-TEST_F(ReportQueueTest, QueueFileRoundTripsAndRefusesDamagedEntries)
+TEST_F(ReportQueueTest, QueueFileRoundTripsAndSkipsDamagedEntries)
 {
     ScopedTimeZone zone("Asia/Ho_Chi_Minh");
     const QList<QueuedReport> list{{QUuid::createUuid(), R"({"app":"x"})", QDateTime(QDate(2026, 3, 15), QTime(9, 0)), 3}};
     const QByteArray json = QueuedReport::encodeList(list);
-    EXPECT_EQ(QueuedReport::decodeList(json), list);
+    EXPECT_EQ(QueuedReport::decodeList(json), (QueuedReport::Decoded{list, 0}));
     EXPECT_TRUE(json.contains(list.first().id.toString(QUuid::WithoutBraces).toUpper().toLatin1()));
     // 2026-03-15 09:00 in Ho Chi Minh City is 795 232 800 s after 2001-01-01 UTC.
     EXPECT_TRUE(json.contains("\"createdAt\":795232800")) << json.toStdString();
-    for (const char *damaged : {R"([{"id":"x","payloadJSON":"","createdAt":0,"attempts":0}])",
-                                R"([{"payloadJSON":"","createdAt":0,"attempts":0}])", "{}", "not json"})
+
+    // One bad entry between two good ones: the good ones are kept, in order.
+    const QByteArray good = json.mid(1, json.size() - 2);
+    const struct {
+        const char *bad;
+    } entries[] = {
+        {R"({"id":"x","payloadJSON":"","createdAt":0,"attempts":0})"},
+        {R"({"payloadJSON":"","createdAt":0,"attempts":0})"},
+        {R"({"id":"6F9619FF-8B86-D011-B42D-00CF4FC964FF","payloadJSON":"**","createdAt":0,"attempts":0})"},
+        {R"({"id":"6F9619FF-8B86-D011-B42D-00CF4FC964FF","payloadJSON":"","createdAt":0,"attempts":1.5})"},
+        {R"({"id":"6F9619FF-8B86-D011-B42D-00CF4FC964FF","payloadJSON":"","createdAt":"0","attempts":0})"},
+        {"7"},
+    };
+    for (const auto &e : entries) {
+        const auto decoded = QueuedReport::decodeList("[" + good + "," + e.bad + "," + good + "]");
+        ASSERT_TRUE(decoded) << e.bad;
+        EXPECT_EQ(decoded->entries, list + list) << e.bad;
+        EXPECT_EQ(decoded->skipped, 1) << e.bad;
+    }
+    // Only a text that is no JSON list at all reads as nothing.
+    for (const char *damaged : {"{}", "not json", "[{}"})
         EXPECT_FALSE(QueuedReport::decodeList(damaged)) << damaged;
+}
+
+// The queue file on disk, damaged in place as a crash, a full disk or a hand edit leaves it.
+struct ReportQueueFileTest : ::testing::Test {
+    QTemporaryDir dir;
+    platform::DesktopAppFiles files{dir.path()};
+    FakePlatform fake;
+    SteppingClock clock;
+
+    QString queuePath() const { return dir.path() + QStringLiteral("/Vessora/reports-queue/pending.json"); }
+    std::unique_ptr<ReportManager> start()
+    {
+        platform::Platform p = fake.platform();
+        p.files = &files;
+        p.clock = &clock;
+        return std::make_unique<ReportManager>(p, ReportConfig{});
+    }
+    QList<QueuedReport> onDisk() const
+    {
+        const auto bytes = files.read(queuePath());
+        const auto decoded = bytes ? QueuedReport::decodeList(*bytes) : std::nullopt;
+        return decoded ? decoded->entries : QList<QueuedReport>();
+    }
+    // The files kept aside beside the queue, with their bytes.
+    QMap<QString, QByteArray> keptAside() const
+    {
+        QMap<QString, QByteArray> out;
+        const QDir folder(dir.path() + QStringLiteral("/Vessora/reports-queue"));
+        for (const QString &name : folder.entryList({QStringLiteral("pending.json.unreadable-*")}, QDir::Files))
+            out.insert(name, files.read(folder.filePath(name)).value_or(QByteArray()));
+        return out;
+    }
+};
+
+TEST_F(ReportQueueFileTest, ADamagedEntryLosesOnlyItselfAndTheFileIsKeptBeforeItIsRewritten)
+{
+    QList<QueuedReport> five;
+    for (int i = 1; i <= 5; ++i)
+        five.append({QUuid::createUuid(), "report-" + QByteArray::number(i), clock.now(), i - 1});
+    // The third entry's attempts become text.
+    QJsonArray entries = QJsonDocument::fromJson(QueuedReport::encodeList(five)).array();
+    QJsonObject third = entries.at(2).toObject();
+    third.insert(QStringLiteral("attempts"), QStringLiteral("2"));
+    entries.replace(2, third);
+    const QByteArray damaged = QJsonDocument(entries).toJson(QJsonDocument::Compact);
+    {
+        auto setup = start();
+        ASSERT_TRUE(files.writeAtomic(queuePath(), damaged));
+    }
+
+    auto manager = start();
+    EXPECT_EQ(manager->queuedCount(), 4);
+    ASSERT_TRUE(manager->enqueueReport("report-6"));
+    QList<QByteArray> bodies;
+    for (const QueuedReport &entry : onDisk())
+        bodies.append(entry.payloadJSON);
+    EXPECT_EQ(bodies, (QList<QByteArray>{"report-1", "report-2", "report-4", "report-5", "report-6"}));
+    EXPECT_EQ(manager->queuedCount(), 5);
+    EXPECT_EQ(keptAside().values(), QList<QByteArray>{damaged});
+    // The rewritten file is whole: the next write keeps nothing more aside.
+    ASSERT_TRUE(manager->enqueueReport("report-7"));
+    EXPECT_EQ(keptAside().size(), 1);
+}
+
+TEST_F(ReportQueueFileTest, AQueueFileThatCannotBeReadIsKeptAsideBeforeAnythingIsWritten)
+{
+    const QByteArray cases[] = {"not json", R"({"id":"x"})", "[{\"id\":", QByteArray("\xff\xfe[", 3)};
+    for (const QByteArray &unreadable : cases) {
+        SCOPED_TRACE(unreadable.toStdString());
+        for (const QString &name : keptAside().keys())
+            QFile::remove(dir.path() + QStringLiteral("/Vessora/reports-queue/") + name);
+        {
+            auto setup = start();
+            ASSERT_TRUE(files.writeAtomic(queuePath(), unreadable));
+        }
+        auto manager = start();
+        EXPECT_EQ(manager->queuedCount(), 0);
+        EXPECT_EQ(files.read(queuePath()), unreadable) << "reading alone changes nothing";
+        ASSERT_TRUE(manager->enqueueReport("new"));
+        ASSERT_EQ(onDisk().size(), 1);
+        EXPECT_EQ(onDisk().first().payloadJSON, "new");
+        EXPECT_EQ(keptAside().values(), QList<QByteArray>{unreadable});
+        clock.advance(1s);
+    }
 }
 
 TEST_F(ReportQueueTest, FailedSendsRetryAfter5_15_45_120_120SecondsThenOnlyOnActivation)
@@ -279,6 +390,28 @@ TEST_F(ReportQueueTest, ADraftOpensWithTheImagesThatDecode)
     EXPECT_EQ(m.formKind(), ReportKind::bug);
     EXPECT_TRUE(m.formText().isEmpty());
     EXPECT_TRUE(m.formScreenshots().isEmpty());
+}
+
+TEST_F(ReportQueueTest, SentShowsOnlyWhenNothingWaitsAfterTheFlush)
+{
+    HeldHttpClient held;
+    http = &held;
+    ReportManager &m = build();
+    ASSERT_TRUE(m.enqueueReport("early"));
+    m.startFlushQueue(QStringLiteral("en"));
+    ASSERT_EQ(held.waiting(), 1u);
+    ASSERT_TRUE(m.enqueueReport("late")); // queued while "early" is in flight
+
+    // The flush's own list went out, but "late" still waits: no "sent".
+    held.answer(FakeHttpClient::reply(200, "{}"));
+    EXPECT_EQ(m.queuedCount(), 1);
+    EXPECT_FALSE(m.hasToast()) << m.toastMessage().toStdString();
+
+    m.startFlushQueue(QStringLiteral("en"));
+    ASSERT_EQ(held.waiting(), 1u);
+    held.answer(FakeHttpClient::reply(200, "{}"));
+    EXPECT_EQ(m.queuedCount(), 0);
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
 }
 
 TEST_F(ReportQueueTest, RetryDelaysFollowTheFirstEntrysAttempts)

@@ -84,7 +84,8 @@ struct ReportFixture {
     QString draftPath() const { return QStringLiteral("/memory/Vessora/reports-queue/draft.json"); }
     QList<reports::QueuedReport> queueFile() const
     {
-        return reports::QueuedReport::decodeList(fake.files.files.value(queuePath())).value_or(QList<reports::QueuedReport>());
+        const auto decoded = reports::QueuedReport::decodeList(fake.files.files.value(queuePath()));
+        return decoded ? decoded->entries : QList<reports::QueuedReport>();
     }
 };
 

@@ -10,7 +10,9 @@
 #include "support/ScopedTimeZone.h"
 #include "support/ScriptedHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTcpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,7 +154,7 @@ TEST(ReportUploaderTest, ReplyBodiesGiveTheFolderOrAccepted)
 
 struct ReportKeyTest : ::testing::Test, ReportFixture {};
 
-TEST_F(ReportKeyTest, TheKeyGoesOnlyToTheBuiltInEndpointAndTheBuiltInCollectorHost)
+TEST_F(ReportKeyTest, TheKeyGoesOnlyOverHttpsToTheBuiltInEndpointAndTheBuiltInCollectorHost)
 {
     const struct {
         const char *typed;
@@ -161,7 +163,8 @@ TEST_F(ReportKeyTest, TheKeyGoesOnlyToTheBuiltInEndpointAndTheBuiltInCollectorHo
     } cases[] = {
         {"https://collector.example/logs", "https://collector.example/report", false},
         {"https://192.168.1.50/logs", "https://192.168.1.50/report", true},
-        {"http://192.168.1.50:8088", "http://192.168.1.50:8088/report", true},
+        // The build's plain-http host gets the report, but never the key in clear.
+        {"http://192.168.1.50:8088", "http://192.168.1.50:8088/report", false},
     };
     for (const auto &c : cases) {
         fake.http.requests.clear();
@@ -183,6 +186,19 @@ TEST_F(ReportKeyTest, TheKeyGoesOnlyToTheBuiltInEndpointAndTheBuiltInCollectorHo
         EXPECT_FALSE(fake.http.requests.at(1).followRedirects);
         EXPECT_EQ(fake.http.requests.at(1).timeout, std::chrono::milliseconds(15000));
     }
+    // The built-in endpoint's headers, in wire order.
+    const QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "application/json"},
+                                                       {"User-Agent", "LUMAE-iOS/1.0"},
+                                                       {"X-LUMAE-Report-Key", kKey}};
+    EXPECT_EQ(manager->uploader().request(QUrl(QString::fromLatin1(kEndpoint)), "{}").headers, headers);
+}
+
+TEST(ReportConfigTest, ThisBuildReachesNoHostOverPlainHttp)
+{
+    const ReportConfig config = ReportConfig::builtIn();
+    EXPECT_TRUE(config.plainHttpHost.isEmpty()) << config.plainHttpHost.toStdString();
+    EXPECT_EQ(config.reportEndpoint.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(config.timeout, std::chrono::milliseconds(15000));
 }
 
 struct ReportServerTest : ::testing::Test {
@@ -192,21 +208,32 @@ struct ReportServerTest : ::testing::Test {
     platform::QtHttpClient http;
     ScriptedHttpServer builtIn;
     ScriptedHttpServer collector;
+    QString plainHttpHost = QStringLiteral("127.0.0.1");
+    QUrl reportEndpoint = QUrl(builtIn.base() + QStringLiteral("/Qirel/api/report"));
+    std::chrono::milliseconds timeout{15000};
     std::unique_ptr<ReportManager> manager;
 
     ReportManager &build()
     {
         ReportConfig config;
-        config.reportEndpoint = QUrl(builtIn.base() + QStringLiteral("/Qirel/api/report"));
+        config.reportEndpoint = reportEndpoint;
         config.reportKey = ReportFixture::kKey;
-        config.plainHttpHost = QStringLiteral("127.0.0.1");
+        config.plainHttpHost = plainHttpHost;
         const QString collectorBase = collector.base();
         config.diagnosticsEndpoint = [collectorBase] { return collectorBase; };
+        config.timeout = timeout;
         platform::Platform p = fake.platform();
         p.http = &http;
         p.clock = &clock;
         manager = std::make_unique<ReportManager>(p, config);
         return *manager;
+    }
+    // An https address on this machine where nothing listens: the built-in endpoint that fails.
+    static QUrl closedHttpsEndpoint()
+    {
+        QTcpServer probe;
+        EXPECT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        return QUrl(QStringLiteral("https://127.0.0.1:%1/Qirel/api/report").arg(probe.serverPort()));
     }
 };
 
@@ -231,9 +258,8 @@ TEST_F(ReportServerTest, TheBuiltInEndpointReceivesTheReportWithItsHeadersInOrde
     EXPECT_EQ(r.path, "/Qirel/api/report");
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     EXPECT_EQ(r.header("User-Agent"), "LUMAE-iOS/1.0");
-    EXPECT_EQ(r.header("X-LUMAE-Report-Key"), ReportFixture::kKey);
+    EXPECT_EQ(r.headerIndex("X-LUMAE-Report-Key"), -1) << "the key never goes over plain http";
     EXPECT_LT(r.headerIndex("Content-Type"), r.headerIndex("User-Agent"));
-    EXPECT_LT(r.headerIndex("User-Agent"), r.headerIndex("X-LUMAE-Report-Key"));
 
     const QJsonObject body = QJsonDocument::fromJson(r.body).object();
     EXPECT_EQ(body.value(QStringLiteral("app")).toString(), QStringLiteral("LUMÁE"));
@@ -262,12 +288,84 @@ TEST_F(ReportServerTest, ARedirectOrServerErrorMovesOnToTheCollector)
         ASSERT_EQ(builtIn.received.size(), 1);
         ASSERT_EQ(collector.received.size(), 1);
         EXPECT_EQ(collector.received.first().path, "/report");
-        EXPECT_EQ(collector.received.first().header("X-LUMAE-Report-Key"), ReportFixture::kKey);
+        EXPECT_EQ(collector.received.first().headerIndex("X-LUMAE-Report-Key"), -1);
     }
     // Nobody takes it: nothing comes back.
     builtIn.replies = {ScriptedHttpServer::response(500, "")};
     collector.replies = {ScriptedHttpServer::response(404, "")};
     EXPECT_FALSE(QCoro::waitFor(manager->uploadPayload("{}")));
+}
+
+TEST_F(ReportServerTest, OnlyABuildThatNamesAPlainHttpHostSendsOverPlainHttpAndNeverWithTheKey)
+{
+    // The https endpoint fails; the typed collector is plain http on this machine.
+    reportEndpoint = closedHttpsEndpoint();
+    const struct {
+        const char *name;
+        QString plainHttpHost;
+        bool delivered;
+    } cases[] = {
+        {"this build: no plain-http host", QString(), false},
+        {"a build that names the collector host", QStringLiteral("127.0.0.1"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.files.files.clear();
+        collector.received.clear();
+        collector.connections = 0;
+        collector.replies = {ScriptedHttpServer::response(200, R"({"ok":true,"folder":"F9"})")};
+        plainHttpHost = c.plainHttpHost;
+        ReportManager &m = build();
+        m.setFormText(QStringLiteral("The chart is empty."));
+        QCoro::waitFor(m.sendReport(core::AppLanguage::en));
+        if (c.delivered) {
+            ASSERT_EQ(collector.received.size(), 1);
+            EXPECT_EQ(collector.received.first().path, "/report");
+            EXPECT_EQ(collector.received.first().headerIndex("X-LUMAE-Report-Key"), -1);
+            EXPECT_EQ(m.lastSentFolder(), QStringLiteral("F9"));
+            EXPECT_EQ(m.queuedCount(), 0);
+        } else {
+            EXPECT_EQ(collector.connections, 0) << "nothing may go out in clear";
+            EXPECT_EQ(m.queuedCount(), 1);
+        }
+    }
+}
+
+TEST_F(ReportServerTest, ATricklingOrOversizedReplyFailsTheUploadAndTheReportStaysQueued)
+{
+    // 60 bytes at one every 50 ms would take 3 s; one attempt may take 300 ms.
+    timeout = std::chrono::milliseconds(300);
+    const struct {
+        const char *name;
+        QByteArray reply;
+        std::chrono::milliseconds drip;
+    } cases[] = {
+        {"a body trickling in", ScriptedHttpServer::response(200, QByteArray(60, ' ')), std::chrono::milliseconds(50)},
+        {"a body over the limit", ScriptedHttpServer::response(200, QByteArray(5 * 1024 * 1024, ' ')),
+         std::chrono::milliseconds(0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.drip.count() == 0)
+            timeout = std::chrono::milliseconds(5000); // the size alone must end it
+        for (ScriptedHttpServer *server : {&builtIn, &collector}) {
+            server->replies = {c.reply};
+            server->dripInterval = c.drip;
+            server->received.clear();
+        }
+        ReportManager &m = build();
+        m.setFormText(QStringLiteral("Slow server"));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QCoro::waitFor(m.sendReport(core::AppLanguage::en));
+        EXPECT_LT(elapsed.elapsed(), 2500);
+        EXPECT_EQ(builtIn.received.size(), 1);
+        EXPECT_EQ(collector.received.size(), 1);
+        EXPECT_FALSE(m.lastSentFolder());
+        EXPECT_EQ(m.queuedCount(), 1);
+        EXPECT_FALSE(m.isSending());
+        fake.files.files.clear();
+    }
 }
 
 TEST(ReportFilesTest, TheQueueAndTheDraftArePrivateFiles)

@@ -1,6 +1,7 @@
 #include "support/ScriptedHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -62,8 +63,25 @@ void ScriptedHttpServer::serve(QTcpSocket *socket, const QByteArray &buffer)
         return;
     const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
     received.append({requestLine.value(0), requestLine.value(1), headers, buffer.mid(headerEnd + 4, length)});
-    socket->write(replies.at(std::min(received.size(), replies.size()) - 1));
-    socket->disconnectFromHost();
+    const QByteArray reply = replies.at(std::min(received.size(), replies.size()) - 1);
+    if (dripInterval.count() <= 0) {
+        socket->write(reply);
+        socket->disconnectFromHost();
+        return;
+    }
+    const qsizetype bodyStart = reply.indexOf("\r\n\r\n") + 4;
+    socket->write(reply.left(bodyStart));
+    auto *drip = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(bodyStart);
+    connect(drip, &QTimer::timeout, socket, [socket, drip, sent, reply] {
+        if (*sent >= reply.size()) {
+            drip->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(reply.mid((*sent)++, 1));
+    });
+    drip->start(dripInterval);
 }
 
 } // namespace vessora::testing

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTcpServer>
 
+#include <chrono>
+
 class QTcpSocket;
 
 namespace vessora::testing {
@@ -34,6 +36,9 @@ public:
     static QByteArray response(int status, const QByteArray &body = {}, const QByteArray &extraHeaders = {});
 
     QList<QByteArray> replies{response(200)};
+    // When set, each reply's head goes out at once and its body trickles after it, one byte at a
+    // time this far apart (a slow server).
+    std::chrono::milliseconds dripInterval{0};
     QList<Received> received;
     int connections = 0;
 

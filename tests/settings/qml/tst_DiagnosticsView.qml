@@ -86,6 +86,18 @@ Item {
             view.store.language = "vi"
         }
 
+        function test_showsWithoutLayoutWarnings() {
+            // Every warning of this kind fails the test (binding loops of sizes among them).
+            failOnWarning(/Binding loop detected/)
+            makeView({})
+            const stack = createTemporaryObject(stackComponent, scene)
+            stack.push(pushedComponent, fixture.makeDevice({}), StackView.Immediate)
+            verify(findChild(stack, "diagnosticsBack").visible)
+            scene.width = 320
+            scene.width = 390
+            wait(0)
+        }
+
         function test_pushedOntoAStackItOffersTheWayBack() {
             const stack = createTemporaryObject(stackComponent, scene)
             const device = fixture.makeDevice({})

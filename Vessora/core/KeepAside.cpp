@@ -1,0 +1,20 @@
+#include "core/KeepAside.h"
+
+namespace vessora::core {
+
+std::optional<QString> keepAside(platform::AppFiles &files, const QString &path,
+                                 const std::optional<QByteArray> &bytes, const QDateTime &now)
+{
+    const QString base =
+        path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString target = base;
+    for (int n = 2; files.exists(target); ++n)
+        target = base + u'-' + QString::number(n);
+    if (files.move(path, target))
+        return target;
+    if (bytes && files.writeAtomic(target, *bytes))
+        return target;
+    return std::nullopt;
+}
+
+} // namespace vessora::core

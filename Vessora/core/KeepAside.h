@@ -1,0 +1,22 @@
+#pragma once
+
+// Keeping a file that cannot be used out of the way, so that what replaces it loses nothing.
+
+#include "platform/AppFiles.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace vessora::core {
+
+// Renames the file to "<path>.unreadable-<UTC time as yyyyMMddTHHmmssZ>" (with "-2", "-3", … when
+// that name is taken) or, when the rename fails, writes the bytes read from it (when there are
+// any) under that name. The path it was kept under, or nothing when neither worked: the file is
+// then left as it was.
+std::optional<QString> keepAside(platform::AppFiles &files, const QString &path,
+                                 const std::optional<QByteArray> &bytes, const QDateTime &now);
+
+} // namespace vessora::core
