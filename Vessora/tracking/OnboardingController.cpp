@@ -241,13 +241,13 @@ void OnboardingController::setPeriodLength(int days)
 
 QString OnboardingController::cycleLengthText() const
 {
-    return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("onboarding.stepper_cycle")), language(),
+    return core::localizedCount(QString::fromLatin1(QT_TRID_NOOP("onboarding.stepper_cycle")), language(),
                                  m_profile.cycleLength);
 }
 
 QString OnboardingController::periodLengthText() const
 {
-    return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("onboarding.stepper_period")), language(),
+    return core::localizedCount(QString::fromLatin1(QT_TRID_NOOP("onboarding.stepper_period")), language(),
                                  m_profile.periodLength);
 }
 
@@ -339,9 +339,9 @@ void OnboardingController::finish()
     const core::Profile profile = m_profile;
     const std::optional<QDateTime> lastPeriod = m_remembers ? std::optional<QDateTime>(m_lastPeriod) : std::nullopt;
     const bool done = m_store->completeOnboarding(profile, lastPeriod, m_usePIN ? m_pin : QString());
-    wipePin();
     if (!done) {
-        // Stay on the last step; the PIN (when one was chosen) is typed again on the step before.
+        // Stay on the last step with every answer, the PIN included, so that another press of
+        // the start button retries the whole finish.
         const QString text = m_store->errorMessageText();
         if (text != m_errorText) {
             m_errorText = text;
@@ -349,6 +349,7 @@ void OnboardingController::finish()
         }
         return;
     }
+    wipePin();
     if (!m_errorText.isEmpty()) {
         m_errorText.clear();
         emit errorTextChanged();

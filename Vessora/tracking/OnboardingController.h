@@ -6,8 +6,9 @@
 // and on the last step hands everything to the store's onboarding completion, then starts the
 // reminder set-up (asking for permission only when the daily reminder is on).
 //
-// After every finish, successful or not, the typed PIN and its confirmation are wiped from the
-// controller; a failed finish stays on the last step and shows the store's error.
+// A failed finish stays on the last step with every answer (the PIN included) and shows the
+// store's error; pressing start again retries the whole finish. The typed PIN and its
+// confirmation are wiped after a successful finish and when the controller goes with its screen.
 
 #include "core/AppStore.h"
 #include "core/ProfileChoices.h"

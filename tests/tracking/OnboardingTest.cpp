@@ -177,7 +177,7 @@ TEST_F(OnboardingTest, FinishWithoutPinOrDateStoresNoVerifierAndAsksNoPermission
     EXPECT_TRUE(c.pin().isEmpty());
 }
 
-TEST_F(OnboardingTest, AFailedFinishStaysOnTheLastStepWithTheErrorAndWithoutThePin)
+TEST_F(OnboardingTest, AFailedFinishKeepsEveryAnswerAndAPressRetriesTheWholeFinish)
 {
     NewUser user;
     OnboardingController &c = user.controller;
@@ -194,20 +194,51 @@ TEST_F(OnboardingTest, AFailedFinishStaysOnTheLastStepWithTheErrorAndWithoutTheP
     EXPECT_EQ(finished.size(), 0);
     EXPECT_EQ(c.step(), 7);
     EXPECT_EQ(c.errorText(), user.device.store->text(QStringLiteral("error.vault_save")));
-    EXPECT_TRUE(c.pin().isEmpty());
-    EXPECT_TRUE(c.confirmation().isEmpty());
-    EXPECT_FALSE(c.canContinue()); // the PIN is typed again before a retry
+    EXPECT_EQ(c.pin(), QStringLiteral("246810"));
+    EXPECT_EQ(c.confirmation(), QStringLiteral("246810"));
+    EXPECT_TRUE(c.canContinue()); // the start button stays enabled
     EXPECT_FALSE(user.device.store->onboarded());
     EXPECT_FALSE(user.device.store->hasPIN());
     EXPECT_EQ(int(user.device.fake.notifications.removals.size()), runs);
 
-    // Without the PIN the retry goes through once the disk works.
+    // A second failing press changes nothing either.
+    c.advanceStep();
+    EXPECT_EQ(finished.size(), 0);
+    EXPECT_EQ(c.pin(), QStringLiteral("246810"));
+
+    // Once the disk works, the same press finishes with the PIN and then wipes it.
     user.device.failWrites(false);
-    c.setUsePIN(false);
     c.advanceStep();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(c.errorText().isEmpty());
     EXPECT_TRUE(user.device.store->onboarded());
+    EXPECT_TRUE(user.device.store->hasPIN());
+    EXPECT_TRUE(c.pin().isEmpty());
+    EXPECT_TRUE(c.confirmation().isEmpty());
+    EXPECT_EQ(int(user.device.fake.notifications.removals.size()), runs + 1);
+}
+
+TEST_F(OnboardingTest, AFailedPinWriteAlsoKeepsThePinForTheRetry)
+{
+    NewUser user;
+    OnboardingController &c = user.controller;
+    user.walkTo(6);
+    c.setUsePIN(true);
+    c.setPin(QStringLiteral("135790"));
+    c.setConfirmation(QStringLiteral("135790"));
+    user.walkTo(7);
+    user.device.fake.secrets.failWriteCode = -25300;
+    c.advanceStep();
+    EXPECT_FALSE(user.device.store->onboarded());
+    EXPECT_FALSE(c.errorText().isEmpty());
+    EXPECT_EQ(c.pin(), QStringLiteral("135790"));
+    EXPECT_TRUE(c.canContinue());
+
+    user.device.fake.secrets.failWriteCode = 0;
+    c.advanceStep();
+    EXPECT_TRUE(user.device.store->onboarded());
+    EXPECT_TRUE(user.device.store->hasPIN());
+    EXPECT_TRUE(c.pin().isEmpty());
 }
 
 TEST_F(OnboardingTest, ThePickerOffersNoDayAfterToday)

@@ -138,7 +138,7 @@ Item {
             compare(findChild(view, "lastPeriodDate").text, "Nov 16, 2026")
             tap(view, "onboardingContinue")
             tap(view, "cycleLengthPlus")
-            compare(findChild(view, "cycleLengthValue").text, Localization.format("onboarding.stepper_cycle", "en", [29]))
+            compare(findChild(view, "cycleLengthValue").text, "29 days")
             tap(view, "onboardingContinue")
             tap(view, "periodLengthMinus")
             tap(view, "onboardingContinue")
@@ -185,7 +185,7 @@ Item {
             compare(findChild(view, "lastPeriodDate").text, "Oct 24, 2026")
         }
 
-        function test_aFailedFinishStaysWithTheErrorAndWipesThePin() {
+        function test_aFailedFinishKeepsThePinAndTheButtonForARetry() {
             const view = makeView({ language: "en" })
             tap(view, "ageConsent")
             tap(view, "wellnessConsent")
@@ -202,10 +202,18 @@ Item {
             verify(!view.store.onboarded)
             verify(!fixture.hasStoredPin(view.store))
             compare(findChild(view, "onboardingError").text, Localization.text("error.vault_save", "en"))
-            verify(!continueButton(view).enabled)
+            verify(continueButton(view).enabled)
             tap(view, "onboardingBack")
-            compare(findChild(view, "createPIN").text, "")
-            compare(findChild(view, "confirmPIN").text, "")
+            compare(findChild(view, "createPIN").text, "246810")
+            compare(findChild(view, "confirmPIN").text, "246810")
+            tap(view, "onboardingContinue")
+
+            fixture.failWrites(view.store, false)
+            tap(view, "onboardingContinue")
+            verify(view.store.onboarded)
+            verify(fixture.hasStoredPin(view.store))
+            compare(view.controller.pin, "")
+            compare(view.controller.confirmation, "")
         }
     }
 }
