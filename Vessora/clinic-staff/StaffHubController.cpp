@@ -105,7 +105,7 @@ void StaffHubController::refresh()
                      {QStringLiteral("identifier"), QLatin1String(row.identifier)},
                      {QStringLiteral("symbol"), QLatin1String(row.symbol)},
                      {QStringLiteral("title"), core::localized(QLatin1String(row.titleKey), language())},
-                     {QStringLiteral("subtitle"), core::localizedFormat(QLatin1String(row.subtitleKey), language(), count)},
+                     {QStringLiteral("subtitle"), core::localizedCount(QLatin1String(row.subtitleKey), language(), count)},
                      {QStringLiteral("destination"), QLatin1String(row.destination)}});
     }
     m_rows.setRows(std::move(rows));

@@ -47,6 +47,16 @@ QString StringTable::lookup(const QString &key) const
     return qtTrId(id.constData());
 }
 
+QString StringTable::lookup(const QString &key, int count) const
+{
+    const QByteArray id = key.toUtf8();
+    if (m_translator) {
+        const QString text = m_translator->translate(nullptr, id.constData(), nullptr, count);
+        return text.isEmpty() ? key : text;
+    }
+    return qtTrId(id.constData(), count);
+}
+
 Localizer &Localizer::instance()
 {
     static Localizer localizer;
@@ -176,6 +186,11 @@ QString formatWithLocale(const QString &format, const QLocale &baseLocale, const
 QString localizedFormatList(const QString &key, AppLanguage language, const QVariantList &arguments)
 {
     return formatWithLocale(localized(key, language), localeFor(language), arguments);
+}
+
+QString localizedCount(const QString &key, AppLanguage language, int count)
+{
+    return formatWithLocale(localizedBundle(language).lookup(key, count), localeFor(language), {count});
 }
 
 QString localizedPrefixed(const QString &raw, AppLanguage language, const QString &prefix)

@@ -7,6 +7,9 @@
 // locale by localizedFormat(), or built from a prefix and a stored raw value by
 // localizedPrefixed() and its named forms, which fall back to the raw value.
 //
+// A count's text is a plural key, resolved by localizedCount() (qsTrId(key, n) in QML) in the
+// language's plural form for that count.
+//
 // Format placeholders in the tables are %1 … %99. Integers are written with the language's
 // digits and no group separator, other numbers with the language's decimal separator, texts
 // as they are; "%%" stands for a single "%".
@@ -47,6 +50,8 @@ class StringTable {
 public:
     // The table's text for the key, or the key itself when the table has no entry.
     QString lookup(const QString &key) const;
+    // The text of a plural key for a count: the language's form for that count.
+    QString lookup(const QString &key, int count) const;
     // False when the language's own table could not be loaded and the app's table answers.
     bool isLanguageTable() const { return m_translator != nullptr; }
 
@@ -91,6 +96,10 @@ QString localized(const QString &key, AppLanguage language);
 
 // The key's text used as a format, filled with the arguments in the language's locale.
 QString localizedFormatList(const QString &key, AppLanguage language, const QVariantList &arguments);
+
+// A plural key's form for the count (one form in Vietnamese; one and other in English), its %1
+// filled with the count in the language's locale.
+QString localizedCount(const QString &key, AppLanguage language, int count);
 
 template <typename... Args>
 QString localizedFormat(const QString &key, AppLanguage language, const Args &...arguments)

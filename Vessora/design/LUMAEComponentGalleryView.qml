@@ -267,9 +267,9 @@ Item {
                 cornerRadius: 24
                 rows: [
                     { id: "1", indexLabel: "01.", title: qsTrId("calendar.stats.cycle_length"),
-                      value: qsTrId("calendar.stats.days_value").arg(28) },
+                      value: qsTrId("calendar.stats.days_value", 28).arg(28) },
                     { id: "2", indexLabel: "02.", title: qsTrId("calendar.stats.period_length"),
-                      value: qsTrId("calendar.stats.days_value").arg(5) },
+                      value: qsTrId("calendar.stats.days_value", 5).arg(5) },
                     { id: "3", indexLabel: "03.", title: qsTrId("calendar.stats.next_period"),
                       value: gallery.nextPeriodSample }
                 ]

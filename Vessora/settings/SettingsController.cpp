@@ -86,17 +86,17 @@ QStringList SettingsController::focusLabels() const
 
 QString SettingsController::cycleLabel() const
 {
-    return core::localizedFormat(QStringLiteral("settings.stepper_cycle"), lang(), int(m_profile.cycleLength));
+    return core::localizedCount(QStringLiteral("settings.stepper_cycle"), lang(), int(m_profile.cycleLength));
 }
 
 QString SettingsController::periodLabel() const
 {
-    return core::localizedFormat(QStringLiteral("settings.stepper_period"), lang(), int(m_profile.periodLength));
+    return core::localizedCount(QStringLiteral("settings.stepper_period"), lang(), int(m_profile.periodLength));
 }
 
 QString SettingsController::queuedLine() const
 {
-    return core::localizedFormat(QStringLiteral("report.settings_queued_count"), lang(), queuedCount());
+    return core::localizedCount(QStringLiteral("report.settings_queued_count"), lang(), queuedCount());
 }
 
 QString SettingsController::aboutLine() const

@@ -151,10 +151,10 @@ QVariantList CalendarController::statsRowsFor(const Journal &journal, const std:
     const QString days = QString::fromLatin1(QT_TRID_NOOP("calendar.stats.days_value"));
     return {
         row("cycle", "01.", core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.cycle_length")), language),
-            core::localizedFormat(days, language, journal.profile.cycleLength)),
+            core::localizedCount(days, language, journal.profile.cycleLength)),
         row("period", "02.",
             core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.period_length")), language),
-            core::localizedFormat(days, language, journal.profile.periodLength)),
+            core::localizedCount(days, language, journal.profile.periodLength)),
         row("next", "03.", core::localized(QString::fromLatin1(QT_TRID_NOOP("calendar.stats.next_period")), language),
             nextPeriodText(forecast, language)),
     };

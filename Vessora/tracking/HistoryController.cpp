@@ -43,7 +43,7 @@ std::vector<CycleRow> HistoryController::rowsFor(const core::Journal &journal, c
         row.startText = monthDayYearText(calendar.dayOf(cycle.start), language);
         row.hasLength = cycle.length.has_value();
         row.lengthText = row.hasLength
-                             ? core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("history.cycle_days")), language,
+                             ? core::localizedCount(QString::fromLatin1(QT_TRID_NOOP("history.cycle_days")), language,
                                                      *cycle.length)
                              : core::localized(QString::fromLatin1(QT_TRID_NOOP("history.current_cycle")), language);
         row.bleedText = core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("history.bleed_days")), language,

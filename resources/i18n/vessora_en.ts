@@ -2237,8 +2237,8 @@ Event codes: %3</translation>
         <translation>Dictate</translation>
     </message>
     <message id="report.dictate_hint">
-        <source>Use your keyboard's voice input to dictate.</source>
-        <translation>Use your keyboard's voice input to dictate.</translation>
+        <source>Start the voice typing of your %1 input method (if it has one) and speak to dictate.</source>
+        <translation>Start the voice typing of your %1 input method (if it has one) and speak to dictate.</translation>
     </message>
     <message id="report.first_sentence_hint">
         <source>The first sentence becomes the report's title.</source>
@@ -2259,6 +2259,10 @@ Event codes: %3</translation>
     <message id="report.picker.images">
         <source>Images</source>
         <translation>Images</translation>
+    </message>
+    <message id="report.picker.too_large">
+        <source>%1 was not added: each image can be at most %2 MB.</source>
+        <translation>%1 was not added: each image can be at most %2 MB.</translation>
     </message>
     <message id="report.placeholder.bug">
         <source>What happened? What were you doing at the time?</source>

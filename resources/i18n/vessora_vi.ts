@@ -2226,8 +2226,8 @@ Mã sự kiện: %3</translation>
         <translation>Đọc</translation>
     </message>
     <message id="report.dictate_hint">
-        <source>Dùng tính năng nhập bằng giọng nói của bàn phím để đọc nội dung.</source>
-        <translation>Dùng tính năng nhập bằng giọng nói của bàn phím để đọc nội dung.</translation>
+        <source>Bật tính năng gõ bằng giọng nói của bộ gõ %1 (nếu bộ gõ có) rồi nói để nhập nội dung.</source>
+        <translation>Bật tính năng gõ bằng giọng nói của bộ gõ %1 (nếu bộ gõ có) rồi nói để nhập nội dung.</translation>
     </message>
     <message id="report.first_sentence_hint">
         <source>Câu đầu tiên sẽ là tiêu đề của báo cáo.</source>
@@ -2248,6 +2248,10 @@ Mã sự kiện: %3</translation>
     <message id="report.picker.images">
         <source>Ảnh</source>
         <translation>Ảnh</translation>
+    </message>
+    <message id="report.picker.too_large">
+        <source>Không thêm được %1: mỗi ảnh chỉ được tối đa %2 MB.</source>
+        <translation>Không thêm được %1: mỗi ảnh chỉ được tối đa %2 MB.</translation>
     </message>
     <message id="report.placeholder.bug">
         <source>Điều gì đã xảy ra? Bạn đang làm gì lúc đó?</source>

@@ -99,9 +99,13 @@ TEST(StaffQueue, RoleHeaderManagerNoteAndPersonalTracker)
         queue.setClinic(harness.services.get());
         EXPECT_EQ(queue.showsManagerNote(), note) << int(role);
         EXPECT_EQ(queue.roleTitleKey(), titleKey(role));
-        EXPECT_EQ(queue.queue()->count(), std::min<qsizetype>(4, harness.services->appointments().size()));
-        EXPECT_EQ(queue.activeAppointments(),
-                  staffCounters(harness.services->appointments(), {}, {}, {}).activeAppointments);
+        // The sample store: three appointments (confirmed, pending, completed), one thread with
+        // one message unread by staff, three customers, three open reminders.
+        EXPECT_EQ(queue.queue()->count(), 3);
+        EXPECT_EQ(queue.activeAppointments(), 2);
+        EXPECT_EQ(queue.unreadChat(), 1);
+        EXPECT_EQ(queue.customers(), 3);
+        EXPECT_EQ(queue.pendingReminders(), 3);
         queue.switchToPersonalTracker();
         EXPECT_FALSE(harness.services->showsStaffShell());
         queue.openRoleSwitcher();
@@ -146,8 +150,8 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     EXPECT_EQ(column(*hub.rows(), "identifier"),
               QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));
     EXPECT_EQ(hub.rows()->row(0).value("subtitle").toString(),
-              vessora::core::localizedFormat("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en,
-                                             int(harness.services->customers().size())));
+              vessora::core::localizedCount("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en,
+                                            int(harness.services->customers().size())));
     hub.setHub("ops");
     EXPECT_EQ(hub.identifier(), "staffOpsHubScreen");
     EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
@@ -155,7 +159,7 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     for (const ClinicReminder &r : harness.services->reminders())
         open += r.completed ? 0 : 1;
     EXPECT_EQ(hub.rows()->row(2).value("subtitle").toString(),
-              vessora::core::localizedFormat("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, open));
+              vessora::core::localizedCount("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, open));
 
     // Reception sees the same rows as the manager.
     harness.become(ClinicRole::staffReception);

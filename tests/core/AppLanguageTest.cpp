@@ -98,3 +98,37 @@ TEST(AppLanguage, CurrentLanguageMovesTheAppTablesAndRetranslatesQml)
     localizer.setCurrentLanguage(AppLanguage::vi);
     EXPECT_EQ(object->property("label").toString(), QStringLiteral("Mã PIN không đúng."));
 }
+
+TEST(AppLanguage, CountsTakeTheLanguagesPluralForm)
+{
+    const QString key = QStringLiteral("report.settings_queued_count");
+    const struct {
+        AppLanguage language;
+        int count;
+        const char *text;
+    } cases[] = {
+        {AppLanguage::en, 0, "0 reports waiting to be sent"},
+        {AppLanguage::en, 1, "1 report waiting to be sent"},
+        {AppLanguage::en, 2, "2 reports waiting to be sent"},
+        {AppLanguage::en, 21, "21 reports waiting to be sent"},
+        {AppLanguage::vi, 1, "1 báo cáo đang chờ gửi"},
+        {AppLanguage::vi, 7, "7 báo cáo đang chờ gửi"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(localizedCount(key, c.language, c.count), QString::fromUtf8(c.text)) << c.count;
+
+    // QML's qsTrId with a count picks the same form from the current language's table.
+    Localizer &localizer = Localizer::instance();
+    localizer.setCurrentLanguage(AppLanguage::en);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nQtObject { property int n: 1\n"
+                      "property string label: qsTrId(\"report.settings_queued_count\", n).arg(n) }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    ASSERT_TRUE(object) << component.errorString().toStdString();
+    EXPECT_EQ(object->property("label").toString(), QStringLiteral("1 report waiting to be sent"));
+    object->setProperty("n", 3);
+    EXPECT_EQ(object->property("label").toString(), QStringLiteral("3 reports waiting to be sent"));
+    localizer.setCurrentLanguage(AppLanguage::vi);
+}

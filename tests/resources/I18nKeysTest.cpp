@@ -25,18 +25,20 @@ QMap<QString, QString> readTable(const QString &path)
         if (xml.name() == QLatin1String("message"))
             id = xml.attributes().value(QLatin1String("id")).toString();
         else if (xml.name() == QLatin1String("translation"))
-            out.insert(id, xml.readElementText());
+            // A plural key's forms are child elements; their texts run together here.
+            out.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return out;
 }
 
-// Keys named in code: qsTrId("…") and qtTrId("…") in QML and C++, and QT_TRID_NOOP("…") in C++
+// Keys named in code: qsTrId("…") and qtTrId("…") in QML and C++ (with or without a count), and
+// QT_TRID_NOOP("…") in C++
 // (the way C++ hands a key to the localizer).
 QMap<QString, QString> keysUsedInCode()
 {
     static const QRegularExpression re(
-        QStringLiteral(R"re((?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)"\s*\))re"));
+        QStringLiteral(R"re((?:qsTrId|qtTrId|QT_TRID_NOOP)\(\s*"([^"]+)"\s*[,)])re"));
     QMap<QString, QString> keys; // key -> first file naming it
     for (const QString &dir : {QStringLiteral("/Vessora"), QStringLiteral("/tools/screens")}) {
         QDirIterator it(kRoot + dir, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
@@ -103,4 +105,43 @@ TEST(StringTables, CompiledTablesShipWithTheApp)
     // The tables are compiled into the resources of the app core.
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/vessora_vi.qm")));
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/i18n/vessora_en.qm")));
+}
+
+// Plural keys hold one text per plural form of their language: Vietnamese has one form, English
+// two (one, other), and every form fills the count.
+TEST(StringTables, PluralKeysHoldEachLanguagesForms)
+{
+    const auto forms = [](const QString &path) {
+        QMap<QString, QStringList> out; // plural key -> its forms
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        QXmlStreamReader xml(&file);
+        QString id;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("message"))
+                id = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")
+                         ? xml.attributes().value(QLatin1String("id")).toString()
+                         : QString();
+            else if (xml.name() == QLatin1String("numerusform") && !id.isEmpty())
+                out[id].append(xml.readElementText());
+        }
+        return out;
+    };
+    const auto vi = forms(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
+    const auto en = forms(kRoot + QStringLiteral("/resources/i18n/vessora_en.ts"));
+    EXPECT_EQ(vi.keys(), en.keys());
+    ASSERT_TRUE(en.contains(QStringLiteral("report.settings_queued_count")));
+    for (auto it = vi.cbegin(); it != vi.cend(); ++it) {
+        EXPECT_EQ(it.value().size(), 1) << "vi " << it.key().toStdString();
+        for (const QString &form : it.value())
+            EXPECT_TRUE(form.contains(QLatin1String("%1"))) << "vi " << it.key().toStdString();
+    }
+    for (auto it = en.cbegin(); it != en.cend(); ++it) {
+        EXPECT_EQ(it.value().size(), 2) << "en " << it.key().toStdString();
+        for (const QString &form : it.value())
+            EXPECT_TRUE(form.contains(QLatin1String("%1"))) << "en " << it.key().toStdString();
+    }
 }

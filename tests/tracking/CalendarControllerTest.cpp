@@ -257,8 +257,8 @@ TEST_F(CalendarControllerTest, StatsRowsShowTheProfileAndTheNextPeriod)
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[0].toMap().value("id"), "cycle");
     EXPECT_EQ(rows[0].toMap().value("indexLabel"), "01.");
-    EXPECT_EQ(rows[0].toMap().value("value"), localizedFormat(QStringLiteral("calendar.stats.days_value"), AppLanguage::en, 28));
-    EXPECT_EQ(rows[1].toMap().value("value"), localizedFormat(QStringLiteral("calendar.stats.days_value"), AppLanguage::en, 5));
+    EXPECT_EQ(rows[0].toMap().value("value"), QStringLiteral("28 days"));
+    EXPECT_EQ(rows[1].toMap().value("value"), QStringLiteral("5 days"));
     EXPECT_EQ(rows[2].toMap().value("value"), localized(QStringLiteral("calendar.stats.none"), AppLanguage::en));
 
     // An uncertain forecast reads the same as a certain one: the first predicted day.
@@ -267,7 +267,7 @@ TEST_F(CalendarControllerTest, StatsRowsShowTheProfileAndTheNextPeriod)
     forecast.uncertain = true;
     forecast.period = {QDateTime(QDate(2026, 12, 2), QTime(12, 0)), QDateTime(QDate(2026, 12, 6), QTime(12, 0))};
     rows = CalendarController::statsRowsFor(journal, forecast, AppLanguage::en);
-    EXPECT_EQ(rows[0].toMap().value("value"), localizedFormat(QStringLiteral("calendar.stats.days_value"), AppLanguage::en, 31));
+    EXPECT_EQ(rows[0].toMap().value("value"), QStringLiteral("31 days"));
     EXPECT_EQ(rows[2].toMap().value("value"),
               localizedFormat(QStringLiteral("calendar.stats.next_approx"), AppLanguage::en, QStringLiteral("Dec 2")));
     EXPECT_EQ(CalendarController::nextPeriodText(forecast, AppLanguage::vi),

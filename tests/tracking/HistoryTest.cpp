@@ -48,7 +48,7 @@ TEST_F(HistoryTest, FifteenCyclesChartElevenPointsAndListAllNewestFirst)
     EXPECT_EQ(rows.front().lengthText, localized(QStringLiteral("history.current_cycle"), AppLanguage::en));
     EXPECT_EQ(rows.front().bleedText, localizedFormat(QStringLiteral("history.bleed_days"), AppLanguage::en, 4));
     EXPECT_EQ(rows.front().startText, "Nov 2, 2026");
-    EXPECT_EQ(rows[1].lengthText, localizedFormat(QStringLiteral("history.cycle_days"), AppLanguage::en, 28));
+    EXPECT_EQ(rows[1].lengthText, QStringLiteral("28 days"));
     EXPECT_TRUE(rows[1].hasLength);
 }
 

@@ -97,10 +97,17 @@ Item {
             verify(view.store.locked)
         }
 
-        function test_reportEntryShowsDraftAndQueue() {
-            const view = makeView({ language: "en", queued: 2, draft: true })
+        function test_reportEntryShowsDraftAndQueue_data() {
+            return [
+                { tag: "one", queued: 1, line: "1 report waiting to be sent" },
+                { tag: "two", queued: 2, line: "2 reports waiting to be sent" },
+            ]
+        }
+
+        function test_reportEntryShowsDraftAndQueue(data) {
+            const view = makeView({ language: "en", queued: data.queued, draft: true })
             verify(child(view, "draftBadge").visible)
-            compare(child(view, "queuedReportsLine").text, "2 report(s) waiting to be sent")
+            compare(child(view, "queuedReportsLine").text, data.line)
             verify(child(view, "queuedReportsLine").visible)
             const entry = child(view, "openReportForm")
             scrollTo(view, entry)

@@ -63,7 +63,7 @@ Item {
             // The 91-day cycle carries the note; a recent 28-day one does not.
             const longCycle = findChild(view, "cycle-2026-01-16")
             verify(longCycle, "the 91-day cycle")
-            compare(findChild(longCycle, "cycleLength").text, Localization.format("history.cycle_days", "vi", [91]))
+            compare(findChild(longCycle, "cycleLength").text, "91 ngày")
             verify(findChild(longCycle, "cycleOmittedNote").visible)
             verify(!findChild(findChild(view, "cycle-2026-10-05"), "cycleOmittedNote").visible)
         }
