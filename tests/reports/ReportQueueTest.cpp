@@ -260,7 +260,7 @@ TEST_F(ReportQueueTest, AllDeliveredRemovesTheQueueFile)
     EXPECT_FALSE(m.hasToast());
 }
 
-TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysAndNothingIsSentTwice)
+TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentWaitsForIt)
 {
     HeldHttpClient held;
     http = &held;
@@ -280,6 +280,8 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysAndNothingIsSentTwice)
     EXPECT_EQ(queueFile().first().payloadJSON, "late");
     EXPECT_EQ(queueFile().first().attempts, 0);
     EXPECT_EQ(m.queuedCount(), 1);
+    // The flush's own list went out, but "late" still waits: no "sent" yet.
+    EXPECT_FALSE(m.hasToast()) << m.toastMessage().toStdString();
 
     // The next flush sends only "late".
     m.startFlushQueue(QStringLiteral("en"));
@@ -288,6 +290,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysAndNothingIsSentTwice)
     held.answer(FakeHttpClient::reply(200, "{}"));
     EXPECT_EQ(m.queuedCount(), 0);
     EXPECT_EQ(held.requests.size(), 2u);
+    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
 }
 
 TEST_F(ReportQueueTest, ANetworkReturnFlushesOnlyWhenReportsWait)
@@ -390,28 +393,6 @@ TEST_F(ReportQueueTest, ADraftOpensWithTheImagesThatDecode)
     EXPECT_EQ(m.formKind(), ReportKind::bug);
     EXPECT_TRUE(m.formText().isEmpty());
     EXPECT_TRUE(m.formScreenshots().isEmpty());
-}
-
-TEST_F(ReportQueueTest, SentShowsOnlyWhenNothingWaitsAfterTheFlush)
-{
-    HeldHttpClient held;
-    http = &held;
-    ReportManager &m = build();
-    ASSERT_TRUE(m.enqueueReport("early"));
-    m.startFlushQueue(QStringLiteral("en"));
-    ASSERT_EQ(held.waiting(), 1u);
-    ASSERT_TRUE(m.enqueueReport("late")); // queued while "early" is in flight
-
-    // The flush's own list went out, but "late" still waits: no "sent".
-    held.answer(FakeHttpClient::reply(200, "{}"));
-    EXPECT_EQ(m.queuedCount(), 1);
-    EXPECT_FALSE(m.hasToast()) << m.toastMessage().toStdString();
-
-    m.startFlushQueue(QStringLiteral("en"));
-    ASSERT_EQ(held.waiting(), 1u);
-    held.answer(FakeHttpClient::reply(200, "{}"));
-    EXPECT_EQ(m.queuedCount(), 0);
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
 }
 
 TEST_F(ReportQueueTest, RetryDelaysFollowTheFirstEntrysAttempts)

@@ -6,13 +6,21 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 const QString kRoot = QStringLiteral(VESSORA_SOURCE_DIR);
 
-QMap<QString, QString> readTable(const QString &path)
+// One key of a table: its text, or for a plural key one text per plural form.
+struct Entry {
+    QStringList texts;
+    bool plural = false;
+};
+
+QMap<QString, Entry> readEntries(const QString &path)
 {
-    QMap<QString, QString> out;
+    QMap<QString, Entry> out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return out;
@@ -22,13 +30,25 @@ QMap<QString, QString> readTable(const QString &path)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("message"))
+        if (xml.name() == QLatin1String("message")) {
             id = xml.attributes().value(QLatin1String("id")).toString();
-        else if (xml.name() == QLatin1String("translation"))
-            // A plural key's forms are child elements; their texts run together here.
-            out.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+            out[id].plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("numerusform")
+                   || (xml.name() == QLatin1String("translation") && !out[id].plural)) {
+            out[id].texts.append(xml.readElementText());
+        }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return out;
+}
+
+// Each key's text (a plural key's forms run together).
+QMap<QString, QString> readTable(const QString &path)
+{
+    QMap<QString, QString> out;
+    const auto entries = readEntries(path);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        out.insert(it.key(), it.value().texts.join(QString()));
     return out;
 }
 
@@ -111,37 +131,24 @@ TEST(StringTables, CompiledTablesShipWithTheApp)
 // two (one, other), and every form fills the count.
 TEST(StringTables, PluralKeysHoldEachLanguagesForms)
 {
-    const auto forms = [](const QString &path) {
+    const auto plurals = [](const QString &path) {
         QMap<QString, QStringList> out; // plural key -> its forms
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        QXmlStreamReader xml(&file);
-        QString id;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("message"))
-                id = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")
-                         ? xml.attributes().value(QLatin1String("id")).toString()
-                         : QString();
-            else if (xml.name() == QLatin1String("numerusform") && !id.isEmpty())
-                out[id].append(xml.readElementText());
+        const auto entries = readEntries(path);
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (it.value().plural)
+                out.insert(it.key(), it.value().texts);
         }
         return out;
     };
-    const auto vi = forms(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
-    const auto en = forms(kRoot + QStringLiteral("/resources/i18n/vessora_en.ts"));
+    const auto vi = plurals(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
+    const auto en = plurals(kRoot + QStringLiteral("/resources/i18n/vessora_en.ts"));
     EXPECT_EQ(vi.keys(), en.keys());
     ASSERT_TRUE(en.contains(QStringLiteral("report.settings_queued_count")));
-    for (auto it = vi.cbegin(); it != vi.cend(); ++it) {
-        EXPECT_EQ(it.value().size(), 1) << "vi " << it.key().toStdString();
-        for (const QString &form : it.value())
-            EXPECT_TRUE(form.contains(QLatin1String("%1"))) << "vi " << it.key().toStdString();
-    }
-    for (auto it = en.cbegin(); it != en.cend(); ++it) {
-        EXPECT_EQ(it.value().size(), 2) << "en " << it.key().toStdString();
-        for (const QString &form : it.value())
-            EXPECT_TRUE(form.contains(QLatin1String("%1"))) << "en " << it.key().toStdString();
+    for (const auto &[table, count] : {std::pair{&vi, 1}, std::pair{&en, 2}}) {
+        for (auto it = table->cbegin(); it != table->cend(); ++it) {
+            EXPECT_EQ(it.value().size(), count) << it.key().toStdString();
+            for (const QString &form : it.value())
+                EXPECT_TRUE(form.contains(QLatin1String("%1"))) << it.key().toStdString();
+        }
     }
 }
