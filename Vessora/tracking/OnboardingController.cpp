@@ -1,5 +1,6 @@
 #include "tracking/OnboardingController.h"
 
+#include "core/DayKey.h"
 #include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
 
@@ -22,7 +23,6 @@ OnboardingController::OnboardingController(QObject *parent)
     m_profile.periodReminder = false;
     m_profile.pillReminder = false;
     m_lastPeriod = now();
-    resetPicker();
     m_focusChoices.update(m_profile.focus, language());
 }
 
@@ -52,10 +52,8 @@ void OnboardingController::setStore(core::AppStore *store)
         connect(m_store, &core::AppStore::languageChanged, this, [this] {
             m_focusChoices.update(m_profile.focus, language());
             emit textsChanged();
-            emit pickerChanged();
         });
         m_lastPeriod = now(); // the moment the screen is first built, on the store's clock
-        resetPicker();
     }
     m_focusChoices.update(m_profile.focus, language());
     emit storeChanged();
@@ -175,48 +173,24 @@ void OnboardingController::shiftLastPeriod(int days)
     setLastPeriod(core::Calendar().addDays(m_lastPeriod, days));
 }
 
-QString OnboardingController::pickerTitle() const
+QString OnboardingController::lastPeriodDay() const
 {
-    return monthYearText(m_pickerMonth, language());
+    return core::dayKey(m_lastPeriod);
 }
 
-bool OnboardingController::canShowNextPickerMonth() const
+QString OnboardingController::latestPickableDay() const
 {
-    const QDate today = core::Calendar().dayOf(now());
-    return m_pickerMonth < QDate(today.year(), today.month(), 1);
+    return core::dayKey(now());
 }
 
-void OnboardingController::resetPicker()
+void OnboardingController::pickLastPeriodDay(const QString &dayKey)
 {
-    const QDate day = core::Calendar().dayOf(m_lastPeriod);
-    const QDate first(day.year(), day.month(), 1);
-    if (first == m_pickerMonth)
-        return;
-    m_pickerMonth = first;
-    emit pickerChanged();
-}
-
-void OnboardingController::showPickerMonth(int by)
-{
-    if (by > 0 && !canShowNextPickerMonth())
-        return;
-    m_pickerMonth = m_pickerMonth.addMonths(by);
-    emit pickerChanged();
-}
-
-bool OnboardingController::isPickableDay(QDate day) const
-{
-    return day.isValid() && day <= core::Calendar().dayOf(now());
-}
-
-void OnboardingController::pickLastPeriodDay(QDate day)
-{
-    if (!isPickableDay(day))
+    const QDate day = QDate::fromString(dayKey, Qt::ISODate);
+    const core::Calendar calendar;
+    if (!day.isValid() || day > calendar.dayOf(now()))
         return;
     // Keep the time of day the date had; only the day changes.
-    const core::Calendar calendar;
-    const QDate current = calendar.dayOf(m_lastPeriod);
-    setLastPeriod(calendar.addDays(m_lastPeriod, current.daysTo(day)));
+    setLastPeriod(calendar.addDays(m_lastPeriod, calendar.dayOf(m_lastPeriod).daysTo(day)));
 }
 
 void OnboardingController::setCycleLength(int days)

@@ -42,11 +42,9 @@ class OnboardingController : public QObject {
     Q_PROPERTY(QDateTime lastPeriod READ lastPeriod WRITE setLastPeriod NOTIFY answersChanged)
     Q_PROPERTY(QString lastPeriodText READ lastPeriodText NOTIFY textsChanged)
     Q_PROPERTY(bool canMoveLastPeriodLater READ canMoveLastPeriodLater NOTIFY answersChanged)
-    // The month the last-period picker shows (MonthGrid's year and 0-based month) and its title.
-    Q_PROPERTY(int pickerYear READ pickerYear NOTIFY pickerChanged)
-    Q_PROPERTY(int pickerMonth READ pickerMonth NOTIFY pickerChanged)
-    Q_PROPERTY(QString pickerTitle READ pickerTitle NOTIFY pickerChanged)
-    Q_PROPERTY(bool canShowNextPickerMonth READ canShowNextPickerMonth NOTIFY pickerChanged)
+    // The last-period picker's chosen day and its latest pickable day (today), as day keys.
+    Q_PROPERTY(QString lastPeriodDay READ lastPeriodDay NOTIFY answersChanged)
+    Q_PROPERTY(QString latestPickableDay READ latestPickableDay NOTIFY answersChanged)
     Q_PROPERTY(int cycleLength READ cycleLength WRITE setCycleLength NOTIFY answersChanged)
     Q_PROPERTY(int periodLength READ periodLength WRITE setPeriodLength NOTIFY answersChanged)
     Q_PROPERTY(QString cycleLengthText READ cycleLengthText NOTIFY textsChanged)
@@ -95,16 +93,12 @@ public:
     bool canMoveLastPeriodLater() const;
     // Moves the last period's first day by whole days (never past today).
     Q_INVOKABLE void shiftLastPeriod(int days);
-    int pickerYear() const { return m_pickerMonth.year(); }
-    int pickerMonth() const { return m_pickerMonth.month() - 1; }
-    QString pickerTitle() const;
-    bool canShowNextPickerMonth() const;
-    // Opens the picker on the last period's month.
-    Q_INVOKABLE void resetPicker();
-    Q_INVOKABLE void showPickerMonth(int by);
+    QString lastPeriodDay() const;
     // The picker offers days up to today, with no lower bound.
-    Q_INVOKABLE bool isPickableDay(QDate day) const;
-    Q_INVOKABLE void pickLastPeriodDay(QDate day);
+    QString latestPickableDay() const;
+    // A day picked by its key: the last period starts that day, at the time of day it had.
+    // Days after today and keys that are no day are refused.
+    Q_INVOKABLE void pickLastPeriodDay(const QString &dayKey);
     int cycleLength() const { return int(m_profile.cycleLength); }
     void setCycleLength(int days);
     int periodLength() const { return int(m_profile.periodLength); }
@@ -141,7 +135,6 @@ signals:
     void answersChanged();
     void pinChanged();
     void errorTextChanged();
-    void pickerChanged();
     // The journal is onboarded; the root shows the home shell next.
     void finished();
 
@@ -161,7 +154,6 @@ private:
     core::Profile m_profile;
     bool m_remembers = true;
     QDateTime m_lastPeriod;
-    QDate m_pickerMonth; // first day of the month the picker shows
     bool m_usePIN = false;
     QString m_pin;
     QString m_confirmation;

@@ -46,10 +46,7 @@ ColumnLayout {
                 implicitHeight: 36
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("onboarding.started") + " " + text
-                onClicked: {
-                    page.controller.resetPicker()
-                    picker.open()
-                }
+                onClicked: picker.open()
                 contentItem: Text {
                     text: dateButton.text
                     verticalAlignment: Text.AlignVCenter
@@ -70,7 +67,9 @@ ColumnLayout {
         OnboardingNote { text: qsTrId("onboarding.last_period_note") }
     }
 
-    // The last period's date picker: a month at a time, no day after today.
+    // The last period's date picker: a month at a time, no day after today, opening on the
+    // chosen day's month (built afresh for each opening). Days of the neighbouring months stay
+    // blank and take no input.
     Popup {
         id: picker
         objectName: "lastPeriodPicker-popup"
@@ -85,68 +84,16 @@ ColumnLayout {
             border.width: 1
             border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
         }
-        ColumnLayout {
-            width: picker.availableWidth
-            spacing: LUMAESpacing.small
-            RowLayout {
-                Layout.fillWidth: true
-                OnboardingStepButton {
-                    objectName: "pickerPreviousMonth"
-                    glyph: "‹"
-                    onClicked: page.controller.showPickerMonth(-1)
-                }
-                Text {
-                    objectName: "pickerTitle"
-                    Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    text: page.controller.pickerTitle
-                    font: LUMAEType.headline
-                    color: LUMAEPalette.ink
-                }
-                OnboardingStepButton {
-                    objectName: "pickerNextMonth"
-                    glyph: "›"
-                    enabled: page.controller.canShowNextPickerMonth
-                    onClicked: page.controller.showPickerMonth(1)
-                }
-            }
-            // The weeks follow the interface language's first weekday. (Bindings, as the Qt 6.4
-            // linter knows no type for the locale property.)
-            DayOfWeekRow {
-                id: weekdayRow
-                Layout.fillWidth: true
-                Binding { target: weekdayRow; property: "locale"; value: Qt.locale(page.controller.store.language) }
-                delegate: Text {
-                    required property string shortName
-                    horizontalAlignment: Text.AlignHCenter
-                    text: shortName
-                    font: LUMAEType.caption
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
-                }
-            }
-            MonthGrid {
-                id: monthGrid
-                objectName: "pickerGrid"
-                Layout.fillWidth: true
-                Binding { target: monthGrid; property: "locale"; value: Qt.locale(page.controller.store.language) }
-                year: page.controller.pickerYear
-                month: page.controller.pickerMonth
-                onClicked: date => {
-                    if (page.controller.isPickableDay(date)) {
-                        page.controller.pickLastPeriodDay(date)
-                        picker.close()
-                    }
-                }
-                delegate: Text {
-                    required property var model
-                    readonly property bool pickable: page.controller.isPickableDay(model.date)
-                    objectName: "pickerDay-" + model.year + "-" + (model.month + 1) + "-" + model.day
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: model.day
-                    font: LUMAEType.body
-                    opacity: model.month === monthGrid.month ? (pickable ? 1 : 0.3) : 0
-                    color: LUMAEPalette.ink
+        contentItem: Loader {
+            active: picker.visible
+            sourceComponent: LUMAEDatePicker {
+                idPrefix: "pickerDay-"
+                language: page.controller.store ? page.controller.store.language : "vi"
+                selectedDay: page.controller.lastPeriodDay
+                maximumDay: page.controller.latestPickableDay
+                onPicked: day => {
+                    page.controller.pickLastPeriodDay(day)
+                    picker.close()
                 }
             }
         }

@@ -245,22 +245,24 @@ TEST_F(OnboardingTest, ThePickerOffersNoDayAfterToday)
 {
     NewUser user;
     OnboardingController &c = user.controller;
-    EXPECT_EQ(c.pickerYear(), 2026);
-    EXPECT_EQ(c.pickerMonth(), 10); // November, counted from 0
-    EXPECT_FALSE(c.canShowNextPickerMonth());
-    c.showPickerMonth(1);
-    EXPECT_EQ(c.pickerMonth(), 10);
-    c.showPickerMonth(-11);
-    EXPECT_EQ(c.pickerYear(), 2025);
-    EXPECT_EQ(c.pickerMonth(), 11);
-    EXPECT_TRUE(c.canShowNextPickerMonth());
+    EXPECT_EQ(c.lastPeriodDay(), QStringLiteral("2026-11-18"));
+    EXPECT_EQ(c.latestPickableDay(), QStringLiteral("2026-11-18"));
+    const QTime time = c.lastPeriod().time();
 
-    EXPECT_FALSE(c.isPickableDay(QDate(2026, 11, 19)));
-    c.pickLastPeriodDay(QDate(2026, 11, 19));
-    EXPECT_EQ(Calendar().dayOf(c.lastPeriod()), QDate(2026, 11, 18));
-    c.pickLastPeriodDay(QDate(2025, 12, 24)); // no lower bound
-    EXPECT_EQ(Calendar().dayOf(c.lastPeriod()), QDate(2025, 12, 24));
-    c.resetPicker();
-    EXPECT_EQ(c.pickerYear(), 2025);
-    EXPECT_EQ(c.pickerMonth(), 11);
+    struct Pick {
+        const char *key;
+        const char *expected; // the last period's day afterwards
+    };
+    const Pick picks[] = {
+        {"2026-11-19", "2026-11-18"}, // tomorrow: refused
+        {"2025-12-24", "2025-12-24"}, // no lower bound
+        {"2026-11-18", "2026-11-18"}, // today
+        {"2026-13-01", "2026-11-18"}, // no such day
+        {"", "2026-11-18"},
+    };
+    for (const Pick &pick : picks) {
+        c.pickLastPeriodDay(QString::fromLatin1(pick.key));
+        EXPECT_EQ(c.lastPeriodDay(), QString::fromLatin1(pick.expected)) << pick.key;
+        EXPECT_EQ(c.lastPeriod().time(), time) << pick.key; // only the day changes
+    }
 }

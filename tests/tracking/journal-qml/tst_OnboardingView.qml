@@ -162,8 +162,7 @@ Item {
             compare(view.controller.pin, "")
         }
 
-        function test_thePickerChoosesAnEarlierDayButNoneAfterToday() {
-            const view = makeView({ language: "en" })
+        function openPicker(view) {
             tap(view, "ageConsent")
             tap(view, "wellnessConsent")
             tap(view, "onboardingContinue")
@@ -171,18 +170,54 @@ Item {
             tap(view, "lastPeriodDate")
             const popup = findChild(view, "lastPeriodPicker-popup")
             tryCompare(popup, "opened", true)
-            compare(findChild(popup.contentItem, "pickerTitle").text, "November 2026")
-            verify(!findChild(popup.contentItem, "pickerNextMonth").enabled)
+            return popup
+        }
+
+        function test_thePickerChoosesAnEarlierDayButNoneAfterToday() {
+            const view = makeView({ language: "en" })
+            let popup = openPicker(view)
+            compare(findChild(popup.contentItem, "pickerDay-title").text, "November 2026")
+            verify(!findChild(popup.contentItem, "pickerDay-nextMonth").enabled)
             const tomorrow = findChild(popup.contentItem, "pickerDay-2026-11-19")
             mouseClick(tomorrow)
             verify(popup.opened)
             compare(findChild(view, "lastPeriodDate").text, "Nov 18, 2026")
-            mouseClick(findChild(popup.contentItem, "pickerPreviousMonth"))
-            compare(findChild(popup.contentItem, "pickerTitle").text, "October 2026")
+            mouseClick(findChild(popup.contentItem, "pickerDay-previousMonth"))
+            compare(findChild(popup.contentItem, "pickerDay-title").text, "October 2026")
             waitForRendering(popup.contentItem)
             mouseClick(findChild(popup.contentItem, "pickerDay-2026-10-24"))
             tryCompare(popup, "visible", false)
             compare(findChild(view, "lastPeriodDate").text, "Oct 24, 2026")
+            // It opens again on the chosen day's month.
+            tap(view, "lastPeriodDate")
+            tryCompare(popup, "opened", true)
+            compare(findChild(popup.contentItem, "pickerDay-title").text, "October 2026")
+        }
+
+        // The blank cells of the neighbouring months, in November 2026 (weeks from Monday in
+        // English: 26 October to 1 November before, 1 to 6 December after) and in October,
+        // which a tap on the previous-month step shows.
+        function test_aClickOnABlankCellOfThePickerChangesNothing_data() {
+            return [{ tag: "November", back: 0 }, { tag: "October", back: 1 }]
+        }
+        function test_aClickOnABlankCellOfThePickerChangesNothing(data) {
+            const view = makeView({ language: "en" })
+            const popup = openPicker(view)
+            for (let i = 0; i < data.back; ++i)
+                mouseClick(findChild(popup.contentItem, "pickerDay-previousMonth"))
+            const grid = findChild(popup.contentItem, "pickerDay-grid")
+            verify(grid)
+            waitForRendering(grid)
+            const before = view.controller.lastPeriodDay
+            const cells = Array.from(grid.contentItem.children).filter(cell => cell.inMonth === false)
+            verify(cells.length >= 6, "blank cells: " + cells.length)
+            for (const cell of cells) {
+                verify(cell.visible && cell.width > 0)
+                mouseClick(cell, cell.width / 2, cell.height / 2)
+                compare(view.controller.lastPeriodDay, before, "a blank cell of " + cell.model.month + "/" + cell.model.day + " picked a day")
+                verify(popup.opened)
+            }
+            compare(findChild(view, "lastPeriodDate").text, "Nov 18, 2026")
         }
 
         function test_aFailedFinishKeepsThePinAndTheButtonForARetry() {
