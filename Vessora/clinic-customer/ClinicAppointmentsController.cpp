@@ -16,14 +16,18 @@ ClinicAppointmentsController::ClinicAppointmentsController(QObject *parent)
               QStringLiteral("notes"), QStringLiteral("showConfirm"), QStringLiteral("showReschedule"),
               QStringLiteral("showComplete"), QStringLiteral("showCancel"), QStringLiteral("showStaffActions")})
 {
-    connect(&m_acting, &ClinicBusyFlag::busyChanged, this, &ClinicAppointmentsController::actingChanged);
 }
 
-bool ClinicAppointmentsController::isUpcoming(const ClinicAppointment &appointment, const QDateTime &now)
+QDateTime ClinicAppointmentsController::upcomingBound(const QDateTime &now)
+{
+    return dates::addDays(now, -1);
+}
+
+bool ClinicAppointmentsController::isUpcoming(const ClinicAppointment &appointment, const QDateTime &bound)
 {
     if (appointment.status == AppointmentStatus::completed || appointment.status == AppointmentStatus::cancelled)
         return false;
-    return appointment.scheduledAt >= core::Calendar().addDays(now, -1);
+    return appointment.scheduledAt >= bound;
 }
 
 ClinicAppointmentsController::Offer ClinicAppointmentsController::offerFor(AppointmentStatus status, bool staff)
@@ -85,10 +89,10 @@ void ClinicAppointmentsController::refresh()
     emit audienceChanged();
     QList<QVariantMap> rows;
     if (clinic()) {
-        const QDateTime now = clinic()->now();
+        const QDateTime bound = upcomingBound(clinic()->now());
         const bool staff = staffViewer();
         for (const ClinicAppointment &a : clinic()->appointments()) {
-            if (isUpcoming(a, now) != (m_segment == 0))
+            if (isUpcoming(a, bound) != (m_segment == 0))
                 continue;
             const Offer offer = offerFor(a.status, staff);
             rows.append({{QStringLiteral("key"), a.id},
@@ -135,7 +139,7 @@ QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action ac
             shown = a;
     if (!shown)
         co_return;
-    auto hold = m_acting.tryHold();
+    auto hold = m_acting.tryHold(shown->id);
     if (!hold)
         co_return;
     AppointmentStatus status = AppointmentStatus::confirmed;
@@ -146,7 +150,7 @@ QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action ac
         break;
     case Action::reschedule:
         status = AppointmentStatus::rescheduled;
-        newDate = core::Calendar().addDays(shown->scheduledAt, 1);
+        newDate = dates::addDays(shown->scheduledAt, 1);
         break;
     case Action::complete:
         status = AppointmentStatus::completed;

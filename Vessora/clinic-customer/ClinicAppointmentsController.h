@@ -4,8 +4,12 @@
 // card offers by status and role, and the status changes (confirm, reschedule by one calendar
 // day at the same clock time, complete, cancel) each followed by a refresh of the facade.
 //
-// Upcoming: neither completed nor cancelled, and scheduled at or after "now" moved back one
-// calendar day. Past: everything else. Both keep the order of the facade's list.
+// Upcoming: neither completed nor cancelled, and scheduled at or after the bound, "now" moved
+// back one calendar day (taken once per listing, so the two segments are exact complements).
+// Past: everything else. Both keep the order of the facade's list.
+//
+// Each card runs its own actions: while one appointment's change is under way a second tap on
+// that card does nothing, and other cards act at once. No button is ever disabled.
 
 #include "ClinicBusyFlag.h"
 #include "ClinicScreenController.h"
@@ -28,8 +32,6 @@ class ClinicAppointmentsController : public vessora::clinic_customer::ClinicScre
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString emptyTitleKey READ emptyTitleKey NOTIFY audienceChanged)
-    // A status change is under way (the action buttons wait for it).
-    Q_PROPERTY(bool acting READ acting NOTIFY actingChanged)
 
 public:
     enum class Action { confirm, reschedule, complete, cancel };
@@ -43,10 +45,12 @@ public:
 
     explicit ClinicAppointmentsController(QObject *parent = nullptr);
 
-    static bool isUpcoming(const clinic::ClinicAppointment &appointment, const QDateTime &now);
-    static bool isPast(const clinic::ClinicAppointment &appointment, const QDateTime &now)
+    // The split's bound for a listing made at `now`: the same clock time one calendar day back.
+    static QDateTime upcomingBound(const QDateTime &now);
+    static bool isUpcoming(const clinic::ClinicAppointment &appointment, const QDateTime &bound);
+    static bool isPast(const clinic::ClinicAppointment &appointment, const QDateTime &bound)
     {
-        return !isUpcoming(appointment, now);
+        return !isUpcoming(appointment, bound);
     }
     // What a card offers, by status and audience.
     static Offer offerFor(clinic::AppointmentStatus status, bool staff);
@@ -58,7 +62,8 @@ public:
     QString titleKey() const;
     QString subtitleKey() const;
     QString emptyTitleKey() const;
-    bool acting() const { return m_acting.busy(); }
+    // An action of this appointment is under way.
+    bool acting(const QString &appointmentID) const { return m_acting.busy(appointmentID); }
 
     // Applies the action to the appointment as currently loaded ("confirm", "reschedule",
     // "complete" or "cancel"); a refusal changes nothing and shows nothing.
@@ -70,7 +75,6 @@ public:
 signals:
     void segmentChanged();
     void audienceChanged();
-    void actingChanged();
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;
@@ -79,7 +83,7 @@ protected:
 private:
     int m_segment = 0;
     core::RowListModel m_rows;
-    ClinicBusyFlag m_acting;
+    ClinicBusyKeys m_acting;
 };
 
 } // namespace vessora::clinic_customer

@@ -165,21 +165,18 @@ ClinicScreenFrame {
                     objectName: "apptConfirm-" + card.key
                     visible: card.showConfirm
                     filled: true
-                    enabled: !view.controller.acting
                     text: qsTrId("clinic.appt.action.confirm")
                     onClicked: view.controller.startAction(card.key, "confirm")
                 }
                 ClinicActionPill {
                     objectName: "apptReschedule-" + card.key
                     visible: card.showReschedule
-                    enabled: !view.controller.acting
                     text: qsTrId("clinic.appt.action.reschedule")
                     onClicked: view.controller.startAction(card.key, "reschedule")
                 }
                 ClinicActionPill {
                     objectName: "apptComplete-" + card.key
                     visible: card.showComplete
-                    enabled: !view.controller.acting
                     text: qsTrId("clinic.appt.action.complete")
                     onClicked: view.controller.startAction(card.key, "complete")
                 }
@@ -187,7 +184,6 @@ ClinicScreenFrame {
             AbstractButton {
                 id: cancel
                 visible: card.showCancel
-                enabled: !view.controller.acting
                 Layout.topMargin: LUMAESpacing.xxxSmall
                 implicitWidth: implicitContentWidth
                 implicitHeight: Math.max(32, implicitContentHeight)
@@ -200,7 +196,7 @@ ClinicScreenFrame {
                     verticalAlignment: Text.AlignVCenter
                     font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                     color: LUMAEPalette.plum
-                    opacity: cancel.down || !cancel.enabled ? 0.5 : 1
+                    opacity: cancel.down ? 0.5 : 1
                 }
                 background: Item {}
             }

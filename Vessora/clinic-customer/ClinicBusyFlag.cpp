@@ -34,4 +34,30 @@ void ClinicBusyFlag::setBusy(bool value)
     emit busyChanged();
 }
 
+ClinicBusyKeys::Hold &ClinicBusyKeys::Hold::operator=(Hold &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_keys = std::move(other.m_keys);
+        m_key = std::move(other.m_key);
+        other.m_keys.reset();
+    }
+    return *this;
+}
+
+void ClinicBusyKeys::Hold::release()
+{
+    if (const auto keys = m_keys.lock())
+        keys->remove(m_key);
+    m_keys.reset();
+}
+
+std::optional<ClinicBusyKeys::Hold> ClinicBusyKeys::tryHold(const QString &key)
+{
+    if (m_keys->contains(key))
+        return std::nullopt;
+    m_keys->insert(key);
+    return Hold(m_keys, key);
+}
+
 } // namespace vessora::clinic_customer

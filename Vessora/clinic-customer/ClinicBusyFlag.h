@@ -18,7 +18,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -58,6 +61,36 @@ signals:
 private:
     void setBusy(bool value);
     bool m_busy = false;
+};
+
+// Busy marks by key, for screens whose rows each run their own task (an appointment card's
+// actions): a second start for a key that is still running does nothing, while any number of
+// other keys run at the same time. Nothing is disabled by it. Like a flag's hold, a key's hold
+// may outlive the marks it came from.
+class ClinicBusyKeys {
+public:
+    class Hold {
+    public:
+        Hold(Hold &&other) noexcept = default;
+        Hold &operator=(Hold &&other) noexcept;
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+        ~Hold() { release(); }
+        void release();
+
+    private:
+        friend class ClinicBusyKeys;
+        Hold(std::weak_ptr<QSet<QString>> keys, QString key) : m_keys(std::move(keys)), m_key(std::move(key)) {}
+        std::weak_ptr<QSet<QString>> m_keys;
+        QString m_key;
+    };
+
+    bool busy(const QString &key) const { return m_keys->contains(key); }
+    // Marks the key and hands out its hold; nothing when the key is already marked.
+    [[nodiscard]] std::optional<Hold> tryHold(const QString &key);
+
+private:
+    std::shared_ptr<QSet<QString>> m_keys = std::make_shared<QSet<QString>>();
 };
 
 } // namespace vessora::clinic_customer

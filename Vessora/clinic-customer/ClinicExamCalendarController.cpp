@@ -56,7 +56,7 @@ void ClinicExamCalendarController::refresh()
 
     QList<QVariantMap> days;
     for (int n = 0; n < kStripLength; ++n) {
-        const QDateTime day = calendar.addDays(today, n);
+        const QDateTime day = dates::addDays(today, n);
         const QString key = core::dayKey(day);
         days.append({{QStringLiteral("key"), key},
                      {QStringLiteral("identifier"), QStringLiteral("examDay-") + key},

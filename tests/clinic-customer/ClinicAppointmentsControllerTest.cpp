@@ -49,9 +49,10 @@ TEST(ClinicAppointments, UpcomingAndPastSplitAtOneCalendarDayBack)
         {"completed tomorrow", now.addDays(1), AppointmentStatus::completed, false},
         {"cancelled tomorrow", now.addDays(1), AppointmentStatus::cancelled, false},
     };
+    const QDateTime bound = ClinicAppointmentsController::upcomingBound(now);
     for (const Case &c : cases) {
-        EXPECT_EQ(ClinicAppointmentsController::isUpcoming(appointment(c.at, c.status), now), c.upcoming) << c.name;
-        EXPECT_NE(ClinicAppointmentsController::isPast(appointment(c.at, c.status), now), c.upcoming) << c.name;
+        EXPECT_EQ(ClinicAppointmentsController::isUpcoming(appointment(c.at, c.status), bound), c.upcoming) << c.name;
+        EXPECT_NE(ClinicAppointmentsController::isPast(appointment(c.at, c.status), bound), c.upcoming) << c.name;
     }
 }
 
@@ -133,7 +134,7 @@ TEST(ClinicAppointments, RescheduleKeepsTheClockTimeAcrossSummerTime)
     EXPECT_EQ(moved->scheduledAt.toLocalTime().date(), QDate(2026, 3, 29));
     EXPECT_EQ(moved->scheduledAt.toLocalTime().time(), QTime(9, 30));
     EXPECT_EQ(before.secsTo(moved->scheduledAt), 23 * 3600) << "one calendar day, not 24 hours";
-    EXPECT_FALSE(screen.acting());
+    EXPECT_FALSE(screen.acting(booked.value().id));
 }
 
 TEST(ClinicAppointments, ARefusedActionChangesNothing)

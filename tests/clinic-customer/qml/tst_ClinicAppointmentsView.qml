@@ -70,5 +70,28 @@ Item {
             tryCompare(stack, "depth", 3)
             tryVerify(() => findChild(stack.currentItem, "clinicBookingScreen") !== null)
         }
+
+        // Each card runs its own actions: two cards tapped in one turn both send, while a double
+        // tap on one card sends once. No button is disabled meanwhile.
+        function test_cardsActOnTheirOwn() {
+            const view = makeView({ role: "staff_reception" })
+            const before = fixture.calls("updateAppointmentStatus")
+            const reschedule = findChild(view, "apptReschedule-appt-demo-01")
+            const confirm = findChild(view, "apptConfirm-appt-demo-02")
+            mouseClick(reschedule)
+            mouseClick(confirm)
+            mouseClick(confirm)
+            verify(reschedule.enabled)
+            verify(confirm.enabled)
+            tryVerify(() => !findChild(view, "apptConfirm-appt-demo-02").visible)
+            tryCompare(findChild(view, "apptConfirm-appt-demo-01"), "visible", true) // rescheduled
+            compare(fixture.calls("updateAppointmentStatus") - before, 2)
+            wait(50)
+            compare(fixture.calls("updateAppointmentStatus") - before, 2)
+
+            // Once its change is through, a card takes the next tap.
+            mouseClick(findChild(view, "apptComplete-appt-demo-02"))
+            tryVerify(() => fixture.calls("updateAppointmentStatus") - before === 3)
+        }
     }
 }
