@@ -65,7 +65,7 @@ void ClinicBookingController::attach(clinic::ClinicServices *clinic)
 void ClinicBookingController::refresh()
 {
     if (!m_selectedDate.isValid() && clinic()) {
-        m_selectedDate = core::Calendar().addDays(clinic()->now(), 1);
+        m_selectedDate = dates::addDays(clinic()->now(), 1);
         emit selectedDateChanged();
     }
     updatePackageRows();
@@ -153,9 +153,9 @@ QString ClinicBookingController::dayKey() const
     return m_selectedDate.isValid() ? core::dayKey(m_selectedDate) : QString();
 }
 
-bool ClinicBookingController::canGoBackADay() const
+QString ClinicBookingController::todayKey() const
 {
-    return clinic() && m_selectedDate.isValid() && core::dayKey(m_selectedDate) > core::dayKey(clinic()->now());
+    return clinic() ? core::dayKey(clinic()->now()) : QString();
 }
 
 void ClinicBookingController::setSelectedDate(const QDateTime &date)
@@ -169,16 +169,12 @@ void ClinicBookingController::setSelectedDate(const QDateTime &date)
         startLoad();
 }
 
-void ClinicBookingController::previousDay()
+void ClinicBookingController::pickDay(const QString &dayKey)
 {
-    if (canGoBackADay())
-        setSelectedDate(core::Calendar().addDays(m_selectedDate, -1));
-}
-
-void ClinicBookingController::nextDay()
-{
-    if (m_selectedDate.isValid())
-        setSelectedDate(core::Calendar().addDays(m_selectedDate, 1));
+    const auto day = core::dayFromDayKey(dayKey);
+    if (!day || !m_selectedDate.isValid() || !clinic() || *day < core::Calendar().dayOf(clinic()->now()))
+        return;
+    setSelectedDate(dates::wallTime(*day, m_selectedDate.toLocalTime().time()));
 }
 
 void ClinicBookingController::setNotes(const QString &notes)
@@ -258,6 +254,7 @@ QCoro::Task<> ClinicBookingController::submit()
         co_return;
     m_booked = std::move(booked).value();
     emit bannerChanged();
+    emit bookingConfirmed();
     setNotes({});
     co_await loadSlots();
 }

@@ -32,8 +32,8 @@ class ClinicBookingController : public vessora::clinic_customer::ClinicScreenCon
     Q_PROPERTY(QString selectedSlotLine READ selectedSlotLine NOTIFY selectedSlotIDChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY selectedDateChanged)
     Q_PROPERTY(QString dayKey READ dayKey NOTIFY selectedDateChanged)
-    // The day can move back (today is the earliest day).
-    Q_PROPERTY(bool canGoBackADay READ canGoBackADay NOTIFY selectedDateChanged)
+    // Today's day key: the earliest day the picker offers.
+    Q_PROPERTY(QString todayKey READ todayKey NOTIFY selectedDateChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
@@ -63,7 +63,7 @@ public:
     void setSelectedDate(const QDateTime &date);
     QString dateText() const;
     QString dayKey() const;
-    bool canGoBackADay() const;
+    QString todayKey() const;
     QString notes() const { return m_notes; }
     void setNotes(const QString &notes);
     bool submitting() const { return m_submitting.busy(); }
@@ -77,8 +77,9 @@ public:
     Q_INVOKABLE void appear();
     // Chooses a slot by id; a booked or unknown slot is not chosen.
     Q_INVOKABLE void selectSlot(const QString &id);
-    Q_INVOKABLE void previousDay();
-    Q_INVOKABLE void nextDay();
+    // Moves to the day a key names, at the same clock time; a day before today or a key that
+    // names no day changes nothing.
+    Q_INVOKABLE void pickDay(const QString &dayKey);
     // Loads the slots of the chosen day; a load overtaken by a newer one changes nothing.
     QCoro::Task<> loadSlots();
     QCoro::Task<> submit();
@@ -92,6 +93,8 @@ signals:
     void submittingChanged();
     void submitEnabledChanged();
     void bannerChanged();
+    // A booking went through and its confirmation shows.
+    void bookingConfirmed();
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;

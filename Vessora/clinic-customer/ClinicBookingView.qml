@@ -24,8 +24,14 @@ ClinicScreenFrame {
     headerAppearIndex: 0
 
     Component.onCompleted: controller.appear()
+    // The confirmation comes into view, so that nobody books twice thinking nothing happened.
+    Connections {
+        target: view.controller
+        function onBookingConfirmed() { view.bringIntoView(banner) }
+    }
 
     Rectangle {
+        id: banner
         objectName: "bookingSuccessBanner"
         visible: view.controller.bannerVisible
         opacity: visible ? 1 : 0
@@ -161,23 +167,16 @@ ClinicScreenFrame {
 
         ClinicSectionTitle { text: qsTrId("clinic.booking.step_slot") }
 
-        // The day: back (not before today) and forward one day at a time.
+        // The day, from today on.
         RowLayout {
-            objectName: "bookingDatePicker"
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("clinic.booking.date_label")
+                elide: Text.ElideRight
                 font: LUMAEType.subheadline
                 color: LUMAEPalette.ink
-            }
-            ClinicDayStepButton {
-                objectName: "bookingPreviousDay"
-                symbol: "lumae-icon-chevron-left"
-                enabled: view.controller.canGoBackADay
-                Accessible.name: qsTrId("clinic.booking.previous_day")
-                onClicked: view.controller.previousDay()
             }
             Text {
                 objectName: "bookingDateText"
@@ -185,12 +184,15 @@ ClinicScreenFrame {
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                 color: LUMAEPalette.plumFixed
             }
-            ClinicDayStepButton {
-                objectName: "bookingNextDay"
-                symbol: "lumae-icon-chevron-right"
-                Accessible.name: qsTrId("clinic.booking.next_day")
-                onClicked: view.controller.nextDay()
-            }
+        }
+        LUMAEDatePicker {
+            objectName: "bookingDatePicker"
+            Layout.fillWidth: true
+            idPrefix: "bookingDay-"
+            language: view.store.language
+            selectedDay: view.controller.dayKey
+            minimumDay: view.controller.todayKey
+            onPicked: day => view.controller.pickDay(day)
         }
 
         LUMAEChipFlowLayout {

@@ -25,6 +25,13 @@ Item {
     default property alias content: column.data
 
     readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
+
+    // Scrolls the column so that one of its items shows at the top, just below the bar.
+    function bringIntoView(item) {
+        const top = item.mapToItem(column, 0, 0).y
+        reveal.to = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+        reveal.restart()
+    }
     readonly property real columnWidth: Math.min(width, 680) - 2 * LUMAESpacing.xLarge
 
     LUMAEBlushBackground {
@@ -66,6 +73,13 @@ Item {
                 subtitle: frame.subtitle
             }
         }
+    }
+    NumberAnimation {
+        id: reveal
+        target: scroll
+        property: "contentY"
+        duration: LUMAEMotion.valueDuration
+        easing: LUMAEMotion.easeOut
     }
     LUMAEAppear {
         target: frame.headerAppearIndex >= 0 ? header : null

@@ -41,60 +41,31 @@ StaffSheetFrame {
             text: sheet.controller.newDetail
             onTextChanged: if (text !== sheet.controller.newDetail) sheet.controller.newDetail = text
         }
-        // The due day, moved a day at a time.
+        // The due day: any day.
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("clinic.reminder.due_label")
+                elide: Text.ElideRight
                 font: LUMAEType.body
                 color: LUMAEPalette.ink
-            }
-            component DayStep: Item {
-                id: step
-                property string symbol
-                property string label
-                signal clicked()
-                implicitWidth: 36
-                implicitHeight: 36
-                Accessible.role: Accessible.Button
-                Accessible.name: label
-                Accessible.onPressAction: step.clicked()
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
-                }
-                LUMAESymbol {
-                    anchors.centerIn: parent
-                    name: step.symbol
-                    pointSize: 13
-                    color: LUMAEPalette.plumFixed
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: step.clicked()
-                }
-            }
-            DayStep {
-                objectName: "newReminderDueEarlier"
-                symbol: "lumae-icon-chevron-left"
-                label: qsTrId("clinic.reminder.due_earlier")
-                onClicked: sheet.controller.shiftNewDueDate(-1)
             }
             Text {
                 objectName: "newReminderDue"
                 text: sheet.controller.newDueText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                color: LUMAEPalette.ink
+                color: LUMAEPalette.plumFixed
             }
-            DayStep {
-                objectName: "newReminderDueLater"
-                symbol: "chevron.right"
-                label: qsTrId("clinic.reminder.due_later")
-                onClicked: sheet.controller.shiftNewDueDate(1)
-            }
+        }
+        LUMAEDatePicker {
+            objectName: "newReminderDuePicker"
+            Layout.fillWidth: true
+            idPrefix: "newReminderDueDay-"
+            language: sheet.controller.language
+            selectedDay: sheet.controller.newDueDayKey
+            onPicked: day => sheet.controller.pickNewDueDay(day)
         }
         PrimaryActionStyle {
             objectName: "newReminderSave"

@@ -56,6 +56,11 @@ QString ClinicRemindersController::newDueText() const
     return m_newDueDate.isValid() ? dates::dayMonthYear(m_newDueDate, language()) : QString();
 }
 
+QString ClinicRemindersController::newDueDayKey() const
+{
+    return m_newDueDate.isValid() ? core::dayKey(m_newDueDate) : QString();
+}
+
 void ClinicRemindersController::attach(ClinicServices *clinic)
 {
     connect(clinic, &ClinicServices::remindersChanged, this, &ClinicRemindersController::refresh);
@@ -165,7 +170,7 @@ void ClinicRemindersController::openAddSheet()
     m_newTitle.clear();
     m_newDetail.clear();
     const QDateTime now = clinic() ? clinic()->now() : QDateTime::currentDateTime();
-    m_newDueDate = core::Calendar().addDays(now, 2);
+    m_newDueDate = dates::addDays(now, 2);
     refreshNewKindChips();
     emit newReminderChanged();
     setShowAddSheet(true);
@@ -202,11 +207,15 @@ void ClinicRemindersController::setNewDetail(const QString &detail)
     emit newReminderChanged();
 }
 
-void ClinicRemindersController::shiftNewDueDate(int days)
+void ClinicRemindersController::pickNewDueDay(const QString &dayKey)
 {
-    if (!m_newDueDate.isValid() || days == 0)
+    const auto day = core::dayFromDayKey(dayKey);
+    if (!day || !m_newDueDate.isValid())
         return;
-    m_newDueDate = core::Calendar().addDays(m_newDueDate, days);
+    const QDateTime due = dates::wallTime(*day, m_newDueDate.toLocalTime().time());
+    if (due == m_newDueDate)
+        return;
+    m_newDueDate = due;
     emit newReminderChanged();
 }
 

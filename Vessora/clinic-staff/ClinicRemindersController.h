@@ -31,6 +31,8 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     Q_PROPERTY(QString newTitle READ newTitle WRITE setNewTitle NOTIFY newReminderChanged)
     Q_PROPERTY(QString newDetail READ newDetail WRITE setNewDetail NOTIFY newReminderChanged)
     Q_PROPERTY(QString newDueText READ newDueText NOTIFY newReminderChanged)
+    // The due day's key, for the sheet's date picker.
+    Q_PROPERTY(QString newDueDayKey READ newDueDayKey NOTIFY newReminderChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY newReminderChanged)
     Q_PROPERTY(vessora::core::RowListModel *newKindChips READ newKindChips CONSTANT)
 public:
@@ -50,6 +52,7 @@ public:
     void setNewDetail(const QString &detail);
     QDateTime newDueDate() const { return m_newDueDate; }
     QString newDueText() const;
+    QString newDueDayKey() const;
     bool canSave() const { return !m_newTitle.trimmed().isEmpty(); }
     vessora::core::RowListModel *newKindChips() { return &m_newKindChips; }
 
@@ -61,8 +64,9 @@ public:
     Q_INVOKABLE void openAddSheet();
     Q_INVOKABLE void closeAddSheet();
     Q_INVOKABLE void pickNewKind(const QString &raw);
-    // Moves the due day by whole calendar days.
-    Q_INVOKABLE void shiftNewDueDate(int days);
+    // Moves the due date to the day a key names, at the same clock time (any day; a key that
+    // names no day changes nothing).
+    Q_INVOKABLE void pickNewDueDay(const QString &dayKey);
     Q_INVOKABLE void startSave();
     QCoro::Task<> toggle(QString reminderID);
     QCoro::Task<> save();

@@ -145,9 +145,12 @@ TEST(ClinicBooking, PastSlotsOfTodayCannotBeChosen)
     screen.setClinic(h.services.get());
     screen.appear();
     ASSERT_TRUE(settle([&] { return !screen.loadedSlots().isEmpty(); }));
-    screen.previousDay(); // today
+    screen.pickDay(QStringLiteral("2026-03-14"));
+    EXPECT_EQ(screen.dayKey(), "2026-03-16") << "no day before today";
+    EXPECT_EQ(screen.todayKey(), "2026-03-15");
+    screen.pickDay(QStringLiteral("2026-03-15"));
     ASSERT_TRUE(settle([&] { return screen.dayKey() == "2026-03-15" && screen.loadedSlots().first().id.contains("03-15"); }));
-    EXPECT_FALSE(screen.canGoBackADay()) << "today is the earliest day";
+    EXPECT_EQ(screen.selectedDate().toLocalTime().time(), QTime(15, 0)) << "a picked day keeps the clock time";
     const QStringList past{"slot-2026-03-15-0", "slot-2026-03-15-1", "slot-2026-03-15-2"};
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(screen.slotRows()->row(i).value("available").toBool()) << i;
@@ -173,8 +176,8 @@ TEST(ClinicBooking, RapidDayChangesEndOnTheLastDayChosen)
         ClinicBookingController screen;
         screen.setClinic(h.services.get());
         screen.appear();
-        screen.nextDay();
-        screen.nextDay();
+        screen.pickDay(QStringLiteral("2026-03-17"));
+        screen.pickDay(QStringLiteral("2026-03-18"));
         EXPECT_EQ(h.repo->requestedDays, (QStringList{"2026-03-16", "2026-03-17", "2026-03-18"}));
         for (const QString &day : order) {
             h.repo->release(day);

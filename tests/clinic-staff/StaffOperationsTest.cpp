@@ -11,6 +11,7 @@
 #include "clinic-staff/OrderStatusController.h"
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -205,8 +206,12 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     screen.openAddSheet();
     EXPECT_TRUE(screen.showAddSheet());
     EXPECT_EQ(screen.newKind(), "post_appointment");
-    EXPECT_EQ(vessora::core::dayKey(screen.newDueDate()),
-              vessora::core::dayKey(vessora::core::Calendar().addDays(harness.services->now(), 2)));
+    EXPECT_EQ(screen.newDueDayKey(), "2026-03-17") << "two days after 2026-03-15";
+    screen.pickNewDueDay(QStringLiteral("2026-08-30"));
+    EXPECT_EQ(screen.newDueDayKey(), "2026-08-30");
+    EXPECT_EQ(screen.newDueDate().toLocalTime().time(), QTime(9, 0)) << "a picked day keeps the clock time";
+    screen.pickNewDueDay(QStringLiteral("2026-02-30"));
+    EXPECT_EQ(screen.newDueDayKey(), "2026-08-30") << "no such day";
     screen.setNewTitle(QStringLiteral(" \n "));
     EXPECT_FALSE(screen.canSave());
     screen.setNewTitle(QStringLiteral("  Gọi hỏi thăm"));
@@ -237,4 +242,17 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     await(screen.toggle(open.id));
     for (const auto &request : harness.fake.notifications.pendingRequests)
         EXPECT_NE(request.id, notificationID);
+}
+
+TEST(ClinicReminders, TheDefaultDueTimeInASkippedHourMovesForwardByIt)
+{
+    vessora::testing::ScopedTimeZone zone("Europe/Berlin"); // 02:00 becomes 03:00 on 2026-03-29
+    ClinicHarness harness;
+    harness.become(ClinicRole::manager);
+    harness.fake.clock.current = QDateTime::fromString(QStringLiteral("2026-03-27T02:30:00+01:00"), Qt::ISODate);
+    ClinicRemindersController screen;
+    screen.setClinic(harness.services.get());
+    screen.openAddSheet();
+    EXPECT_EQ(screen.newDueDate(), QDateTime::fromString(QStringLiteral("2026-03-29T03:30:00+02:00"), Qt::ISODate));
+    EXPECT_EQ(screen.newDueDayKey(), "2026-03-29");
 }

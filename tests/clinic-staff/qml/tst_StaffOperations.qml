@@ -75,6 +75,30 @@ Item {
             tryVerify(() => findChild(view, "addClinicReminderSheet") === null)
         }
 
+        // The due day comes from a date picker with no range: months ahead, or back in time.
+        function test_theReminderSheetTakesADateMonthsAway() {
+            const view = make(remindersComponent)
+            tapItem(view, "addClinicReminderButton")
+            tryVerify(() => findChild(view, "addClinicReminderSheet") !== null)
+            compare(view.controller.newDueDayKey, "2026-03-17")
+            for (let i = 0; i < 5; ++i)
+                tapItem(view, "newReminderDueDay-nextMonth")
+            tapItem(view, "newReminderDueDay-2026-08-21")
+            compare(view.controller.newDueDayKey, "2026-08-21")
+            compare(findChild(view, "newReminderDue").text, "August 21, 2026")
+            for (let i = 0; i < 8; ++i)
+                tapItem(view, "newReminderDueDay-previousMonth")
+            tapItem(view, "newReminderDueDay-2025-12-31")
+            compare(view.controller.newDueDayKey, "2025-12-31")
+
+            findChild(view, "newReminderTitle").forceActiveFocus()
+            keyClick(Qt.Key_A)
+            const before = view.controller.reminders.count
+            findChild(view, "newReminderSave").clicked()
+            tryVerify(() => findChild(view, "addClinicReminderSheet") === null)
+            compare(view.controller.reminders.count, before + 1)
+        }
+
         function test_customerEditSheetOpensWithTheCustomer() {
             const view = make(customersComponent)
             const first = view.controller.customers.row(0)
