@@ -22,7 +22,12 @@ Item {
 
     readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
 
-    Component.onCompleted: controller.startAppear()
+    // One load each time the screen appears: on a stack when it becomes the top screen (pushed,
+    // or uncovered by a pop), elsewhere once when it is made.
+    Component.onCompleted: {
+        if (StackView.view === null)
+            controller.startAppear()
+    }
     StackView.onActivating: controller.startAppear()
 
     LUMAEBlushBackground {
@@ -220,8 +225,9 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        implicitHeight: composerColumn.implicitHeight + LUMAESpacing.smallMedium
-                        + (field.activeFocus ? LUMAESpacing.smallMedium : 100)
+        // Below the field: room for the floating dock, which stays on screen while one types
+        // (no on-screen keyboard covers it on the desktop).
+        implicitHeight: composerColumn.implicitHeight + LUMAESpacing.smallMedium + 100
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.82)
         ColumnLayout {
             id: composerColumn
@@ -239,7 +245,7 @@ Item {
                     font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                     color: LUMAEPalette.ink
                 }
-                ClinicSwitch {
+                LUMAESwitch {
                     objectName: "chatUrgentSwitch"
                     checked: view.controller.markUrgent
                     Accessible.name: qsTrId("clinic.chat.mark_urgent")
@@ -267,6 +273,17 @@ Item {
                     font: LUMAEType.body
                     text: view.controller.draftText
                     onTextChanged: if (text !== view.controller.draftText) view.controller.draftText = text
+                    // Enter sends, Shift+Enter starts a new line; a word still being composed
+                    // by the input method takes its Enter itself.
+                    Keys.onReturnPressed: event => field.enterPressed(event)
+                    Keys.onEnterPressed: event => field.enterPressed(event)
+                    function enterPressed(event) {
+                        if ((event.modifiers & Qt.ShiftModifier) || field.preeditText.length > 0) {
+                            event.accepted = false
+                            return
+                        }
+                        view.controller.startSend()
+                    }
                     Accessible.name: placeholderText
                     background: Rectangle {
                         radius: 18

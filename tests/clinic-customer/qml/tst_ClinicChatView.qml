@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Vessora.Core
+import Vessora.Design
+import Vessora.Clinic
 import Vessora.ClinicCustomer
 
 Item {
@@ -12,6 +14,42 @@ Item {
     Component {
         id: chatComponent
         ClinicChatView { anchors.fill: parent }
+    }
+    Component {
+        id: stackComponent
+        StackView {
+            anchors.fill: parent
+            initialItem: Item {}
+        }
+    }
+    Component {
+        id: coverComponent
+        Item {}
+    }
+    // The screen as the home shows it: under the floating dock.
+    Component {
+        id: dockedComponent
+        Item {
+            id: docked
+            required property AppStore store
+            required property ClinicServices clinic
+            property alias view: dockedView
+            property alias dock: tabBar
+            anchors.fill: parent
+            ClinicChatView {
+                id: dockedView
+                anchors.fill: parent
+                store: docked.store
+                clinic: docked.clinic
+            }
+            LUMAETabBar {
+                id: tabBar
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                items: [{ id: 0, title: "Hôm nay", icon: "", unselectedSymbol: "house", selectedSymbol: "house.fill" },
+                        { id: 1, title: "Lịch", icon: "", unselectedSymbol: "calendar", selectedSymbol: "calendar" }]
+            }
+        }
     }
     Component {
         id: inboxComponent
@@ -74,6 +112,72 @@ Item {
             tryCompare(inbox.stack, "depth", 2)
             tryCompare(inbox.stack.currentItem.controller, "threadID", "thread-demo-01")
             verify(findChild(inbox.stack.currentItem, "clinicBackButton").visible)
+        }
+
+        // One load of the thread each time the screen appears: pushed, uncovered again, or
+        // made outside a stack.
+        function test_oneLoadPerAppearance() {
+            const stack = createTemporaryObject(stackComponent, scene)
+            fixture.makeDevice({ role: "customer" })
+            const device = fixture.makeDevice({ role: "customer" })
+            stack.push(chatComponent, device, StackView.Immediate)
+            const chat = stack.currentItem
+            tryCompare(chat.controller.messages, "count", 2)
+            wait(50)
+            compare(fixture.calls("listMessages"), 1, "pushed: one load")
+            stack.push(coverComponent, {}, StackView.Immediate)
+            stack.pop(StackView.Immediate)
+            tryCompare(stack, "currentItem", chat)
+            tryVerify(() => fixture.calls("listMessages") === 2)
+            wait(50)
+            compare(fixture.calls("listMessages"), 2, "uncovered: one more")
+
+            const alone = createTemporaryObject(chatComponent, scene, fixture.makeDevice({ role: "customer" }))
+            tryCompare(alone.controller.messages, "count", 2)
+            wait(50)
+            compare(fixture.calls("listMessages"), 1, "outside a stack: one load")
+        }
+
+        // Enter sends the draft, Shift+Enter starts a new line; an empty draft sends nothing.
+        function test_enterSendsAndShiftEnterBreaksTheLine() {
+            const view = createTemporaryObject(chatComponent, scene, fixture.makeDevice({ role: "customer" }))
+            tryCompare(view.controller.messages, "count", 2)
+            const field = findChild(view, "chatMessageField")
+            field.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            compare(fixture.calls("sendMessage"), 0)
+            compare(field.text, "")
+            keyClick("a")
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keyClick("b")
+            compare(field.text, "a\nb")
+            compare(fixture.calls("sendMessage"), 0)
+            keyClick(Qt.Key_Return)
+            tryCompare(view.controller.messages, "count", 3)
+            compare(fixture.calls("sendMessage"), 1)
+            compare(field.text, "")
+            keyClick("c")
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            tryCompare(view.controller.messages, "count", 4)
+        }
+
+        // While one types, the field and the send button stay above the floating dock.
+        function test_theComposerStaysAboveTheDock() {
+            const docked = createTemporaryObject(dockedComponent, scene, fixture.makeDevice({ role: "customer" }))
+            const view = docked.view
+            tryCompare(view.controller.messages, "count", 2)
+            const field = findChild(view, "chatMessageField")
+            const send = findChild(view, "chatSendButton")
+            const dockTop = docked.dock.mapToItem(docked, 0, 0).y
+            mouseClick(field)
+            verify(field.activeFocus)
+            for (const ch of "Xin chao")
+                keyClick(ch)
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keyClick("x")
+            waitForRendering(view)
+            verify(field.mapToItem(docked, 0, 0).y + field.height <= dockTop, "the field ends above the dock")
+            verify(send.mapToItem(docked, 0, 0).y + send.height <= dockTop, "the send button ends above the dock")
         }
     }
 }
