@@ -246,7 +246,10 @@ StaffTabPage {
         spacing: LUMAESpacing.smallMedium
         RowLayout {
             Layout.fillWidth: true
-            CardTitle { text: qsTrId("staff.home.queue_title") }
+            CardTitle {
+                objectName: "staffQueueTitle"
+                text: qsTrId("staff.home.queue_title")
+            }
             LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
         }
         Repeater {

@@ -2524,8 +2524,8 @@ Mã sự kiện: %3</translation>
         <translation>Chuyển sang nhật ký cá nhân</translation>
     </message>
     <message id="staff.home.queue_title">
-        <source>Lịch hẹn sắp tới</source>
-        <translation>Lịch hẹn sắp tới</translation>
+        <source>Hàng đợi lịch hẹn</source>
+        <translation>Hàng đợi lịch hẹn</translation>
     </message>
     <message id="staff.home.return_to_clinic">
         <source>Quay lại không gian phòng khám</source>

@@ -150,16 +150,14 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     EXPECT_EQ(column(*hub.rows(), "identifier"),
               QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));
     EXPECT_EQ(hub.rows()->row(0).value("subtitle").toString(),
-              vessora::core::localizedCount("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en,
-                                            int(harness.services->customers().size())));
+              vessora::core::localizedCount("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en, 3))
+        << "the sample store's three customers";
     hub.setHub("ops");
     EXPECT_EQ(hub.identifier(), "staffOpsHubScreen");
     EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
-    int open = 0;
-    for (const ClinicReminder &r : harness.services->reminders())
-        open += r.completed ? 0 : 1;
     EXPECT_EQ(hub.rows()->row(2).value("subtitle").toString(),
-              vessora::core::localizedCount("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, open));
+              vessora::core::localizedCount("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, 3))
+        << "the sample store's three open reminders";
 
     // Reception sees the same rows as the manager.
     harness.become(ClinicRole::staffReception);

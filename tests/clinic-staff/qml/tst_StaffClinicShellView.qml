@@ -71,12 +71,29 @@ Item {
             const s = makeShell()
             const home = findChild(s.shell, "staffTabPage").current
             verify(home.controller)
-            compare(findChild(s.shell, "staffMetricActive").value, String(home.controller.activeAppointments))
-            compare(findChild(s.shell, "staffMetricUnread").value, String(home.controller.unreadChat))
-            compare(home.controller.queue.count, Math.min(4, s.clinic.appointments.length))
+            // The sample store: a confirmed, a pending and a completed appointment; one thread
+            // with one message unread by staff.
+            compare(findChild(s.shell, "staffMetricActive").value, "2")
+            compare(findChild(s.shell, "staffMetricUnread").value, "1")
+            compare(home.controller.queue.count, 3)
             for (let i = 0; i < home.controller.queue.count; ++i)
                 verify(findChild(s.shell, home.controller.queue.row(i).identifier))
             compare(findChild(s.shell, "staffManagerNote").visible, false)
+        }
+
+        // The queue holds the earliest appointments whatever their state, closed ones too: its
+        // heading names a queue, not upcoming visits, in both languages.
+        function test_queueHeadingNamesWhatItLists() {
+            const expected = { en: "Appointment queue", vi: "Hàng đợi lịch hẹn" }
+            for (const language of ["en", "vi"]) {
+                const s = makeShell({ language: language })
+                compare(findChild(s.shell, "staffQueueTitle").text, expected[language])
+                const home = findChild(s.shell, "staffTabPage").current
+                let closed = 0
+                for (let i = 0; i < home.controller.queue.count; ++i)
+                    closed += home.controller.queue.row(i).statusKey === "clinic.appt.status.completed" ? 1 : 0
+                compare(closed, 1, "the sample's completed visit is in the queue")
+            }
         }
 
         function test_queueEntriesOpenTheirScreens() {
