@@ -48,6 +48,17 @@ public:
         return motion::pressScale(pressed, pressedScale, reduceMotion());
     }
     Q_INVOKABLE double pressOpacity(bool pressed) const { return motion::pressOpacity(pressed); }
+    // A spring of the design system (response in seconds, damping fraction), or the short
+    // 0.12 s ease-out that stands in for it under reduce motion. Bindings pass
+    // LUMAEMotion.reduceMotion, so that they follow its changes.
+    Q_INVOKABLE int springDuration(double response, double dampingFraction, bool reduceMotion) const
+    {
+        return reduceMotion ? 120 : motion::spring(response, dampingFraction).durationMs;
+    }
+    Q_INVOKABLE QEasingCurve springEasing(double response, double dampingFraction, bool reduceMotion) const
+    {
+        return reduceMotion ? motion::easeOut() : motion::spring(response, dampingFraction).easing;
+    }
     // Seconds.
     Q_INVOKABLE double appearDelay(int index) const { return motion::appearDelay(index, reduceMotion()); }
 

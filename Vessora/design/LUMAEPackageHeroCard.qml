@@ -26,8 +26,18 @@ Item {
     readonly property string matchedTitleID: LUMAERules.matchedIdentifier("pkg-title-", matchedID, "hero")
     readonly property bool matchedEnabled: LUMAERules.matchedEnabled(matchedID)
     // The artwork and the title, which a detail view flies in from and back to.
-    readonly property Item matchedArtworkItem: banner
-    readonly property Item matchedTitleItem: titleText
+    LUMAEMatchedElement {
+        matchedNamespace: root.matchedNamespace
+        identity: root.matchedArtworkID
+        item: banner
+        enabled: root.matchedEnabled
+    }
+    LUMAEMatchedElement {
+        matchedNamespace: root.matchedNamespace
+        identity: root.matchedTitleID
+        item: titleText
+        enabled: root.matchedEnabled
+    }
 
     Layout.fillWidth: true
     implicitWidth: 340
@@ -57,6 +67,7 @@ Item {
         }
         Item {
             id: banner
+            objectName: "packageCardArtwork"
             width: parent.width
             height: 196
             clip: true

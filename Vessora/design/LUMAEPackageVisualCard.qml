@@ -26,8 +26,18 @@ Item {
     readonly property string matchedTitleID: LUMAERules.matchedIdentifier("pkg-title-", matchedID, "card")
     readonly property bool matchedEnabled: LUMAERules.matchedEnabled(matchedID)
     // The artwork and the title, which a detail view flies in from and back to.
-    readonly property Item matchedArtworkItem: artworkFrame
-    readonly property Item matchedTitleItem: titleText
+    LUMAEMatchedElement {
+        matchedNamespace: root.matchedNamespace
+        identity: root.matchedArtworkID
+        item: artworkFrame
+        enabled: root.matchedEnabled
+    }
+    LUMAEMatchedElement {
+        matchedNamespace: root.matchedNamespace
+        identity: root.matchedTitleID
+        item: titleText
+        enabled: root.matchedEnabled
+    }
 
     Layout.fillWidth: true
     Layout.fillHeight: equalHeight

@@ -43,8 +43,16 @@ QEasingCurve::EasingFunction springFunction(int responseMs, int dampingPercent)
         return &springCurve<240, 84>;
     if (responseMs == 280 && dampingPercent == 84)
         return &springCurve<280, 84>;
+    if (responseMs == 300 && dampingPercent == 85)
+        return &springCurve<300, 85>;
     if (responseMs == 300 && dampingPercent == 88)
         return &springCurve<300, 88>;
+    if (responseMs == 320 && dampingPercent == 86)
+        return &springCurve<320, 86>;
+    if (responseMs == 340 && dampingPercent == 82)
+        return &springCurve<340, 82>;
+    if (responseMs == 360 && dampingPercent == 86)
+        return &springCurve<360, 86>;
     if (responseMs == 440 && dampingPercent == 88)
         return &springCurve<440, 88>;
     return nullptr;

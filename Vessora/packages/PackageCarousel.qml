@@ -21,7 +21,7 @@ ColumnLayout {
 
     function scrollToActive(animated) {
         const target = Math.min(controller.carouselOffset(cardWidth), maxOffset)
-        if (animated && !LUMAEMotion.reduceMotion) {
+        if (animated) {
             scrollAnimation.to = target
             scrollAnimation.restart()
         } else {
@@ -115,12 +115,14 @@ ColumnLayout {
         }
         onWidthChanged: carousel.scrollToActive(false)
 
+        // The row's move to a card: its spring, a short ease-out under reduce motion.
         NumberAnimation {
             id: scrollAnimation
+            objectName: "servicePackagesCarouselScroll"
             target: row
             property: "contentX"
-            duration: 320
-            easing.type: Easing.OutCubic
+            duration: LUMAEMotion.springDuration(0.32, 0.86, LUMAEMotion.reduceMotion)
+            easing: LUMAEMotion.springEasing(0.32, 0.86, LUMAEMotion.reduceMotion)
         }
 
         RowLayout {

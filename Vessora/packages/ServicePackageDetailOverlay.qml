@@ -8,13 +8,91 @@ import Vessora.Packages
 // One package in full over the package screen: the artwork with its badges, the title card
 // (category, title, summary, duration and price), whom it suits, the highlights and the
 // example note. Done runs `dismiss` and nothing else.
+// It opens by fading in while the artwork and the title fly from the package's card into their
+// places, and closes (close(), then `closed`) by flying them back and fading out; under reduce
+// motion both only fade, briefly.
 Item {
     id: overlay
     objectName: "servicePackageDetail"
 
     required property ServicePackageDetail detail
     property LUMAEMatchedNamespace matchedNamespace: null
+    // Whether the screen still shows the package; when it lets go, the overlay leaves.
+    property bool shown: true
     signal dismiss()
+    signal closed()
+    onShownChanged: if (!shown) close()
+
+    // 0 with the artwork and the title over the card, 1 in their own places.
+    property real flight: 1
+    property bool closing: false
+    readonly property bool flying: artworkFlight.canFly && flight < 1
+
+    function fly() {
+        const move = !LUMAEMotion.reduceMotion && matchedNamespace !== null
+        const art = move && artworkFlight.capture()
+        const title = move && titleFlight.capture()
+        return art || title
+    }
+    function close() {
+        if (closing)
+            return
+        openTransition.stop()
+        flight = 1
+        const moves = fly()
+        closing = true
+        flightBack.to = moves ? 0 : 1
+        closeTransition.restart()
+    }
+
+    // Opens once the page is laid out, so that the flight knows where the artwork lands.
+    property bool opened: false
+    function open() {
+        if (opened || closing)
+            return
+        opened = true
+        flight = fly() ? 0 : 1
+        openTransition.start()
+    }
+    opacity: 0
+    Component.onCompleted: if (hero.width > 0) openSoon.start()
+    Timer {
+        id: openSoon
+        interval: 0
+        onTriggered: overlay.open()
+    }
+    ParallelAnimation {
+        id: openTransition
+        objectName: "packageDetailOpenTransition"
+        NumberAnimation {
+            target: overlay; property: "opacity"; to: 1
+            duration: LUMAEMotion.springDuration(0.36, 0.86, LUMAEMotion.reduceMotion)
+            easing: LUMAEMotion.easeOut
+        }
+        NumberAnimation {
+            target: overlay; property: "flight"; to: 1
+            duration: LUMAEMotion.springDuration(0.36, 0.86, LUMAEMotion.reduceMotion)
+            easing: LUMAEMotion.springEasing(0.36, 0.86, LUMAEMotion.reduceMotion)
+        }
+    }
+    SequentialAnimation {
+        id: closeTransition
+        objectName: "packageDetailCloseTransition"
+        ParallelAnimation {
+            NumberAnimation {
+                target: overlay; property: "opacity"; to: 0
+                duration: LUMAEMotion.springDuration(0.36, 0.86, LUMAEMotion.reduceMotion)
+                easing: LUMAEMotion.easeOut
+            }
+            NumberAnimation {
+                id: flightBack
+                target: overlay; property: "flight"
+                duration: LUMAEMotion.springDuration(0.36, 0.86, LUMAEMotion.reduceMotion)
+                easing: LUMAEMotion.springEasing(0.36, 0.86, LUMAEMotion.reduceMotion)
+            }
+        }
+        ScriptAction { script: overlay.closed() }
+    }
 
     component BodyText: Text {
         Layout.fillWidth: true
@@ -79,6 +157,16 @@ Item {
                 objectName: "packageDetailHero"
                 Layout.fillWidth: true
                 implicitHeight: 220
+                z: 1
+                onWidthChanged: if (width > 0) openSoon.start()
+                transform: LUMAEMatchedFlight {
+                    id: artworkFlight
+                    objectName: "packageDetailArtworkFlight"
+                    matchedNamespace: overlay.matchedNamespace
+                    matchedID: LUMAERules.matchedIdentifier("pkg-art-", overlay.detail.packageId, "detail")
+                    target: hero
+                    progress: overlay.flight
+                }
                 LUMAEDropShadow {
                     anchors.fill: parent
                     cornerRadius: LUMAERadius.xLarge
@@ -152,8 +240,17 @@ Item {
                     color: LUMAEPalette.copper
                 }
                 Text {
+                    id: titleText
                     objectName: "packageDetailTitle"
                     Layout.fillWidth: true
+                    transform: LUMAEMatchedFlight {
+                        id: titleFlight
+                        objectName: "packageDetailTitleFlight"
+                        matchedNamespace: overlay.matchedNamespace
+                        matchedID: LUMAERules.matchedIdentifier("pkg-title-", overlay.detail.packageId, "detail")
+                        target: titleText
+                        progress: overlay.flight
+                    }
                     text: overlay.detail.title
                     wrapMode: Text.Wrap
                     font: LUMAEType.fixedSerif(26)

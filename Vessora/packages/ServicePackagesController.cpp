@@ -164,8 +164,8 @@ void ServicePackagesController::closePackage()
 {
     if (!m_activePackage)
         return;
+    // The detail keeps the package: the overlay still shows it while it leaves.
     m_activePackage.reset();
-    m_detail->setPackage(std::nullopt);
     emit activePackageChanged();
 }
 

@@ -36,6 +36,7 @@ Item {
     LUMAEMatchedNamespace { id: packageNamespace }
 
     Component.onCompleted: {
+        view.overlayShown = view.controller.overlayOpen
         view.controller.appear()
         view.screenNameReported(view.controller.screenName)
     }
@@ -145,19 +146,22 @@ Item {
                 LUMAEAppear { target: chips; index: 1 }
             }
 
-            // The packages of the chosen category; a new category fades in.
+            // The packages of the chosen category; a new category fades in with the selection
+            // spring (a short ease-out under reduce motion).
             ColumnLayout {
                 id: packageSection
+                objectName: "servicePackagesSection"
                 Layout.fillWidth: true
                 spacing: 18
                 NumberAnimation {
                     id: categoryFade
+                    objectName: "servicePackagesCategoryAnimation"
                     target: packageSection
                     property: "opacity"
                     from: 0
                     to: 1
-                    duration: LUMAEMotion.reduceMotion ? 120 : 280
-                    easing.type: Easing.OutCubic
+                    duration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
+                    easing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
                 }
                 Connections {
                     target: view.controller
@@ -244,27 +248,27 @@ Item {
         }
     }
 
-    // The open package, over everything; built afresh for each package.
+    // The open package, over everything; built afresh for each package. It stays until its
+    // closing transition has run, after the screen has already let the package go.
+    property bool overlayShown: false
+    Connections {
+        target: view.controller
+        function onOverlayOpenChanged() {
+            if (view.controller.overlayOpen)
+                view.overlayShown = true
+        }
+    }
     Loader {
         id: overlay
         anchors.fill: parent
         z: 20
-        active: view.controller.overlayOpen
-        // Fades in over the list (a short ease-out under reduce motion).
-        onLoaded: overlayFade.restart()
-        NumberAnimation {
-            id: overlayFade
-            target: overlay.item
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: LUMAEMotion.reduceMotion ? 120 : 300
-            easing.type: Easing.OutCubic
-        }
+        active: view.overlayShown
         sourceComponent: ServicePackageDetailOverlay {
             detail: view.controller.detail
             matchedNamespace: packageNamespace
+            shown: view.controller.overlayOpen
             onDismiss: view.controller.closePackage()
+            onClosed: view.overlayShown = false
         }
     }
 }

@@ -133,7 +133,8 @@ TEST_F(ServicePackagesControllerTest, OpeningAPackageFillsTheOverlayWithItsBadge
         EXPECT_FALSE(d->title().isEmpty());
         screen.closePackage();
         EXPECT_FALSE(screen.overlayOpen());
-        EXPECT_EQ(d->packageId(), "");
+        EXPECT_EQ(screen.activePackageID(), "");
+        EXPECT_EQ(d->packageId(), row.id) << "the leaving overlay still shows its package";
     }
     screen.openPackage("no-such-package");
     EXPECT_FALSE(screen.overlayOpen());

@@ -101,5 +101,81 @@ TestCase {
         compare(findChild(view, "packageDetailPopularBadge").visible, false)
         compare(findChild(view, "packageDetailExampleBadge").visible, true)
     }
+
+    // Opening flies the artwork and the title in from the card; closing flies them back and
+    // fades the overlay out before it goes. Under reduce motion both only fade, briefly.
+    function test_overlayFliesInAndOutOfTheCard_data() {
+        return [
+            { tag: "motion", reduceMotion: false, flies: true, duration: 0 },
+            { tag: "reduce motion", reduceMotion: true, flies: false, duration: 120 },
+        ]
+    }
+    function test_overlayFliesInAndOutOfTheCard(data) {
+        fixture.setReduceMotion(data.reduceMotion)
+        try {
+            const view = makeScreen()
+            const card = findChild(view, "servicePackage-cycle-hormone-balance")
+            wait(600) // the cards' entrance has settled
+            tapItem(view, "servicePackage-cycle-hormone-balance")
+            let detail = null
+            tryVerify(() => (detail = findChild(view, "servicePackageDetail")) !== null)
+            const open = findChild(detail, "packageDetailOpenTransition")
+            tryVerify(() => detail.opened)
+            const art = findChild(detail, "packageDetailArtworkFlight")
+            const title = findChild(detail, "packageDetailTitleFlight")
+            compare(art.canFly, data.flies)
+            compare(title.canFly, data.flies)
+            if (data.flies) {
+                // The artwork starts exactly over the card's banner.
+                const hero = findChild(detail, "packageDetailHero")
+                const cardArt = findChild(card, "packageCardArtwork")
+                const fromInView = cardArt.mapToItem(view, 0, 0)
+                // Where the hero stands without its flight.
+                const heroInView = hero.parent.mapToItem(view, hero.x, hero.y)
+                fuzzyCompare(art.from.x + heroInView.x, fromInView.x, 1)
+                fuzzyCompare(art.from.y + heroInView.y, fromInView.y, 1)
+                fuzzyCompare(art.from.width, cardArt.width, 1)
+            } else {
+                compare(open.animations[0].duration, data.duration)
+            }
+            tryVerify(() => !open.running && detail.opacity === 1 && detail.flight === 1)
+
+            tapItem(detail, "packageDetailDone")
+            // The screen lets the package go at once; the overlay stays for its transition.
+            compare(view.controller.overlayOpen, false)
+            compare(findChild(view, "servicePackagesScreen").opacity, 1)
+            verify(findChild(view, "servicePackageDetail") === detail)
+            verify(detail.closing)
+            const close = findChild(detail, "packageDetailCloseTransition")
+            verify(close.running)
+            if (data.flies)
+                verify(art.canFly)
+            tryVerify(() => findChild(view, "servicePackageDetail") === null)
+        } finally {
+            fixture.setReduceMotion(false)
+        }
+    }
+
+    // The category change and the carousel's move to a dot's card run on their springs, and on
+    // the short ease-out under reduce motion.
+    function test_categoryAndDotAnimationsFollowReduceMotion() {
+        const view = makeScreen()
+        const fade = findChild(view, "servicePackagesCategoryAnimation")
+        const scroll = findChild(view, "servicePackagesCarouselScroll")
+        verify(fade.duration > 200)
+        verify(scroll.duration > 200)
+        fixture.setReduceMotion(true)
+        try {
+            compare(fade.duration, 120)
+            compare(scroll.duration, 120)
+            findChild(view, "servicePackagesScreen").contentY = 500
+            tapItem(view, "servicePackagesCarouselDot-1")
+            verify(scroll.running)
+            const row = findChild(view, "servicePackagesCarousel")
+            tryVerify(() => !scroll.running && row.contentX > 0)
+        } finally {
+            fixture.setReduceMotion(false)
+        }
+    }
 }
 }
