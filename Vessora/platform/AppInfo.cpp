@@ -51,7 +51,23 @@ AppInfo AppInfo::current()
     info.systemVersion = QSysInfo::productVersion();
     if (info.systemVersion == u"unknown")
         info.systemVersion = QSysInfo::kernelVersion();
+    info.inputMethod = inputMethodName(qEnvironmentVariable("QT_IM_MODULE"), qEnvironmentVariable("XMODIFIERS"),
+                                       qEnvironmentVariable("GTK_IM_MODULE"));
     return info;
+}
+
+QString AppInfo::inputMethodName(const QString &qtModule, const QString &xModifiers, const QString &gtkModule)
+{
+    // XMODIFIERS reads "@im=<name>".
+    const QString xName = xModifiers.section(QStringLiteral("@im="), 1, 1).section(u'@', 0, 0);
+    for (const QString &raw : {qtModule, xName, gtkModule}) {
+        const QString name = raw.trimmed().toLower();
+        if (name == u"ibus")
+            return QStringLiteral("IBus");
+        if (name.startsWith(u"fcitx"))
+            return QStringLiteral("Fcitx");
+    }
+    return QString();
 }
 
 } // namespace vessora::platform

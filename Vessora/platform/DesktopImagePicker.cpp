@@ -1,23 +1,38 @@
 #include "platform/DesktopImagePicker.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 namespace vessora::platform {
 
-QList<QByteArray> DesktopImagePicker::load(const QList<QUrl> &picked)
+PickedImages DesktopImagePicker::read(const QList<QUrl> &picked)
 {
-    QList<QByteArray> out;
+    PickedImages out;
     for (qsizetype i = 0; i < picked.size() && i < kMaxPerPick; ++i) {
         if (!picked.at(i).isLocalFile())
             continue;
         QFile file(picked.at(i).toLocalFile());
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        QByteArray bytes = file.readAll();
+        // The size is checked before reading, and the read stops past the limit in case the file
+        // grows meanwhile.
+        QByteArray bytes = file.size() > kMaxFileBytes ? QByteArray() : file.read(kMaxFileBytes + 1);
+        if (file.size() > kMaxFileBytes || bytes.size() > kMaxFileBytes) {
+            out.tooLarge.append(QFileInfo(file).fileName());
+            continue;
+        }
         if (!bytes.isEmpty())
-            out.append(std::move(bytes));
+            out.images.append(std::move(bytes));
     }
     return out;
+}
+
+QCoro::Task<PickedImages> DesktopImagePicker::load(QList<QUrl> picked)
+{
+    co_return co_await QtConcurrent::run(&DesktopImagePicker::read, std::move(picked));
 }
 
 } // namespace vessora::platform

@@ -4,10 +4,12 @@
 
 namespace vessora::platform {
 
-// Reads picked local files.
+// Reads picked local files on a worker thread.
 class DesktopImagePicker : public ImagePicker {
 public:
-    QList<QByteArray> load(const QList<QUrl> &picked) override;
+    QCoro::Task<PickedImages> load(QList<QUrl> picked) override;
+    // The same, on the calling thread.
+    static PickedImages read(const QList<QUrl> &picked);
 };
 
 } // namespace vessora::platform

@@ -3,6 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 #include <cmath>
 
@@ -47,6 +50,17 @@ std::optional<QImage> decode(const QByteArray &bytes)
     if (!image.loadFromData(bytes) || image.isNull())
         return std::nullopt;
     return image;
+}
+
+std::optional<QByteArray> downscaledJPEGFromData(const QByteArray &bytes)
+{
+    const auto image = decode(bytes);
+    return image ? downscaledJPEG(*image) : std::nullopt;
+}
+
+QCoro::Task<std::optional<QByteArray>> downscaledJPEGFromDataInBackground(QByteArray bytes)
+{
+    co_return co_await QtConcurrent::run(&downscaledJPEGFromData, std::move(bytes));
 }
 
 } // namespace vessora::platform::imagecodec

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <QCoro/QCoroTask>
+
 #include <optional>
 
 namespace vessora::platform {
@@ -21,6 +23,12 @@ std::optional<QImage> decode(const QByteArray &bytes);
 // with each side multiplied by 1280 / longer side, rounded down; otherwise it is encoded at its
 // full pixel size. Nothing for an empty image or a failed encoding.
 std::optional<QByteArray> downscaledJPEG(const QImage &image);
+
+// The picture that image bytes of any readable format hold, as downscaled JPEG bytes; nothing
+// when the bytes are no image.
+std::optional<QByteArray> downscaledJPEGFromData(const QByteArray &bytes);
+// The same, decoded and encoded on a worker thread, so a large picture never holds up the caller.
+QCoro::Task<std::optional<QByteArray>> downscaledJPEGFromDataInBackground(QByteArray bytes);
 
 } // namespace imagecodec
 

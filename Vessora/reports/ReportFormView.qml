@@ -188,9 +188,11 @@ Item {
                                 symbol: "mic"
                                 text: qsTrId("report.dictate")
                                 tint: LUMAEPalette.copper
+                                // Dictation is the input method's voice typing; without an input
+                                // method the button only focuses the editor.
                                 onClicked: {
                                     textArea.forceActiveFocus()
-                                    form.showDictateTip = true
+                                    form.showDictateTip = form.reports.voiceTypingSource.length > 0
                                 }
                             }
                         }
@@ -212,7 +214,7 @@ Item {
                         objectName: "reportDictateHint"
                         Layout.fillWidth: true
                         visible: form.showDictateTip
-                        text: qsTrId("report.dictate_hint")
+                        text: qsTrId("report.dictate_hint").arg(form.reports.voiceTypingSource)
                         font: LUMAEType.caption
                         color: LUMAEPalette.plum
                         wrapMode: Text.Wrap
@@ -227,6 +229,18 @@ Item {
                         text: qsTrId("report.attached_header")
                         font: LUMAEType.tracked(LUMAEType.weighted(LUMAEType.caption, Font.DemiBold), 1)
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                    }
+                    Text {
+                        objectName: "reportPickError"
+                        Layout.fillWidth: true
+                        visible: form.reports.pickRefusedNames.length > 0
+                        text: qsTrId("report.picker.too_large").arg(form.reports.pickRefusedNames)
+                              .arg(form.reports.pickSizeLimitMB)
+                        font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                        color: LUMAEPalette.error
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.AlertMessage
+                        Accessible.name: text
                     }
                     Text {
                         objectName: "reportNoScreenshots"

@@ -448,6 +448,7 @@ void ReportManager::openReportForm()
     ++m_autoHideGeneration;
     setShowActionSheet(false);
     setCameFromActionSheet(true);
+    setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
         setFormKind(draft->kind);
         setFormText(draft->text);
@@ -486,6 +487,7 @@ void ReportManager::backToActionSheet()
 void ReportManager::resumeDraft()
 {
     setCameFromActionSheet(false);
+    setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
         setFormKind(draft->kind);
         setFormText(draft->text);
@@ -502,21 +504,54 @@ void ReportManager::addPickedImage(const QByteArray &bytes)
 {
     if (formScreenshots().size() >= kMaxShots)
         return;
-    const auto image = platform::imagecodec::decode(bytes);
-    if (!image)
+    if (const auto jpeg = platform::imagecodec::downscaledJPEGFromData(bytes))
+        attachPickedJpeg(*jpeg);
+}
+
+void ReportManager::attachPickedJpeg(const QByteArray &jpeg)
+{
+    if (formScreenshots().size() >= kMaxShots)
         return;
-    const auto jpeg = platform::imagecodec::downscaledJPEG(*image);
-    if (!jpeg)
+    setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{CapturedScreenshot::make(jpeg, now())});
+}
+
+int ReportManager::pickSizeLimitMB()
+{
+    return int(platform::ImagePicker::kMaxFileBytes / (1024 * 1024));
+}
+
+void ReportManager::setPickRefusedNames(const QString &names)
+{
+    if (m_pickRefusedNames == names)
         return;
-    setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{CapturedScreenshot::make(*jpeg, now())});
+    m_pickRefusedNames = names;
+    emit pickRefusedNamesChanged();
+}
+
+QCoro::Task<> ReportManager::importPickedFiles(QList<QUrl> files)
+{
+    if (!m_platform.imagePicker)
+        co_return;
+    QPointer<ReportManager> self(this);
+    setPickRefusedNames(QString());
+    const platform::PickedImages picked = co_await m_platform.imagePicker->load(std::move(files));
+    if (!self)
+        co_return;
+    setPickRefusedNames(picked.tooLarge.join(QStringLiteral(", ")));
+    for (const QByteArray &bytes : picked.images) {
+        if (formScreenshots().size() >= kMaxShots)
+            co_return;
+        const auto jpeg = co_await platform::imagecodec::downscaledJPEGFromDataInBackground(bytes);
+        if (!self)
+            co_return;
+        if (jpeg)
+            attachPickedJpeg(*jpeg);
+    }
 }
 
 void ReportManager::addPickedFiles(const QList<QUrl> &files)
 {
-    if (!m_platform.imagePicker)
-        return;
-    for (const QByteArray &bytes : m_platform.imagePicker->load(files))
-        addPickedImage(bytes);
+    detach(importPickedFiles(files));
 }
 
 void ReportManager::removeFormScreenshot(const QString &id)

@@ -68,6 +68,12 @@ class ReportManager : public QObject {
     // The form's title and placeholder keys for its kind.
     Q_PROPERTY(QString formTitleKey READ formTitleKey NOTIFY formKindChanged)
     Q_PROPERTY(QString formPlaceholderKey READ formPlaceholderKey NOTIFY formKindChanged)
+    // The names of the files the last pick refused for their size (empty when none), and the limit.
+    Q_PROPERTY(QString pickRefusedNames READ pickRefusedNames NOTIFY pickRefusedNamesChanged)
+    Q_PROPERTY(int pickSizeLimitMB READ pickSizeLimitMB CONSTANT)
+    // The desktop's input method, whose voice typing (where it has one) the dictate button points
+    // to; empty when there is none, and the button then only focuses the editor.
+    Q_PROPERTY(QString voiceTypingSource READ voiceTypingSource CONSTANT)
 
 public:
     static constexpr int kMaxShots = 8;
@@ -132,6 +138,9 @@ public:
     bool canSaveDraft() const { return !m_isSending; }
     QString formTitleKey() const;
     QString formPlaceholderKey() const;
+    QString pickRefusedNames() const { return m_pickRefusedNames; }
+    static int pickSizeLimitMB();
+    QString voiceTypingSource() const { return m_platform.appInfo.inputMethod; }
     // The JPEG bytes of a captured or attached shot.
     std::optional<QByteArray> shotJpeg(const QUuid &id) const;
     const ReportStorage &storage() const { return m_storage; }
@@ -165,7 +174,10 @@ public:
     Q_INVOKABLE void backToActionSheet();
     Q_INVOKABLE void resumeDraft();
     void addPickedImage(const QByteArray &bytes);
-    // The files chosen in the form's picker, through the platform's image picker (first four).
+    // The files chosen in the form's picker, through the platform's image picker (first four):
+    // read and turned into JPEG away from the main thread, then attached in pick order while
+    // fewer than eight are attached. Files over the size limit are named in pickRefusedNames.
+    QCoro::Task<> importPickedFiles(QList<QUrl> files);
     Q_INVOKABLE void addPickedFiles(const QList<QUrl> &files);
     Q_INVOKABLE void removeFormScreenshot(const QString &id);
     QCoro::Task<> sendReport(core::AppLanguage language);
@@ -215,6 +227,7 @@ signals:
     void lastSentFolderChanged();
     void lastKnownLanguageChanged();
     void canSendChanged();
+    void pickRefusedNamesChanged();
 
 private:
     void setCapturedShots(const QList<CapturedScreenshot> &shots);
@@ -227,6 +240,9 @@ private:
     void setQueuedCount(int count);
     void setLastSentFolder(const std::optional<QString> &folder);
     void updateCanSend();
+    void setPickRefusedNames(const QString &names);
+    // Attaches a picked image's JPEG while fewer than eight are attached.
+    void attachPickedJpeg(const QByteArray &jpeg);
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
     QList<CapturedScreenshot> draftImages(const ReportDraft &draft) const;
     QDateTime now() const;
@@ -261,6 +277,7 @@ private:
     std::optional<QString> m_lastSentFolder;
     core::AppLanguage m_lastKnownLanguage = core::AppLanguage::vi;
     bool m_canSend = false;
+    QString m_pickRefusedNames;
     bool m_flushing = false;
 
     // Each delayed task runs only while its generation is still the newest one started.

@@ -1,11 +1,17 @@
 // Screenshot capture: the 1.2 s gate, the eight-image limit, where a capture goes (thumbnail,
-// sheet or form), the thumbnail's 8 s auto-hide, and the hand-overs between sheet and form.
+// sheet or form), the thumbnail's 8 s auto-hide, the hand-overs between sheet and form, and the
+// form's picked files (size limit, read and decoded off the main thread).
 #include "ReportTestSupport.h"
 
+#include "platform/DesktopImagePicker.h"
 #include "platform/ImageCodec.h"
 #include "reports/ReportFanModel.h"
 #include "reports/ReportShotImageProvider.h"
 
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -195,8 +201,8 @@ TEST_F(ReportCaptureTest, PickedImagesStopAtEightAndBytesThatAreNoImageAreIgnore
                               {QUrl(QStringLiteral("file:///b.jpg")), QByteArray("not an image")},
                               {QUrl(QStringLiteral("file:///c.jpg")), testJpeg(21)},
                               {QUrl(QStringLiteral("file:///d.jpg")), testJpeg(22)}};
-    m.addPickedFiles({QUrl(QStringLiteral("file:///a.jpg")), QUrl(QStringLiteral("file:///b.jpg")),
-                      QUrl(QStringLiteral("file:///c.jpg")), QUrl(QStringLiteral("file:///d.jpg"))});
+    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///a.jpg")), QUrl(QStringLiteral("file:///b.jpg")),
+                                        QUrl(QStringLiteral("file:///c.jpg")), QUrl(QStringLiteral("file:///d.jpg"))}));
     ASSERT_EQ(m.formScreenshots().size(), 8);
     EXPECT_EQ(m.formScreenshots().at(7).jpegData, platform::imagecodec::downscaledJPEG(*platform::imagecodec::decode(testJpeg(21))));
 }
@@ -282,6 +288,75 @@ TEST_F(ReportCaptureTest, TheImageProviderServesCapturedAndAttachedShots)
     QList<CapturedScreenshot> broken = m.capturedShots();
     broken[broken.size() - 2].jpegData = "not a jpeg";
     EXPECT_EQ(ReportFanModel::cardsFor(broken, QStringLiteral("sheet")).size(), 1);
+}
+
+TEST_F(ReportCaptureTest, FilesOverTheSizeLimitAreRefusedByNameAndTheRestAttached)
+{
+    QTemporaryDir dir;
+    const auto file = [&](const QString &name) { return dir.path() + u'/' + name; };
+    {
+        QFile small(file(QStringLiteral("small.jpg")));
+        ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+        small.write(testJpeg(5));
+        QFile huge(file(QStringLiteral("huge.png")));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(platform::ImagePicker::kMaxFileBytes + 1));
+        QFile limit(file(QStringLiteral("at-limit.bin")));
+        ASSERT_TRUE(limit.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(limit.resize(platform::ImagePicker::kMaxFileBytes));
+    }
+    const platform::PickedImages picked = platform::DesktopImagePicker::read(
+        {QUrl::fromLocalFile(file(QStringLiteral("huge.png"))), QUrl::fromLocalFile(file(QStringLiteral("missing.png"))),
+         QUrl::fromLocalFile(file(QStringLiteral("small.jpg"))), QUrl::fromLocalFile(file(QStringLiteral("at-limit.bin")))});
+    EXPECT_EQ(picked.tooLarge, QStringList{QStringLiteral("huge.png")});
+    ASSERT_EQ(picked.images.size(), 2);
+    EXPECT_EQ(picked.images.at(0), testJpeg(5));
+    EXPECT_EQ(picked.images.at(1).size(), platform::ImagePicker::kMaxFileBytes);
+
+    // The coordinator names the refused files for the form and attaches the others; the next
+    // pick and the next opening of the form clear the names.
+    ReportManager &m = build();
+    fake.imagePicker.oversized = {QUrl(QStringLiteral("file:///big.png"))};
+    fake.imagePicker.files = {{QUrl(QStringLiteral("file:///a.jpg")), testJpeg(20)}};
+    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///big.png")), QUrl(QStringLiteral("file:///a.jpg"))}));
+    EXPECT_EQ(m.pickRefusedNames(), QStringLiteral("big.png"));
+    EXPECT_EQ(m.formScreenshots().size(), 1);
+    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///a.jpg"))}));
+    EXPECT_TRUE(m.pickRefusedNames().isEmpty());
+    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///big.png"))}));
+    m.resumeDraft();
+    EXPECT_TRUE(m.pickRefusedNames().isEmpty());
+}
+
+TEST_F(ReportCaptureTest, APickedPictureIsReadAndDecodedWhileTheMainThreadRuns)
+{
+    // A 24-megapixel photo takes a while to decode and scale down.
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x)
+            line[x] = qRgb(x % 256, y % 256, (x * y) % 256);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/photo.jpg");
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    ASSERT_TRUE(writer.write(photo));
+
+    platform::DesktopImagePicker picker;
+    platform::Platform p = fake.platform();
+    p.clock = &clock;
+    p.imagePicker = &picker;
+    ReportManager m(p, config());
+    bool mainThreadRanFirst = false;
+    QTimer::singleShot(0, [&] { mainThreadRanFirst = m.formScreenshots().isEmpty(); });
+    m.addPickedFiles({QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(m.formScreenshots().isEmpty()) << "the pick returns before the file is read";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.formScreenshots().size() == 1; }, 20000));
+    EXPECT_TRUE(mainThreadRanFirst);
+    const auto attached = platform::imagecodec::decode(m.formScreenshots().first().jpegData);
+    ASSERT_TRUE(attached);
+    EXPECT_EQ(attached->size(), QSize(1280, 853));
 }
 
 } // namespace

@@ -219,14 +219,16 @@ QCoro::Task<bool> FakePhotoLibrary::saveJpegs(QList<QByteArray> jpegs)
     co_return true;
 }
 
-QList<QByteArray> FakeImagePicker::load(const QList<QUrl> &picked)
+QCoro::Task<PickedImages> FakeImagePicker::load(QList<QUrl> picked)
 {
-    QList<QByteArray> out;
+    PickedImages out;
     for (qsizetype i = 0; i < picked.size() && i < kMaxPerPick; ++i) {
-        if (files.contains(picked.at(i)))
-            out.append(files.value(picked.at(i)));
+        if (oversized.contains(picked.at(i)))
+            out.tooLarge.append(picked.at(i).fileName());
+        else if (files.contains(picked.at(i)))
+            out.images.append(files.value(picked.at(i)));
     }
-    return out;
+    co_return out;
 }
 
 } // namespace vessora::testing

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 #include <coroutine>
 #include <deque>
@@ -194,8 +195,9 @@ public:
 
 class FakeImagePicker : public ImagePicker {
 public:
-    QList<QByteArray> load(const QList<QUrl> &picked) override;
+    QCoro::Task<PickedImages> load(QList<QUrl> picked) override;
     QMap<QUrl, QByteArray> files; // what each picked address holds; missing ones fail to load
+    QSet<QUrl> oversized;          // addresses refused for their size
 };
 
 class FakeShareSheet : public ShareSheet {

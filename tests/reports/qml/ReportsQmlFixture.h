@@ -23,7 +23,8 @@ namespace vessora::testing {
 class ReportsQmlFixture : public QObject {
     Q_OBJECT
 public:
-    // options: language ("en"), upload ("ok" | "fail" | "hold"), realCapture (false).
+    // options: language ("en"), upload ("ok" | "fail" | "hold"), realCapture (false),
+    // inputMethod ("": none).
     // `owner` is any item of the test (its engine serves the report pictures).
     Q_INVOKABLE QVariantMap makeDevice(QObject *owner, const QVariantMap &options)
     {
@@ -39,6 +40,7 @@ public:
         d->fake.windowCapture.image = window;
         platform::Platform p = d->fake.platform();
         p.clock = &d->clock;
+        p.appInfo.inputMethod = options.value(QStringLiteral("inputMethod")).toString();
         if (upload == QLatin1String("hold"))
             p.http = &d->held;
         if (options.value(QStringLiteral("realCapture")).toBool()) {
@@ -91,6 +93,14 @@ public:
         return m_devices.back()->fake.files.files.contains(QStringLiteral("/memory/Vessora/reports-queue/draft.json"));
     }
     Q_INVOKABLE void addPickedImage() { m_devices.back()->reports->addPickedImage(testJpeg(99)); }
+    // Picks a file that is over the size limit and one that is not.
+    Q_INVOKABLE void pickWithOneTooLarge()
+    {
+        Device &d = *m_devices.back();
+        d.fake.imagePicker.oversized = {QUrl(QStringLiteral("file:///photos/huge.png"))};
+        d.fake.imagePicker.files = {{QUrl(QStringLiteral("file:///photos/a.jpg")), testJpeg(98)}};
+        d.reports->addPickedFiles({QUrl(QStringLiteral("file:///photos/huge.png")), QUrl(QStringLiteral("file:///photos/a.jpg"))});
+    }
     void reset() { m_devices.clear(); }
 
 private:

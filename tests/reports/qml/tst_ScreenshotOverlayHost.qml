@@ -181,6 +181,38 @@ Item {
             verify(child(host, "reportNoScreenshots").visible)
         }
 
+        function test_dictateNamesTheInputMethodOrOnlyFocusesTheEditor_data() {
+            return [
+                { tag: "no input method", inputMethod: "", hint: false },
+                { tag: "IBus", inputMethod: "IBus", hint: true },
+            ]
+        }
+        function test_dictateNamesTheInputMethodOrOnlyFocusesTheEditor(data) {
+            const host = makeHost({ inputMethod: data.inputMethod })
+            host.reports.resumeDraft()
+            settle()
+            const hint = child(host, "reportDictateHint")
+            verify(!hint.visible)
+            mouseClick(child(host, "reportDictate"))
+            verify(child(host, "reportTextEditor").activeFocus)
+            compare(hint.visible, data.hint)
+            if (data.hint)
+                verify(hint.text.indexOf(data.inputMethod) >= 0, hint.text)
+        }
+
+        function test_aPickedFileOverTheLimitIsNamedInTheForm() {
+            const host = makeHost()
+            host.reports.resumeDraft()
+            settle()
+            const error = child(host, "reportPickError")
+            verify(!error.visible)
+            fixture.pickWithOneTooLarge()
+            tryCompare(host.reports.formScreenshots, "count", 1)
+            verify(error.visible)
+            verify(error.text.indexOf("huge.png") >= 0, error.text)
+            verify(error.text.indexOf(String(host.reports.pickSizeLimitMB)) >= 0, error.text)
+        }
+
         function test_printScreenInTheWindowCapturesIt() {
             const host = makeHost({ realCapture: true })
             keyClick(Qt.Key_Print)
