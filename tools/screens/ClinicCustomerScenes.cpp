@@ -1,10 +1,10 @@
 // Scenes of the clinic customer screens: the sign-in sheet (empty, with a code requested, with
 // an error, signed in), the role switcher, the shared clinic pieces, booking (with slots, after
-// a booking), appointments (upcoming, past, staff), the exam calendar, chat (a thread with an
-// urgent message of one's own) and the staff inbox, visit history, pre-registration (form and
-// staff list) and daily status (after a shared check-in, and the staff feed). Each runs over the
-// platform doubles with their fixed clock (2026-03-15 09:00) and the local clinic store in
-// memory, seeded with its sample data.
+// a booking, on a day picked weeks ahead), appointments (upcoming, past, staff), the exam
+// calendar, chat (a thread with an urgent message of one's own) and the staff inbox, visit
+// history, pre-registration (form and staff list) and daily status (after a shared check-in, and
+// the staff feed). Each runs over the platform doubles with their fixed clock (2026-03-15 09:00)
+// and the local clinic store in memory, seeded with its sample data.
 #include "ClinicSceneDevice.h"
 #include "SceneRegistry.h"
 
@@ -62,13 +62,16 @@ std::function<QVariantMap(SceneContext &)> signInScene(std::optional<ClinicRole>
     };
 }
 
-// The booking screen with tomorrow's slots loaded and, when asked, a booking made.
-std::function<QVariantMap(SceneContext &)> bookingScene(bool book)
+// The booking screen with tomorrow's slots (or those of a day picked later) loaded and, when
+// asked, a booking made.
+std::function<QVariantMap(SceneContext &)> bookingScene(bool book, const char *pickedDay = nullptr)
 {
     return [=](SceneContext &ctx) {
         auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
         auto *screen = device->makeController<ClinicBookingController>(ctx);
         screen->appear();
+        if (pickedDay)
+            screen->pickDay(QString::fromLatin1(pickedDay));
         await(screen->loadSlots());
         if (book) {
             screen->selectPackage(QStringLiteral("cycle-hormone-balance"));
@@ -108,6 +111,7 @@ std::vector<Scene> clinicCustomerScenes()
               [](SceneContext &ctx) { return (new ClinicSceneDevice(ctx, ClinicRole::customer))->properties(); }},
         Scene{QStringLiteral("clinic-booking"), kBooking, 390, 1500, bookingScene(false)},
         Scene{QStringLiteral("clinic-booking-booked"), kBooking, 390, 1500, bookingScene(true)},
+        Scene{QStringLiteral("clinic-booking-day-weeks-ahead"), kBooking, 390, 1500, bookingScene(false, "2026-04-09")},
         Scene{QStringLiteral("clinic-appointments-upcoming"), kAppointments, 390, 844,
               appointmentsScene(ClinicRole::customer, 0)},
         Scene{QStringLiteral("clinic-appointments-past"), kAppointments, 390, 844,
