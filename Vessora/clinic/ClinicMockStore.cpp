@@ -4,6 +4,7 @@
 #include "clinic/ClinicPhone.h"
 #include "clinic/ClinicRepository.h"
 #include "core/DayKey.h"
+#include "core/KeepAside.h"
 #include "platform/AppFiles.h"
 #include "platform/Clock.h"
 
@@ -158,21 +159,10 @@ void ClinicMockStore::seedInPlaceOf(const QString &path, const std::optional<QBy
 bool ClinicMockStore::moveAside(const QString &path, const std::optional<QByteArray> &bytes, const QString &tag,
                                 const QDateTime &now)
 {
-    const QString base =
-        path + u'.' + tag + u'-' + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString target = base;
-    for (int n = 2; m_files->exists(target); ++n)
-        target = base + u'-' + QString::number(n);
-    if (m_files->move(path, target)) {
-        m_movedAsidePath = target;
-        return true;
-    }
-    // The rename failed: a copy of readable bytes keeps them just as well.
-    if (bytes && m_files->writeAtomic(target, *bytes)) {
-        m_movedAsidePath = target;
-        return true;
-    }
-    return false;
+    const std::optional<QString> kept = core::keepAside(*m_files, path, bytes, tag, now);
+    if (kept)
+        m_movedAsidePath = *kept;
+    return kept.has_value();
 }
 
 std::optional<ClinicAPIError> ClinicMockStore::persist()

@@ -3,10 +3,9 @@
 namespace vessora::core {
 
 std::optional<QString> keepAside(platform::AppFiles &files, const QString &path,
-                                 const std::optional<QByteArray> &bytes, const QDateTime &now)
+                                 const std::optional<QByteArray> &bytes, const QString &tag, const QDateTime &now)
 {
-    const QString base =
-        path + QStringLiteral(".unreadable-") + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = path + u'.' + tag + u'-' + now.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     QString target = base;
     for (int n = 2; files.exists(target); ++n)
         target = base + u'-' + QString::number(n);

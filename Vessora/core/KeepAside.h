@@ -12,11 +12,11 @@
 
 namespace vessora::core {
 
-// Renames the file to "<path>.unreadable-<UTC time as yyyyMMddTHHmmssZ>" (with "-2", "-3", … when
-// that name is taken) or, when the rename fails, writes the bytes read from it (when there are
-// any) under that name. The path it was kept under, or nothing when neither worked: the file is
-// then left as it was.
+// Renames the file to "<path>.<tag>-<UTC time as yyyyMMddTHHmmssZ>" (with "-2", "-3", … when that
+// name is taken) or, when the rename fails, writes the bytes read from it (when there are any)
+// under that name. The tag says why ("unreadable", say). The path it was kept under, or nothing
+// when neither worked: the file is then left as it was.
 std::optional<QString> keepAside(platform::AppFiles &files, const QString &path,
-                                 const std::optional<QByteArray> &bytes, const QDateTime &now);
+                                 const std::optional<QByteArray> &bytes, const QString &tag, const QDateTime &now);
 
 } // namespace vessora::core

@@ -82,7 +82,7 @@ bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime 
     if (m_files->exists(queuePath())) {
         const auto bytes = m_files->read(queuePath());
         const auto decoded = bytes ? QueuedReport::decodeList(*bytes) : std::nullopt;
-        if ((!decoded || decoded->skipped > 0) && !core::keepAside(*m_files, queuePath(), bytes, now))
+        if ((!decoded || decoded->skipped > 0) && !core::keepAside(*m_files, queuePath(), bytes, QStringLiteral("unreadable"), now))
             return false;
     }
     if (list.isEmpty()) {
