@@ -1,7 +1,8 @@
 // The clinic mock store grown to 10,000 customers and 10,000 appointments, signed in as the
-// manager (who sees every appointment): booking one appointment (the whole file rewritten and
-// synced, as every change does) and listing the appointments (copied and sorted by date). Both
-// run on the repository's thread; a frame is 16.7 ms.
+// manager (who sees every appointment): loading it from its file, booking one appointment (the
+// whole file rewritten and synced, as every change does) and listing the appointments (copied and
+// sorted by date). All run on the repository's thread; a frame is 16.7 ms. Beside them, the
+// file's encoding and decoding alone, directly and through QJsonDocument (the form used before).
 
 #include "clinic/ClinicMockStore.h"
 #include "clinic/ClinicMockSnapshot.h"
@@ -71,24 +72,30 @@ clinic::ClinicMockSnapshot largeSnapshot(const QDateTime &now)
     return db;
 }
 
-// A store loaded from a file of the large snapshot, in a temporary folder.
+const QString kStorePath = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
+                                                        QLatin1String(clinic::kClinicMockFileName));
+
+// The file of the large snapshot in a temporary folder, and a store loaded from it.
 struct LargeStore {
     QTemporaryDir dir;
     platform::DesktopAppFiles files{dir.path()};
     platform::SystemClock clock;
+    QDateTime now = QDateTime::currentDateTime();
     std::unique_ptr<clinic::ClinicMockStore> store;
     qsizetype fileBytes = 0;
 
     LargeStore()
     {
-        const QDateTime now = QDateTime::currentDateTime();
-        const QString path = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
-                                                         QLatin1String(clinic::kClinicMockFileName));
         const QByteArray bytes = largeSnapshot(now).encode();
         fileBytes = bytes.size();
-        files.writeAtomic(path, bytes);
-        store = std::make_unique<clinic::ClinicMockStore>(&files, &clock, path, now,
-                                                          clinic::ClinicBuildMode::internalMock);
+        files.writeAtomic(kStorePath, bytes);
+        store = load();
+    }
+
+    std::unique_ptr<clinic::ClinicMockStore> load()
+    {
+        return std::make_unique<clinic::ClinicMockStore>(&files, &clock, kStorePath, now,
+                                                         clinic::ClinicBuildMode::internalMock);
     }
 };
 
@@ -148,11 +155,9 @@ namespace {
 void BM_ClinicStoreFileWriteFloor(benchmark::State &state)
 {
     LargeStore large;
-    const QString path = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
-                                                     QLatin1String(clinic::kClinicMockFileName));
     const QByteArray bytes = large.store->snapshot().encode();
     for (auto _ : state) {
-        if (!large.files.writeAtomic(path, bytes)) {
+        if (!large.files.writeAtomic(kStorePath, bytes)) {
             state.SkipWithError("write failed");
             break;
         }
@@ -160,5 +165,60 @@ void BM_ClinicStoreFileWriteFloor(benchmark::State &state)
     state.counters["fileBytes"] = double(bytes.size());
 }
 BENCHMARK(BM_ClinicStoreFileWriteFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+namespace {
+
+// Creating the store on that file: reading and decoding it (the store's first operation).
+void BM_ClinicStoreLoad(benchmark::State &state)
+{
+    LargeStore large;
+    for (auto _ : state) {
+        auto store = large.load();
+        if (store->loadOutcome() != clinic::ClinicMockStore::LoadOutcome::loaded) {
+            state.SkipWithError("the large store file was not loaded");
+            break;
+        }
+        benchmark::DoNotOptimize(store);
+    }
+    state.counters["fileBytes"] = double(large.fileBytes);
+}
+BENCHMARK(BM_ClinicStoreLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The encoding and decoding of that snapshot alone, directly and through QJsonDocument.
+void BM_ClinicStoreEncode(benchmark::State &state)
+{
+    LargeStore large;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(large.store->snapshot().encode());
+}
+BENCHMARK(BM_ClinicStoreEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClinicStoreEncodeThroughDocument(benchmark::State &state)
+{
+    LargeStore large;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(large.store->snapshot().encodeThroughDocument());
+}
+BENCHMARK(BM_ClinicStoreEncodeThroughDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClinicStoreDecode(benchmark::State &state)
+{
+    LargeStore large;
+    const QByteArray bytes = large.store->snapshot().encode();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clinic::ClinicMockSnapshot::decode(bytes));
+}
+BENCHMARK(BM_ClinicStoreDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClinicStoreDecodeThroughDocument(benchmark::State &state)
+{
+    LargeStore large;
+    const QByteArray bytes = large.store->snapshot().encode();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(clinic::ClinicMockSnapshot::decodeThroughDocument(bytes));
+}
+BENCHMARK(BM_ClinicStoreDecodeThroughDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -22,7 +22,8 @@ QByteArray writeClinicMockJson(const ClinicMockSnapshot &db);
 // the same snapshot. Whatever it does not read in full it leaves to that reading, answering
 // nothing: any fault, and also forms the writer never produces (escaped key names, numbers with
 // a fraction or exponent, repeated keys, a byte order mark, escapes other than JSON's own).
-// ClinicMockSnapshot::decode tries this first and falls back to the document reading.
+// ClinicMockSnapshot::decode tries this first and falls back to the document reading. Dates come
+// back in the device's zone rather than as local time: the same instants and wall times.
 std::optional<ClinicMockSnapshot> readClinicMockJson(QByteArrayView json);
 
 } // namespace vessora::clinic

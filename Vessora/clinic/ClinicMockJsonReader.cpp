@@ -1,6 +1,7 @@
 #include "clinic/ClinicMockJson.h"
 
 #include "clinic/ClinicMockSnapshot.h"
+#include "platform/DeviceTimeZone.h"
 
 #include <array>
 #include <cstring>
@@ -53,6 +54,7 @@ public:
     explicit Reader(QByteArrayView json)
         : m_p(json.data())
         , m_end(json.data() + json.size())
+        , m_zone(platform::currentTimeZone())
     {
     }
 
@@ -300,7 +302,10 @@ private:
     }
 
     // A date in the writer's form ("yyyy-MM-ddTHH:mm:ssZ") is read here; any other text goes
-    // through json::decodeDate, which decides.
+    // through json::decodeDate, which decides. Dates come back in the device's zone, looked up
+    // once for the whole file: the same instant and wall time as the document reading's local
+    // time, without asking the C library for each date (which, with TZ unset, looks at the zone
+    // file every time), and a zone-bound date later converts without asking it either.
     bool date(QDateTime &out)
     {
         const char *p = m_p;
@@ -323,7 +328,8 @@ private:
                 if (!day.isValid() || !time.isValid())
                     return false;
                 m_p += 22;
-                out = QDateTime(day, time, Qt::UTC).toLocalTime();
+                const QDateTime utc(day, time, Qt::UTC);
+                out = m_zone ? utc.toTimeZone(*m_zone) : utc.toLocalTime();
                 return true;
             }
         }
@@ -546,6 +552,7 @@ private:
 
     const char *m_p;
     const char *m_end;
+    std::optional<QTimeZone> m_zone;
     TextCache m_texts;
     std::u16string m_units;
 };

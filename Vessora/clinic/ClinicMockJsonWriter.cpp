@@ -1,17 +1,63 @@
 #include "clinic/ClinicMockJson.h"
 
 #include "clinic/ClinicMockSnapshot.h"
+#include "platform/DeviceTimeZone.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
 namespace vessora::clinic {
 
 namespace {
+
+constexpr qint64 kMsPerDay = 24 * 3600 * 1000;
+
+// The wall time of a date as milliseconds since 1970-01-01T00:00 of that wall clock.
+qint64 wallMSecs(const QDateTime &value)
+{
+    return (value.date().toJulianDay() - 2440588) * kMsPerDay + value.time().msecsSinceStartOfDay();
+}
+
+// Turns local-time dates into instants without asking the C library for each one (which, with
+// TZ unset, looks at the zone file every time): where the device's zone has kept one offset
+// since its last transition and has no daylight-saving time, a wall time after that transition
+// is that offset away from UTC. Other dates convert as QDateTime converts them.
+class LocalOffset {
+public:
+    LocalOffset()
+    {
+        const auto zone = platform::currentTimeZone();
+        if (!zone || zone->hasDaylightTime())
+            return;
+        const QDateTime farFuture(QDate(9999, 1, 1), QTime(0, 0), Qt::UTC);
+        m_offset = qint64(zone->offsetFromUtc(farFuture)) * 1000;
+        const auto last = zone->previousTransition(farFuture);
+        // A day after the last change of offset, whichever way it went.
+        m_from = last.atUtc.isValid() ? last.atUtc.toMSecsSinceEpoch() + m_offset + kMsPerDay
+                                      : std::numeric_limits<qint64>::min();
+        m_usable = true;
+    }
+
+    qint64 toUtc(const QDateTime &value) const
+    {
+        if (m_usable && value.timeSpec() == Qt::LocalTime) {
+            const qint64 wall = wallMSecs(value);
+            if (wall >= m_from)
+                return wall - m_offset;
+        }
+        return value.toMSecsSinceEpoch();
+    }
+
+private:
+    bool m_usable = false;
+    qint64 m_offset = 0;
+    qint64 m_from = 0;
+};
 
 // Writes into one buffer that grows by doubling, through a char8_t cursor (char8_t stores cannot
 // alias the writer's own fields, so the cursor stays in a register).
@@ -109,7 +155,7 @@ public:
     void date(const QDateTime &value)
     {
         if (value.isValid()) {
-            const qint64 msecs = value.toMSecsSinceEpoch();
+            const qint64 msecs = m_local.toUtc(value);
             qint64 seconds = msecs / 1000;
             if (msecs % 1000 < 0)
                 --seconds;
@@ -218,6 +264,7 @@ private:
     QByteArray m_buffer;
     char8_t *m_out;
     char8_t *m_end;
+    LocalOffset m_local;
 };
 
 template<class T>

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <limits>
 
 using namespace vessora::clinic;
@@ -100,6 +102,11 @@ ClinicMockSnapshot unusualText()
     db.appointments[2].scheduledAt = QDateTime(QDate(2028, 2, 29), QTime(12, 0), Qt::OffsetFromUTC, -5 * 3600);
     db.reminders[0].dueDate = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
     db.reminders[1].dueDate = QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    // Local times long ago (before the zone's last change of offset) and in a fold, when the zone has one.
+    db.reminders[2].dueDate = QDateTime(QDate(1960, 6, 1), QTime(8, 0), Qt::LocalTime);
+    db.visitHistory[0].visitedAt = QDateTime::fromMSecsSinceEpoch(
+        QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC).toMSecsSinceEpoch(), Qt::LocalTime);
+    db.visitHistory[1].visitedAt = QDateTime(QDate(2026, 4, 5), QTime(0, 30), Qt::LocalTime);
     return db;
 }
 
@@ -132,9 +139,9 @@ ClinicMockSnapshot grown()
     return db;
 }
 
-const QList<QPair<const char *, ClinicMockSnapshot>> &snapshots()
+QList<QPair<const char *, ClinicMockSnapshot>> snapshots()
 {
-    static const QList<QPair<const char *, ClinicMockSnapshot>> table = {
+    return {
         {"empty", ClinicMockSnapshot{}},
         {"demo data", ClinicMockSnapshot::sample(fixedNow())},
         {"every optional present", everyOptionalPresent()},
@@ -143,7 +150,30 @@ const QList<QPair<const char *, ClinicMockSnapshot>> &snapshots()
         {"dates outside the file form", unwritableDates()},
         {"grown", grown()},
     };
-    return table;
+}
+
+// Runs the test body with TZ set to each value (unset for nothing), then restores it.
+void inEveryZone(const std::function<void()> &body)
+{
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    const QList<std::optional<QByteArray>> zones = {saved, QByteArray("Europe/Berlin"),
+                                                     QByteArray("America/Santiago"), QByteArray("UTC"),
+                                                     std::nullopt};
+    for (const auto &zone : zones) {
+        SCOPED_TRACE(zone ? zone->toStdString() : std::string("TZ unset"));
+        if (zone)
+            qputenv("TZ", *zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+        body();
+    }
+    if (saved)
+        qputenv("TZ", *saved);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 // The direct reading agrees with the document reading: the same snapshot, or a refusal that the
@@ -155,10 +185,15 @@ void expectSameReading(QByteArrayView bytes, bool mustRead)
     if (direct) {
         ASSERT_TRUE(document.has_value()) << "read directly, refused by the document reading";
         EXPECT_EQ(*direct, *document);
-        // The same form of every date too (local time, as the document reading gives it).
-        EXPECT_EQ(direct->encodeThroughDocument(), document->encodeThroughDocument());
+        EXPECT_TRUE(direct->encodeThroughDocument() == document->encodeThroughDocument());
+        // Every date shows the same wall time as the document reading's local time.
         if (direct->session && document->session) {
-            EXPECT_EQ(direct->session->signedInAt.timeSpec(), document->session->signedInAt.timeSpec());
+            EXPECT_EQ(direct->session->signedInAt.date(), document->session->signedInAt.date());
+            EXPECT_EQ(direct->session->signedInAt.time(), document->session->signedInAt.time());
+        }
+        for (qsizetype i = 0; i < direct->appointments.size() && i < document->appointments.size(); ++i) {
+            EXPECT_EQ(direct->appointments[i].scheduledAt.date(), document->appointments[i].scheduledAt.date());
+            EXPECT_EQ(direct->appointments[i].scheduledAt.time(), document->appointments[i].scheduledAt.time());
         }
     } else if (mustRead) {
         EXPECT_FALSE(document.has_value()) << "the direct reader left a document of the writer's to the fall-back";
@@ -170,37 +205,41 @@ void expectSameReading(QByteArrayView bytes, bool mustRead)
 
 TEST(ClinicMockJson, DirectWriterWritesExactlyTheDocumentBytes)
 {
-    for (const auto &[name, db] : snapshots()) {
-        SCOPED_TRACE(name);
-        const QByteArray expected = db.encodeThroughDocument();
-        const QByteArray written = writeClinicMockJson(db);
-        if (written != expected) {
-            qsizetype at = 0;
-            while (at < written.size() && at < expected.size() && written[at] == expected[at])
-                ++at;
-            ADD_FAILURE() << "first difference at byte " << at << ": written «"
-                          << written.mid(qMax<qsizetype>(0, at - 40), 80).toStdString() << "» expected «"
-                          << expected.mid(qMax<qsizetype>(0, at - 40), 80).toStdString() << "»";
+    inEveryZone([] {
+        for (const auto &[name, db] : snapshots()) {
+            SCOPED_TRACE(name);
+            const QByteArray expected = db.encodeThroughDocument();
+            const QByteArray written = writeClinicMockJson(db);
+            if (written != expected) {
+                qsizetype at = 0;
+                while (at < written.size() && at < expected.size() && written[at] == expected[at])
+                    ++at;
+                ADD_FAILURE() << "first difference at byte " << at << ": written «"
+                              << written.mid(qMax<qsizetype>(0, at - 40), 80).toStdString() << "» expected «"
+                              << expected.mid(qMax<qsizetype>(0, at - 40), 80).toStdString() << "»";
+            }
+            EXPECT_TRUE(db.encode() == expected);
         }
-        EXPECT_TRUE(db.encode() == expected);
-    }
+    });
 }
 
 TEST(ClinicMockJson, DirectReaderGivesTheDocumentReadingsSnapshot)
 {
-    for (const auto &[name, db] : snapshots()) {
-        SCOPED_TRACE(name);
-        const QByteArray bytes = db.encodeThroughDocument();
-        expectSameReading(bytes, true);
-        // The same document compact, and with other keys and white space the writer never uses.
-        QJsonObject object = QJsonDocument::fromJson(bytes).object();
-        expectSameReading(QJsonDocument(object).toJson(QJsonDocument::Compact), true);
-        object.insert("addedLater", QJsonArray{1, "x", QJsonObject{{"y", QJsonValue::Null}}, true});
-        expectSameReading(QJsonDocument(object).toJson(QJsonDocument::Compact), true);
-        QByteArray spaced = bytes;
-        spaced.replace(": ", " :\t").replace(",\n", "\r\n,");
-        expectSameReading(spaced, true);
-    }
+    inEveryZone([] {
+        for (const auto &[name, db] : snapshots()) {
+            SCOPED_TRACE(name);
+            const QByteArray bytes = db.encodeThroughDocument();
+            expectSameReading(bytes, true);
+            // The same document compact, and with other keys and white space the writer never uses.
+            QJsonObject object = QJsonDocument::fromJson(bytes).object();
+            expectSameReading(QJsonDocument(object).toJson(QJsonDocument::Compact), true);
+            object.insert("addedLater", QJsonArray{1, "x", QJsonObject{{"y", QJsonValue::Null}}, true});
+            expectSameReading(QJsonDocument(object).toJson(QJsonDocument::Compact), true);
+            QByteArray spaced = bytes;
+            spaced.replace(": ", " :\t").replace(",\n", "\r\n,");
+            expectSameReading(spaced, true);
+        }
+    });
 }
 
 TEST(ClinicMockJson, DirectReaderAgreesOnEveryPrefixAndEverySingleByteChange)
