@@ -114,27 +114,23 @@ TEST(ClinicAppointments, RescheduleKeepsTheClockTimeAcrossSummerTime)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     const QDateTime before(QDate(2026, 3, 28), QTime(9, 30), Qt::LocalTime);
-    BookingDraft draft;
-    draft.packageID = QStringLiteral("essential-gyne-check");
-    draft.slotDate = before;
-    draft.roomName = QStringLiteral("P1");
-    auto booked = await(h.services->repository().bookAppointment(draft));
-    ASSERT_TRUE(booked.ok());
+    const QString id = h.book(before);
+    ASSERT_FALSE(id.isEmpty());
     h.become(ClinicRole::staffClinical);
     ClinicAppointmentsController screen;
     screen.setClinic(h.services.get());
 
-    await(screen.act(booked.value().id, ClinicAppointmentsController::Action::reschedule));
+    await(screen.act(id, ClinicAppointmentsController::Action::reschedule));
     std::optional<ClinicAppointment> moved;
     for (const ClinicAppointment &a : h.services->appointments())
-        if (a.id == booked.value().id)
+        if (a.id == id)
             moved = a;
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->status, AppointmentStatus::rescheduled);
     EXPECT_EQ(moved->scheduledAt.toLocalTime().date(), QDate(2026, 3, 29));
     EXPECT_EQ(moved->scheduledAt.toLocalTime().time(), QTime(9, 30));
     EXPECT_EQ(before.secsTo(moved->scheduledAt), 23 * 3600) << "one calendar day, not 24 hours";
-    EXPECT_FALSE(screen.acting(booked.value().id));
+    EXPECT_FALSE(screen.acting(id));
 }
 
 TEST(ClinicAppointments, ARefusedActionChangesNothing)

@@ -37,18 +37,6 @@ QStringList keys(const vessora::core::RowListModel &rows)
     return out;
 }
 
-// Books an appointment of the signed-in customer at the instant, through the store.
-QString book(ClinicHarness &h, const QDateTime &at)
-{
-    BookingDraft draft;
-    draft.packageID = QStringLiteral("essential-gyne-check");
-    draft.slotDate = at;
-    draft.roomName = QStringLiteral("P1");
-    auto booked = await(h.services->repository().bookAppointment(draft));
-    EXPECT_TRUE(booked.ok());
-    return booked.ok() ? booked.value().id : QString();
-}
-
 } // namespace
 
 TEST(ClinicDaySteps, SameClockTimeOnAnotherDayAtEveryClockChange)
@@ -174,7 +162,7 @@ TEST(ClinicDaySteps, AppointmentsSplitAtAValidBoundTakenOncePerListing)
         SCOPED_TRACE(c.name);
         ClinicHarness h;
         h.become(ClinicRole::customer);
-        const QString id = book(h, iso(c.scheduled));
+        const QString id = h.book(iso(c.scheduled));
         h.fake.clock.current = iso(c.now).toLocalTime();
         h.become(ClinicRole::customer); // reload the list
         ClinicAppointmentsController screen;
@@ -192,7 +180,7 @@ TEST(ClinicDaySteps, RescheduleIntoTheSkippedHourMovesForwardByIt)
     ScopedTimeZone zone("Europe/Berlin");
     ClinicHarness h;
     h.become(ClinicRole::customer);
-    const QString id = book(h, iso("2026-03-28T02:30:00.000+01:00"));
+    const QString id = h.book(iso("2026-03-28T02:30:00.000+01:00"));
     h.become(ClinicRole::staffClinical);
     ClinicAppointmentsController screen;
     screen.setClinic(h.services.get());

@@ -39,6 +39,16 @@ struct ClinicHarness {
     // Switches the session to the role (guest: no session) and refreshes the lists.
     void become(ClinicRole role) { clinic::testing::await(services->switchRole(role)); }
     int callCount(const QString &operation) const { return int(repo->calls.count(operation)); }
+    // Books an appointment of the signed-in customer at the instant: its id, empty when refused.
+    QString book(const QDateTime &at)
+    {
+        BookingDraft draft;
+        draft.packageID = QStringLiteral("essential-gyne-check");
+        draft.slotDate = at;
+        draft.roomName = QStringLiteral("P1");
+        auto booked = clinic::testing::await(services->repository().bookAppointment(draft));
+        return booked.ok() ? booked.value().id : QString();
+    }
 
     vessora::testing::FakePlatform fake;
     clinic::testing::RecordingRepository *repo = nullptr; // null in the external production build
