@@ -38,6 +38,17 @@ QString DesktopAppFiles::resolve(const QString &path) const
     return QDir::cleanPath(m_root + u'/' + path);
 }
 
+QString DesktopAppFiles::touch(const QString &path) const
+{
+    const QString resolved = resolve(path);
+    QMutexLocker lock(&m_touchedLock);
+    if (!m_touched.contains(resolved)) {
+        m_touched.insert(resolved);
+        removeLeftoversOf(resolved);
+    }
+    return resolved;
+}
+
 bool DesktopAppFiles::makePrivateFolders(const QString &path)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
@@ -86,7 +97,7 @@ bool DesktopAppFiles::beforeCommit(const QString &)
 
 bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
-    const QString target = resolve(path);
+    const QString target = touch(path);
     if (!makePrivateFolders(QFileInfo(target).path())) {
         setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
         return false;
@@ -122,7 +133,7 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
 {
-    QFile file(resolve(path));
+    QFile file(touch(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();
@@ -133,13 +144,13 @@ std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
 
 bool DesktopAppFiles::exists(const QString &path) const
 {
-    return QFileInfo::exists(resolve(path));
+    return QFileInfo::exists(touch(path));
 }
 
 AppFiles::Presence DesktopAppFiles::presence(const QString &path) const
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(resolve(path)).constData(), &st) == 0)
+    if (::stat(QFile::encodeName(touch(path)).constData(), &st) == 0)
         return Presence::Present;
     // Only "no such entry" says the file is not there; a folder on the way that cannot be
     // searched (EACCES) or is a file (ENOTDIR) says nothing about it.
@@ -148,10 +159,15 @@ AppFiles::Presence DesktopAppFiles::presence(const QString &path) const
 
 int DesktopAppFiles::removeWriteLeftovers(const QString &path)
 {
+    return removeLeftoversOf(resolve(path));
+}
+
+int DesktopAppFiles::removeLeftoversOf(const QString &resolved) const
+{
     // QSaveFile writes "<name>.XXXXXX" (six random letters) and renames it over the file; a
     // process killed between the two leaves it behind.
     static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const QFileInfo target(resolve(path));
+    const QFileInfo target(resolved);
     const QString prefix = target.fileName() + u'.';
     const QFileInfoList entries =
         target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
@@ -168,16 +184,16 @@ int DesktopAppFiles::removeWriteLeftovers(const QString &path)
 
 bool DesktopAppFiles::remove(const QString &path)
 {
-    return QFile::remove(resolve(path));
+    return QFile::remove(touch(path));
 }
 
 bool DesktopAppFiles::move(const QString &from, const QString &to)
 {
-    const QString target = resolve(to);
+    const QString target = touch(to);
     if (!makePrivateFolders(QFileInfo(target).path()))
         return false;
     // QFile::rename refuses to overwrite an existing target.
-    return QFile::rename(resolve(from), target);
+    return QFile::rename(touch(from), target);
 }
 
 bool DesktopAppFiles::excludeFromBackup(const QString &)

@@ -2,13 +2,19 @@
 
 #include "platform/AppFiles.h"
 
+#include <QMutex>
+#include <QSet>
+
 namespace vessora::platform {
 
 // The app's files on the desktop, under QStandardPaths::AppDataLocation unless another root is
 // given (tests use a temporary folder). Relative paths are taken from the root. Every folder this
 // creates has mode 0700; every file written has mode 0600 and replaces the old one atomically
 // (QSaveFile: a temporary file renamed over the old one), so a failed write leaves the previous
-// bytes in place.
+// bytes in place. A process killed between the two steps leaves the temporary file behind: the
+// first time a run touches a file (reads, looks for, writes, removes or moves it), the leftovers
+// of its earlier writes are removed, before anything of this run can be writing it. Safe to use
+// from several threads.
 class DesktopAppFiles : public AppFiles {
 public:
     explicit DesktopAppFiles(QString root = {});
@@ -40,6 +46,12 @@ protected:
 
 private:
     QString resolve(const QString &path) const;
+    // The resolved path, its leftovers removed if this is the run's first touch of it.
+    QString touch(const QString &path) const;
+    int removeLeftoversOf(const QString &resolved) const;
+
+    mutable QMutex m_touchedLock;
+    mutable QSet<QString> m_touched;
 
     QString m_root;
 };

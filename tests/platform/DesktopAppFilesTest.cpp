@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,4 +211,43 @@ TEST_F(DesktopAppFilesTest, PrivateFileIsMadeOrNarrowedToTheOwner)
     ASSERT_TRUE(DesktopAppFiles::makePrivateFile(path));
     EXPECT_EQ(modeOf(path), 0600);
     EXPECT_EQ(DesktopAppFiles(root()).read(path), QByteArray("[General]\n")) << "an existing file keeps its bytes";
+}
+
+// Every file the app writes atomically (journal, clinic store, report queue and draft) loses the
+// leftovers of a killed earlier run the first time this run touches it, whichever way.
+TEST_F(DesktopAppFilesTest, AFilesFirstTouchInARunRemovesItsLeftovers)
+{
+    {
+        DesktopAppFiles earlier(root());
+        ASSERT_TRUE(earlier.writeAtomic(QStringLiteral("Vessora/journal.aesgcm"), "journal"));
+        ASSERT_TRUE(earlier.writeAtomic(QStringLiteral("Vessora/reports-queue/pending.json"), "[]"));
+    }
+    struct Case {
+        const char *file;
+        std::function<void(DesktopAppFiles &, const QString &)> touch;
+    };
+    const Case cases[] = {
+        {"Vessora/journal.aesgcm", [](DesktopAppFiles &f, const QString &p) { (void)f.presence(p); }},
+        {"Vessora/reports-queue/pending.json", [](DesktopAppFiles &f, const QString &p) { (void)f.read(p); }},
+        {"Vessora/reports-queue/draft.json", [](DesktopAppFiles &f, const QString &p) { (void)f.exists(p); }},
+        {"Vessora-ClinicMock/clinic-mock.json", [](DesktopAppFiles &f, const QString &p) { f.writeAtomic(p, "{}"); }},
+        {"Vessora/notifications.json", [](DesktopAppFiles &f, const QString &p) { f.remove(p); }},
+    };
+    DesktopAppFiles planting(root());
+    for (const Case &c : cases)
+        ASSERT_TRUE(planting.writeAtomic(root() + u'/' + QLatin1String(c.file) + QStringLiteral(".xYz123"), "old")) << c.file;
+
+    DesktopAppFiles files(root());
+    for (const Case &c : cases) {
+        const QString path = QString::fromLatin1(c.file);
+        const QString leftover = root() + u'/' + path + QStringLiteral(".xYz123");
+        ASSERT_TRUE(QFile::exists(leftover)) << c.file;
+        c.touch(files, path);
+        EXPECT_FALSE(QFile::exists(leftover)) << c.file;
+        // Later in the run a temporary file of that name may be a write under way: left alone.
+        ASSERT_TRUE(planting.writeAtomic(leftover, "in flight")) << c.file;
+        c.touch(files, path);
+        EXPECT_TRUE(QFile::exists(leftover)) << c.file;
+    }
+    EXPECT_EQ(files.read(QStringLiteral("Vessora/journal.aesgcm")), QByteArray("journal"));
 }
