@@ -2,6 +2,10 @@
 
 #include "platform/ImageCodec.h"
 
+#include <QTransform>
+
+#include <cmath>
+
 namespace vessora::reports {
 
 int ReportFanModel::rowCount(const QModelIndex &parent) const
@@ -90,6 +94,20 @@ QList<ReportFanModel::Card> ReportFanModel::cardsFor(const QList<CapturedScreens
     }
     cards.append({shots.last().id, 0, 0, 0, 0, 1});
     return cards;
+}
+
+double ReportFanModel::leadingOverhang(double cardWidth, double cardHeight) const
+{
+    double overhang = 0;
+    for (const Card &card : m_cards) {
+        if (card.depth == 0)
+            continue;
+        QTransform turn;
+        turn.translate(cardWidth / 2, cardHeight).rotate(card.rotation).translate(-cardWidth / 2, -cardHeight);
+        const QRectF bounds = turn.mapRect(QRectF(0, 0, cardWidth, cardHeight)).translated(card.offsetX, card.offsetY);
+        overhang = std::max(overhang, -bounds.left());
+    }
+    return std::ceil(overhang);
 }
 
 void ReportFanModel::rebuild()

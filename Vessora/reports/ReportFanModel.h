@@ -53,6 +53,11 @@ public:
     bool hasBehind() const { return m_cards.size() > 1; }
     const QList<Card> &cards() const { return m_cards; }
 
+    // How far the tilted cards behind reach past the front card's leading edge, for cards of this
+    // size (each turned about its bottom centre, then offset); 0 without cards behind. The view
+    // reserves this much room so no card is cut at the edge.
+    Q_INVOKABLE double leadingOverhang(double cardWidth, double cardHeight) const;
+
     // The cards for a list of shots, back to front.
     static QList<Card> cardsFor(const QList<CapturedScreenshot> &shots, const QString &style);
 

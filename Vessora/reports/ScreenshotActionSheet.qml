@@ -89,7 +89,8 @@ Item {
                 visible: fan.total > 0
                 Layout.alignment: Qt.AlignTop
                 Layout.topMargin: LUMAESpacing.small
-                Layout.leftMargin: fan.hasBehind ? LUMAESpacing.xSmall : 0
+                // Room for the tilted card behind, so it is not cut at the sheet's edge.
+                Layout.leftMargin: Math.max(fan.hasBehind ? LUMAESpacing.xSmall : 0, fan.leadingOverhang(108, 206))
                 Layout.preferredWidth: 110
                 Layout.preferredHeight: 210
                 Repeater {

@@ -38,6 +38,17 @@ Item {
             }
             return n
         }
+        function findVisible(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name && c.visible)
+                    return c
+                const inner = findVisible(c, name)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
         // Lets the sheets finish sliding in or out.
         function settle() { wait(350) }
 
@@ -58,6 +69,12 @@ Item {
             settle()
             verify(child(host, "actionSheetFrame").visible)
             compare(countChildren(child(host, "sheetShotStack"), "sheetBackCard"), 1)
+            // The tilted card behind lies wholly inside the sheet's content margin.
+            const back = findVisible(child(host, "sheetShotStack"), "sheetBackCard")
+            for (const corner of [[0, 0], [0, back.height], [back.width, 0], [back.width, back.height]]) {
+                const p = back.mapToItem(host, corner[0], corner[1])
+                verify(p.x >= 20 - 0.5, "corner at x " + p.x)
+            }
         }
 
         function test_oneShotHasNoBadgeAndTheCloseButtonDropsIt() {
