@@ -64,6 +64,49 @@ Column {
         }
     }
 
+    // While the clinic store loads, and when it could not use its file: what happened and where
+    // the old file was kept.
+    Rectangle {
+        id: storeNotice
+        objectName: "clinicStoreNotice"
+        readonly property var clinic: root.controller.clinic
+        readonly property bool loading: clinic !== null && !clinic.storeReady
+        readonly property string noticeKey: clinic !== null ? clinic.storeNotice : ""
+        visible: loading || noticeKey.length > 0
+        width: parent.width
+        height: noticeRow.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.large
+        color: LUMAEPalette.alpha(LUMAEPalette.terracotta, loading ? 0.06 : 0.12)
+        border.width: 1
+        border.color: LUMAEPalette.alpha(LUMAEPalette.terracotta, 0.32)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: noticeText.text
+        Row {
+            id: noticeRow
+            x: LUMAESpacing.mediumLarge
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.mediumLarge
+            spacing: LUMAESpacing.smallMedium
+            LUMAESymbol {
+                id: noticeSymbol
+                name: storeNotice.loading ? "clock" : "info.circle.fill"
+                pointSize: 15
+                color: LUMAEPalette.terracotta
+            }
+            Text {
+                id: noticeText
+                objectName: "clinicStoreNoticeText"
+                width: parent.width - noticeSymbol.width - parent.spacing
+                wrapMode: Text.Wrap
+                text: storeNotice.loading ? qsTrId("clinic.store.loading")
+                    : storeNotice.noticeKey.length > 0
+                      ? qsTrId(storeNotice.noticeKey).arg(storeNotice.clinic.storeNoticePath) : ""
+                color: LUMAEPalette.ink
+                font: LUMAEType.footnote
+            }
+        }
+    }
+
     // Back to the staff workspace.
     Rectangle {
         objectName: "returnToStaffWorkspaceButton"

@@ -1,10 +1,11 @@
 // Scenes of the home shell and the Today screen: Today in an empty journal and with a year of
 // cycles, the focused day before, inside and after the predicted period window, the check-in
-// card with a logged day, the clinic section signed in as a customer, and the staff-shell
-// placeholder for a stored manager session. All run over the platform doubles; the
+// card with a logged day, the clinic section signed in as a customer and with the notice of a
+// store file it could not use, and the staff-shell placeholder for a stored manager session. All run over the platform doubles; the
 // clock stands where each scene needs it.
 #include "SceneRegistry.h"
 
+#include "clinic/ClinicMockSnapshot.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "support/FakePlatform.h"
@@ -44,6 +45,7 @@ struct Options {
     bool sample = true;
     QString session = {}; // a clinic role stored before the shell starts
     bool loggedToday = false; // three tags, a flow and a note on 14 December
+    QByteArray clinicFile = {}; // the clinic store file found at start, when there is one
 };
 
 // One device of a scene, freed with the scene's owner.
@@ -55,6 +57,10 @@ public:
         fake.preferences.setValue(QString::fromLatin1(core::AppStore::kLanguagePreference), ctx.language);
         fake.clock.current = options.now;
         facilities = fake.platform();
+        if (!options.clinicFile.isEmpty())
+            fake.files.files.insert(fake.files.root() + u'/' + QLatin1String(clinic::kClinicMockFolder) + u'/'
+                                        + QLatin1String(clinic::kClinicMockFileName),
+                                    options.clinicFile);
         if (!options.session.isEmpty()) {
             clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                             facilities);
@@ -113,6 +119,16 @@ std::vector<Scene> trackingScenes()
                            homeScene({.session = QStringLiteral("customer")})});
     scenes.push_back(Scene{QStringLiteral("home-staff-placeholder"), kHomeView, 390, 844,
                            homeScene({.session = QStringLiteral("manager")})});
+    // The clinic section's notice after a damaged store file, and after one of a newer version,
+    // was kept aside.
+    scenes.push_back(Scene{QStringLiteral("today-clinic-damaged-file"), kHomeView, 390, 1500,
+                           homeScene({.clinicFile = QByteArrayLiteral("{\"schemaVersion\": 1, \"orders\": [")})});
+    scenes.push_back(Scene{QStringLiteral("today-clinic-newer-file"), kHomeView, 390, 1500,
+                           homeScene({.clinicFile = [] {
+                               auto db = clinic::ClinicMockSnapshot::sample(QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+                               db.schemaVersion = clinic::ClinicMockSnapshot::kSchemaVersion + 1;
+                               return db.encode();
+                           }()})});
     return scenes;
 }
 
