@@ -157,6 +157,18 @@ std::vector<Scene> reportScenes()
                   d->reports->setFormText(sampleText(ctx));
                   return d->properties();
               }},
+        // A pick of two files, one over the size limit: the other is attached, the first is named.
+        Scene{QStringLiteral("reports-form-pick-refused"), kOverlayHost, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *d = new ReportsSceneDevice(ctx);
+                  d->reports->resumeDraft();
+                  const QUrl large(QStringLiteral("file:///home/user/Pictures/IMG_4032.png"));
+                  const QUrl photo(QStringLiteral("file:///home/user/Pictures/calendar.jpg"));
+                  d->fake.imagePicker.oversized = {large};
+                  d->fake.imagePicker.files = {{photo, sampleShot(4)}};
+                  QCoro::waitFor(d->reports->importPickedFiles({large, photo}));
+                  return d->properties();
+              }},
         Scene{QStringLiteral("reports-sent"), kOverlayHost, 390, 844,
               [](SceneContext &ctx) {
                   auto *d = new ReportsSceneDevice(ctx);
