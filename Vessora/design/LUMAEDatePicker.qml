@@ -8,7 +8,8 @@ import Vessora.Design
 // month, the weekday names in the language's week order, and the month's days. Days travel as
 // day keys ("yyyy-MM-dd"). A tap on a day within the range emits `picked(day)`; the picker
 // does not change `selectedDay` itself, its owner does. Days of the neighbouring months stay
-// blank and take no input; days out of range are dimmed and take no input.
+// blank and take no input; days out of range are dimmed and take no input. Tab reaches the
+// month steps and every day that may be picked; Space, Return or Enter picks the focused day.
 //
 //     LUMAEDatePicker {
 //         idPrefix: "bookingDay-"            // cells "bookingDay-2026-03-15", steps "bookingDay-nextMonth"
@@ -62,8 +63,11 @@ ColumnLayout {
         background: Rectangle {
             radius: height / 2
             color: LUMAEPalette.alpha(LUMAEPalette.mauve, step.down ? 0.3 : 0.14)
-            border.width: step.visualFocus ? 2 : 0
-            border.color: LUMAEPalette.plum
+        }
+        LUMAEFocusRing {
+            cornerRadius: step.height / 2
+            pressKeys: true
+            onActivated: step.clicked()
         }
     }
 
@@ -126,6 +130,7 @@ ColumnLayout {
             implicitWidth: 36
             implicitHeight: 36
             enabled: pickable
+            activeFocusOnTab: pickable
             Accessible.role: Accessible.Button
             Accessible.name: inMonth ? pickerModel.spokenDay(dayKey) : ""
             Accessible.ignored: !inMonth
@@ -155,6 +160,11 @@ ColumnLayout {
                 anchors.fill: parent
                 enabled: cell.pickable
                 onClicked: pickerModel.pick(cell.dayKey)
+            }
+            LUMAEFocusRing {
+                cornerRadius: Math.min(cell.width, cell.height) / 2
+                pressKeys: true
+                onActivated: pickerModel.pick(cell.dayKey)
             }
         }
     }

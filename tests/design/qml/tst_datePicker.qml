@@ -4,7 +4,8 @@ import Vessora.Design
 
 // The month-grid date picker: picking a day within the range, days before the minimum and
 // after the maximum refused, the neighbouring months' days blank and deaf to taps, month steps
-// that stop at the range, a new chosen day bringing its month on screen, the title's language.
+// that stop at the range, a new chosen day bringing its month on screen, the title's language,
+// and picking from the keyboard.
 Item {
     id: root
     width: 390
@@ -93,6 +94,18 @@ Item {
             compare(picker.shownMonth, 0)
             picker.language = "vi"
             compare(findChild(picker, "day-title").text, "Tháng 1 năm 2027")
+        }
+
+        // From the keyboard: Tab walks the days that may be picked, Return picks one.
+        function test_theKeyboardPicksADay() {
+            const day = cell("2026-03-20")
+            day.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(day, "focusRing").visible)
+            keyClick(Qt.Key_Return)
+            compare(root.picks, ["2026-03-20"])
+            keyClick(Qt.Key_Tab)
+            verify(cell("2026-03-21").activeFocus)
+            verify(!cell("2026-03-14").activeFocusOnTab, "a day before the minimum is skipped")
         }
     }
 }
