@@ -1,11 +1,13 @@
 // Calendar-day steps of the clinic screens at clock changes: the day helper over three zones
 // (a change at 02:00/03:00, one at midnight, none at all) at both changes, at midnight and a
-// millisecond either side; then the screens that step days, at the times that once broke them.
+// millisecond either side; then the screens that step days (booking, appointments, the exam
+// strip), at the times that once broke them.
 #include "ClinicScreenHarness.h"
 
 #include "clinic-customer/ClinicAppointmentsController.h"
 #include "clinic-customer/ClinicBookingController.h"
 #include "clinic-customer/ClinicDates.h"
+#include "clinic-customer/ClinicExamCalendarController.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +194,18 @@ TEST(ClinicDaySteps, RescheduleIntoTheSkippedHourMovesForwardByIt)
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->status, AppointmentStatus::rescheduled);
     EXPECT_EQ(moved->scheduledAt, iso("2026-03-29T03:30:00.000+02:00"));
+}
+
+TEST(ClinicDaySteps, ExamStripCountsTenDaysAcrossAMidnightThatIsSkipped)
+{
+    ScopedTimeZone zone("America/Santiago"); // 6 September 2026 starts at 01:00
+    ClinicHarness h;
+    h.become(ClinicRole::manager);
+    h.fake.clock.current = iso("2026-09-04T10:00:00.000-04:00").toLocalTime();
+    ClinicExamCalendarController screen;
+    screen.setClinic(h.services.get());
+    screen.appear();
+    const QStringList expected{"2026-09-04", "2026-09-05", "2026-09-06", "2026-09-07", "2026-09-08",
+                               "2026-09-09", "2026-09-10", "2026-09-11", "2026-09-12", "2026-09-13"};
+    EXPECT_EQ(keys(*screen.days()), expected);
 }
