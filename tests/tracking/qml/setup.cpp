@@ -21,7 +21,7 @@ class TrackingFixture : public QObject {
 public:
     // options: language ("vi"), now (ISO local date-time; "2026-03-11T09:00"), session (a clinic
     // role raw value stored before the shell starts; none by default), failWrites (journal saves
-    // fail). Answers the store.
+    // fail), clinicFile (the clinic store file's text found at start). Answers the store.
     Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
     {
         auto device = std::make_unique<vessora::testing::StoreDevice>();
@@ -35,6 +35,10 @@ public:
                                                      vessora::clinic::ClinicBuildMode::internalMock, device->platform);
             QCoro::waitFor(services.switchRole(*vessora::clinic::fromRawValue<vessora::clinic::ClinicRole>(role)));
         }
+        const QString clinicFile = options.value(QStringLiteral("clinicFile")).toString();
+        if (!clinicFile.isEmpty())
+            device->fake.files.files.insert(device->fake.files.root() + QStringLiteral("/Vessora-ClinicMock/clinic-mock.json"),
+                                            clinicFile.toUtf8());
         device->open()->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         QObject *store = device->store.get();

@@ -57,6 +57,18 @@ Item {
             return tile
         }
 
+        function test_theClinicNoticeNamesADamagedStoreFileAndWhereItWasKept() {
+            const today = makeToday({ clinicFile: "{\"schemaVersion\": 1, \"orders\": [" })
+            const notice = findChild(today, "clinicStoreNotice")
+            tryCompare(notice, "visible", true)
+            const text = findChild(today, "clinicStoreNoticeText").text
+            verify(text.indexOf("/memory/Vessora-ClinicMock/clinic-mock.json.unreadable-") >= 0, text)
+            compare(notice.Accessible.name, text)
+
+            const readable = makeToday({})
+            compare(findChild(readable, "clinicStoreNotice").visible, false)
+        }
+
         function test_aChipSavesItsTagAndTheSummaryFollows() {
             const today = makeToday({})
             const chip = findChild(today, "quickCheckIn-Calm")
