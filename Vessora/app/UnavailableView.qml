@@ -81,9 +81,8 @@ StackView {
 
             LUMAEPrimaryPillButton {
                 objectName: "unavailableRetryButton"
-                Layout.fillWidth: false
                 Layout.alignment: Qt.AlignHCenter
-                Layout.maximumWidth: parent.width - 64
+                Layout.maximumWidth: Math.min(320, parent.width - 64)
                 title: qsTrId("unavailable.retry")
                 Accessible.description: qsTrId("unavailable.a11y.retry_hint")
                 onAction: stack.store.retryOpen()

@@ -33,6 +33,8 @@ struct DeviceOptions {
     bool onboarded = true;
     bool pin = false;
     bool ready = true;
+    // The journal file is damaged (the store does not open, but not for the keyring).
+    bool damaged = false;
     bool update = false;
     platform::ScenePhase phase = platform::ScenePhase::Active;
 };
@@ -57,6 +59,10 @@ public:
             (void)SecureKeys(fake.secrets, QString::fromLatin1(AppStore::kKeychainService)).setPIN(kPin);
         if (!options.ready)
             fake.secrets.failReadCode = -25308;
+        if (options.damaged) {
+            QByteArray &bytes = fake.files.files[EncryptedVault::journalPath(fake.files)];
+            bytes[20] = char(bytes[20] ^ 1);
+        }
         if (options.update) {
             const QJsonObject manifest{
                 {QStringLiteral("version"), QStringLiteral("0.2.0")},
@@ -101,6 +107,15 @@ std::function<QVariantMap(SceneContext &)> rootScene(DeviceOptions options)
     return [options](SceneContext &ctx) { return (new SceneDevice(ctx, options))->rootProperties(); };
 }
 
+std::function<QVariantMap(SceneContext &)> unavailableScene(DeviceOptions options)
+{
+    return [options](SceneContext &ctx) {
+        auto *device = new SceneDevice(ctx, options);
+        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                           {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())}};
+    };
+}
+
 std::vector<Scene> appScenes()
 {
     return {
@@ -118,13 +133,10 @@ std::vector<Scene> appScenes()
                   return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
                                      {QStringLiteral("message"), answer}};
               }},
-        // The unavailable screen once its alert is gone.
-        Scene{QStringLiteral("unavailable"), kUnavailableView, 390, 844,
-              [](SceneContext &ctx) {
-                  auto *device = new SceneDevice(ctx, {.ready = false});
-                  return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
-                                     {QStringLiteral("diagnostics"), QVariant::fromValue(device->diagnostics.get())}};
-              }},
+        // The unavailable screen once its alert is gone: the keyring did not answer, or the
+        // journal itself is damaged.
+        Scene{QStringLiteral("unavailable"), kUnavailableView, 390, 844, unavailableScene({.ready = false})},
+        Scene{QStringLiteral("unavailable-damaged"), kUnavailableView, 390, 844, unavailableScene({.damaged = true})},
         // The diagnostics screen of a run that could not open its journal and followed an
         // interrupted one.
         Scene{QStringLiteral("diagnostics"), kDiagnosticsView, 390, 844,
