@@ -23,7 +23,7 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     x: 0
-    y: parent ? parent.height - height : 0
+    y: restingY
     width: parent ? parent.width : 0
     height: parent ? Math.round(parent.height * 0.94) : 0
     padding: 0
@@ -45,11 +45,16 @@ Popup {
         anchors.fill: parent
     }
 
+    // Both ends are spelled out: a transition of a popup has no state change to take an end
+    // from, and the exit leaves `y` below the window, where an enter without a `to` would
+    // leave the next opening (a dimmed window and no sheet).
+    readonly property real restingY: parent ? parent.height - height : 0
+    readonly property real hiddenY: parent ? parent.height : 0
     enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: LUMAEMotion.selectionDuration; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "y"; from: sheet.hiddenY; to: sheet.restingY; duration: LUMAEMotion.selectionDuration; easing.type: Easing.OutCubic }
     }
     exit: Transition {
-        NumberAnimation { property: "y"; to: sheet.parent ? sheet.parent.height : 0; duration: LUMAEMotion.selectionDuration; easing.type: Easing.InCubic }
+        NumberAnimation { property: "y"; from: sheet.restingY; to: sheet.hiddenY; duration: LUMAEMotion.selectionDuration; easing.type: Easing.InCubic }
     }
 
     onShownChanged: sync()

@@ -77,6 +77,8 @@ ColumnLayout {
         anchors.centerIn: parent
         width: Math.min((parent ? parent.width : 0) - 2 * LUMAESpacing.xLarge, 360)
         modal: true
+        // Escape reaches a popup only while it has the focus.
+        focus: true
         padding: LUMAESpacing.large
         background: Rectangle {
             radius: LUMAERadius.card
