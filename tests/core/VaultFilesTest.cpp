@@ -2,6 +2,7 @@
 #include "core/EncryptedVault.h"
 #include "core/Journal.h"
 #include "platform/DesktopAppFiles.h"
+#include "support/FileMode.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
 
 using vessora::core::EncryptedVault;
 using vessora::core::Journal;
 using vessora::core::VaultError;
 using vessora::platform::DesktopAppFiles;
+using vessora::testing::modeOf;
 
 namespace {
 
 const QByteArray kKey(32, '\x5a');
-
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
 
 QByteArray readAll(const QString &path)
 {

@@ -1,4 +1,5 @@
 #include "platform/DesktopAppFiles.h"
+#include "support/FileMode.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,20 +9,12 @@
 
 #include <functional>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using vessora::platform::DesktopAppFiles;
+using vessora::testing::modeOf;
 
 namespace {
-
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
 
 // Fails every write at the last moment, after the new bytes are in the temporary file.
 class CrashingAppFiles : public DesktopAppFiles {

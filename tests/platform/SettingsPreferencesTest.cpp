@@ -1,13 +1,13 @@
 #include "platform/SettingsPreferences.h"
+#include "support/FileMode.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 using vessora::platform::SettingsPreferences;
+using vessora::testing::modeOf;
 
 TEST(SettingsPreferencesTest, AbsenceIsDistinctFromEveryValueAndSurvivesRestart)
 {
@@ -56,18 +56,6 @@ TEST(SettingsPreferencesTest, KeysWithDotsAreKeptWhole)
     EXPECT_EQ(prefs.value(key).toString(), json);
     EXPECT_FALSE(prefs.contains(QStringLiteral("lumae")));
 }
-
-namespace {
-
-int modeOf(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return -1;
-    return int(st.st_mode & 07777);
-}
-
-} // namespace
 
 // The settings hold the PIN lock-out: no other user may read them.
 TEST(SettingsPreferencesTest, TheFileIsTheOwnersAloneNewOrLeftWiderByAnOlderRun)
