@@ -23,14 +23,6 @@ ClinicAppointment appointment(const QDateTime &at, AppointmentStatus status)
     return out;
 }
 
-QStringList keys(const vessora::core::RowListModel &rows)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows.rows())
-        out << row.value(QStringLiteral("key")).toString();
-    return out;
-}
-
 } // namespace
 
 TEST(ClinicAppointments, UpcomingAndPastSplitAtOneCalendarDayBack)

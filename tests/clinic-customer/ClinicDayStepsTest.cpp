@@ -31,14 +31,6 @@ QString written(const QDateTime &instant, const QTimeZone &zone)
     return instant.toTimeZone(zone).toOffsetFromUtc(zone.offsetFromUtc(instant)).toString(Qt::ISODateWithMs);
 }
 
-QStringList keys(const vessora::core::RowListModel &rows)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows.rows())
-        out << row.value(QStringLiteral("key")).toString();
-    return out;
-}
-
 } // namespace
 
 TEST(ClinicDaySteps, SameClockTimeOnAnotherDayAtEveryClockChange)

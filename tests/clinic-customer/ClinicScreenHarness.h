@@ -8,6 +8,7 @@
 #include "clinic/RecordingRepository.h"
 
 #include "clinic/ClinicServices.h"
+#include "core/RowListModel.h"
 #include "support/FakePlatform.h"
 
 #include <QTest>
@@ -59,6 +60,21 @@ template<class T>
 T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
+}
+
+// One role of every row, as text, in row order.
+inline QStringList column(const vessora::core::RowListModel &rows, const char *role)
+{
+    QStringList out;
+    for (const QVariantMap &row : rows.rows())
+        out << row.value(QLatin1String(role)).toString();
+    return out;
+}
+
+// The rows' keys.
+inline QStringList keys(const vessora::core::RowListModel &rows)
+{
+    return column(rows, "key");
 }
 
 // Spins the event loop until `done` holds (or five seconds pass); says whether it held.

@@ -30,14 +30,6 @@ ClinicOrder order(qint64 done, qint64 total, OrderStatus status)
     return o;
 }
 
-QStringList column(const RowListModel &rows, const char *role)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows.rows())
-        out << row.value(QLatin1String(role)).toString();
-    return out;
-}
-
 } // namespace
 
 TEST(OrderProgress, FractionAndTheChangesEachButtonSends)

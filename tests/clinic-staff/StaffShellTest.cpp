@@ -38,14 +38,6 @@ ChatThread thread(int unread)
     return t;
 }
 
-QStringList column(const vessora::core::RowListModel &rows, const char *role)
-{
-    QStringList out;
-    for (const QVariantMap &row : rows.rows())
-        out << row.value(QLatin1String(role)).toString();
-    return out;
-}
-
 } // namespace
 
 TEST(StaffCounters, CountOnlyWhatEachTileNames)
