@@ -20,7 +20,7 @@ QDate parsed(const QString &key)
 
 LUMAEDatePickerModel::LUMAEDatePickerModel(QObject *parent)
     : QObject(parent)
-    , m_shown(firstOfMonth(QDate::currentDate()))
+    , m_shown(2000, 1, 1) // until a day is given; the model never reads the clock
 {
 }
 

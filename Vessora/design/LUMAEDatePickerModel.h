@@ -6,7 +6,8 @@
 // its way between the grid and a screen's object.
 //
 // The model does not change the chosen day itself: a tap on a pickable day emits picked(day)
-// and the screen sets selectedDay (or keeps it). A new selectedDay brings its month on screen.
+// and the screen sets selectedDay (or keeps it). A new selectedDay brings its month on screen;
+// without a chosen day the minimum's month shows, else the maximum's.
 
 #include "core/AppLanguage.h"
 
