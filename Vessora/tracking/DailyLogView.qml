@@ -110,7 +110,9 @@ Item {
             width: scroller.width - 2 * LUMAESpacing.xLarge
             spacing: LUMAESpacing.smallMedium
 
-            // Header: the lily behind, the wordmark, title and date, the done pill.
+            // Header: the lily behind, the wordmark, title and date, the done pill. The lily
+            // stands at the trailing edge under the pill, and the texts keep to the room left of
+            // it (a long title wraps rather than run under the flower and its glow).
             Item {
                 id: header
                 Layout.fillWidth: true
@@ -118,12 +120,13 @@ Item {
                 LUMAEAppear { target: header; index: 0 }
                 LUMAESvgImage {
                     id: lily
+                    objectName: "dailyLogLily"
                     name: "LUMAELilyLog"
                     fillMode: LUMAESvgImage.Fit
-                    height: 108
-                    width: 108
-                    x: parent.width - width - 74
-                    y: -4
+                    height: 96
+                    width: 96
+                    x: parent.width - width + LUMAESpacing.small
+                    y: doneButton.height - LUMAESpacing.small
                     z: -1 // behind the title, the date and the done pill
                     opacity: 0.88
                     Accessible.ignored: true
@@ -131,7 +134,7 @@ Item {
                 }
                 ColumnLayout {
                     id: headerTexts
-                    width: parent.width - doneButton.width - LUMAESpacing.small
+                    width: Math.min(parent.width - doneButton.width, lily.x) - LUMAESpacing.small
                     spacing: 1
                     Wordmark {
                         Layout.preferredHeight: 20
@@ -187,7 +190,7 @@ Item {
                         color: LUMAEPalette.ink
                         wrapMode: Text.WordWrap
                     }
-                    JournalSwitch {
+                    LUMAESwitch {
                         id: periodSwitch
                         objectName: "periodBleeding"
                         checked: sheet.period

@@ -39,6 +39,24 @@ Item {
             return item
         }
 
+        // The title and the date keep clear of the lily in both languages.
+        function test_theLilyLeavesTheHeaderTextsClear_data() {
+            return [{ tag: "vi", language: "vi" }, { tag: "en", language: "en" }]
+        }
+        function test_theLilyLeavesTheHeaderTextsClear(data) {
+            const sheet = makeSheet({ language: data.language })
+            const lily = findChild(sheet, "dailyLogLily")
+            const l = lily.mapToItem(sheet, 0, 0)
+            for (const name of ["dailyLogTitle", "dailyLogDate"]) {
+                const text = findChild(sheet, name)
+                const t = text.mapToItem(sheet, 0, 0)
+                const right = t.x + text.contentWidth
+                const bottom = t.y + text.contentHeight
+                const apart = right <= l.x || t.x >= l.x + lily.width || bottom <= l.y || t.y >= l.y + lily.height
+                verify(apart, name + " runs under the lily: text to " + right + ", lily from " + l.x)
+            }
+        }
+
         function test_flowAndPeriodCoupleThroughTheButtons() {
             const sheet = makeSheet({})
             const toggle = findChild(sheet, "periodBleeding")
