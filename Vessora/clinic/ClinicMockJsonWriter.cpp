@@ -1,11 +1,11 @@
 #include "clinic/ClinicMockJson.h"
 
 #include "clinic/ClinicMockSnapshot.h"
+#include "core/JsonBytes.h"
 #include "platform/DeviceTimeZone.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <limits>
 #include <string_view>
@@ -59,96 +59,17 @@ private:
     qint64 m_from = 0;
 };
 
-// Writes into one buffer that grows by doubling, through a char8_t cursor (char8_t stores cannot
-// alias the writer's own fields, so the cursor stays in a register).
-class Writer {
+// The shared writer with what the store file adds: keys followed by a space, as the indented form
+// writes them, and dates.
+class Writer : public core::JsonByteWriter {
 public:
-    explicit Writer(qsizetype expected)
-        : m_buffer(qMax<qsizetype>(expected, 256), Qt::Uninitialized)
-    {
-        m_out = base();
-        m_end = base() + m_buffer.size();
-    }
+    using JsonByteWriter::JsonByteWriter;
 
-    QByteArray take()
-    {
-        m_buffer.truncate(qsizetype(m_out - base()));
-        return std::move(m_buffer);
-    }
-
-    void raw(std::string_view text)
-    {
-        reserve(qsizetype(text.size()));
-        std::memcpy(m_out, text.data(), text.size());
-        m_out += text.size();
-    }
-    void raw(char c)
-    {
-        reserve(1);
-        *m_out++ = char8_t(c);
-    }
-
-    // A line break, then four spaces per level.
-    void newLine(int level)
-    {
-        const qsizetype n = 1 + 4 * qsizetype(level);
-        reserve(n);
-        *m_out = u8'\n';
-        std::memset(m_out + 1, ' ', size_t(n - 1));
-        m_out += n;
-    }
-
-    // Four spaces per level.
-    void indent(int level)
-    {
-        const qsizetype n = 4 * qsizetype(level);
-        reserve(n);
-        std::memset(m_out, ' ', size_t(n));
-        m_out += n;
-    }
-
-    // "name": — names are plain ASCII identifiers and need no escaping.
+    // "name": and a space.
     void key(std::string_view name)
     {
-        reserve(qsizetype(name.size()) + 4);
-        *m_out++ = u8'"';
-        std::memcpy(m_out, name.data(), name.size());
-        m_out += name.size();
-        *m_out++ = u8'"';
-        *m_out++ = u8':';
-        *m_out++ = u8' ';
-    }
-
-    void integer(qint64 value)
-    {
-        reserve(24);
-        char *out = reinterpret_cast<char *>(m_out);
-        m_out += std::to_chars(out, out + 24, value).ptr - out;
-    }
-    void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
-
-    // A JSON string as Qt's JSON writer makes it: the control characters, '"' and '\' escaped,
-    // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes.
-    void string(const QString &text)
-    {
-        const auto *units = reinterpret_cast<const char16_t *>(text.constData());
-        const qsizetype n = text.size();
-        reserve(2 + 6 * n); // the most the text can take once escaped
-        char8_t *out = m_out;
-        *out++ = u8'"';
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t u = units[i];
-            if (u >= 0x20 && u < 0x80 && u != '"' && u != '\\') {
-                *out++ = char8_t(u);
-            } else if (u >= 0x80 && u < 0x800) {
-                *out++ = char8_t(0xc0 | (u >> 6));
-                *out++ = char8_t(0x80 | (u & 0x3f));
-            } else {
-                out = special(units, i, n, out);
-            }
-        }
-        *out++ = u8'"';
-        m_out = out;
+        JsonByteWriter::key(name);
+        raw(' ');
     }
 
     // "yyyy-MM-ddTHH:mm:ssZ" of the moment in UTC, as json::encodeDate writes it.
@@ -177,28 +98,28 @@ public:
             const qint64 year = yoe + era * 400 + (month <= 2 ? 1 : 0);
             // Four-digit years only; any other goes through the general formatting.
             if (year >= 1 && year <= 9999) {
-                reserve(22);
-                char8_t *out = m_out;
+                char text[22];
+                char *out = text;
                 const auto two = [&](qint64 v) {
-                    *out++ = char8_t('0' + v / 10);
-                    *out++ = char8_t('0' + v % 10);
+                    *out++ = char('0' + v / 10);
+                    *out++ = char('0' + v % 10);
                 };
-                *out++ = u8'"';
+                *out++ = '"';
                 two(year / 100);
                 two(year % 100);
-                *out++ = u8'-';
+                *out++ = '-';
                 two(month);
-                *out++ = u8'-';
+                *out++ = '-';
                 two(day);
-                *out++ = u8'T';
+                *out++ = 'T';
                 two(second / 3600);
-                *out++ = u8':';
+                *out++ = ':';
                 two(second / 60 % 60);
-                *out++ = u8':';
+                *out++ = ':';
                 two(second % 60);
-                *out++ = u8'Z';
-                *out++ = u8'"';
-                m_out = out;
+                *out++ = 'Z';
+                *out++ = '"';
+                raw(std::string_view(text, sizeof text));
                 return;
             }
         }
@@ -206,64 +127,6 @@ public:
     }
 
 private:
-    // One unit (or surrogate pair, advancing i) that is neither printable ASCII nor two bytes
-    // of UTF-8.
-    static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
-    {
-        static const char hex[] = "0123456789abcdef";
-        const char16_t u = units[i];
-        const auto escape = [&](char16_t v) {
-            *out++ = u8'\\';
-            *out++ = u8'u';
-            *out++ = char8_t(hex[(v >> 12) & 0xf]);
-            *out++ = char8_t(hex[(v >> 8) & 0xf]);
-            *out++ = char8_t(hex[(v >> 4) & 0xf]);
-            *out++ = char8_t(hex[v & 0xf]);
-        };
-        if (u < 0x80) {
-            *out++ = u8'\\';
-            switch (u) {
-            case '"': *out++ = u8'"'; break;
-            case '\\': *out++ = u8'\\'; break;
-            case '\b': *out++ = u8'b'; break;
-            case '\f': *out++ = u8'f'; break;
-            case '\n': *out++ = u8'n'; break;
-            case '\r': *out++ = u8'r'; break;
-            case '\t': *out++ = u8't'; break;
-            default: --out; escape(u);
-            }
-        } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) {
-            const char32_t c = QChar::surrogateToUcs4(u, units[++i]);
-            *out++ = char8_t(0xf0 | (c >> 18));
-            *out++ = char8_t(0x80 | ((c >> 12) & 0x3f));
-            *out++ = char8_t(0x80 | ((c >> 6) & 0x3f));
-            *out++ = char8_t(0x80 | (c & 0x3f));
-        } else if (QChar::isSurrogate(u)) {
-            escape(u);
-        } else {
-            *out++ = char8_t(0xe0 | (u >> 12));
-            *out++ = char8_t(0x80 | ((u >> 6) & 0x3f));
-            *out++ = char8_t(0x80 | (u & 0x3f));
-        }
-        return out;
-    }
-
-    char8_t *base() { return reinterpret_cast<char8_t *>(m_buffer.data()); }
-
-    // Room for `extra` more bytes at the cursor.
-    void reserve(qsizetype extra)
-    {
-        if (m_end - m_out >= extra)
-            return;
-        const qsizetype used = qsizetype(m_out - base());
-        m_buffer.resize(qMax(used * 2, used + extra));
-        m_out = base() + used;
-        m_end = base() + m_buffer.size();
-    }
-
-    QByteArray m_buffer;
-    char8_t *m_out;
-    char8_t *m_end;
     LocalOffset m_local;
 };
 

@@ -148,6 +148,7 @@ TEST(JournalJsonReader, LeavesUnusualAndFaultyDocumentsToTheDocumentReading)
         {"integer too large", replaced(small, "\"cycleLength\":28", "\"cycleLength\":9223372036854775808")},
         {"number too large", withExtra("1e999")},
         {"leading zero", replaced(small, "\"cycleLength\":28", "\"cycleLength\":028")},
+        {"key no record has, not UTF-8", replaced(small, "{\"excludedStarts\"", "{\"\xff\":1,\"excludedStarts\"")},
         {"plus sign", replaced(small, "\"cycleLength\":28", "\"cycleLength\":+28")},
         {"bare minus", withExtra("-")},
         {"fraction", replaced(small, "\"cycleLength\":28", "\"cycleLength\":28.5")},
