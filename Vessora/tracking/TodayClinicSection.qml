@@ -340,7 +340,7 @@ Column {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
-        clip: false
+        clip: true // scrolled tiles stop at the page margins
         Row {
             id: tiles
             y: LUMAESpacing.xxxSmall

@@ -2,6 +2,7 @@
 //   vessora-screens [--out DIR] [--only SUBSTRING] [--group NAME] [--list-groups]
 #include "SceneRegistry.h"
 #include "core/AppLanguage.h"
+#include "design/LUMAEAppear.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
 
@@ -14,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -47,10 +49,23 @@ bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language
     item->setSize(QSizeF(scene.width, scene.height));
     window.show();
 
-    // Let bindings, loaders and entry animations settle before the picture.
-    QEventLoop loop;
-    QTimer::singleShot(600, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Let bindings, loaders and entry animations settle before the picture, then wait for any
+    // entrance still under way (a slow first frame can hold one back past the first wait).
+    const auto settle = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    settle(600);
+    const auto entering = [&object] {
+        const auto appears = object->findChildren<vessora::design::LUMAEAppear *>();
+        return std::any_of(appears.begin(), appears.end(), [](const vessora::design::LUMAEAppear *appear) {
+            const QQuickItem *target = appear->target();
+            return target && target->isVisible() && (!appear->appeared() || target->opacity() < 1.0);
+        });
+    };
+    for (int waited = 0; waited < 4000 && entering(); waited += 50)
+        settle(50);
 
     const QImage image = window.grabWindow();
     if (image.isNull() || !image.save(outPath)) {
