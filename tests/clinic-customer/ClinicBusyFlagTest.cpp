@@ -30,11 +30,15 @@ TEST(ClinicBusyFlag, OneHoldAtATimeAndTheFlagFollowsIt)
     EXPECT_TRUE(flag.tryHold().has_value());
 }
 
+// A hold that touched its destroyed flag would read freed memory: the sanitized build
+// (scripts/test --sanitize) stops this test there.
 TEST(ClinicBusyFlag, AHoldMayOutliveItsFlag)
 {
     auto flag = std::make_unique<ClinicBusyFlag>();
     auto hold = flag->tryHold();
+    ASSERT_TRUE(hold.has_value());
+    ASSERT_TRUE(flag->busy());
     flag.reset();
-    hold.reset(); // must not touch the destroyed flag
-    SUCCEED();
+    hold->release(); // must not touch the destroyed flag
+    hold.reset();
 }

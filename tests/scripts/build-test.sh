@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # scripts/build over a stand-in cmake that records its calls: a first build configures, a
 # rebuild without arguments only builds, and arguments given over an existing build folder
-# configure again with them.
+# configure again with them; VESSORA_BUILD_TARGETS builds only the targets it names.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -30,4 +30,6 @@ grep -q -- "--build $work/build" "$CMAKE_CALLS" || fail "rebuild"
 run -DVESSORA_X=2 -DCMAKE_BUILD_TYPE=Debug
 grep -q -- "-S . -B $work/build -DVESSORA_X=2 -DCMAKE_BUILD_TYPE=Debug" "$CMAKE_CALLS" || fail "arguments over an existing folder"
 [[ $(sed -n 2p "$CMAKE_CALLS") == "--build $work/build --parallel"* ]] || fail "build after the new configure"
+VESSORA_BUILD_TARGETS="a_tests b_tests" run
+[[ $(cat "$CMAKE_CALLS") == "--build $work/build --parallel "*" --target a_tests --target b_tests" ]] || fail "only the named targets"
 echo "scripts/build: ok"

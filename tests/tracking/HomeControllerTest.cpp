@@ -133,8 +133,10 @@ TEST(HomeController, aShellGoneBeforeTheBootstrapEndsIsLeftAlone)
     storeSession(device, ClinicRole::customer);
     auto home = std::make_unique<HomeController>(device.store.get(), nullptr);
     auto task = home->bootstrap();
+    ASSERT_FALSE(task.isReady()) << "the bootstrap waits for the stored session";
     home.reset();
-    // The bootstrap resumes after its owner is gone and stops without touching it.
+    // The bootstrap resumes after its owner (and the clinic facade it owned) is gone and stops
+    // without touching either; a touch reads freed memory, which the sanitized build
+    // (scripts/test --sanitize) reports as a failure here.
     QCoro::waitFor(std::move(task));
-    SUCCEED();
 }
