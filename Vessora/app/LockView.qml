@@ -1,8 +1,7 @@
 import QtQuick
-import Vessora.Design
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
+import Vessora.Design
 
 // The lock screen: asks for the six-digit PIN while the journal is locked. The entered PIN
 // and the last answer live only as long as this screen.
@@ -18,14 +17,22 @@ Rectangle {
 
     // The PIN is checked off the main thread; the answer comes back through the store.
     function unlock() {
-        lockView.store.startUnlock(pinField.text)
+        if (unlockButton.enabled)
+            lockView.store.startUnlock(pinField.text)
     }
+
+    // Return or Enter anywhere on the screen unlocks, like the button (a focused button
+    // takes its own key first).
+    Keys.onReturnPressed: unlock()
+    Keys.onEnterPressed: unlock()
 
     Connections {
         target: lockView.store
         function onUnlockAnswered(message) {
             lockView.message = message
             pinField.text = ""
+            // After a wrong PIN the next one can be typed at once.
+            pinField.forceActiveFocus()
         }
     }
 
@@ -77,22 +84,16 @@ Rectangle {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            TextField {
+            LUMAEPinField {
                 id: pinField
                 objectName: "unlockPIN"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
-                echoMode: TextInput.Password
-                passwordCharacter: "\u2022"
-                inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                 horizontalAlignment: TextInput.AlignHCenter
                 placeholderText: qsTrId("lock.pin_placeholder")
-                placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
-                color: LUMAEPalette.ink
-                selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
                 font: LUMAEType.tracked(LUMAEType.title3, text.length > 0 ? 6 : 0)
+                // The field has the keyboard as soon as the lock screen shows.
                 focus: true
-                Accessible.name: qsTrId("lock.pin_placeholder")
                 Accessible.description: qsTrId("lock.a11y.pin_hint")
                 background: Rectangle {
                     radius: LUMAERadius.field

@@ -4,20 +4,30 @@ import Vessora.Core
 import Vessora.App
 import Vessora.Reports
 
-// The app's one window, holding the root view. The app hands in the root's controller.
+// The app's one window, holding the root view. The app hands in the root's controller and,
+// from the last run, the window's place (x, y, width, height, visibility); without them the
+// window opens at a desktop size. The screens keep their own capped content column.
 Window {
     id: window
 
     required property RootController controller
     required property ReportManager reports
 
-    width: 390
-    height: 844
+    width: 1024
+    height: 800
     minimumWidth: 320
     minimumHeight: 480
     visible: true
     title: "Vessora"
     color: LUMAEPalette.background
+
+    // The platform's standard quit key (Ctrl+Q here) quits from any screen.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequences: [StandardKey.Quit]
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
 
     RootView {
         anchors.fill: parent

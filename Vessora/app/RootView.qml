@@ -108,6 +108,8 @@ Control {
             id: content
             objectName: "rootContent"
             anchors.fill: parent
+            // The shown screen takes the keyboard (the lock screen's PIN field at once).
+            focus: true
             sourceComponent: {
                 switch (root.controller.screen) {
                 case RootController.Unavailable: return unavailableScreen

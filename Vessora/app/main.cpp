@@ -1,5 +1,6 @@
 // The Vessora app: builds the desktop platform, the run's long-lived objects and the window.
 // The window's root view composes the screens of every layer by their QML types.
+#include "app/WindowPlacement.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
@@ -50,11 +51,16 @@ int main(int argc, char *argv[])
     platform::configureQmlEngine(engine);
     core::Localizer::instance().addEngine(&engine);
     reports::ReportShotImageProvider::install(engine, &reports);
-    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
-                                 {QStringLiteral("reports"), QVariant::fromValue(&reports)}});
+    // The window opens where the last run left it (a desktop size the first time).
+    app::WindowPlacement placement(*facilities.preferences);
+    QVariantMap windowProperties = placement.initialWindowProperties();
+    windowProperties.insert(QStringLiteral("controller"), QVariant::fromValue(&root));
+    windowProperties.insert(QStringLiteral("reports"), QVariant::fromValue(&reports));
+    engine.setInitialProperties(windowProperties);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    placement.follow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
     return app.exec();

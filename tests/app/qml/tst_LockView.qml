@@ -30,8 +30,8 @@ Item {
                 { tag: "empty", pin: "", enabled: false },
                 { tag: "five", pin: "12345", enabled: false },
                 { tag: "six", pin: "123456", enabled: true },
-                { tag: "seven", pin: "1234567", enabled: false },
-                { tag: "six of anything", pin: "ab c!é", enabled: true },
+                // The field holds six at most: a seventh is cut off.
+                { tag: "seven", pin: "1234567", enabled: true },
             ]
         }
 
@@ -54,8 +54,10 @@ Item {
             verify(!button.enabled)
             keyClick(Qt.Key_6)
             verify(button.enabled)
+            // A seventh digit is refused: the six stay and the button stays enabled.
             keyClick(Qt.Key_7)
-            verify(!button.enabled)
+            compare(field.text, "123456")
+            verify(button.enabled)
         }
 
         function test_wrongPinShowsMismatchAndEmptiesTheField() {

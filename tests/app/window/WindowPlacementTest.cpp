@@ -1,0 +1,178 @@
+// The app's window on the desktop: it opens at a desktop size, comes back where the last run
+// left it (size, position, maximised), and the platform's quit key quits from the real
+// Main.qml.
+#include "app/WindowPlacement.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/RootController.h"
+#include "core/UpdateManager.h"
+#include "platform/QmlSetup.h"
+#include "support/FakePlatform.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <utility>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformtheme.h>
+
+#include <gtest/gtest.h>
+
+using vessora::app::WindowPlacement;
+using namespace vessora;
+
+namespace {
+
+const QRect kWideScreen(0, 0, 1920, 1080);
+const QRect kRightScreen(1920, 0, 1280, 1024);
+
+struct PlacementCase {
+    const char *name;
+    QVariant stored; // the stored geometry, or none
+    QList<QRect> screens;
+    QRect expected;
+};
+
+class WindowPlacementCases : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(WindowPlacementCases, OpensWhereItShould)
+{
+    const PlacementCase &c = GetParam();
+    vessora::testing::MemoryPreferences preferences;
+    if (c.stored.isValid())
+        preferences.setValue(QString::fromLatin1(WindowPlacement::kGeometryKey), c.stored);
+    WindowPlacement placement(preferences);
+    EXPECT_EQ(placement.initialGeometry(c.screens.value(0), c.screens), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, WindowPlacementCases,
+    ::testing::Values(
+        // A first run: the desktop size, centred; never the phone's 390 x 844.
+        PlacementCase{"firstRun", {}, {kWideScreen}, QRect(448, 140, 1024, 800)},
+        // A screen smaller than that: the whole screen.
+        PlacementCase{"smallScreen", {}, {QRect(0, 0, 800, 600)}, QRect(0, 0, 800, 600)},
+        PlacementCase{"storedOnScreen", QRect(100, 120, 700, 900), {kWideScreen}, QRect(100, 120, 700, 900)},
+        PlacementCase{"storedOnSecondScreen", QRect(2000, 50, 900, 700), {kWideScreen, kRightScreen},
+                      QRect(2000, 50, 900, 700)},
+        // The second monitor is gone: back on the primary at the desktop size.
+        PlacementCase{"storedOnUnpluggedScreen", QRect(2000, 50, 900, 700), {kWideScreen}, QRect(448, 140, 1024, 800)},
+        // Only a sliver left on screen cannot be grabbed.
+        PlacementCase{"storedMostlyOffScreen", QRect(1880, 1040, 900, 700), {kWideScreen}, QRect(448, 140, 1024, 800)},
+        PlacementCase{"storedEmpty", QRect(10, 10, 0, 0), {kWideScreen}, QRect(448, 140, 1024, 800)},
+        PlacementCase{"storedNotARect", QStringLiteral("garbage"), {kWideScreen}, QRect(448, 140, 1024, 800)}),
+    [](const ::testing::TestParamInfo<PlacementCase> &info) { return std::string(info.param.name); });
+
+// The real root window over the platform doubles, loaded as the app loads it.
+struct AppWindow {
+    vessora::testing::FakePlatform fake;
+    platform::Platform facilities = fake.platform();
+    core::Diagnostics diagnostics{facilities};
+    core::AppStore store{facilities, &diagnostics};
+    core::UpdateManager updates{facilities};
+    core::RootController root{store, updates, fake.preferences, [this] { return &diagnostics; }};
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+    void load(const QVariantMap &placement)
+    {
+        platform::configureQmlEngine(engine);
+        QVariantMap properties = placement;
+        properties.insert(QStringLiteral("controller"), QVariant::fromValue(&root));
+        properties.insert(QStringLiteral("reports"), QVariant::fromValue<QObject *>(nullptr));
+        engine.setInitialProperties(properties);
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
+        if (!engine.rootObjects().isEmpty())
+            window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    }
+};
+
+TEST(Window, RemembersSizePositionAndMaximisedStateAcrossRuns)
+{
+    vessora::testing::MemoryPreferences preferences;
+    const QRect moved(60, 70, 900, 760);
+    {
+        AppWindow app;
+        WindowPlacement placement(preferences);
+        app.load(placement.initialWindowProperties());
+        ASSERT_NE(app.window, nullptr);
+        // A first run opens at the desktop size, not the phone's.
+        EXPECT_EQ(app.window->size(), WindowPlacement::defaultGeometry(QGuiApplication::primaryScreen()->availableGeometry()).size());
+        EXPECT_GT(app.window->width(), 390);
+        placement.follow(app.window);
+        app.window->setGeometry(moved);
+        // The change is written a moment later, without a call.
+        QTRY_VERIFY(preferences.contains(QString::fromLatin1(WindowPlacement::kGeometryKey)));
+        EXPECT_EQ(preferences.value(QString::fromLatin1(WindowPlacement::kGeometryKey)).toRect(), moved);
+        EXPECT_FALSE(preferences.value(QString::fromLatin1(WindowPlacement::kMaximizedKey)).toBool());
+    }
+    {
+        AppWindow app;
+        WindowPlacement placement(preferences);
+        app.load(placement.initialWindowProperties());
+        ASSERT_NE(app.window, nullptr);
+        EXPECT_EQ(app.window->geometry(), moved);
+        placement.follow(app.window);
+        // Maximised: the flag is kept, and the normal size stays the one to return to.
+        app.window->showMaximized();
+        placement.save();
+        EXPECT_TRUE(preferences.value(QString::fromLatin1(WindowPlacement::kMaximizedKey)).toBool());
+        EXPECT_EQ(preferences.value(QString::fromLatin1(WindowPlacement::kGeometryKey)).toRect(), moved);
+        // Minimised keeps what it had.
+        app.window->showMinimized();
+        placement.save();
+        EXPECT_TRUE(preferences.value(QString::fromLatin1(WindowPlacement::kMaximizedKey)).toBool());
+    }
+    {
+        AppWindow app;
+        WindowPlacement placement(preferences);
+        app.load(placement.initialWindowProperties());
+        ASSERT_NE(app.window, nullptr);
+        EXPECT_EQ(app.window->visibility(), QWindow::Maximized);
+    }
+}
+
+// The offscreen platform of the tests has no quit key (its theme follows the Windows
+// scheme); a Linux desktop's theme (X11, GNOME, KDE) binds it to Ctrl+Q. This stands in for
+// that theme while the window is loaded.
+class LinuxDesktopTheme : public QPlatformTheme {
+public:
+    QVariant themeHint(ThemeHint hint) const override
+    {
+        if (hint == KeyboardScheme)
+            return int(X11KeyboardScheme);
+        return QPlatformTheme::themeHint(hint);
+    }
+};
+
+TEST(Window, ThePlatformsQuitKeyQuitsFromAnyScreen)
+{
+    LinuxDesktopTheme theme;
+    QPlatformTheme *offscreenTheme = std::exchange(QGuiApplicationPrivate::platform_theme, &theme);
+    const auto restore = qScopeGuard([offscreenTheme] { QGuiApplicationPrivate::platform_theme = offscreenTheme; });
+    ASSERT_EQ(QKeySequence(QKeySequence::Quit), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    AppWindow app;
+    app.load({});
+    ASSERT_NE(app.window, nullptr);
+    app.window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.window));
+    QSignalSpy quit(&app.engine, &QQmlEngine::quit);
+    const QKeySequence quitKey(QKeySequence::Quit);
+    ASSERT_FALSE(quitKey.isEmpty());
+    const QKeyCombination combination = quitKey[0];
+    QTest::keyClick(app.window, combination.key(), combination.keyboardModifiers());
+    EXPECT_EQ(quit.count(), 1);
+    // Another key does not.
+    QTest::keyClick(app.window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
+}
+
+} // namespace
