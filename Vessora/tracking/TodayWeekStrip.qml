@@ -39,6 +39,21 @@ ListView {
     Accessible.onDecreaseAction: controller.shiftWeek(-1)
     Accessible.onIncreaseAction: controller.shiftWeek(1)
 
+    // The strip's two accessibility actions, each named by its own text: assistive technology
+    // lists them as buttons of the strip (they take no room and draw nothing).
+    component WeekStep: Item {
+        id: weekStep
+        required property int by
+        required property string key
+        width: 0
+        height: 0
+        Accessible.role: Accessible.Button
+        Accessible.name: Localization.text(key, strip.controller.localeName)
+        Accessible.onPressAction: strip.controller.shiftWeek(weekStep.by)
+    }
+    WeekStep { objectName: "todayWeekPrevious"; by: -1; key: "today.week.prev_a11y" }
+    WeekStep { objectName: "todayWeekNext"; by: 1; key: "today.week.next_a11y" }
+
     delegate: Item {
         id: page
         required property var days

@@ -49,6 +49,27 @@ Item {
             compare(today.controller.focusedDayKey, "2026-03-10")
         }
 
+        // The strip's two accessibility actions carry their own names and page the strip.
+        function test_theWeekStripsAccessibilityActionsAreNamedAndPage_data() {
+            return [
+                { tag: "previous", name: "todayWeekPrevious", key: "today.week.prev_a11y", offset: -1, focus: "2026-03-04" },
+                { tag: "next", name: "todayWeekNext", key: "today.week.next_a11y", offset: 1, focus: "2026-03-11" },
+            ]
+        }
+        function test_theWeekStripsAccessibilityActionsAreNamedAndPage(data) {
+            const today = makeToday({ language: "en" })
+            if (data.offset > 0)
+                today.controller.shiftWeek(-1) // a page back first: the next page exists then
+            const before = today.controller.weekOffset
+            const action = findChild(today, data.name)
+            verify(action)
+            compare(action.Accessible.name, Localization.text(data.key, "en"))
+            compare(action.Accessible.role, Accessible.Button)
+            action.Accessible.pressAction()
+            compare(today.controller.weekOffset, before + data.offset)
+            compare(today.controller.focusedDayKey, data.focus)
+        }
+
         function test_pagingPlaysOneHapticAndScrollsTheStrip() {
             const today = makeToday({})
             const haptics = fixture.selectionHaptics()
