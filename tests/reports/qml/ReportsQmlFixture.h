@@ -10,6 +10,7 @@
 #include "core/Diagnostics.h"
 #include "platform/DesktopScreenshotEvents.h"
 #include "platform/DesktopWindowCapture.h"
+#include "platform/SystemClock.h"
 #include "reports/ReportShotImageProvider.h"
 
 #include <QQmlEngine>
@@ -24,7 +25,7 @@ class ReportsQmlFixture : public QObject {
     Q_OBJECT
 public:
     // options: language ("en"), upload ("ok" | "fail" | "hold"), realCapture (false),
-    // inputMethod ("": none).
+    // inputMethod ("": none), realClock (false: a stepping clock the test advances).
     // `owner` is any item of the test (its engine serves the report pictures).
     Q_INVOKABLE QVariantMap makeDevice(QObject *owner, const QVariantMap &options)
     {
@@ -43,6 +44,8 @@ public:
         p.appInfo.inputMethod = options.value(QStringLiteral("inputMethod")).toString();
         if (upload == QLatin1String("hold"))
             p.http = &d->held;
+        if (options.value(QStringLiteral("realClock")).toBool())
+            p.clock = &d->systemClock;
         if (options.value(QStringLiteral("realCapture")).toBool()) {
             p.screenshots = &d->desktopScreenshots;
             p.windowCapture = &d->desktopCapture;
@@ -107,6 +110,7 @@ private:
     struct Device {
         FakePlatform fake;
         SteppingClock clock;
+        platform::SystemClock systemClock;
         HeldHttpClient held;
         platform::DesktopScreenshotEvents desktopScreenshots;
         platform::DesktopWindowCapture desktopCapture;

@@ -9,6 +9,10 @@ Item {
     height: 844
 
     Component {
+        id: otherWindow
+        Window { width: 200; height: 200; visible: true }
+    }
+    Component {
         id: hostComponent
         ScreenshotOverlayHost { anchors.fill: parent }
     }
@@ -235,6 +239,30 @@ Item {
             keyClick(Qt.Key_Print)
             compare(host.reports.capturedShots.count, 1)
             verify(host.reports.showFloatingThumbnail)
+        }
+
+        // The real window's configuration: the key, the window capture and the system clock. The
+        // thumbnail stays its full 8 s although the window loses the focus, another window takes
+        // it, and the key is pressed again within the 1.2 s cooldown; a capture 3 s in restarts it.
+        function test_theThumbnailStays8SecondsInTheRealWindow() {
+            const host = makeHost({ realCapture: true, realClock: true })
+            const thumb = child(host, "floatingScreenshotThumb")
+            keyClick(Qt.Key_Print)
+            verify(host.reports.showFloatingThumbnail)
+            const shown = Date.now()
+            wait(500)
+            keyClick(Qt.Key_Print)
+            compare(host.reports.capturedShots.count, 1)
+            const other = createTemporaryObject(otherWindow, scene)
+            other.requestActivate()
+            tryVerify(() => other.active, 2000)
+            wait(7000 - (Date.now() - shown))
+            verify(host.reports.showFloatingThumbnail, "hidden before 8 s")
+            verify(thumb.visible)
+            other.close()
+            tryVerify(() => !host.reports.showFloatingThumbnail, 3000)
+            verify(Date.now() - shown >= 8000, "hidden after " + (Date.now() - shown) + " ms")
+            compare(host.reports.capturedShots.count, 0)
         }
     }
 }
