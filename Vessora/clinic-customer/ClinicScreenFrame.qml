@@ -3,10 +3,12 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 
-// The frame of the customer clinic screens: the blush page, the inline navigation bar (with
-// the way back when pushed onto a stack), and a scrolling column that opens with the hero
-// header and holds the screen's cards below it. The column is inset by 20 at the sides, 14 at
-// the top and 124 at the bottom, and never wider than 680 including its insets, centred.
+// The frame of the clinic screens, customer and staff: the blush page, the inline navigation
+// bar (with the way back when pushed onto a stack), and a scrolling column that opens with the
+// hero header and holds the screen's cards below it, 14 apart. The column is inset by 20 at the
+// sides and by `topInset` and `bottomInset` above and below (14 and 124 for the customer
+// screens; the staff screens sit closer, 8 and 76), and never wider than 680 including its side
+// insets, centred.
 //
 // A screen is this frame with its cards as children:
 //     ClinicScreenFrame { title: …; identifier: "clinicBookingScreen"; badge: …; heading: …; … }
@@ -20,6 +22,8 @@ Item {
     property string subtitle
     // The header's staggered entrance index; none when negative.
     property int headerAppearIndex: -1
+    property real topInset: LUMAESpacing.mediumLarge
+    property real bottomInset: 124
     property alias flickable: scroll
     property alias contentY: scroll.contentY
     default property alias content: column.data
@@ -54,7 +58,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + LUMAESpacing.mediumLarge + 124
+        contentHeight: column.implicitHeight + frame.topInset + frame.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -62,7 +66,7 @@ Item {
         ColumnLayout {
             id: column
             x: (scroll.width - frame.columnWidth) / 2
-            y: LUMAESpacing.mediumLarge
+            y: frame.topInset
             width: frame.columnWidth
             spacing: LUMAESpacing.mediumLarge
 

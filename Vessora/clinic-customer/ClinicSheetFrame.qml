@@ -3,35 +3,57 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 
-// The frame of the two clinic sheets: the blush page with paper grain and the lily in the
-// top-trailing corner, an inline navigation bar whose leading close button asks the sheet to
-// close (`closeClicked`), and a scrolling column inset by 20 (60 at the bottom), full width.
+// The frame of the clinic sheets, customer and staff: the blush page, an inline navigation bar
+// whose leading button (Close unless `closeText` says otherwise) asks the sheet to close
+// (`closeClicked`), and a scrolling column inset by 20 at the sides and the top and by
+// `bottomInset` below, full width, its elements 14 apart unless `spacing` says otherwise.
+// The customer sheets, presented on their own, have paper grain and the lily in the
+// top-trailing corner; the staff sheets lie over their screen, so `coversScreen` paints an
+// opaque page beneath and keeps taps and the wheel from reaching the screen.
 Item {
     id: frame
     property string title
     property string identifier
+    property string closeText: qsTrId("common.close")
     property string closeIdentifier
+    property bool paperGrain: true
+    property bool showsLily: true
+    property bool coversScreen: false
+    property real bottomInset: LUMAESpacing.xLarge + 40
     property alias spacing: column.spacing
     property alias flickable: scroll
     default property alias content: column.data
     signal closeClicked()
 
+    MouseArea {
+        enabled: frame.coversScreen
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel => wheel.accepted = true
+    }
+    Rectangle {
+        visible: frame.coversScreen
+        anchors.fill: parent
+        color: LUMAEPalette.background
+    }
     LUMAEBlushBackground {
         anchors.fill: parent
-        paperGrain: true
+        paperGrain: frame.paperGrain
     }
-    ClinicLilyBackdrop {
+    Loader {
+        active: frame.showsLily
         anchors.top: parent.top
         anchors.right: parent.right
         width: Math.min(parent.width, 260)
         height: 260
+        sourceComponent: ClinicLilyBackdrop {}
     }
     ClinicNavigationBar {
         id: bar
         width: parent.width
         z: 1
         title: frame.title
-        leadingText: qsTrId("common.close")
+        leadingText: frame.closeText
         leadingIdentifier: frame.closeIdentifier
         onLeadingClicked: frame.closeClicked()
     }
@@ -43,7 +65,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: width
-        contentHeight: column.implicitHeight + 2 * LUMAESpacing.xLarge + 40
+        contentHeight: column.implicitHeight + LUMAESpacing.xLarge + frame.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -53,6 +75,7 @@ Item {
             x: LUMAESpacing.xLarge
             y: LUMAESpacing.xLarge
             width: scroll.width - 2 * LUMAESpacing.xLarge
+            spacing: LUMAESpacing.mediumLarge
         }
     }
 }

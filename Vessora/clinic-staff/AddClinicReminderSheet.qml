@@ -7,14 +7,19 @@ import Vessora.ClinicStaff
 
 // A new clinic reminder: kind, title, detail and due day. Save (enabled once the title has
 // text) adds it and closes the sheet after the refresh; a refusal keeps the sheet as it is.
-StaffSheetFrame {
+ClinicSheetFrame {
     id: sheet
     required property ClinicRemindersController controller
 
     title: qsTrId("clinic.reminder.add_title")
     identifier: "addClinicReminderSheet"
-    cancelIdentifier: "addReminderCancel"
-    onCancelClicked: controller.closeAddSheet()
+    paperGrain: false
+    showsLily: false
+    coversScreen: true
+    bottomInset: LUMAESpacing.xLarge
+    closeText: qsTrId("common.cancel")
+    closeIdentifier: "addReminderCancel"
+    onCloseClicked: controller.closeAddSheet()
 
     LUMAECardSurface {
         cornerRadius: LUMAERadius.large

@@ -19,10 +19,12 @@ Item {
         language: view.store.language
     }
 
-    StaffScreenFrame {
+    ClinicScreenFrame {
         anchors.fill: parent
         title: qsTrId("clinic.reminder.nav_title")
         identifier: "clinicRemindersScreen"
+        topInset: LUMAESpacing.small
+        bottomInset: 76
         badge: qsTrId("packages.example_badge")
         heading: qsTrId("clinic.reminder.title")
         subtitle: qsTrId("clinic.reminder.subtitle")

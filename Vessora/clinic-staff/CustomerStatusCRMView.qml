@@ -17,10 +17,12 @@ Item {
         language: view.store.language
     }
 
-    StaffScreenFrame {
+    ClinicScreenFrame {
         anchors.fill: parent
         title: qsTrId("clinic.crm.nav_title")
         identifier: "staffCustomerStatusScreen"
+        topInset: LUMAESpacing.small
+        bottomInset: 76
         badge: qsTrId("packages.example_badge")
         heading: qsTrId("clinic.crm.title")
         subtitle: qsTrId("clinic.crm.subtitle")

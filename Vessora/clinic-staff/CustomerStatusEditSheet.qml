@@ -7,14 +7,19 @@ import Vessora.ClinicStaff
 
 // Changes one customer's pipeline status and staff notes. Save keeps the sheet open with what
 // was typed when the store refuses the change, and says so.
-StaffSheetFrame {
+ClinicSheetFrame {
     id: sheet
     required property CustomerStatusController controller
 
     title: qsTrId("clinic.crm.edit_title")
     identifier: "customerStatusEditSheet"
-    cancelIdentifier: "crmCancelButton"
-    onCancelClicked: controller.cancelEdit()
+    paperGrain: false
+    showsLily: false
+    coversScreen: true
+    bottomInset: LUMAESpacing.xLarge
+    closeText: qsTrId("common.cancel")
+    closeIdentifier: "crmCancelButton"
+    onCloseClicked: controller.cancelEdit()
 
     Text {
         Layout.fillWidth: true

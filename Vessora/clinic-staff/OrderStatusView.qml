@@ -8,7 +8,7 @@ import Vessora.ClinicStaff
 
 // The package orders: one card per order with its status, session progress and price; staff
 // also see the customer and can add a completed session or mark the order completed.
-StaffScreenFrame {
+ClinicScreenFrame {
     id: view
     required property AppStore store
     required property ClinicServices clinic
@@ -19,6 +19,8 @@ StaffScreenFrame {
 
     title: qsTrId("clinic.order.nav_title")
     identifier: "clinicOrdersScreen"
+    topInset: LUMAESpacing.small
+    bottomInset: 76
     badge: qsTrId("packages.example_badge")
     heading: qsTrId(controller.titleKey)
     subtitle: qsTrId(controller.subtitleKey)

@@ -8,7 +8,7 @@ import Vessora.ClinicStaff
 
 // The pre- and post-care plans: phase chips, then one card per plan with its checklist (tap to
 // tick), its follow-up log and a note field of its own with the add button.
-StaffScreenFrame {
+ClinicScreenFrame {
     id: view
     required property AppStore store
     required property ClinicServices clinic
@@ -19,6 +19,8 @@ StaffScreenFrame {
 
     title: qsTrId("clinic.care.nav_title")
     identifier: "clinicCareScreen"
+    topInset: LUMAESpacing.small
+    bottomInset: 76
     badge: qsTrId("packages.example_badge")
     heading: qsTrId("clinic.care.title")
     subtitle: qsTrId("clinic.care.subtitle")
