@@ -70,6 +70,35 @@ Item {
             compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
         }
 
+        // At the end of each tab's scroll, its last controls stand clear of the floating dock and
+        // the selected tab's name above it.
+        function test_nothingStaysUnderTheDockAtTheEndOfAScroll_data() {
+            return [
+                { tag: "today", id: 0, scroll: "todayScroll", items: ["quickLog", "clinicSignInEntry"] },
+                { tag: "calendar", id: 1, scroll: "calendarScroll", items: ["calendarEditDailyLog", "calendarEditPeriodDates"] },
+            ]
+        }
+        function test_nothingStaysUnderTheDockAtTheEndOfAScroll(data) {
+            const home = makeHome({ language: "vi" })
+            if (data.id !== 0) {
+                mouseClick(tab(home, data.id))
+                tryCompare(content(home), "opacity", 1)
+            }
+            const scroller = findChild(content(home), data.scroll)
+            verify(scroller)
+            tryVerify(() => scroller.contentHeight > scroller.height)
+            scroller.contentY = scroller.contentHeight - scroller.height
+            const bar = findChild(home, "lumaeFlushTabBar")
+            // The tab's name floats about 30 points above the bar.
+            const dockTop = bar.mapToItem(home, 0, 0).y - 32
+            for (const name of data.items) {
+                const item = findChild(content(home), name)
+                verify(item, name)
+                const bottom = item.mapToItem(home, 0, item.height).y
+                verify(bottom <= dockTop, name + " ends at " + bottom + ", under the dock from " + dockTop)
+            }
+        }
+
         function test_retappingTheCurrentTabSignalsNothing() {
             const home = makeHome({})
             const names = createTemporaryObject(spyComponent, scene, { target: home, signalName: "screenNameReported" })
