@@ -276,23 +276,15 @@ TEST(ClinicMockJson, DirectReaderAgreesOnEveryPrefixAndEverySingleByteChange)
 TEST(ClinicMockJson, FormsTheWriterNeverMakesAreLeftToTheDocumentReading)
 {
     const QByteArray bytes = ClinicMockSnapshot::sample(fixedNow()).encodeThroughDocument();
-    QList<QPair<const char *, QByteArray>> cases;
-    QByteArray escapedKey = bytes;
-    escapedKey.replace("\"orders\"", "\"ord\\u0065rs\"");
-    cases.append({"escaped key name", escapedKey});
-    QByteArray repeated = bytes;
-    repeated.replace("\"schemaVersion\": 1", "\"schemaVersion\": 3,\n    \"schemaVersion\": 1");
-    cases.append({"repeated key", repeated});
-    cases.append({"byte order mark", "\xEF\xBB\xBF" + bytes});
-    QByteArray fraction = bytes;
-    fraction.replace("\"schemaVersion\": 1", "\"schemaVersion\": 1.0");
-    cases.append({"number with a fraction", fraction});
-    QByteArray offset = bytes;
-    offset.replace("Z\"", "+07:00\"");
-    cases.append({"dates with an offset", offset});
-    QByteArray nullSession = bytes;
-    nullSession.replace("\"schemaVersion\": 1", "\"schemaVersion\": 1,\n    \"session\": null");
-    cases.append({"null session", nullSession});
+    const auto replaced = [&](const char *from, const char *to) { return QByteArray(bytes).replace(from, to); };
+    const QList<QPair<const char *, QByteArray>> cases = {
+        {"escaped key name", replaced("\"orders\"", "\"ord\\u0065rs\"")},
+        {"repeated key", replaced("\"schemaVersion\": 1", "\"schemaVersion\": 3,\n    \"schemaVersion\": 1")},
+        {"byte order mark", "\xEF\xBB\xBF" + bytes},
+        {"number with a fraction", replaced("\"schemaVersion\": 1", "\"schemaVersion\": 1.0")},
+        {"dates with an offset", replaced("Z\"", "+07:00\"")},
+        {"null session", replaced("\"schemaVersion\": 1", "\"schemaVersion\": 1,\n    \"session\": null")},
+    };
     for (const auto &[what, form] : cases) {
         SCOPED_TRACE(what);
         expectSameReading(form, false);
