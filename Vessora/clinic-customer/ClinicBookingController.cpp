@@ -46,17 +46,6 @@ std::optional<QString> ClinicBookingController::chooseSlot(const QList<ExamSlot>
     return std::nullopt;
 }
 
-QString ClinicBookingController::artworkFor(const QString &packageID)
-{
-    if (packageID == QLatin1String("cycle-hormone-balance"))
-        return QStringLiteral("LUMAEPkgCycleHormone");
-    if (packageID == QLatin1String("period-comfort-pelvic"))
-        return QStringLiteral("LUMAEPkgSkinWellness");
-    if (packageID == QLatin1String("personal-care-consult"))
-        return QStringLiteral("LUMAEPkgPrepregnancy");
-    return QStringLiteral("LUMAEPkgGynecology");
-}
-
 void ClinicBookingController::attach(clinic::ClinicServices *clinic)
 {
     connect(clinic, &clinic::ClinicServices::packagesChanged, this, &ClinicBookingController::updatePackageRows);
@@ -84,7 +73,7 @@ void ClinicBookingController::updatePackageRows()
                          {QStringLiteral("titleKey"), p.titleKey},
                          {QStringLiteral("detail"), core::localized(p.durationKey, language()) + QStringLiteral(" · ")
                                                         + core::localized(p.priceKey, language())},
-                         {QStringLiteral("artwork"), artworkFor(p.id)},
+                         {QStringLiteral("artwork"), clinic::packageArtwork(p.id)},
                          {QStringLiteral("selected"), p.id == m_selectedPackageID}});
         }
     }

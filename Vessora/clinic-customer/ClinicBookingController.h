@@ -48,8 +48,6 @@ public:
     // first available one, else none.
     static std::optional<QString> chooseSlot(const QList<clinic::ExamSlot> &candidates,
                                              const std::optional<QString> &current);
-    // The artwork of a package on this screen.
-    static QString artworkFor(const QString &packageID);
 
     core::RowListModel *packages() { return &m_packageRows; }
     core::RowListModel *slotRows() { return &m_slotRows; }

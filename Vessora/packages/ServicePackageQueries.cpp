@@ -1,7 +1,5 @@
 #include "packages/ServicePackageQueries.h"
 
-#include "design/LUMAEArtworkAsset.h"
-
 #include <QHash>
 
 #include <algorithm>
@@ -37,19 +35,6 @@ QList<ServicePackage> sortPackagesPopularFirst(QList<ServicePackage> packages)
     std::stable_sort(packages.begin(), packages.end(),
                      [](const ServicePackage &a, const ServicePackage &b) { return a.isPopular && !b.isPopular; });
     return packages;
-}
-
-QString packageArtwork(const QString &packageID)
-{
-    using design::LUMAEArtworkAsset;
-    LUMAEArtworkAsset asset = LUMAEArtworkAsset::pkgGynecology;
-    if (packageID == QLatin1String("cycle-hormone-balance"))
-        asset = LUMAEArtworkAsset::pkgCycleHormone;
-    else if (packageID == QLatin1String("period-comfort-pelvic"))
-        asset = LUMAEArtworkAsset::pkgSkinWellness;
-    else if (packageID == QLatin1String("personal-care-consult"))
-        asset = LUMAEArtworkAsset::pkgPrepregnancy;
-    return design::rawValue(asset);
 }
 
 } // namespace vessora::packages

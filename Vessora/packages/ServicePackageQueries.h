@@ -1,7 +1,7 @@
 #pragma once
 
 // Queries over the built-in package catalogue used by the package screen and the quiz result:
-// by category, by a list of ids, popular first, and each package's artwork.
+// by category, by a list of ids, popular first (each package's artwork is the clinic layer's).
 
 #include "clinic/ServicePackage.h"
 
@@ -9,6 +9,7 @@
 
 namespace vessora::packages {
 
+using clinic::packageArtwork;
 using clinic::ServicePackage;
 using clinic::ServicePackageCategory;
 
@@ -20,7 +21,5 @@ QList<ServicePackage> packagesInCategory(std::optional<ServicePackageCategory> c
 QList<ServicePackage> packagesWithIDs(const QStringList &ids);
 // Popular packages first; a stable sort, so each group keeps its order.
 QList<ServicePackage> sortPackagesPopularFirst(QList<ServicePackage> packages);
-// The artwork asset name of a package's pictures, chosen by its id.
-QString packageArtwork(const QString &packageID);
 
 } // namespace vessora::packages
