@@ -97,10 +97,11 @@ Item {
                     required property string tag
                     required property string identifier
                     required property string stateText
-                    // The chip's own title, icon and selection come straight from the row.
+                    required property bool selected
+                    // The chip's own title and icon come straight from the row.
                     required title
                     required icon
-                    required isSelected
+                    isSelected: selected
                     objectName: identifier
                     width: Math.min(76, (column.width - 3 * LUMAESpacing.small) / 4)
                     circleSize: 58

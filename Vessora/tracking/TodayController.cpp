@@ -26,7 +26,7 @@ void assign(TodayController *self, T &field, const T &value, Signal signal)
 TodayController::TodayController(QObject *parent)
     : QObject(parent)
     , m_weekPages(new WeekStripModel(this))
-    , m_quickChips(new core::RowListModel({"tag", "title", "icon", "isSelected", "identifier", "stateText"}, this))
+    , m_quickChips(new core::RowListModel({"tag", "title", "icon", "selected", "identifier", "stateText"}, this))
     , m_clinicEntries(new core::RowListModel({"raw", "identifier", "title", "symbol", "locked"}, this))
 {
 }

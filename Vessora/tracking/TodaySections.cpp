@@ -41,7 +41,7 @@ QList<QVariantMap> quickChips(const core::TagSet &favorites, const std::optional
             {QStringLiteral("tag"), tag},
             {QStringLiteral("title"), core::localizedTag(tag, language)},
             {QStringLiteral("icon"), quick_check_in::chipIcon(tag)},
-            {QStringLiteral("isSelected"), selected},
+            {QStringLiteral("selected"), selected},
             {QStringLiteral("identifier"), QStringLiteral("quickCheckIn-") + tag},
             {QStringLiteral("stateText"), text(selected ? "a11y.selected" : "a11y.not_selected", language)},
         });

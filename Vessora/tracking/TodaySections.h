@@ -4,7 +4,7 @@
 // the clinic session and the interface language, for QML as maps and rows:
 //
 // check-in card: { titleText, subtitleText, editText, hasSummary, summaryLine, noteText };
-//   chip rows { tag, title, icon, isSelected, identifier, stateText }.
+//   chip rows { tag, title, icon, selected, identifier, stateText }.
 // clinic section: { titleText, roleSwitcherText, showsStaffReturn, staffReturnText, signedIn,
 //   accountSymbol, accountTitle, accountSubtitle, pillText, pillHighlighted, packagesTitle,
 //   packagesSubtitle, quizTitle, quizSubtitle }; tile rows { raw, identifier, title, symbol,

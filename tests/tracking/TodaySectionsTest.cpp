@@ -107,7 +107,7 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
         EXPECT_EQ(entry.flow, "None");
         EXPECT_EQ(entry.note, "");
     }
-    EXPECT_EQ(rowValues(*today.quickChips(), "isSelected"), (QStringList{"true", "false", "false", "false"}));
+    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"true", "false", "false", "false"}));
     EXPECT_EQ(today.checkInCard()["summaryLine"].toString(), core::localizedTag("Calm", AppLanguage::vi));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
@@ -128,7 +128,7 @@ TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
     TodayController today(device.store.get());
     device.fake.files.failWrites = true;
     EXPECT_FALSE(today.toggleQuickTag("Fatigue"));
-    EXPECT_EQ(rowValues(*today.quickChips(), "isSelected"), (QStringList{"false", "false", "false", "false"}));
+    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"false", "false", "false", "false"}));
     EXPECT_TRUE(device.store->journal().observations.empty());
     EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
 }
