@@ -159,10 +159,8 @@ QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action ac
         status = AppointmentStatus::cancelled;
         break;
     }
-    const auto result = co_await services->repository().updateAppointmentStatus(shown->id, status, newDate);
-    if (!services || !result.ok())
-        co_return;
-    co_await services->refresh();
+    const auto ignored = co_await services->updateAppointmentStatus(shown->id, status, newDate);
+    Q_UNUSED(ignored);
 }
 
 } // namespace vessora::clinic_customer

@@ -235,12 +235,9 @@ QCoro::Task<> ClinicBookingController::submit()
                                      .clinicianName = slot->clinicianName,
                                      .roomName = slot->roomName,
                                      .notes = m_notes};
-    auto booked = co_await services->repository().bookAppointment(draft);
+    auto booked = co_await services->bookAppointment(draft);
     if (!self || !services || !booked.ok())
         co_return; // a refused booking is dropped silently; the button comes back
-    co_await services->refresh();
-    if (!self)
-        co_return;
     m_booked = std::move(booked).value();
     emit bannerChanged();
     emit bookingConfirmed();

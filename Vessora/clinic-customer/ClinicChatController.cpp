@@ -109,12 +109,9 @@ QCoro::Task<> ClinicChatController::send()
     if (!hold)
         co_return;
     QPointer<ClinicChatController> self(this);
-    const auto sent = co_await services->repository().sendMessage(m_threadID, m_draftText, m_markUrgent);
+    const auto sent = co_await services->sendMessage(m_threadID, m_draftText, m_markUrgent);
     if (!self || !services || !sent.ok())
         co_return; // refused: the draft stays for another try
-    co_await services->refresh();
-    if (!self || !services)
-        co_return;
     const ChatMessage message = sent.value();
     const bool sameThread = m_threadID == message.threadID;
     setThreadID(message.threadID);

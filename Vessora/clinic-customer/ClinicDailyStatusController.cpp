@@ -117,7 +117,7 @@ QCoro::Task<> ClinicDailyStatusController::save()
                                                 .comfortLevel = m_comfortLevel,
                                                 .symptomsNote = m_note,
                                                 .shareWithClinic = m_shareWithClinic};
-    const auto result = co_await services->repository().submitDailyCheckIn(draft);
+    const auto result = co_await services->submitDailyCheckIn(draft);
     if (!self || !services)
         co_return;
     if (!result.ok()) {
@@ -129,9 +129,6 @@ QCoro::Task<> ClinicDailyStatusController::save()
         }
         co_return;
     }
-    co_await services->refresh();
-    if (!self)
-        co_return;
     setNote({});
     if (!m_savedBanner) {
         m_savedBanner = true;

@@ -136,7 +136,7 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
                                              .preferredPackageID = m_selectedPackageID,
                                              .preferredTimeframe = m_preferredTimeframe,
                                              .notes = m_notes};
-    const auto result = co_await services->repository().submitPreRegistration(draft);
+    const auto result = co_await services->submitPreRegistration(draft);
     if (!self || !services)
         co_return;
     if (!result.ok()) {
@@ -145,9 +145,6 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
                                             : QT_TRID_NOOP("clinic.prereg.error_validation")));
         co_return;
     }
-    co_await services->refresh();
-    if (!self)
-        co_return;
     if (assign(m_submittedBanner, true))
         emit submittedBannerChanged();
     setPreferredTimeframe({});

@@ -129,10 +129,8 @@ QCoro::Task<> CarePlansController::toggle(QString planID, QString itemID)
     QPointer<ClinicServices> services = clinic();
     if (!services)
         co_return;
-    const auto result = co_await services->repository().toggleCareChecklistItem(planID, itemID);
-    if (!services || !result.ok())
-        co_return;
-    co_await services->refresh();
+    const auto ignored = co_await services->toggleCareChecklistItem(planID, itemID);
+    Q_UNUSED(ignored);
 }
 
 QCoro::Task<> CarePlansController::addNote(QString planID)
@@ -142,11 +140,8 @@ QCoro::Task<> CarePlansController::addNote(QString planID)
         co_return;
     QPointer<CarePlansController> self(this);
     const QString note = m_drafts.value(planID);
-    const auto result = co_await services->repository().addCareFollowUp(planID, note);
+    const auto result = co_await services->addCareFollowUp(planID, note);
     if (!self || !services || !result.ok())
-        co_return;
-    co_await services->refresh();
-    if (!self)
         co_return;
     m_drafts.insert(planID, QString());
     refresh();

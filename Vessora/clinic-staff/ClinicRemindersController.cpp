@@ -138,13 +138,12 @@ QCoro::Task<> ClinicRemindersController::toggle(QString reminderID)
     if (!services)
         co_return;
     QPointer<ClinicRemindersController> self(this);
-    const auto result = co_await services->repository().toggleReminderCompleted(reminderID);
+    const auto result = co_await services->toggleReminderCompleted(reminderID);
     if (!services || !result.ok())
         co_return;
     // A reminder that is done no longer needs its notification.
     if (result.value().completed && self && self->m_store && self->m_store->platform().notifications)
         self->m_store->platform().notifications->removePending({ClinicServices::reminderNotificationID(reminderID)});
-    co_await services->refresh();
 }
 
 void ClinicRemindersController::startSchedule(const QString &reminderID)
@@ -239,11 +238,8 @@ QCoro::Task<> ClinicRemindersController::save()
     draft.title = m_newTitle;
     draft.detail = m_newDetail;
     draft.dueDate = m_newDueDate;
-    const auto result = co_await services->repository().addReminder(draft);
-    if (!self || !services || !result.ok())
-        co_return;
-    co_await services->refresh();
-    if (self)
+    const auto result = co_await services->addReminder(draft);
+    if (self && services && result.ok())
         setShowAddSheet(false);
 }
 

@@ -173,7 +173,7 @@ QCoro::Task<> CustomerStatusController::save()
     QPointer<CustomerStatusController> self(this);
     const QString id = m_editing->id;
     setSaveErrorKey(QString());
-    const auto result = co_await services->repository().updateCustomerStatus(id, m_editStatus, m_editNotes);
+    const auto result = co_await services->updateCustomerStatus(id, m_editStatus, m_editNotes);
     if (!self || !services)
         co_return;
     if (!result.ok()) {
@@ -181,9 +181,6 @@ QCoro::Task<> CustomerStatusController::save()
         setSaveErrorKey(QStringLiteral("clinic.crm.save_failed"));
         co_return;
     }
-    co_await services->refresh();
-    if (!self)
-        co_return;
     if (m_editing && m_editing->id == id) {
         m_editing.reset();
         emit editingChanged();

@@ -84,11 +84,8 @@ QCoro::Task<> OrderStatusController::send(QString orderID, OrderChange change)
     QPointer<ClinicServices> services = clinic();
     if (!services)
         co_return;
-    const auto result =
-        co_await services->repository().updateOrderProgress(orderID, change.status, change.completedSessions);
-    if (!services || !result.ok())
-        co_return;
-    co_await services->refresh();
+    const auto ignored = co_await services->updateOrderProgress(orderID, change.status, change.completedSessions);
+    Q_UNUSED(ignored);
 }
 
 } // namespace vessora::clinic_staff

@@ -90,11 +90,9 @@ QCoro::Task<> StaffQueueController::confirm(QString appointmentID)
     QPointer<ClinicServices> services = clinic();
     if (!services)
         co_return;
-    const auto result =
-        co_await services->repository().updateAppointmentStatus(appointmentID, AppointmentStatus::confirmed, std::nullopt);
-    if (!services || !result.ok())
-        co_return;
-    co_await services->refresh();
+    const auto ignored =
+        co_await services->updateAppointmentStatus(appointmentID, AppointmentStatus::confirmed, std::nullopt);
+    Q_UNUSED(ignored);
 }
 
 } // namespace vessora::clinic_staff

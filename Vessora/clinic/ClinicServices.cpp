@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace vessora::clinic {
 
 namespace {
@@ -264,6 +266,83 @@ QCoro::Task<> ClinicServices::signOut()
     setSession(std::nullopt);
     setPreviewPersonalTracker(false);
     co_await refresh();
+}
+
+namespace {
+
+// Awaits a write and, when it was stored and the facade still exists, the refresh that shows
+// it; hands back the write's result either way.
+template<typename T>
+QCoro::Task<ClinicResult<T>> refreshedAfter(QPointer<ClinicServices> services, QCoro::Task<ClinicResult<T>> write)
+{
+    auto result = co_await std::move(write);
+    if (services && result.ok())
+        co_await services->refresh();
+    co_return result;
+}
+
+} // namespace
+
+QCoro::Task<ClinicResult<PreRegistration>> ClinicServices::submitPreRegistration(PreRegistrationDraft draft)
+{
+    return refreshedAfter(this, m_repository->submitPreRegistration(std::move(draft)));
+}
+
+QCoro::Task<ClinicResult<ClinicAppointment>> ClinicServices::bookAppointment(BookingDraft draft)
+{
+    return refreshedAfter(this, m_repository->bookAppointment(std::move(draft)));
+}
+
+QCoro::Task<ClinicResult<ClinicAppointment>>
+ClinicServices::updateAppointmentStatus(QString appointmentID, AppointmentStatus status,
+                                        std::optional<QDateTime> scheduledAt)
+{
+    return refreshedAfter(this, m_repository->updateAppointmentStatus(std::move(appointmentID), status,
+                                                                      std::move(scheduledAt)));
+}
+
+QCoro::Task<ClinicResult<ChatMessage>> ClinicServices::sendMessage(std::optional<QString> threadID, QString body,
+                                                                   bool isUrgent)
+{
+    return refreshedAfter(this, m_repository->sendMessage(std::move(threadID), std::move(body), isUrgent));
+}
+
+QCoro::Task<ClinicResult<DailyClinicCheckIn>> ClinicServices::submitDailyCheckIn(DailyClinicCheckInDraft draft)
+{
+    return refreshedAfter(this, m_repository->submitDailyCheckIn(std::move(draft)));
+}
+
+QCoro::Task<ClinicResult<CustomerProfileRecord>>
+ClinicServices::updateCustomerStatus(QString customerID, CustomerPipelineStatus status, QString staffNotes)
+{
+    return refreshedAfter(this,
+                          m_repository->updateCustomerStatus(std::move(customerID), status, std::move(staffNotes)));
+}
+
+QCoro::Task<ClinicResult<ClinicOrder>> ClinicServices::updateOrderProgress(QString orderID, OrderStatus status,
+                                                                           qint64 completedSessions)
+{
+    return refreshedAfter(this, m_repository->updateOrderProgress(std::move(orderID), status, completedSessions));
+}
+
+QCoro::Task<ClinicResult<CarePlan>> ClinicServices::toggleCareChecklistItem(QString planID, QString itemID)
+{
+    return refreshedAfter(this, m_repository->toggleCareChecklistItem(std::move(planID), std::move(itemID)));
+}
+
+QCoro::Task<ClinicResult<CarePlan>> ClinicServices::addCareFollowUp(QString planID, QString note)
+{
+    return refreshedAfter(this, m_repository->addCareFollowUp(std::move(planID), std::move(note)));
+}
+
+QCoro::Task<ClinicResult<ClinicReminder>> ClinicServices::toggleReminderCompleted(QString reminderID)
+{
+    return refreshedAfter(this, m_repository->toggleReminderCompleted(std::move(reminderID)));
+}
+
+QCoro::Task<ClinicResult<ClinicReminder>> ClinicServices::addReminder(ClinicReminderDraft draft)
+{
+    return refreshedAfter(this, m_repository->addReminder(std::move(draft)));
 }
 
 QCoro::Task<> ClinicServices::switchRole(ClinicRole role)

@@ -77,7 +77,7 @@ public:
 
     ClinicServiceConfig config() const { return m_config; }
     ClinicBuildMode buildMode() const { return m_buildMode; }
-    // Screens call the changing operations here and then await refresh().
+    // Screens read through it; they change data through the write methods below.
     ClinicRepository &repository() const { return *m_repository; }
     // The current moment of the platform clock the facade was built with (the system time
     // without one), so screens reckon "today" and "now" by the same clock as the store.
@@ -139,6 +139,26 @@ public:
     // The debug role switch (internal mock build only). On success takes the new session (none
     // for guest), ends the preview and refreshes; a refusal only sets bannerError.
     QCoro::Task<> switchRole(ClinicRole role);
+
+    // The writes: each goes through the repository and, when the change is stored and the facade
+    // still exists, awaits refresh() before handing back the repository's result; a refusal is
+    // handed back unchanged and refreshes nothing.
+    QCoro::Task<ClinicResult<PreRegistration>> submitPreRegistration(PreRegistrationDraft draft);
+    QCoro::Task<ClinicResult<ClinicAppointment>> bookAppointment(BookingDraft draft);
+    QCoro::Task<ClinicResult<ClinicAppointment>>
+    updateAppointmentStatus(QString appointmentID, AppointmentStatus status, std::optional<QDateTime> scheduledAt);
+    QCoro::Task<ClinicResult<ChatMessage>> sendMessage(std::optional<QString> threadID, QString body, bool isUrgent);
+    QCoro::Task<ClinicResult<DailyClinicCheckIn>> submitDailyCheckIn(DailyClinicCheckInDraft draft);
+    QCoro::Task<ClinicResult<CustomerProfileRecord>> updateCustomerStatus(QString customerID,
+                                                                          CustomerPipelineStatus status,
+                                                                          QString staffNotes);
+    QCoro::Task<ClinicResult<ClinicOrder>> updateOrderProgress(QString orderID, OrderStatus status,
+                                                               qint64 completedSessions);
+    QCoro::Task<ClinicResult<CarePlan>> toggleCareChecklistItem(QString planID, QString itemID);
+    QCoro::Task<ClinicResult<CarePlan>> addCareFollowUp(QString planID, QString note);
+    QCoro::Task<ClinicResult<ClinicReminder>> toggleReminderCompleted(QString reminderID);
+    QCoro::Task<ClinicResult<ClinicReminder>> addReminder(ClinicReminderDraft draft);
+
     // Asks for notification permission and schedules a one-shot notification for the reminder
     // ("lumae.clinic.rem." + id) at the later of its due date and now + 60 s, to the minute;
     // reminderNotificationNote gets the outcome text in `language`. Never fails.
