@@ -364,8 +364,11 @@ protected:
             ++p;
         const char *digits = p;
         qint64 value = 0;
-        while (p < m_end && *p >= '0' && *p <= '9')
-            value = value * 10 + (*p++ - '0');
+        // Digits past the 18th are only counted: adding them in could overflow.
+        for (; p < m_end && *p >= '0' && *p <= '9'; ++p) {
+            if (p - digits < 18)
+                value = value * 10 + (*p - '0');
+        }
         const auto count = p - digits;
         if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
             return false;
