@@ -64,7 +64,7 @@ ClinicScreenFrame {
                     color: LUMAEPalette.ink
                 }
             }
-            ClinicSwitch {
+            LUMAESwitch {
                 objectName: "dailyClinicShareToggle"
                 checked: view.controller.shareWithClinic
                 Accessible.name: qsTrId("clinic.daily.share_toggle_title")

@@ -28,6 +28,7 @@ ClinicScreenFrame {
         Layout.fillWidth: true
         implicitHeight: strip.implicitHeight + 2 * LUMAESpacing.xxxSmall
         contentWidth: strip.implicitWidth
+        LUMAEWheelScroll.horizontal: true
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds

@@ -43,7 +43,7 @@ class LUMAEWheelScroll : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Attached only: LUMAEWheelScroll.horizontal")
-    QML_ATTACHED(LUMAEWheelScrollAttached)
+    QML_ATTACHED(vessora::design::LUMAEWheelScrollAttached)
 public:
     static LUMAEWheelScrollAttached *qmlAttachedProperties(QObject *object)
     {

@@ -99,6 +99,7 @@ ColumnLayout {
     Flickable {
         id: row
         objectName: "servicePackagesCarousel"
+        LUMAEWheelScroll.horizontal: true
         Layout.fillWidth: true
         implicitHeight: cards.implicitHeight + LUMAESpacing.xxSmall + 18
         contentWidth: cards.implicitWidth + 2 * LUMAESpacing.xLarge

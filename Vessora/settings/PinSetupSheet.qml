@@ -6,17 +6,24 @@ import Vessora.Design
 import Vessora.Settings
 
 // The PIN set-up sheet: a new six-digit PIN typed twice, saved through the journal store.
-// Every way out (save, cancel, a tap outside, Escape) empties both fields.
+// Every way out (save, cancel, a tap outside, Escape) empties both fields. The first field
+// has the keyboard when the sheet opens; Return or Enter saves once the save is allowed.
 Popup {
     id: sheet
     objectName: "pinSetupSheet"
 
     required property PinSetupController controller
 
+    function save() {
+        if (sheet.controller.canSave)
+            sheet.controller.save()
+    }
+
     modal: true
     visible: controller.shown
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (controller.shown) controller.dismissed()
+    onOpened: createField.forceActiveFocus()
     x: 0
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 0
@@ -31,6 +38,8 @@ Popup {
         anchors.fill: parent
         anchors.margins: LUMAESpacing.xLarge
         spacing: LUMAESpacing.medium
+        Keys.onReturnPressed: sheet.save()
+        Keys.onEnterPressed: sheet.save()
         RowLayout {
             Layout.fillWidth: true
             Text {
@@ -47,6 +56,10 @@ Popup {
                 implicitHeight: 34
                 Accessible.name: cancelLabel.text
                 onClicked: sheet.controller.cancel()
+                LUMAEFocusRing {
+                    pressKeys: true
+                    onActivated: sheet.controller.cancel()
+                }
                 Text {
                     id: cancelLabel
                     anchors.verticalCenter: parent.verticalCenter
@@ -71,34 +84,25 @@ Popup {
                 id: fields
                 width: parent.width
                 spacing: 0
-                TextField {
+                LUMAEPinField {
+                    id: createField
                     objectName: "settingsCreatePIN"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("settings.pin_create")
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    font: LUMAEType.body
-                    color: LUMAEPalette.ink
                     background: null
                     padding: LUMAESpacing.medium
                     text: sheet.controller.pin
                     onTextEdited: sheet.controller.pin = text
-                    Accessible.name: placeholderText
                 }
                 SettingsHairline {}
-                TextField {
+                LUMAEPinField {
                     objectName: "settingsConfirmPIN"
                     Layout.fillWidth: true
                     placeholderText: qsTrId("settings.pin_confirm")
-                    echoMode: TextInput.Password
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    font: LUMAEType.body
-                    color: LUMAEPalette.ink
                     background: null
                     padding: LUMAESpacing.medium
                     text: sheet.controller.confirmation
                     onTextEdited: sheet.controller.confirmation = text
-                    Accessible.name: placeholderText
                 }
             }
         }
@@ -108,7 +112,12 @@ Popup {
             implicitHeight: 48
             enabled: sheet.controller.canSave
             Accessible.name: saveLabel.text
-            onClicked: sheet.controller.save()
+            onClicked: sheet.save()
+            LUMAEFocusRing {
+                cornerRadius: parent.height / 2
+                pressKeys: true
+                onActivated: sheet.save()
+            }
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2

@@ -25,4 +25,8 @@ AbstractButton {
         }
         LUMAESymbol { name: "chevron.right"; pointSize: LUMAEType.caption.pixelSize; color: LUMAEPalette.mauve }
     }
+    LUMAEFocusRing {
+        pressKeys: true
+        onActivated: row.clicked()
+    }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -20,7 +19,7 @@ RowLayout {
         color: LUMAEPalette.ink
         wrapMode: Text.Wrap
     }
-    Switch {
+    LUMAESwitch {
         id: control
         objectName: row.objectName + "Switch"
         checked: row.stored

@@ -19,4 +19,8 @@ AbstractButton {
         opacity: button.down ? 0.6 : 1
         verticalAlignment: Text.AlignVCenter
     }
+    LUMAEFocusRing {
+        pressKeys: true
+        onActivated: button.clicked()
+    }
 }

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 
 // A masked PIN field of the onboarding PIN step, drawn flat inside its section.
-TextField {
+LUMAEPinField {
     Layout.fillWidth: true
     Layout.preferredHeight: 48
     leftPadding: LUMAESpacing.large

@@ -22,7 +22,7 @@ Item {
         font: LUMAEType.body
         color: LUMAEPalette.ink
     }
-    JournalSwitch {
+    LUMAESwitch {
         id: toggle
         anchors.right: parent.right
         anchors.rightMargin: LUMAESpacing.large

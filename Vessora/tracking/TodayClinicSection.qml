@@ -334,6 +334,7 @@ Column {
     Flickable {
         id: carousel
         objectName: "todayClinicCarousel"
+        LUMAEWheelScroll.horizontal: true
         width: parent.width
         height: tiles.height + 2 * LUMAESpacing.xxxSmall
         contentWidth: tiles.width

@@ -11,6 +11,8 @@
 #include "core/UpdateManager.h"
 #include "support/FakePlatform.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
@@ -116,6 +118,9 @@ public:
                 device->fake.files.failWrites = fail;
         }
     }
+
+    // Puts text on the clipboard, for a paste into a field.
+    Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).
     Q_INVOKABLE void reset() { m_devices.clear(); }

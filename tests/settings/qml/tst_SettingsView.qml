@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.Settings
 
 Item {
@@ -95,6 +96,72 @@ Item {
             scrollTo(view, lock)
             mouseClick(lock)
             verify(view.store.locked)
+        }
+
+        function test_pinSheetByKeyboard() {
+            const view = makeView({ language: "en" })
+            const setup = child(view, "setupPIN")
+            scrollTo(view, setup)
+            mouseClick(setup)
+            const sheet = findChild(view, "pinSetupSheet")
+            tryCompare(sheet, "opened", true)
+            const create = findChild(sheet.contentItem, "settingsCreatePIN")
+            const confirm = findChild(sheet.contentItem, "settingsConfirmPIN")
+            // The first field has the keyboard as the sheet opens; Tab goes on to the second.
+            tryVerify(() => create.activeFocus)
+            for (const key of [Qt.Key_2, Qt.Key_4, Qt.Key_6, Qt.Key_8, Qt.Key_1, Qt.Key_0])
+                keyClick(key)
+            // Return before the confirmation matches saves nothing.
+            keyClick(Qt.Key_Return)
+            verify(!view.store.hasPIN)
+            keyClick(Qt.Key_Tab)
+            verify(confirm.activeFocus)
+            verify(findChild(confirm, "focusRing").visible)
+            for (const key of [Qt.Key_2, Qt.Key_4, Qt.Key_6, Qt.Key_8, Qt.Key_1, Qt.Key_0])
+                keyClick(key)
+            compare(sheet.controller.confirmation, "246810")
+            keyClick(Qt.Key_Return)
+            verify(view.store.hasPIN)
+            verify(!sheet.controller.shown)
+        }
+
+        function test_pinSheetReadsInDark() {
+            Appearance.dark = true
+            const view = makeView({ language: "en" })
+            view.pinSetup.open()
+            const sheet = findChild(view, "pinSetupSheet")
+            tryCompare(sheet, "opened", true)
+            for (const name of ["settingsCreatePIN", "settingsConfirmPIN"]) {
+                const field = findChild(sheet.contentItem, name)
+                // The placeholder is the body ink, half strong: legible on the dark card.
+                const placeholder = field.placeholderTextColor
+                verify(placeholder.a >= 0.5, name)
+                verify(Qt.colorEqual(Qt.rgba(placeholder.r, placeholder.g, placeholder.b, 1), LUMAEPalette.ink), name)
+            }
+            Appearance.dark = false
+        }
+
+        function test_switchRowsReadOnAndOff_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+
+        function test_switchRowsReadOnAndOff(data) {
+            Appearance.dark = data.dark
+            const view = makeView({ language: "en" })
+            const toggle = child(view, "hormonalToggleSwitch")
+            scrollTo(view, toggle)
+            const track = findChild(toggle, "switchTrack")
+            const wasOn = toggle.checked
+            const writes = fixture.journalWrites()
+            mouseClick(toggle)
+            compare(toggle.checked, !wasOn)
+            compare(fixture.journalWrites(), writes + 1)
+            // On is the fixed plum in both schemes, never the window palette's dark.
+            if (toggle.checked)
+                tryCompare(track, "color", LUMAEPalette.plumFixed)
+            else
+                verify(!Qt.colorEqual(track.color, LUMAEPalette.plumFixed))
+            Appearance.dark = false
         }
 
         function test_reportEntryShowsDraftAndQueue_data() {

@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Design
+import Vessora.App
+import Vessora.Settings
+import Vessora.Tracking
+
+// The three PIN fields (lock screen, onboarding's PIN step, the settings PIN sheet) take the
+// ASCII digits 0-9 only, at most six, whether typed or pasted; a paste with anything else in
+// it is refused whole.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: lockComponent
+        LockView { anchors.fill: parent }
+    }
+    Component {
+        id: onboardingComponent
+        OnboardingPinStep {
+            width: scene.width
+            controller: OnboardingController {}
+        }
+    }
+    Component {
+        id: sheetComponent
+        PinSetupSheet { controller: PinSetupController {} }
+    }
+
+    TestCase {
+        name: "PinFields"
+        when: windowShown
+
+        // The field of each screen, built on a store of its own.
+        function field(screen) {
+            const store = fixture.makeController({}).store
+            if (screen === "lock") {
+                const view = createTemporaryObject(lockComponent, scene, { store: store })
+                return findChild(view, "unlockPIN")
+            }
+            if (screen === "onboarding") {
+                const step = createTemporaryObject(onboardingComponent, scene)
+                step.controller.store = store
+                step.controller.usePIN = true
+                return findChild(step, "createPIN")
+            }
+            const sheet = createTemporaryObject(sheetComponent, scene)
+            sheet.controller.store = store
+            sheet.controller.open()
+            tryCompare(sheet, "opened", true)
+            return findChild(sheet.contentItem, "settingsCreatePIN")
+        }
+
+        function test_digitsOnlyAtMostSix_data() {
+            const inputs = [
+                { name: "six typed digits", typed: "246810", expected: "246810" },
+                { name: "a seventh typed digit", typed: "2468107", expected: "246810" },
+                { name: "typed letters and signs", typed: "2a4-6 8", expected: "2468" },
+                { name: "pasted digits", pasted: "135790", expected: "135790" },
+                { name: "pasted beyond six", pasted: "987654321", expected: "987654" },
+                { name: "pasted with a letter", pasted: "12ab34", expected: "" },
+                { name: "pasted with a space", pasted: "123 456", expected: "" },
+                { name: "pasted Arabic-Indic digits", pasted: "\u0661\u0662\u0663\u0664\u0665\u0666", expected: "" },
+                { name: "pasted full-width digits", pasted: "\uff11\uff12\uff13\uff14\uff15\uff16", expected: "" },
+                { name: "pasted superscripts", pasted: "\u00b9\u00b2\u00b3", expected: "" },
+            ]
+            const rows = []
+            for (const screen of ["lock", "onboarding", "settings"]) {
+                for (const input of inputs)
+                    rows.push(Object.assign({ tag: screen + ": " + input.name, screen: screen }, input))
+            }
+            return rows
+        }
+
+        function test_digitsOnlyAtMostSix(data) {
+            const input = field(data.screen)
+            verify(input, data.screen)
+            verify(input.visible)
+            // A number pad where the platform has one, nothing remembered or predicted.
+            verify(input.inputMethodHints & Qt.ImhDigitsOnly)
+            verify(input.inputMethodHints & Qt.ImhSensitiveData)
+            verify(input.inputMethodHints & Qt.ImhNoPredictiveText)
+            compare(input.echoMode, TextInput.Password)
+            input.forceActiveFocus()
+            if (data.typed !== undefined) {
+                for (const c of data.typed)
+                    keyClick(c)
+            } else {
+                fixture.setClipboardText(data.pasted)
+                input.paste()
+            }
+            compare(input.text, data.expected)
+        }
+    }
+}
