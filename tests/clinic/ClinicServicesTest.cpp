@@ -1,5 +1,6 @@
 // The clinic facade: its start, the refresh order with failing lists, sign-in, sign-out, the
-// role switch with the staff shell flag, change-only notifications and reminder notifications.
+// role switch with the staff shell flag, writes and their refresh, change-only notifications and
+// reminder notifications.
 #include "ClinicTestSupport.h"
 #include "RecordingRepository.h"
 
@@ -8,6 +9,8 @@
 #include "clinic/RemoteClinicRepository.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +241,72 @@ TEST(ClinicServices, SignOutClearsEvenWhenTheRepositoryRefuses)
     EXPECT_TRUE(h.services->customers().isEmpty());
     EXPECT_TRUE(h.services->chatThreads().isEmpty());
     EXPECT_EQ(h.services->packages().size(), 4);
+}
+
+TEST(ClinicServices, AStoredWriteRefreshesTheListsAndARefusedOneDoesNot)
+{
+    using Write = std::function<bool(ClinicServices &)>; // starts one write, gives whether it was stored
+    struct Case {
+        QString operation;
+        Write write;
+    };
+    const auto planOf = [](ClinicServices &s) { return s.carePlans().first(); };
+    const QList<Case> cases = {
+        {"updateAppointmentStatus",
+         [](ClinicServices &s) {
+             return await(s.updateAppointmentStatus(s.appointments().first().id, AppointmentStatus::confirmed,
+                                                    std::nullopt))
+                 .ok();
+         }},
+        {"updateCustomerStatus",
+         [](ClinicServices &s) {
+             return await(s.updateCustomerStatus(s.customers().first().id, CustomerPipelineStatus::followUp, "Called"))
+                 .ok();
+         }},
+        {"updateOrderProgress",
+         [](ClinicServices &s) {
+             return await(s.updateOrderProgress(s.orders().first().id, OrderStatus::completed,
+                                                s.orders().first().totalSessions))
+                 .ok();
+         }},
+        {"toggleCareChecklistItem",
+         [planOf](ClinicServices &s) {
+             return await(s.toggleCareChecklistItem(planOf(s).id, planOf(s).instructions.first().id)).ok();
+         }},
+        {"addCareFollowUp",
+         [planOf](ClinicServices &s) { return await(s.addCareFollowUp(planOf(s).id, "Feeling better")).ok(); }},
+        {"toggleReminderCompleted",
+         [](ClinicServices &s) { return await(s.toggleReminderCompleted(s.reminders().first().id)).ok(); }},
+        {"addReminder",
+         [](ClinicServices &s) {
+             ClinicReminderDraft draft;
+             draft.title = "Call back";
+             draft.dueDate = fixedNow().addDays(2);
+             return await(s.addReminder(draft)).ok();
+         }},
+    };
+    const QStringList refreshCalls{"listPackages",    "listPreRegistrations", "listAppointments", "listChatThreads",
+                                   "listVisitHistory", "listDailyCheckIns",   "listOrders",       "listCarePlans",
+                                   "listCustomers",    "listReminders"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.operation.toStdString());
+        Harness h;
+        await(h.services->switchRole(ClinicRole::manager));
+        ASSERT_TRUE(h.services->showsStaffShell());
+
+        h.repo->calls.clear();
+        h.repo->failing = {c.operation};
+        EXPECT_FALSE(c.write(*h.services));
+        EXPECT_EQ(h.repo->calls, QStringList{c.operation}) << "no refresh after a refusal";
+
+        h.repo->calls.clear();
+        h.repo->failing.clear();
+        QObject context;
+        QStringList *changed = watchLists(*h.services, &context);
+        EXPECT_TRUE(c.write(*h.services));
+        EXPECT_EQ(h.repo->calls, QStringList{c.operation} + refreshCalls);
+        EXPECT_FALSE(changed->isEmpty()) << "the stored change shows in the lists";
+    }
 }
 
 TEST(ClinicServices, RemotePlaceholderKeepsTheCatalogueAndRefusesTheSwitch)
