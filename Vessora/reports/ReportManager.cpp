@@ -4,65 +4,36 @@
 #include "platform/ImageCodec.h"
 #include "platform/ImagePicker.h"
 #include "platform/PhotoLibrary.h"
-#include "platform/Reachability.h"
 #include "platform/ScreenshotEvents.h"
 #include "platform/ShareSheet.h"
 #include "platform/WindowCapture.h"
 #include "reports/ReportPayload.h"
+#include "reports/ReportTasks.h"
 
 #include <QPointer>
-#include <QSet>
 
 namespace vessora::reports {
 
 using core::AppLanguage;
 
-const char *const ReportManager::kToastSent = "report.toast.sent";
-const char *const ReportManager::kToastQueued = "report.toast.queued";
-const char *const ReportManager::kToastQueuedSent = "report.toast.queued_sent";
-const char *const ReportManager::kToastDraftSaved = "report.toast.draft_saved";
-const char *const ReportManager::kToastDraftFailed = "report.toast.draft_failed";
-const char *const ReportManager::kToastQueueFailed = "report.toast.queue_failed";
-const char *const ReportManager::kToastSavedPhotos = "report.toast.saved_photos";
-const char *const ReportManager::kToastPhotosDenied = "report.toast.photos_denied";
-
-namespace {
-
-AppLanguage languageFromRaw(const QString &raw)
-{
-    return core::appLanguageFromRaw(raw).value_or(AppLanguage::vi);
-}
-
-} // namespace
-
 ReportManager::ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
     , m_storage(platform.files)
-    , m_uploader(platform.http, std::move(config))
+    , m_toasts(platform.clock)
+    , m_outbox(platform, std::move(config), m_storage, m_toasts)
 {
-    m_storage.ensureFolder();
     m_hasDraft = m_storage.draftExists();
-    m_queuedCount = int(m_storage.loadQueue().size());
 
     connect(&m_formScreenshots, &ReportShotsModel::countChanged, this, &ReportManager::updateCanSend);
     if (m_platform.screenshots) {
         connect(m_platform.screenshots, &platform::ScreenshotEvents::screenshotTaken, this,
                 [this] { handleScreenshotNotification(now()); });
     }
-    if (m_platform.reachability) {
-        connect(m_platform.reachability, &platform::Reachability::pathUpdated, this, &ReportManager::handlePathUpdate);
-        m_platform.reachability->start();
-    }
-}
-
-std::optional<std::chrono::milliseconds> ReportManager::retryDelay(int attempts)
-{
-    using namespace std::chrono_literals;
-    if (attempts > 4)
-        return std::nullopt;
-    static constexpr std::chrono::milliseconds delays[] = {5s, 15s, 45s, 120s};
-    return delays[std::clamp(attempts, 0, 3)];
+    connect(&m_toasts, &ReportToasts::toastChanged, this, &ReportManager::toastChanged);
+    connect(&m_outbox, &ReportOutbox::queuedCountChanged, this, &ReportManager::queuedCountChanged);
+    connect(&m_outbox, &ReportOutbox::lastSentFolderChanged, this, &ReportManager::lastSentFolderChanged);
+    connect(&m_outbox, &ReportOutbox::lastKnownLanguageChanged, this, &ReportManager::lastKnownLanguageChanged);
 }
 
 // --- Fields -----------------------------------------------------------------------------------
@@ -149,14 +120,6 @@ void ReportManager::setIsSending(bool sending)
     updateCanSend();
 }
 
-void ReportManager::setToast(const std::optional<ReportToast> &toast)
-{
-    if (m_toast == toast)
-        return;
-    m_toast = toast;
-    emit toastChanged();
-}
-
 void ReportManager::setCurrentScreen(const QString &screen)
 {
     if (m_currentScreen == screen)
@@ -171,36 +134,6 @@ void ReportManager::setHasDraft(bool value)
         return;
     m_hasDraft = value;
     emit hasDraftChanged();
-}
-
-void ReportManager::setQueuedCount(int count)
-{
-    if (m_queuedCount == count)
-        return;
-    m_queuedCount = count;
-    emit queuedCountChanged();
-}
-
-void ReportManager::setLastSentFolder(const std::optional<QString> &folder)
-{
-    if (m_lastSentFolder == folder)
-        return;
-    m_lastSentFolder = folder;
-    emit lastSentFolderChanged();
-}
-
-void ReportManager::setLastKnownLanguage(AppLanguage language)
-{
-    if (m_lastKnownLanguage == language)
-        return;
-    m_lastKnownLanguage = language;
-    emit lastKnownLanguageChanged();
-}
-
-void ReportManager::setLastKnownLanguageRaw(const QString &raw)
-{
-    if (const auto language = core::appLanguageFromRaw(raw))
-        setLastKnownLanguage(*language);
 }
 
 bool ReportManager::canSend() const
@@ -242,23 +175,22 @@ void ReportManager::updateCanSend()
 
 QDateTime ReportManager::now() const
 {
-    return m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
+    return clockNow(m_platform.clock);
 }
 
 QCoro::Task<> ReportManager::sleep(std::chrono::milliseconds duration)
 {
-    if (m_platform.clock)
-        co_await m_platform.clock->sleep(duration);
+    return clockSleep(m_platform.clock, duration);
 }
 
 void ReportManager::detach(QCoro::Task<> &&task)
 {
-    QCoro::connect(std::move(task), this, [] {});
+    detachTask(this, std::move(task));
 }
 
 void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage language)
 {
-    showToast(core::localized(QString::fromLatin1(key), language), isWarning);
+    m_toasts.showKeyed(key, isWarning, language);
 }
 
 QList<CapturedScreenshot> ReportManager::draftImages(const ReportDraft &draft) const
@@ -273,22 +205,6 @@ QList<CapturedScreenshot> ReportManager::draftImages(const ReportDraft &draft) c
 }
 
 // --- Toasts and presentation --------------------------------------------------------------------
-
-void ReportManager::showToast(const QString &message, bool isWarning)
-{
-    const quint64 generation = ++m_toastGeneration;
-    setToast(ReportToast{QUuid::createUuid(), message, isWarning});
-    detach(clearToastAfterDelay(generation));
-}
-
-QCoro::Task<> ReportManager::clearToastAfterDelay(quint64 generation)
-{
-    QPointer<ReportManager> self(this);
-    co_await sleep(kToastDuration);
-    if (!self || generation != m_toastGeneration)
-        co_return;
-    setToast(std::nullopt);
-}
 
 void ReportManager::openActionSheet()
 {
@@ -577,12 +493,10 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
         co_return;
     }
     QPointer<ReportManager> self(this);
-    const std::optional<QString> folder = co_await uploadPayload(*body);
+    const ReportOutbox::Delivery delivery = co_await m_outbox.deliver(*body);
     if (!self)
         co_return;
-    if (folder) {
-        setLastSentFolder(folder);
-    } else if (!enqueueReport(*body)) {
+    if (delivery == ReportOutbox::Delivery::notQueued) {
         // Not delivered and not queued: the form, its images and the draft stay.
         setIsSending(false);
         showKeyedToast(kToastQueueFailed, true, language);
@@ -593,7 +507,7 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
     setFormScreenshots({});
     setCapturedShots({});
     setShowReportForm(false);
-    if (folder) {
+    if (delivery == ReportOutbox::Delivery::sent) {
         showKeyedToast(kToastSent, false, language);
     } else {
         showKeyedToast(kToastQueued, true, language);
@@ -621,11 +535,6 @@ std::optional<QByteArray> ReportManager::buildPayload(ReportKind kind, const QSt
     input.createdAt = now();
     input.appInfo = m_platform.appInfo;
     return buildReportPayload(input);
-}
-
-QCoro::Task<std::optional<QString>> ReportManager::uploadPayload(QByteArray body) const
-{
-    return m_uploader.upload(std::move(body));
 }
 
 // --- Draft and queue ------------------------------------------------------------------------------
@@ -662,106 +571,9 @@ void ReportManager::deleteDraft()
     setHasDraft(m_storage.draftExists());
 }
 
-bool ReportManager::enqueueReport(const QByteArray &body)
-{
-    QList<QueuedReport> list = loadQueue();
-    list.append(QueuedReport{QUuid::createUuid(), body, now(), 0});
-    while (list.size() > ReportStorage::kQueueCapacity)
-        list.removeFirst();
-    return saveQueue(list);
-}
-
-bool ReportManager::saveQueue(const QList<QueuedReport> &list)
-{
-    const bool written = m_storage.writeQueue(list, now());
-    setQueuedCount(int(written ? list.size() : loadQueue().size()));
-    return written;
-}
-
-void ReportManager::scheduleRetry(AppLanguage language)
-{
-    const quint64 generation = ++m_retryGeneration;
-    const QList<QueuedReport> list = loadQueue();
-    if (list.isEmpty())
-        return;
-    const auto delay = retryDelay(list.first().attempts);
-    if (!delay)
-        return;
-    detach(flushAfterDelay(generation, *delay, language));
-}
-
-QCoro::Task<> ReportManager::flushAfterDelay(quint64 generation, std::chrono::milliseconds delay, AppLanguage language)
-{
-    QPointer<ReportManager> self(this);
-    co_await sleep(delay);
-    if (!self || generation != m_retryGeneration)
-        co_return;
-    co_await flushQueue(language);
-}
-
-QCoro::Task<> ReportManager::flushQueue(AppLanguage language)
-{
-    setLastKnownLanguage(language);
-    if (m_flushing)
-        co_return;
-    const QList<QueuedReport> list = loadQueue();
-    if (list.isEmpty()) {
-        setQueuedCount(0);
-        co_return;
-    }
-    m_flushing = true;
-    QPointer<ReportManager> self(this);
-    QSet<QUuid> delivered;
-    QHash<QUuid, int> failedAttempts;
-    for (const QueuedReport &entry : list) {
-        const std::optional<QString> folder = co_await uploadPayload(entry.payloadJSON);
-        if (!self)
-            co_return;
-        if (folder) {
-            setLastSentFolder(folder);
-            delivered.insert(entry.id);
-        } else {
-            failedAttempts.insert(entry.id, entry.attempts + 1);
-        }
-    }
-
-    // Write back into the queue as it is now: entries queued meanwhile stay, delivered ones go.
-    // When the file cannot be read any more, the entries of this flush are the queue.
-    QList<QueuedReport> merged;
-    for (QueuedReport entry : m_storage.readQueue().value_or(list)) {
-        if (delivered.contains(entry.id))
-            continue;
-        if (const auto attempts = failedAttempts.constFind(entry.id); attempts != failedAttempts.cend())
-            entry.attempts = *attempts;
-        merged.append(entry);
-    }
-    saveQueue(merged);
-    m_flushing = false;
-
-    // "Sent" only when nothing waits any more, reports queued during the flush included.
-    if (m_queuedCount == 0)
-        showKeyedToast(kToastQueuedSent, false, language);
-    if (!merged.isEmpty())
-        scheduleRetry(language);
-}
-
 void ReportManager::startFlushQueue(const QString &language)
 {
     detach(flushQueue(languageFromRaw(language)));
-}
-
-void ReportManager::handlePathUpdate(bool usable)
-{
-    if (!usable || m_queuedCount <= 0)
-        return;
-    detach(flushQueue(m_lastKnownLanguage));
-}
-
-void ReportManager::sceneBecameActive(AppLanguage language)
-{
-    setLastKnownLanguage(language);
-    if (m_queuedCount > 0)
-        detach(flushQueue(language));
 }
 
 } // namespace vessora::reports

@@ -17,9 +17,11 @@
 #include "reports/ReportConfig.h"
 #include "reports/ReportDraft.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportOutbox.h"
 #include "reports/ReportShotsModel.h"
 #include "reports/ReportStorage.h"
 #include "reports/ReportToast.h"
+#include "reports/ReportToasts.h"
 #include "reports/ReportUploader.h"
 #include "reports/ScreenshotCaptureGate.h"
 
@@ -78,19 +80,19 @@ class ReportManager : public QObject {
 public:
     static constexpr int kMaxShots = 8;
     static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
-    static constexpr std::chrono::milliseconds kToastDuration{4200};
+    static constexpr std::chrono::milliseconds kToastDuration = ReportToasts::kDuration;
     static constexpr std::chrono::milliseconds kHandOverDelay{220};
     static constexpr auto kInitialScreen = "Today";
 
     // Toast keys.
-    static const char *const kToastSent;
-    static const char *const kToastQueued;
-    static const char *const kToastQueuedSent;
-    static const char *const kToastDraftSaved;
-    static const char *const kToastDraftFailed;
-    static const char *const kToastQueueFailed;
-    static const char *const kToastSavedPhotos;
-    static const char *const kToastPhotosDenied;
+    static constexpr const char *kToastSent = ReportToasts::kSent;
+    static constexpr const char *kToastQueued = ReportToasts::kQueued;
+    static constexpr const char *kToastQueuedSent = ReportToasts::kQueuedSent;
+    static constexpr const char *kToastDraftSaved = ReportToasts::kDraftSaved;
+    static constexpr const char *kToastDraftFailed = ReportToasts::kDraftFailed;
+    static constexpr const char *kToastQueueFailed = ReportToasts::kQueueFailed;
+    static constexpr const char *kToastSavedPhotos = ReportToasts::kSavedPhotos;
+    static constexpr const char *kToastPhotosDenied = ReportToasts::kPhotosDenied;
 
     // Reads the draft flag and the queue count from the files, listens for screenshots and starts
     // watching the network. Uses the platform's files, clock, HTTP client, app info and the
@@ -98,7 +100,7 @@ public:
     ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent = nullptr);
 
     // The delay before the next timed flush for the first entry's attempts; none from 5 on.
-    static std::optional<std::chrono::milliseconds> retryDelay(int attempts);
+    static std::optional<std::chrono::milliseconds> retryDelay(int attempts) { return ReportOutbox::retryDelay(attempts); }
 
     // --- Fields -------------------------------------------------------------------------------
     const QList<CapturedScreenshot> &capturedShots() const { return m_capturedShots.shots(); }
@@ -120,20 +122,24 @@ public:
     ReportShotsModel *formScreenshotsModel() { return &m_formScreenshots; }
     bool cameFromActionSheet() const { return m_cameFromActionSheet; }
     bool isSending() const { return m_isSending; }
-    const std::optional<ReportToast> &toast() const { return m_toast; }
-    bool hasToast() const { return m_toast.has_value(); }
-    QString toastMessage() const { return m_toast ? m_toast->message : QString(); }
-    bool toastIsWarning() const { return m_toast && m_toast->isWarning; }
+    const std::optional<ReportToast> &toast() const { return m_toasts.toast(); }
+    bool hasToast() const { return toast().has_value(); }
+    QString toastMessage() const { return toast() ? toast()->message : QString(); }
+    bool toastIsWarning() const { return toast() && toast()->isWarning; }
     QString currentScreen() const { return m_currentScreen; }
     void setCurrentScreen(const QString &screen);
     bool hasDraft() const { return m_hasDraft; }
-    int queuedCount() const { return m_queuedCount; }
-    std::optional<QString> lastSentFolder() const { return m_lastSentFolder; }
-    QString lastSentFolderText() const { return m_lastSentFolder.value_or(QString()); }
-    core::AppLanguage lastKnownLanguage() const { return m_lastKnownLanguage; }
-    void setLastKnownLanguage(core::AppLanguage language);
-    QString lastKnownLanguageRaw() const { return core::rawValue(m_lastKnownLanguage); }
-    void setLastKnownLanguageRaw(const QString &raw);
+    int queuedCount() const { return m_outbox.queuedCount(); }
+    std::optional<QString> lastSentFolder() const { return m_outbox.lastSentFolder(); }
+    QString lastSentFolderText() const { return lastSentFolder().value_or(QString()); }
+    core::AppLanguage lastKnownLanguage() const { return m_outbox.lastKnownLanguage(); }
+    void setLastKnownLanguage(core::AppLanguage language) { m_outbox.setLastKnownLanguage(language); }
+    QString lastKnownLanguageRaw() const { return core::rawValue(lastKnownLanguage()); }
+    void setLastKnownLanguageRaw(const QString &raw)
+    {
+        if (const auto language = core::appLanguageFromRaw(raw))
+            setLastKnownLanguage(*language);
+    }
     bool canSend() const;
     bool canSaveDraft() const { return !m_isSending; }
     QString formTitleKey() const;
@@ -144,10 +150,10 @@ public:
     // The JPEG bytes of a captured or attached shot.
     std::optional<QByteArray> shotJpeg(const QUuid &id) const;
     const ReportStorage &storage() const { return m_storage; }
-    const ReportUploader &uploader() const { return m_uploader; }
+    const ReportUploader &uploader() const { return m_outbox.uploader(); }
 
     // --- Toasts and presentation --------------------------------------------------------------
-    void showToast(const QString &message, bool isWarning);
+    void showToast(const QString &message, bool isWarning) { m_toasts.show(message, isWarning); }
     Q_INVOKABLE void openActionSheet();
     Q_INVOKABLE void dismissThumbnail();
     Q_INVOKABLE void closeActionSheet(bool clearShots);
@@ -186,7 +192,7 @@ public:
     // --- Body and upload ----------------------------------------------------------------------
     std::optional<QByteArray> buildPayload(ReportKind kind, const QString &text,
                                            const QList<CapturedScreenshot> &shots, core::AppLanguage language) const;
-    QCoro::Task<std::optional<QString>> uploadPayload(QByteArray body) const;
+    QCoro::Task<std::optional<QString>> uploadPayload(QByteArray body) const { return m_outbox.upload(std::move(body)); }
 
     // --- Draft and queue ----------------------------------------------------------------------
     std::optional<ReportDraft> loadDraft() const { return m_storage.loadDraft(); }
@@ -195,21 +201,16 @@ public:
     Q_INVOKABLE void saveDraft(const QString &language);
     void saveDraft(core::AppLanguage language);
     void deleteDraft();
-    QList<QueuedReport> loadQueue() const { return m_storage.loadQueue(); }
-    // False when the queue could not be written (the report is then not queued).
-    bool enqueueReport(const QByteArray &body);
-    bool saveQueue(const QList<QueuedReport> &list);
-    void scheduleRetry(core::AppLanguage language);
-    // One flush at a time: a flush asked for while one runs only sets the language. At its end a
-    // flush merges its outcome into the queue file as it is then, by id, so reports queued in the
-    // meantime stay and delivered ones go.
-    QCoro::Task<> flushQueue(core::AppLanguage language);
+    // The offline queue is the outbox's (see there).
+    QList<QueuedReport> loadQueue() const { return m_outbox.loadQueue(); }
+    bool enqueueReport(const QByteArray &body) { return m_outbox.enqueue(body); }
+    bool saveQueue(const QList<QueuedReport> &list) { return m_outbox.saveQueue(list); }
+    void scheduleRetry(core::AppLanguage language) { m_outbox.scheduleRetry(language); }
+    QCoro::Task<> flushQueue(core::AppLanguage language) { return m_outbox.flush(language); }
     Q_INVOKABLE void startFlushQueue(const QString &language);
-    bool isFlushing() const { return m_flushing; }
-    // The network became usable or not.
-    void handlePathUpdate(bool usable);
-    // The scene became active: remember the language and flush when reports wait.
-    void sceneBecameActive(core::AppLanguage language);
+    bool isFlushing() const { return m_outbox.isFlushing(); }
+    void handlePathUpdate(bool usable) { m_outbox.handlePathUpdate(usable); }
+    void sceneBecameActive(core::AppLanguage language) { m_outbox.sceneBecameActive(language); }
 
 signals:
     void showFloatingThumbnailChanged();
@@ -235,10 +236,7 @@ private:
     void setShowFloatingThumbnail(bool show);
     void setCameFromActionSheet(bool value);
     void setIsSending(bool sending);
-    void setToast(const std::optional<ReportToast> &toast);
     void setHasDraft(bool value);
-    void setQueuedCount(int count);
-    void setLastSentFolder(const std::optional<QString> &folder);
     void updateCanSend();
     void setPickRefusedNames(const QString &names);
     // Attaches a picked image's JPEG while fewer than eight are attached.
@@ -251,13 +249,12 @@ private:
     void detach(QCoro::Task<> &&task);
 
     QCoro::Task<> autoHideAfterDelay(quint64 generation);
-    QCoro::Task<> clearToastAfterDelay(quint64 generation);
-    QCoro::Task<> flushAfterDelay(quint64 generation, std::chrono::milliseconds delay, core::AppLanguage language);
     QCoro::Task<> showAfterHandOver(bool form);
 
     platform::Platform m_platform;
     ReportStorage m_storage;
-    ReportUploader m_uploader;
+    ReportToasts m_toasts;
+    ReportOutbox m_outbox;
     ScreenshotCaptureGate m_captureGate;
 
     ReportShotsModel m_capturedShots;
@@ -270,20 +267,13 @@ private:
     ReportShotsModel m_formScreenshots;
     bool m_cameFromActionSheet = false;
     bool m_isSending = false;
-    std::optional<ReportToast> m_toast;
     QString m_currentScreen = QString::fromLatin1(kInitialScreen);
     bool m_hasDraft = false;
-    int m_queuedCount = 0;
-    std::optional<QString> m_lastSentFolder;
-    core::AppLanguage m_lastKnownLanguage = core::AppLanguage::vi;
     bool m_canSend = false;
     QString m_pickRefusedNames;
-    bool m_flushing = false;
 
     // Each delayed task runs only while its generation is still the newest one started.
     quint64 m_autoHideGeneration = 0;
-    quint64 m_toastGeneration = 0;
-    quint64 m_retryGeneration = 0;
 };
 
 } // namespace vessora::reports

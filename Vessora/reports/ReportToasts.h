@@ -1,0 +1,57 @@
+#pragma once
+
+// The short message the report views show at the bottom: one at a time, cleared 4.2 s after it
+// appeared unless a newer one replaced it. Notifies only when the toast changes.
+
+#include "core/AppLanguage.h"
+#include "reports/ReportToast.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace vessora::platform {
+class Clock;
+}
+
+namespace vessora::reports {
+
+class ReportToasts : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kDuration{4200};
+
+    // Keys of the report toasts.
+    static constexpr const char *kSent = "report.toast.sent";
+    static constexpr const char *kQueued = "report.toast.queued";
+    static constexpr const char *kQueuedSent = "report.toast.queued_sent";
+    static constexpr const char *kDraftSaved = "report.toast.draft_saved";
+    static constexpr const char *kDraftFailed = "report.toast.draft_failed";
+    static constexpr const char *kQueueFailed = "report.toast.queue_failed";
+    static constexpr const char *kSavedPhotos = "report.toast.saved_photos";
+    static constexpr const char *kPhotosDenied = "report.toast.photos_denied";
+
+    explicit ReportToasts(platform::Clock *clock, QObject *parent = nullptr);
+
+    const std::optional<ReportToast> &toast() const { return m_toast; }
+    void show(const QString &message, bool isWarning);
+    // Shows the text of a table key in the language.
+    void showKeyed(const char *key, bool isWarning, core::AppLanguage language);
+
+signals:
+    void toastChanged();
+
+private:
+    void setToast(const std::optional<ReportToast> &toast);
+    QCoro::Task<> clearAfterDelay(quint64 generation);
+
+    platform::Clock *m_clock;
+    std::optional<ReportToast> m_toast;
+    quint64 m_generation = 0;
+};
+
+} // namespace vessora::reports
