@@ -156,16 +156,15 @@ Item {
                     pointSize: 13
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                 }
+                // The duration wraps rather than shrinks or cuts ("60 minutes each" in full).
                 Text {
+                    objectName: "heroDuration"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 6
                     text: root.duration
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                     font: LUMAEType.fixed(13, Font.Normal, 0.13)
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 11
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Text {
                     text: root.price
