@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -33,6 +34,7 @@ Item {
         contentWidth: width
         contentHeight: content.implicitHeight + 4 + 124
         boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "calendarScrollIndicator" }
 
         ColumnLayout {
             id: content
@@ -242,6 +244,7 @@ Item {
                     spacing: LUMAESpacing.medium
                     LUMAEAppear { target: legendRow; index: 1 }
                     Repeater {
+                        id: legendItems
                         model: screen.legend
                         delegate: Row {
                             required property string swatch
@@ -271,12 +274,20 @@ Item {
                                     dashPattern: [2.5, 2]
                                 }
                             }
+                            // One line; a caption short of room shrinks to 0.8 of its size.
                             Text {
+                                objectName: "legendCaption-" + swatch
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, (legendRow.parent.width - (legendItems.count - 1)
+                                                                * legendRow.spacing) / Math.max(1, legendItems.count) - 16)
                                 text: caption
                                 font: LUMAEType.caption2
                                 color: LUMAEPalette.ink
                                 maximumLineCount: 1
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPointSize: font.pointSize > 0 ? font.pointSize * 0.8 : 1
+                                minimumPixelSize: font.pixelSize > 0 ? Math.floor(font.pixelSize * 0.8) : 1
+                                elide: Text.ElideRight
                             }
                         }
                     }

@@ -71,6 +71,7 @@ Item {
         contentWidth: width
         contentHeight: content.implicitHeight + 4 + 124
         boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "historyScrollIndicator" }
 
         ColumnLayout {
             id: content
@@ -193,14 +194,14 @@ Item {
                                     color: LUMAEPalette.plum
                                 }
                                 Item { Layout.fillWidth: true }
-                                Text {
+                                TrackingRollingText {
                                     objectName: "cycleLength"
                                     text: row.lengthText
                                     font: LUMAEType.fixed(14, Font.Medium, 0.14)
                                     color: LUMAEPalette.ink
                                 }
                             }
-                            Text {
+                            TrackingRollingText {
                                 objectName: "cycleBleed"
                                 text: row.bleedText
                                 font: LUMAEType.fixed(13, Font.Normal, 0.13)
@@ -216,7 +217,7 @@ Item {
                                     font: LUMAEType.caption
                                     color: LUMAEPalette.ink
                                 }
-                                JournalSwitch {
+                                LUMAESwitch {
                                     id: excludeSwitch
                                     objectName: "exclude-" + row.cycleId
                                     checked: row.excluded

@@ -17,6 +17,11 @@ Item {
     // The answers and the step; a new one for the store unless one is handed in.
     property OnboardingController controller: OnboardingController { store: view.store }
     LUMAESelectionHaptic { trigger: view.controller.stepHapticTick }
+    // Return or Enter presses Continue (a focused button takes its own key first); the screen
+    // holds the keyboard when it shows.
+    focus: true
+    Keys.onReturnPressed: if (view.controller.canContinue) view.controller.advanceStep()
+    Keys.onEnterPressed: if (view.controller.canContinue) view.controller.advanceStep()
 
     LUMAEBlushBackground {
         anchors.fill: parent
@@ -49,7 +54,8 @@ Item {
                 Layout.preferredWidth: 22 * implicitWidth / implicitHeight
             }
             Item { Layout.fillWidth: true }
-            Text {
+            // The count rolls up with each step (the value curve; a short fade under reduce motion).
+            TrackingRollingText {
                 objectName: "onboardingStepCount"
                 text: view.controller.stepCountText
                 font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)

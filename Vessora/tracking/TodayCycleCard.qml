@@ -58,7 +58,8 @@ Column {
                 }
 
                 // With a cycle: the day number, its caption and the period window lines.
-                Text {
+                // The day counts up on a change (the value curve; a short fade under reduce motion).
+                TrackingRollingText {
                     objectName: "todayCycleDayNumber"
                     visible: root.card.hasCycle
                     width: parent.width

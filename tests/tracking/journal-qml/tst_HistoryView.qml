@@ -35,6 +35,33 @@ Item {
             return n
         }
 
+        // The row figures change with a numeric transition (rising, or a plain fade under reduce
+        // motion), and the page shows a scroll indicator.
+        function test_rowFiguresRollAndThePageHasAScrollIndicator_data() {
+            return [
+                { tag: "length", name: "cycleLength", reduce: false },
+                { tag: "length, reduce motion", name: "cycleLength", reduce: true },
+                { tag: "bleed days", name: "cycleBleed", reduce: false },
+                { tag: "bleed days, reduce motion", name: "cycleBleed", reduce: true },
+            ]
+        }
+        function test_rowFiguresRollAndThePageHasAScrollIndicator(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const view = makeView({ sample: "cycles15", language: "vi" })
+                verify(findChild(view, "historyScrollIndicator"))
+                const figure = findChild(findChild(view, "cycle-2026-01-16"), data.name)
+                const before = figure.text
+                view.store.language = "en"
+                verify(figure.transitionRunning)
+                compare(figure.riseDistance, data.reduce ? 0 : 6)
+                tryVerify(() => !figure.transitionRunning && figure.opacity === 1)
+                verify(figure.text !== before)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
+
         function test_withoutPeriodDaysOnlyTheEmptyState() {
             const view = makeView({})
             verify(findChild(view, "historyEmpty").visible)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.Tracking
 
 Item {
@@ -41,6 +42,37 @@ Item {
                 keyClick(c)
         }
         function continueButton(view) { return findChild(view, "onboardingContinue") }
+
+        // The step count rolls up on a step change; under reduce motion it only fades, over the
+        // short ease-out.
+        function test_stepChangeTransitionsFollowReduceMotion_data() {
+            return [
+                { tag: "step count", name: "onboardingStepCount", rises: true, reduce: false, duration: LUMAEMotion.valueDuration },
+                { tag: "step count, reduce motion", name: "onboardingStepCount", rises: true, reduce: true, duration: 100 },
+            ]
+        }
+        function test_stepChangeTransitionsFollowReduceMotion(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const view = makeView({ language: "en" })
+                tap(view, "ageConsent")
+                tap(view, "wellnessConsent")
+                const find = () => findChild(view, data.name === "onboardingTitle-" ? data.name + view.controller.step : data.name)
+                const before = find().text
+                tap(view, "onboardingContinue")
+                const item = find()
+                verify(item.transitionRunning, "no transition on the step change")
+                const expected = data.duration > 0 ? data.duration : LUMAEMotion.springDuration(0.28, 0.84)
+                compare(item.duration, expected)
+                if (!data.reduce && data.duration === 0)
+                    verify(expected > 120) // the spring, not the short ease-out
+                compare(item.riseDistance, data.rises && !data.reduce ? 6 : 0)
+                tryVerify(() => !item.transitionRunning && item.opacity === 1)
+                verify(item.text !== before)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
 
         function test_aNewScreenStartsOnTheConsents() {
             const view = makeView({ language: "en" })
@@ -83,7 +115,8 @@ Item {
         function test_pinRuleKeepsContinueDisabled_data() {
             return [
                 { tag: "five digits", pin: "24681", confirmation: "24681", ok: false },
-                { tag: "seven digits", pin: "2468101", confirmation: "2468101", ok: false },
+                // The fields take six at most: a seventh typed digit is refused.
+                { tag: "seven digits", pin: "2468101", confirmation: "246810", ok: true },
                 { tag: "a letter", pin: "24681a", confirmation: "24681a", ok: false },
                 { tag: "a mismatch", pin: "246810", confirmation: "246811", ok: false },
                 { tag: "six digits twice", pin: "246810", confirmation: "246810", ok: true },
