@@ -22,10 +22,8 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
     , m_storage(platform.files)
     , m_toasts(platform.clock)
     , m_outbox(platform, std::move(config), m_storage, m_toasts)
+    , m_form(platform, m_storage)
 {
-    m_hasDraft = m_storage.draftExists();
-
-    connect(&m_formScreenshots, &ReportShotsModel::countChanged, this, &ReportManager::updateCanSend);
     if (m_platform.screenshots) {
         connect(m_platform.screenshots, &platform::ScreenshotEvents::screenshotTaken, this,
                 [this] { handleScreenshotNotification(now()); });
@@ -34,6 +32,14 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
     connect(&m_outbox, &ReportOutbox::queuedCountChanged, this, &ReportManager::queuedCountChanged);
     connect(&m_outbox, &ReportOutbox::lastSentFolderChanged, this, &ReportManager::lastSentFolderChanged);
     connect(&m_outbox, &ReportOutbox::lastKnownLanguageChanged, this, &ReportManager::lastKnownLanguageChanged);
+    connect(&m_form, &ReportFormState::showReportFormChanged, this, &ReportManager::showReportFormChanged);
+    connect(&m_form, &ReportFormState::formKindChanged, this, &ReportManager::formKindChanged);
+    connect(&m_form, &ReportFormState::formTextChanged, this, &ReportManager::formTextChanged);
+    connect(&m_form, &ReportFormState::cameFromActionSheetChanged, this, &ReportManager::cameFromActionSheetChanged);
+    connect(&m_form, &ReportFormState::isSendingChanged, this, &ReportManager::isSendingChanged);
+    connect(&m_form, &ReportFormState::canSendChanged, this, &ReportManager::canSendChanged);
+    connect(&m_form, &ReportFormState::pickRefusedNamesChanged, this, &ReportManager::pickRefusedNamesChanged);
+    connect(&m_form, &ReportFormState::hasDraftChanged, this, &ReportManager::hasDraftChanged);
 }
 
 // --- Fields -----------------------------------------------------------------------------------
@@ -41,11 +47,6 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
 void ReportManager::setCapturedShots(const QList<CapturedScreenshot> &shots)
 {
     m_capturedShots.setShots(shots);
-}
-
-void ReportManager::setFormScreenshots(const QList<CapturedScreenshot> &shots)
-{
-    m_formScreenshots.setShots(shots);
 }
 
 void ReportManager::setShowFloatingThumbnail(bool show)
@@ -64,14 +65,6 @@ void ReportManager::setShowActionSheet(bool show)
     emit showActionSheetChanged();
 }
 
-void ReportManager::setShowReportForm(bool show)
-{
-    if (m_showReportForm == show)
-        return;
-    m_showReportForm = show;
-    emit showReportFormChanged();
-}
-
 void ReportManager::setShowShareSheet(bool show)
 {
     if (m_showShareSheet == show)
@@ -80,75 +73,12 @@ void ReportManager::setShowShareSheet(bool show)
     emit showShareSheetChanged();
 }
 
-void ReportManager::setFormKind(ReportKind kind)
-{
-    if (m_formKind == kind)
-        return;
-    m_formKind = kind;
-    emit formKindChanged();
-}
-
-void ReportManager::setFormKindRaw(const QString &raw)
-{
-    if (const auto kind = reportKindFromRaw(raw))
-        setFormKind(*kind);
-}
-
-void ReportManager::setFormText(const QString &text)
-{
-    if (m_formText == text)
-        return;
-    m_formText = text;
-    emit formTextChanged();
-    updateCanSend();
-}
-
-void ReportManager::setCameFromActionSheet(bool value)
-{
-    if (m_cameFromActionSheet == value)
-        return;
-    m_cameFromActionSheet = value;
-    emit cameFromActionSheetChanged();
-}
-
-void ReportManager::setIsSending(bool sending)
-{
-    if (m_isSending == sending)
-        return;
-    m_isSending = sending;
-    emit isSendingChanged();
-    updateCanSend();
-}
-
 void ReportManager::setCurrentScreen(const QString &screen)
 {
     if (m_currentScreen == screen)
         return;
     m_currentScreen = screen;
     emit currentScreenChanged();
-}
-
-void ReportManager::setHasDraft(bool value)
-{
-    if (m_hasDraft == value)
-        return;
-    m_hasDraft = value;
-    emit hasDraftChanged();
-}
-
-bool ReportManager::canSend() const
-{
-    return !m_isSending && (!m_formText.trimmed().isEmpty() || !formScreenshots().isEmpty());
-}
-
-QString ReportManager::formTitleKey() const
-{
-    return m_formKind == ReportKind::idea ? QStringLiteral("report.form.title_idea") : QStringLiteral("report.form.title_bug");
-}
-
-QString ReportManager::formPlaceholderKey() const
-{
-    return m_formKind == ReportKind::idea ? QStringLiteral("report.placeholder.idea") : QStringLiteral("report.placeholder.bug");
 }
 
 std::optional<QByteArray> ReportManager::shotJpeg(const QUuid &id) const
@@ -160,15 +90,6 @@ std::optional<QByteArray> ReportManager::shotJpeg(const QUuid &id) const
         }
     }
     return std::nullopt;
-}
-
-void ReportManager::updateCanSend()
-{
-    const bool value = canSend();
-    if (m_canSend == value)
-        return;
-    m_canSend = value;
-    emit canSendChanged();
 }
 
 // --- Helpers ----------------------------------------------------------------------------------
@@ -191,17 +112,6 @@ void ReportManager::detach(QCoro::Task<> &&task)
 void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage language)
 {
     m_toasts.showKeyed(key, isWarning, language);
-}
-
-QList<CapturedScreenshot> ReportManager::draftImages(const ReportDraft &draft) const
-{
-    QList<CapturedScreenshot> images;
-    for (const QString &text : draft.screenshotsBase64) {
-        const auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (bytes && !bytes.decoded.isEmpty())
-            images.append(CapturedScreenshot::make(bytes.decoded, now()));
-    }
-    return images;
 }
 
 // --- Toasts and presentation --------------------------------------------------------------------
@@ -229,7 +139,7 @@ void ReportManager::closeActionSheet(bool clearShots)
 
 void ReportManager::actionSheetDismissed()
 {
-    if (!m_showReportForm && !m_showShareSheet)
+    if (!showReportForm() && !m_showShareSheet)
         closeActionSheet(true);
     else
         setShowActionSheet(false);
@@ -289,9 +199,8 @@ void ReportManager::addCapturedScreenshot(const QByteArray &jpeg, const QDateTim
     shots.append(shot);
     setCapturedShots(shots);
 
-    if (m_showReportForm) {
-        if (formScreenshots().size() < kMaxShots)
-            setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{shot});
+    if (showReportForm()) {
+        m_form.appendShot(shot);
         return;
     }
     if (m_showActionSheet)
@@ -311,7 +220,7 @@ QCoro::Task<> ReportManager::autoHideAfterDelay(quint64 generation)
     co_await sleep(kAutoHideDelay);
     if (!self || generation != m_autoHideGeneration)
         co_return;
-    if (m_showActionSheet || m_showReportForm)
+    if (m_showActionSheet || showReportForm())
         co_return;
     setShowFloatingThumbnail(false);
     setCapturedShots({});
@@ -363,19 +272,19 @@ void ReportManager::openReportForm()
 {
     ++m_autoHideGeneration;
     setShowActionSheet(false);
-    setCameFromActionSheet(true);
-    setPickRefusedNames(QString());
+    m_form.setCameFromActionSheet(true);
+    m_form.setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
         setFormKind(draft->kind);
         setFormText(draft->text);
-        QList<CapturedScreenshot> shots = draftImages(*draft) + capturedShots();
+        QList<CapturedScreenshot> shots = m_form.draftImages(*draft) + capturedShots();
         if (shots.size() > kMaxShots)
             shots.resize(kMaxShots);
-        setFormScreenshots(shots);
+        m_form.setFormScreenshots(shots);
     } else {
         setFormKind(ReportKind::bug);
         setFormText(QString());
-        setFormScreenshots(capturedShots());
+        m_form.setFormScreenshots(capturedShots());
     }
     detach(showAfterHandOver(true));
 }
@@ -402,67 +311,18 @@ void ReportManager::backToActionSheet()
 
 void ReportManager::resumeDraft()
 {
-    setCameFromActionSheet(false);
-    setPickRefusedNames(QString());
+    m_form.setCameFromActionSheet(false);
+    m_form.setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
         setFormKind(draft->kind);
         setFormText(draft->text);
-        setFormScreenshots(draftImages(*draft));
+        m_form.setFormScreenshots(m_form.draftImages(*draft));
     } else {
         setFormKind(ReportKind::bug);
         setFormText(QString());
-        setFormScreenshots({});
+        m_form.setFormScreenshots({});
     }
     setShowReportForm(true);
-}
-
-void ReportManager::addPickedImage(const QByteArray &bytes)
-{
-    if (formScreenshots().size() >= kMaxShots)
-        return;
-    if (const auto jpeg = platform::imagecodec::downscaledJPEGFromData(bytes))
-        attachPickedJpeg(*jpeg);
-}
-
-void ReportManager::attachPickedJpeg(const QByteArray &jpeg)
-{
-    if (formScreenshots().size() >= kMaxShots)
-        return;
-    setFormScreenshots(formScreenshots() + QList<CapturedScreenshot>{CapturedScreenshot::make(jpeg, now())});
-}
-
-int ReportManager::pickSizeLimitMB()
-{
-    return int(platform::ImagePicker::kMaxFileBytes / (1024 * 1024));
-}
-
-void ReportManager::setPickRefusedNames(const QString &names)
-{
-    if (m_pickRefusedNames == names)
-        return;
-    m_pickRefusedNames = names;
-    emit pickRefusedNamesChanged();
-}
-
-QCoro::Task<> ReportManager::importPickedFiles(QList<QUrl> files)
-{
-    if (!m_platform.imagePicker)
-        co_return;
-    QPointer<ReportManager> self(this);
-    setPickRefusedNames(QString());
-    const platform::PickedImages picked = co_await m_platform.imagePicker->load(std::move(files));
-    if (!self)
-        co_return;
-    setPickRefusedNames(picked.tooLarge.join(QStringLiteral(", ")));
-    for (const QByteArray &bytes : picked.images) {
-        if (formScreenshots().size() >= kMaxShots)
-            co_return;
-        const auto jpeg = co_await platform::imagecodec::downscaledJPEGFromDataInBackground(bytes);
-        if (!self)
-            co_return;
-        if (jpeg)
-            attachPickedJpeg(*jpeg);
-    }
 }
 
 void ReportManager::addPickedFiles(const QList<QUrl> &files)
@@ -470,26 +330,18 @@ void ReportManager::addPickedFiles(const QList<QUrl> &files)
     detach(importPickedFiles(files));
 }
 
-void ReportManager::removeFormScreenshot(const QString &id)
-{
-    const QUuid uuid = QUuid::fromString(id);
-    QList<CapturedScreenshot> shots = formScreenshots();
-    shots.removeIf([&](const CapturedScreenshot &shot) { return shot.id == uuid; });
-    setFormScreenshots(shots);
-}
-
 QCoro::Task<> ReportManager::sendReport(AppLanguage language)
 {
     setLastKnownLanguage(language);
-    if (m_isSending)
+    if (isSending())
         co_return;
-    const QString trimmed = m_formText.trimmed();
+    const QString trimmed = formText().trimmed();
     if (trimmed.isEmpty() && formScreenshots().isEmpty())
         co_return;
-    setIsSending(true);
-    const auto body = buildPayload(m_formKind, trimmed, formScreenshots(), language);
+    m_form.setIsSending(true);
+    const auto body = buildPayload(formKind(), trimmed, formScreenshots(), language);
     if (!body) {
-        setIsSending(false);
+        m_form.setIsSending(false);
         co_return;
     }
     QPointer<ReportManager> self(this);
@@ -498,13 +350,13 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
         co_return;
     if (delivery == ReportOutbox::Delivery::notQueued) {
         // Not delivered and not queued: the form, its images and the draft stay.
-        setIsSending(false);
+        m_form.setIsSending(false);
         showKeyedToast(kToastQueueFailed, true, language);
         co_return;
     }
     deleteDraft();
     setFormText(QString());
-    setFormScreenshots({});
+    m_form.setFormScreenshots({});
     setCapturedShots({});
     setShowReportForm(false);
     if (delivery == ReportOutbox::Delivery::sent) {
@@ -513,7 +365,7 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
         showKeyedToast(kToastQueued, true, language);
         scheduleRetry(language);
     }
-    setIsSending(false);
+    m_form.setIsSending(false);
 }
 
 void ReportManager::startSendReport(const QString &language)
@@ -547,28 +399,16 @@ void ReportManager::saveDraft(const QString &language)
 void ReportManager::saveDraft(AppLanguage language)
 {
     setLastKnownLanguage(language);
-    if (m_isSending)
+    if (isSending())
         return;
-    ReportDraft draft;
-    draft.kind = m_formKind;
-    draft.text = m_formText;
-    for (const CapturedScreenshot &shot : formScreenshots())
-        draft.screenshotsBase64.append(QString::fromLatin1(shot.jpegData.toBase64()));
-    if (!m_storage.writeDraft(draft)) {
+    if (!m_form.writeDraft()) {
         // Nothing was saved: the form stays open with everything in it.
         showKeyedToast(kToastDraftFailed, true, language);
         return;
     }
-    setHasDraft(true);
     setShowReportForm(false);
     setCapturedShots({});
     showKeyedToast(kToastDraftSaved, false, language);
-}
-
-void ReportManager::deleteDraft()
-{
-    m_storage.deleteDraft();
-    setHasDraft(m_storage.draftExists());
 }
 
 void ReportManager::startFlushQueue(const QString &language)

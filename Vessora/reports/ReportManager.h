@@ -16,6 +16,7 @@
 #include "reports/QueuedReport.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportDraft.h"
+#include "reports/ReportFormState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportOutbox.h"
 #include "reports/ReportShotsModel.h"
@@ -78,7 +79,7 @@ class ReportManager : public QObject {
     Q_PROPERTY(QString voiceTypingSource READ voiceTypingSource CONSTANT)
 
 public:
-    static constexpr int kMaxShots = 8;
+    static constexpr int kMaxShots = ReportFormState::kMaxShots;
     static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
     static constexpr std::chrono::milliseconds kToastDuration = ReportToasts::kDuration;
     static constexpr std::chrono::milliseconds kHandOverDelay{220};
@@ -108,27 +109,31 @@ public:
     bool showFloatingThumbnail() const { return m_showFloatingThumbnail; }
     bool showActionSheet() const { return m_showActionSheet; }
     void setShowActionSheet(bool show);
-    bool showReportForm() const { return m_showReportForm; }
-    void setShowReportForm(bool show);
+    bool showReportForm() const { return m_form.showReportForm(); }
+    void setShowReportForm(bool show) { m_form.setShowReportForm(show); }
     bool showShareSheet() const { return m_showShareSheet; }
     void setShowShareSheet(bool show);
-    ReportKind formKind() const { return m_formKind; }
-    void setFormKind(ReportKind kind);
-    QString formKindRaw() const { return rawValue(m_formKind); }
-    void setFormKindRaw(const QString &raw);
-    QString formText() const { return m_formText; }
-    void setFormText(const QString &text);
-    const QList<CapturedScreenshot> &formScreenshots() const { return m_formScreenshots.shots(); }
-    ReportShotsModel *formScreenshotsModel() { return &m_formScreenshots; }
-    bool cameFromActionSheet() const { return m_cameFromActionSheet; }
-    bool isSending() const { return m_isSending; }
+    ReportKind formKind() const { return m_form.formKind(); }
+    void setFormKind(ReportKind kind) { m_form.setFormKind(kind); }
+    QString formKindRaw() const { return rawValue(formKind()); }
+    void setFormKindRaw(const QString &raw)
+    {
+        if (const auto kind = reportKindFromRaw(raw))
+            setFormKind(*kind);
+    }
+    QString formText() const { return m_form.formText(); }
+    void setFormText(const QString &text) { m_form.setFormText(text); }
+    const QList<CapturedScreenshot> &formScreenshots() const { return m_form.formScreenshots(); }
+    ReportShotsModel *formScreenshotsModel() { return m_form.formScreenshotsModel(); }
+    bool cameFromActionSheet() const { return m_form.cameFromActionSheet(); }
+    bool isSending() const { return m_form.isSending(); }
     const std::optional<ReportToast> &toast() const { return m_toasts.toast(); }
     bool hasToast() const { return toast().has_value(); }
     QString toastMessage() const { return toast() ? toast()->message : QString(); }
     bool toastIsWarning() const { return toast() && toast()->isWarning; }
     QString currentScreen() const { return m_currentScreen; }
     void setCurrentScreen(const QString &screen);
-    bool hasDraft() const { return m_hasDraft; }
+    bool hasDraft() const { return m_form.hasDraft(); }
     int queuedCount() const { return m_outbox.queuedCount(); }
     std::optional<QString> lastSentFolder() const { return m_outbox.lastSentFolder(); }
     QString lastSentFolderText() const { return lastSentFolder().value_or(QString()); }
@@ -140,12 +145,12 @@ public:
         if (const auto language = core::appLanguageFromRaw(raw))
             setLastKnownLanguage(*language);
     }
-    bool canSend() const;
-    bool canSaveDraft() const { return !m_isSending; }
-    QString formTitleKey() const;
-    QString formPlaceholderKey() const;
-    QString pickRefusedNames() const { return m_pickRefusedNames; }
-    static int pickSizeLimitMB();
+    bool canSend() const { return m_form.canSend(); }
+    bool canSaveDraft() const { return !isSending(); }
+    QString formTitleKey() const { return m_form.formTitleKey(); }
+    QString formPlaceholderKey() const { return m_form.formPlaceholderKey(); }
+    QString pickRefusedNames() const { return m_form.pickRefusedNames(); }
+    static int pickSizeLimitMB() { return ReportFormState::pickSizeLimitMB(); }
     QString voiceTypingSource() const { return m_platform.appInfo.inputMethod; }
     // The JPEG bytes of a captured or attached shot.
     std::optional<QByteArray> shotJpeg(const QUuid &id) const;
@@ -179,13 +184,11 @@ public:
     Q_INVOKABLE void openReportForm();
     Q_INVOKABLE void backToActionSheet();
     Q_INVOKABLE void resumeDraft();
-    void addPickedImage(const QByteArray &bytes);
-    // The files chosen in the form's picker, through the platform's image picker (first four):
-    // read and turned into JPEG away from the main thread, then attached in pick order while
-    // fewer than eight are attached. Files over the size limit are named in pickRefusedNames.
-    QCoro::Task<> importPickedFiles(QList<QUrl> files);
+    void addPickedImage(const QByteArray &bytes) { m_form.addPickedImage(bytes); }
+    // The files chosen in the form's picker (see ReportFormState::importPickedFiles).
+    QCoro::Task<> importPickedFiles(QList<QUrl> files) { return m_form.importPickedFiles(std::move(files)); }
     Q_INVOKABLE void addPickedFiles(const QList<QUrl> &files);
-    Q_INVOKABLE void removeFormScreenshot(const QString &id);
+    Q_INVOKABLE void removeFormScreenshot(const QString &id) { m_form.removeFormScreenshot(id); }
     QCoro::Task<> sendReport(core::AppLanguage language);
     Q_INVOKABLE void startSendReport(const QString &language);
 
@@ -195,12 +198,12 @@ public:
     QCoro::Task<std::optional<QString>> uploadPayload(QByteArray body) const { return m_outbox.upload(std::move(body)); }
 
     // --- Draft and queue ----------------------------------------------------------------------
-    std::optional<ReportDraft> loadDraft() const { return m_storage.loadDraft(); }
+    std::optional<ReportDraft> loadDraft() const { return m_form.loadDraft(); }
     // The form's save action. Refused while a send is running. When the draft cannot be written,
     // the form stays open and a warning shows.
     Q_INVOKABLE void saveDraft(const QString &language);
     void saveDraft(core::AppLanguage language);
-    void deleteDraft();
+    void deleteDraft() { m_form.deleteDraft(); }
     // The offline queue is the outbox's (see there).
     QList<QueuedReport> loadQueue() const { return m_outbox.loadQueue(); }
     bool enqueueReport(const QByteArray &body) { return m_outbox.enqueue(body); }
@@ -232,17 +235,8 @@ signals:
 
 private:
     void setCapturedShots(const QList<CapturedScreenshot> &shots);
-    void setFormScreenshots(const QList<CapturedScreenshot> &shots);
     void setShowFloatingThumbnail(bool show);
-    void setCameFromActionSheet(bool value);
-    void setIsSending(bool sending);
-    void setHasDraft(bool value);
-    void updateCanSend();
-    void setPickRefusedNames(const QString &names);
-    // Attaches a picked image's JPEG while fewer than eight are attached.
-    void attachPickedJpeg(const QByteArray &jpeg);
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
-    QList<CapturedScreenshot> draftImages(const ReportDraft &draft) const;
     QDateTime now() const;
     QCoro::Task<> sleep(std::chrono::milliseconds duration);
     // Runs a task to its end without anyone waiting for it.
@@ -255,22 +249,14 @@ private:
     ReportStorage m_storage;
     ReportToasts m_toasts;
     ReportOutbox m_outbox;
+    ReportFormState m_form;
     ScreenshotCaptureGate m_captureGate;
 
     ReportShotsModel m_capturedShots;
     bool m_showFloatingThumbnail = false;
     bool m_showActionSheet = false;
-    bool m_showReportForm = false;
     bool m_showShareSheet = false;
-    ReportKind m_formKind = ReportKind::bug;
-    QString m_formText;
-    ReportShotsModel m_formScreenshots;
-    bool m_cameFromActionSheet = false;
-    bool m_isSending = false;
     QString m_currentScreen = QString::fromLatin1(kInitialScreen);
-    bool m_hasDraft = false;
-    bool m_canSend = false;
-    QString m_pickRefusedNames;
 
     // Each delayed task runs only while its generation is still the newest one started.
     quint64 m_autoHideGeneration = 0;
