@@ -73,6 +73,23 @@ Item {
             tryVerify(() => field.activeFocus)
         }
 
+        function test_returnPressesOnboardingsContinue() {
+            const root = makeRoot({ onboarded: false })
+            tryVerify(() => findChild(root, "onboardingView") !== null)
+            const view = findChild(root, "onboardingView")
+            tryVerify(() => view.activeFocus)
+            compare(view.controller.step, 0)
+            // Not allowed yet: nothing moves.
+            keyClick(Qt.Key_Return)
+            compare(view.controller.step, 0)
+            view.controller.eligible = true
+            view.controller.accepted = true
+            keyClick(Qt.Key_Return)
+            compare(view.controller.step, 1)
+            keyClick(Qt.Key_Enter)
+            compare(view.controller.step, 2)
+        }
+
         function test_tappingATabSwitchesTheShellsPage_data() {
             return [
                 { tag: "calendar", tab: 1, page: "calendarView" },
