@@ -17,6 +17,23 @@ Item {
     // The answers and the step; a new one for the store unless one is handed in.
     property OnboardingController controller: OnboardingController { store: view.store }
     LUMAESelectionHaptic { trigger: view.controller.stepHapticTick }
+
+    // A step change's curve: the step spring, or the short ease-out under reduce motion.
+    readonly property int stepDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property var stepEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    property int shownStep
+    Component.onCompleted: shownStep = controller.step
+    // Where the new step's sections start from: the right going forward, the left going back.
+    property real stepEntryOffset: 0
+    Connections {
+        target: view.controller
+        function onStepChanged() {
+            const forward = view.controller.step > view.shownStep
+            view.shownStep = view.controller.step
+            view.stepEntryOffset = LUMAEMotion.reduceMotion ? 0 : (forward ? 1 : -1) * LUMAESpacing.xLarge
+            pageIn.restart()
+        }
+    }
     // Return or Enter presses Continue (a focused button takes its own key first); the screen
     // holds the keyboard when it shows.
     focus: true
@@ -97,29 +114,41 @@ Item {
                     spacing: LUMAESpacing.medium
                     LUMAEAppear { target: titleBlock; index: 0 }
 
-                    Item {
+                    // Built afresh each time the first step shows, so its light band sweeps again.
+                    Loader {
                         objectName: "onboardingArtwork"
-                        visible: view.controller.step === 0
+                        active: view.controller.step === 0
+                        visible: active
                         Layout.fillWidth: true
-                        implicitHeight: 112
+                        Layout.preferredHeight: active ? 112 : 0
                         Accessible.ignored: true
-                        LUMAESvgImage {
-                            id: artwork
-                            anchors.fill: parent
-                            name: "LUMAEPkgCycleHormone"
-                            fillMode: LUMAESvgImage.Crop
-                            cornerRadius: 18
-                        }
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 18
-                            color: "transparent"
-                            border.width: 0.9
-                            border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                        sourceComponent: Item {
+                            LUMAESvgImage {
+                                anchors.fill: parent
+                                name: "LUMAEPkgCycleHormone"
+                                fillMode: LUMAESvgImage.Crop
+                                cornerRadius: 18
+                            }
+                            LUMAEHeroShimmer {
+                                objectName: "onboardingArtworkShimmer"
+                                anchors.fill: parent
+                                visible: !LUMAEMotion.reduceMotion
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 18
+                                color: "transparent"
+                                border.width: 0.9
+                                border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                            }
                         }
                     }
-                    Text {
+                    // The old title fades into the new one within the step change.
+                    TrackingRollingText {
                         objectName: "onboardingTitle-" + view.controller.step
+                        rises: false
+                        duration: view.stepDuration
+                        curve: view.stepEasing
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
@@ -135,6 +164,22 @@ Item {
                     id: page
                     objectName: "onboardingPage"
                     Layout.fillWidth: true
+                    // The new step's sections come in with the step change: they fade in and
+                    // slide from the side they are entered from (only the fade under reduce
+                    // motion).
+                    readonly property bool transitionRunning: pageIn.running
+                    transform: Translate { id: pageShift }
+                    ParallelAnimation {
+                        id: pageIn
+                        NumberAnimation {
+                            target: page; property: "opacity"; from: 0; to: 1
+                            duration: view.stepDuration; easing: view.stepEasing
+                        }
+                        NumberAnimation {
+                            target: pageShift; property: "x"; from: view.stepEntryOffset; to: 0
+                            duration: view.stepDuration; easing: view.stepEasing
+                        }
+                    }
                     sourceComponent: [consentsPage, focusPage, lastPeriodPage, cycleLengthPage, periodLengthPage,
                                       contraceptionPage, pinPage][view.controller.step] || reminderPage
                     onLoaded: item.width = Qt.binding(() => page.width)

@@ -49,6 +49,8 @@ Item {
             return [
                 { tag: "step count", name: "onboardingStepCount", rises: true, reduce: false, duration: LUMAEMotion.valueDuration },
                 { tag: "step count, reduce motion", name: "onboardingStepCount", rises: true, reduce: true, duration: 100 },
+                { tag: "title", name: "onboardingTitle-", rises: false, reduce: false, duration: 0 },
+                { tag: "title, reduce motion", name: "onboardingTitle-", rises: false, reduce: true, duration: 120 },
             ]
         }
         function test_stepChangeTransitionsFollowReduceMotion(data) {
@@ -62,13 +64,77 @@ Item {
                 tap(view, "onboardingContinue")
                 const item = find()
                 verify(item.transitionRunning, "no transition on the step change")
-                const expected = data.duration > 0 ? data.duration : LUMAEMotion.springDuration(0.28, 0.84)
+                const expected = data.duration > 0 ? data.duration : LUMAEMotion.springDuration(0.28, 0.84, false)
                 compare(item.duration, expected)
                 if (!data.reduce && data.duration === 0)
                     verify(expected > 120) // the spring, not the short ease-out
                 compare(item.riseDistance, data.rises && !data.reduce ? 6 : 0)
                 tryVerify(() => !item.transitionRunning && item.opacity === 1)
                 verify(item.text !== before)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
+
+        // The new step's sections come in with the step spring, from the side they are entered
+        // from; under reduce motion they only fade, over the short ease-out.
+        function test_stepPagesComeInWithTheStepSpring_data() {
+            return [
+                { tag: "spring", reduce: false },
+                { tag: "reduce motion", reduce: true },
+            ]
+        }
+        function test_stepPagesComeInWithTheStepSpring(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const view = makeView({ language: "en" })
+                const page = findChild(view, "onboardingPage")
+                tap(view, "ageConsent")
+                tap(view, "wellnessConsent")
+                tap(view, "onboardingContinue")
+                verify(page.transitionRunning, "the sections did not animate in")
+                verify(page.opacity < 1)
+                compare(view.stepDuration, data.reduce ? 120 : LUMAEMotion.springDuration(0.28, 0.84, false))
+                if (!data.reduce)
+                    verify(view.stepDuration > 120)
+                compare(view.stepEntryOffset, data.reduce ? 0 : LUMAESpacing.xLarge)
+                tryVerify(() => !page.transitionRunning && page.opacity === 1)
+                tap(view, "onboardingBack")
+                verify(page.transitionRunning)
+                compare(view.stepEntryOffset, data.reduce ? 0 : -LUMAESpacing.xLarge)
+                tryVerify(() => !page.transitionRunning)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
+
+        // The first step's artwork carries the light band, built afresh on each return so it
+        // sweeps again; under reduce motion there is none.
+        function test_artworkShimmerRunsUnlessMotionIsReduced_data() {
+            return [
+                { tag: "motion", reduce: false },
+                { tag: "reduce motion", reduce: true },
+            ]
+        }
+        function test_artworkShimmerRunsUnlessMotionIsReduced(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const view = makeView({ language: "en" })
+                const artwork = findChild(view, "onboardingArtwork")
+                const first = findChild(artwork.item, "onboardingArtworkShimmer")
+                let shimmer = first
+                verify(shimmer)
+                compare(shimmer.visible, !data.reduce)
+                compare(shimmer.hasRun, !data.reduce)
+                tap(view, "ageConsent")
+                tap(view, "wellnessConsent")
+                tap(view, "onboardingContinue")
+                compare(artwork.item, null)
+                tap(view, "onboardingBack")
+                shimmer = findChild(artwork.item, "onboardingArtworkShimmer")
+                verify(shimmer && shimmer !== first, "the artwork was not built afresh")
+                compare(shimmer.visible, !data.reduce)
+                compare(shimmer.hasRun, !data.reduce)
             } finally {
                 fixture.setReduceMotion(false)
             }
