@@ -12,12 +12,23 @@ Item {
 
     implicitHeight: Math.max(headline.implicitHeight, todayButton.visible ? todayButton.implicitHeight : 0)
 
+    // The row's curve for the today button coming and going and for the headline's change of
+    // day: the row spring, or the short ease-out under reduce motion.
+    readonly property int rowDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property var rowEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    // The room the today button takes from the headline; it opens and closes with the button.
+    property real buttonRoom: controller.showsTodayButton ? todayButton.implicitWidth + LUMAESpacing.xxSmall : 0
+    Behavior on buttonRoom { NumberAnimation { id: roomChange; duration: root.rowDuration; easing: root.rowEasing } }
+    // True while the row follows the today button's coming or going.
+    readonly property bool rowTransitionRunning: roomChange.running || buttonFade.running
+    // True while the headline cross-fades to another day.
+    readonly property bool headlineTransitionRunning: headlineText.transitionRunning
+
     Item {
         id: headline
         objectName: "todayDateHeadline"
         anchors.left: parent.left
-        anchors.right: todayButton.visible ? todayButton.left : parent.right
-        anchors.rightMargin: LUMAESpacing.xxSmall
+        width: parent.width - root.buttonRoom
         anchors.verticalCenter: parent.verticalCenter
         implicitHeight: headlineText.implicitHeight
 
@@ -26,10 +37,13 @@ Item {
         Accessible.description: root.controller.showsTodayButton ? Localization.text("today.jump_today_hint", root.language) : ""
         Accessible.onPressAction: if (root.controller.showsTodayButton) root.controller.focusToday()
 
-        Text {
+        TrackingRollingText {
             id: headlineText
             readonly property string plainText: root.controller.weekdayText + ", " + root.controller.dayText
             width: parent.width
+            rises: false
+            duration: root.rowDuration
+            curve: root.rowEasing
             textFormat: Text.StyledText
             text: root.controller.weekdayText + ", <i>" + root.controller.dayText + "</i>"
             color: LUMAEPalette.plum
@@ -38,14 +52,6 @@ Item {
             minimumPixelSize: font.pixelSize * 0.8
             elide: Text.ElideRight
             maximumLineCount: 1
-            Behavior on text {
-                enabled: !LUMAEMotion.reduceMotion
-                SequentialAnimation {
-                    NumberAnimation { target: headlineText; property: "opacity"; to: 0; duration: LUMAEMotion.selectionDuration / 2 }
-                    PropertyAction {}
-                    NumberAnimation { target: headlineText; property: "opacity"; to: 1; duration: LUMAEMotion.selectionDuration / 2 }
-                }
-            }
         }
         MouseArea {
             anchors.fill: parent
@@ -62,8 +68,8 @@ Item {
         visible: opacity > 0
         opacity: root.controller.showsTodayButton ? 1 : 0
         scale: root.controller.showsTodayButton || LUMAEMotion.reduceMotion ? 1 : 0.92
-        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing } }
-        Behavior on scale { NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing } }
+        Behavior on opacity { NumberAnimation { id: buttonFade; duration: root.rowDuration; easing: root.rowEasing } }
+        Behavior on scale { NumberAnimation { duration: root.rowDuration; easing: root.rowEasing } }
         implicitWidth: label.implicitWidth + 2 * LUMAESpacing.medium
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.xSmall
         width: implicitWidth

@@ -169,6 +169,7 @@ Item {
                         }
                         TodayDateHeadline {
                             id: headline
+                            objectName: "todayDateRow"
                             width: parent.width
                             controller: today
                             LUMAEAppear { target: headline; index: 0 }

@@ -51,6 +51,7 @@ public:
         return m_devices.empty() ? QString() : QString::fromUtf8(m_devices.back()->store->journal().toJson());
     }
     Q_INVOKABLE int selectionHaptics() const { return haptics ? haptics->selectionCount() : -1; }
+    Q_INVOKABLE void setReduceMotion(bool on) { vessora::platform::Appearance::instance()->setReduceMotion(on); }
     void reset() { m_devices.clear(); }
 
     vessora::platform::Haptics *haptics = nullptr;

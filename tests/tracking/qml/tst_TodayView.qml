@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.Tracking
 
 // The Today screen inside the home shell, on Wednesday 11 March 2026, 09:00.
@@ -29,6 +30,45 @@ Item {
             return today
         }
         function tile(today, key) { return findChild(today, "todayWeekDay-" + key) }
+
+        // Focusing another day cross-fades the headline and brings the today button in, the row
+        // making room with the row spring; under reduce motion both take the short ease-out.
+        function test_theDateRowAnimatesAChangeOfDay_data() {
+            return [
+                { tag: "spring", reduce: false },
+                { tag: "reduce motion", reduce: true },
+            ]
+        }
+        function test_theDateRowAnimatesAChangeOfDay(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const today = makeToday({ language: "en" })
+                const row = findChild(today, "todayDateRow")
+                verify(row)
+                compare(row.rowDuration, data.reduce ? 120 : LUMAEMotion.springDuration(0.28, 0.84, false))
+                if (!data.reduce)
+                    verify(row.rowDuration > 120)
+                const button = findChild(today, "todayJumpToTodayButton")
+                verify(!button.visible)
+                const headline = findChild(today, "todayDateHeadline")
+                const fullWidth = headline.width
+
+                mouseClick(tile(today, "2026-03-10"))
+                verify(row.headlineTransitionRunning, "the headline did not cross-fade")
+                verify(row.rowTransitionRunning, "the row did not animate the today button in")
+                tryVerify(() => !row.headlineTransitionRunning && !row.rowTransitionRunning)
+                compare(headline.Accessible.name, "Tuesday, March 10")
+                verify(button.visible && button.opacity === 1)
+                verify(headline.width < fullWidth)
+
+                mouseClick(button)
+                verify(row.rowTransitionRunning, "the row did not animate the today button out")
+                tryVerify(() => !row.rowTransitionRunning && !button.visible)
+                compare(headline.width, fullWidth)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
 
         function test_tileTapsAndRetapsPlayTheirHaptics() {
             const today = makeToday({})
