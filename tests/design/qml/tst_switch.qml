@@ -36,8 +36,9 @@ Item {
             compare(knob(onSwitch).color, LUMAEPalette.onAccent)
             verify(knob(onSwitch).x + knob(onSwitch).width / 2 > track(onSwitch).width / 2)
 
+            // (A flip's colour change may still be running from an earlier test.)
+            tryVerify(() => track(offSwitch).color.a < 0.5)
             verify(!Qt.colorEqual(track(offSwitch).color, LUMAEPalette.plumFixed))
-            verify(track(offSwitch).color.a < 0.5)
             compare(knob(offSwitch).color, LUMAEPalette.card)
             verify(knob(offSwitch).x + knob(offSwitch).width / 2 < track(offSwitch).width / 2)
         }
@@ -51,6 +52,7 @@ Item {
             mouseClick(control)
             verify(!control.checked)
             tryVerify(() => knob(control).x + knob(control).width / 2 < track(control).width / 2)
+            tryVerify(() => track(control).color.a < 0.5)
         }
     }
 }
