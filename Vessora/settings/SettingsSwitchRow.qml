@@ -18,6 +18,7 @@ RowLayout {
         font: LUMAEType.body
         color: LUMAEPalette.ink
         wrapMode: Text.Wrap
+        verticalAlignment: Text.AlignVCenter
     }
     LUMAESwitch {
         id: control
