@@ -10,7 +10,33 @@ Item {
     required property TodayController controller
     readonly property var card: controller.checkInCard
 
+    // A change of day brings the new day's content in and the card to its new size with the
+    // card spring (the short ease-out under reduce motion); a tag toggled on the same day only
+    // fades the summary.
+    readonly property int dayDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property var dayEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property bool dayTransitionRunning: dayChange.running
+
     implicitHeight: column.implicitHeight + 2 * LUMAESpacing.large
+    Behavior on implicitHeight {
+        enabled: dayChange.running
+        NumberAnimation { duration: root.dayDuration; easing: root.dayEasing }
+    }
+    // The controller announces the new day before the card's new content, so the size change
+    // that follows falls inside the running change.
+    Connections {
+        target: root.controller
+        function onFocusedDayChanged() { dayChange.restart() }
+    }
+    NumberAnimation {
+        id: dayChange
+        target: column
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: root.dayDuration
+        easing: root.dayEasing
+    }
 
     LUMAEDropShadow {
         anchors.fill: surface
@@ -30,6 +56,7 @@ Item {
 
     Column {
         id: column
+        objectName: "todayCheckInContent"
         x: LUMAESpacing.large
         y: LUMAESpacing.large
         width: parent.width - 2 * LUMAESpacing.large
@@ -119,7 +146,11 @@ Item {
             spacing: LUMAESpacing.xSmall
             visible: opacity > 0
             opacity: root.card.hasSummary ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: LUMAEMotion.selectionDuration } }
+            // Its own fade is for a tag toggled on the same day; a new day fades the whole card.
+            Behavior on opacity {
+                enabled: !dayChange.running
+                NumberAnimation { duration: LUMAEMotion.selectionDuration }
+            }
             Rectangle {
                 width: parent.width
                 height: 1

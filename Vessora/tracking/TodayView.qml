@@ -198,6 +198,7 @@ Item {
                         }
                         TodayCheckInCard {
                             id: checkInCard
+                            objectName: "todayCheckInCard"
                             width: parent.width
                             controller: today
                             LUMAEAppear { target: checkInCard; index: 3 }

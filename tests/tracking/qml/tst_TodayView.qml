@@ -70,6 +70,43 @@ Item {
             }
         }
 
+        // A change of day brings the check-in card's new content in and takes the card to its new
+        // size with the card spring, or the short ease-out under reduce motion.
+        function test_theCheckInCardAnimatesAChangeOfDay_data() {
+            return [
+                { tag: "spring", reduce: false },
+                { tag: "reduce motion", reduce: true },
+            ]
+        }
+        function test_theCheckInCardAnimatesAChangeOfDay(data) {
+            fixture.setReduceMotion(data.reduce)
+            try {
+                const today = makeToday({})
+                const card = findChild(today, "todayCheckInCard")
+                const content = findChild(card, "todayCheckInContent")
+                compare(card.dayDuration, data.reduce ? 120 : LUMAEMotion.springDuration(0.28, 0.84, false))
+                // Today gets a summary, so yesterday's card is shorter.
+                mouseClick(findChild(today, "quickCheckIn-Calm"))
+                tryCompare(findChild(today, "todayDaySummary"), "opacity", 1)
+                const tall = card.height
+
+                mouseClick(tile(today, "2026-03-10"))
+                verify(card.dayTransitionRunning, "no animation on the change of day")
+                verify(content.opacity < 1)
+                compare(card.height, tall) // still at its old size: the size change is animated
+                tryVerify(() => !card.dayTransitionRunning && content.opacity === 1)
+                verify(card.height < tall)
+                verify(!findChild(today, "todayDaySummary").visible)
+
+                // A tag toggled on the same day does not replay the change of day.
+                mouseClick(findChild(today, "quickCheckIn-Calm"))
+                tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", true)
+                verify(!card.dayTransitionRunning)
+            } finally {
+                fixture.setReduceMotion(false)
+            }
+        }
+
         function test_tileTapsAndRetapsPlayTheirHaptics() {
             const today = makeToday({})
             const haptics = fixture.selectionHaptics()
