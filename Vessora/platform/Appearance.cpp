@@ -149,9 +149,15 @@ void Appearance::readPortalSetting(const QString &group, const QString &key)
 
 Appearance *Appearance::instance()
 {
+    // The one made here lives for the rest of the run, also while another is installed (tests,
+    // the screen tour), and comes back when that one is removed.
+    static QPointer<Appearance> made;
     if (!g_appearance) {
-        g_appearance = new Appearance(); // lives for the rest of the run
-        g_appearance->followDesktopSettings();
+        if (!made) {
+            made = new Appearance();
+            made->followDesktopSettings();
+        }
+        g_appearance = made;
     }
     return g_appearance;
 }
