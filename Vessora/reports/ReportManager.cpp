@@ -1,12 +1,6 @@
 #include "reports/ReportManager.h"
 
 #include "platform/Clock.h"
-#include "platform/ImageCodec.h"
-#include "platform/ImagePicker.h"
-#include "platform/PhotoLibrary.h"
-#include "platform/ScreenshotEvents.h"
-#include "platform/ShareSheet.h"
-#include "platform/WindowCapture.h"
 #include "reports/ReportPayload.h"
 #include "reports/ReportTasks.h"
 
@@ -23,11 +17,8 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
     , m_toasts(platform.clock)
     , m_outbox(platform, std::move(config), m_storage, m_toasts)
     , m_form(platform, m_storage)
+    , m_flow(platform, m_form, m_toasts)
 {
-    if (m_platform.screenshots) {
-        connect(m_platform.screenshots, &platform::ScreenshotEvents::screenshotTaken, this,
-                [this] { handleScreenshotNotification(now()); });
-    }
     connect(&m_toasts, &ReportToasts::toastChanged, this, &ReportManager::toastChanged);
     connect(&m_outbox, &ReportOutbox::queuedCountChanged, this, &ReportManager::queuedCountChanged);
     connect(&m_outbox, &ReportOutbox::lastSentFolderChanged, this, &ReportManager::lastSentFolderChanged);
@@ -40,38 +31,12 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
     connect(&m_form, &ReportFormState::canSendChanged, this, &ReportManager::canSendChanged);
     connect(&m_form, &ReportFormState::pickRefusedNamesChanged, this, &ReportManager::pickRefusedNamesChanged);
     connect(&m_form, &ReportFormState::hasDraftChanged, this, &ReportManager::hasDraftChanged);
+    connect(&m_flow, &ScreenshotFlow::showFloatingThumbnailChanged, this, &ReportManager::showFloatingThumbnailChanged);
+    connect(&m_flow, &ScreenshotFlow::showActionSheetChanged, this, &ReportManager::showActionSheetChanged);
+    connect(&m_flow, &ScreenshotFlow::showShareSheetChanged, this, &ReportManager::showShareSheetChanged);
 }
 
 // --- Fields -----------------------------------------------------------------------------------
-
-void ReportManager::setCapturedShots(const QList<CapturedScreenshot> &shots)
-{
-    m_capturedShots.setShots(shots);
-}
-
-void ReportManager::setShowFloatingThumbnail(bool show)
-{
-    if (m_showFloatingThumbnail == show)
-        return;
-    m_showFloatingThumbnail = show;
-    emit showFloatingThumbnailChanged();
-}
-
-void ReportManager::setShowActionSheet(bool show)
-{
-    if (m_showActionSheet == show)
-        return;
-    m_showActionSheet = show;
-    emit showActionSheetChanged();
-}
-
-void ReportManager::setShowShareSheet(bool show)
-{
-    if (m_showShareSheet == show)
-        return;
-    m_showShareSheet = show;
-    emit showShareSheetChanged();
-}
 
 void ReportManager::setCurrentScreen(const QString &screen)
 {
@@ -114,164 +79,25 @@ void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage 
     m_toasts.showKeyed(key, isWarning, language);
 }
 
-// --- Toasts and presentation --------------------------------------------------------------------
-
-void ReportManager::openActionSheet()
-{
-    ++m_autoHideGeneration;
-    setShowFloatingThumbnail(false);
-    setShowActionSheet(true);
-}
-
-void ReportManager::dismissThumbnail()
-{
-    ++m_autoHideGeneration;
-    setShowFloatingThumbnail(false);
-    setCapturedShots({});
-}
-
-void ReportManager::closeActionSheet(bool clearShots)
-{
-    setShowActionSheet(false);
-    if (clearShots)
-        setCapturedShots({});
-}
-
-void ReportManager::actionSheetDismissed()
-{
-    if (!showReportForm() && !m_showShareSheet)
-        closeActionSheet(true);
-    else
-        setShowActionSheet(false);
-}
-
-QList<QByteArray> ReportManager::shareImages() const
-{
-    QList<QByteArray> images;
-    for (const CapturedScreenshot &shot : capturedShots()) {
-        if (platform::imagecodec::decode(shot.jpegData))
-            images.append(shot.jpegData);
-    }
-    return images;
-}
-
-bool ReportManager::copyShotsToClipboard()
-{
-    return m_platform.share && m_platform.share->copyToClipboard(shareImages());
-}
-
-bool ReportManager::saveShotsToFolder()
-{
-    if (!m_platform.share)
-        return false;
-    const QString folder = m_platform.share->saveToFolder(shareImages());
-    if (folder.isEmpty())
-        return false;
-    m_platform.share->openFolder(folder);
-    return true;
-}
-
-// --- Capture ------------------------------------------------------------------------------------
-
-void ReportManager::handleScreenshotNotification(const QDateTime &at)
-{
-    if (!m_captureGate.shouldCapture(at))
-        return;
-    if (!m_platform.windowCapture)
-        return;
-    const QImage image = m_platform.windowCapture->captureKeyWindow();
-    if (image.isNull())
-        return;
-    const auto jpeg = platform::imagecodec::downscaledJPEG(image);
-    if (!jpeg)
-        return;
-    addCapturedScreenshot(*jpeg, at);
-}
-
-void ReportManager::addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt)
-{
-    if (!m_captureGate.shouldAccept(jpeg, capturedAt))
-        return;
-    const CapturedScreenshot shot = CapturedScreenshot::make(jpeg, capturedAt);
-    QList<CapturedScreenshot> shots = capturedShots();
-    if (shots.size() >= kMaxShots)
-        shots.removeFirst();
-    shots.append(shot);
-    setCapturedShots(shots);
-
-    if (showReportForm()) {
-        m_form.appendShot(shot);
-        return;
-    }
-    if (m_showActionSheet)
-        return;
-    setShowFloatingThumbnail(true);
-    restartThumbnailAutoHide();
-}
-
-void ReportManager::restartThumbnailAutoHide()
-{
-    detach(autoHideAfterDelay(++m_autoHideGeneration));
-}
-
-QCoro::Task<> ReportManager::autoHideAfterDelay(quint64 generation)
-{
-    QPointer<ReportManager> self(this);
-    co_await sleep(kAutoHideDelay);
-    if (!self || generation != m_autoHideGeneration)
-        co_return;
-    if (m_showActionSheet || showReportForm())
-        co_return;
-    setShowFloatingThumbnail(false);
-    setCapturedShots({});
-}
-
 // --- Photos -------------------------------------------------------------------------------------
-
-QCoro::Task<> ReportManager::saveScreenshotsToPhotos(AppLanguage language)
-{
-    setLastKnownLanguage(language);
-    const QList<CapturedScreenshot> shots = capturedShots();
-    if (shots.isEmpty())
-        co_return;
-    QPointer<ReportManager> self(this);
-    platform::PhotoLibrary *photos = m_platform.photos;
-    if (!photos) {
-        showKeyedToast(kToastPhotosDenied, true, language);
-        co_return;
-    }
-    const platform::PhotoAuthorization status = co_await photos->requestAddAuthorization();
-    if (!self)
-        co_return;
-    if (status != platform::PhotoAuthorization::Authorized && status != platform::PhotoAuthorization::Limited) {
-        showKeyedToast(kToastPhotosDenied, true, language);
-        co_return;
-    }
-    QList<QByteArray> jpegs;
-    for (const CapturedScreenshot &shot : shots)
-        jpegs.append(shot.jpegData);
-    const bool saved = co_await photos->saveJpegs(jpegs);
-    if (!self)
-        co_return;
-    if (saved) {
-        closeActionSheet(true);
-        showKeyedToast(kToastSavedPhotos, false, language);
-    } else {
-        showKeyedToast(kToastPhotosDenied, true, language);
-    }
-}
 
 void ReportManager::startSaveScreenshotsToPhotos(const QString &language)
 {
     detach(saveScreenshotsToPhotos(languageFromRaw(language)));
 }
 
-// --- The form -----------------------------------------------------------------------------------
+QCoro::Task<> ReportManager::saveScreenshotsToPhotos(AppLanguage language)
+{
+    setLastKnownLanguage(language);
+    return m_flow.saveScreenshotsToPhotos(language);
+}
+
+// --- Between the sheets and the form -----------------------------------------------------------
 
 void ReportManager::openReportForm()
 {
-    ++m_autoHideGeneration;
-    setShowActionSheet(false);
+    m_flow.cancelThumbnailAutoHide();
+    m_flow.setShowActionSheet(false);
     m_form.setCameFromActionSheet(true);
     m_form.setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
@@ -298,14 +124,14 @@ QCoro::Task<> ReportManager::showAfterHandOver(bool form)
     if (form)
         setShowReportForm(true);
     else
-        setShowActionSheet(true);
+        m_flow.setShowActionSheet(true);
 }
 
 void ReportManager::backToActionSheet()
 {
     setShowReportForm(false);
     if (!formScreenshots().isEmpty())
-        setCapturedShots(formScreenshots());
+        m_flow.setCapturedShots(formScreenshots());
     detach(showAfterHandOver(false));
 }
 
@@ -357,7 +183,7 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
     deleteDraft();
     setFormText(QString());
     m_form.setFormScreenshots({});
-    setCapturedShots({});
+    m_flow.setCapturedShots({});
     setShowReportForm(false);
     if (delivery == ReportOutbox::Delivery::sent) {
         showKeyedToast(kToastSent, false, language);
@@ -407,7 +233,7 @@ void ReportManager::saveDraft(AppLanguage language)
         return;
     }
     setShowReportForm(false);
-    setCapturedShots({});
+    m_flow.setCapturedShots({});
     showKeyedToast(kToastDraftSaved, false, language);
 }
 

@@ -6,6 +6,11 @@
 // reports whose upload failed (flushed on activation, on network return and on a 5/15/45/120 s
 // schedule) and shows short toasts.
 //
+// The work is done by its parts: ScreenshotFlow (capture, the thumbnail and the action and share
+// sheets), ReportFormState (the form and its draft), ReportOutbox (upload and the offline queue)
+// and ReportToasts. This object owns them, leads the hand-overs between the sheets and the form and
+// the send, and offers the views one surface whose properties and signals are the parts'.
+//
 // The app builds one for the run. Every property notifies only when its value changes. Delays
 // (the 8 s thumbnail auto-hide, the 4.2 s toast, the 0.22 s hand-overs, the retries) are sleeps
 // of the platform clock, so tests run them in no time. Confined to the main thread.
@@ -24,7 +29,7 @@
 #include "reports/ReportToast.h"
 #include "reports/ReportToasts.h"
 #include "reports/ReportUploader.h"
-#include "reports/ScreenshotCaptureGate.h"
+#include "reports/ScreenshotFlow.h"
 
 #include <QObject>
 #include <QString>
@@ -80,7 +85,7 @@ class ReportManager : public QObject {
 
 public:
     static constexpr int kMaxShots = ReportFormState::kMaxShots;
-    static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
+    static constexpr std::chrono::milliseconds kAutoHideDelay = ScreenshotFlow::kAutoHideDelay;
     static constexpr std::chrono::milliseconds kToastDuration = ReportToasts::kDuration;
     static constexpr std::chrono::milliseconds kHandOverDelay{220};
     static constexpr auto kInitialScreen = "Today";
@@ -104,15 +109,15 @@ public:
     static std::optional<std::chrono::milliseconds> retryDelay(int attempts) { return ReportOutbox::retryDelay(attempts); }
 
     // --- Fields -------------------------------------------------------------------------------
-    const QList<CapturedScreenshot> &capturedShots() const { return m_capturedShots.shots(); }
-    ReportShotsModel *capturedShotsModel() { return &m_capturedShots; }
-    bool showFloatingThumbnail() const { return m_showFloatingThumbnail; }
-    bool showActionSheet() const { return m_showActionSheet; }
-    void setShowActionSheet(bool show);
+    const QList<CapturedScreenshot> &capturedShots() const { return m_flow.capturedShots(); }
+    ReportShotsModel *capturedShotsModel() { return m_flow.capturedShotsModel(); }
+    bool showFloatingThumbnail() const { return m_flow.showFloatingThumbnail(); }
+    bool showActionSheet() const { return m_flow.showActionSheet(); }
+    void setShowActionSheet(bool show) { m_flow.setShowActionSheet(show); }
     bool showReportForm() const { return m_form.showReportForm(); }
     void setShowReportForm(bool show) { m_form.setShowReportForm(show); }
-    bool showShareSheet() const { return m_showShareSheet; }
-    void setShowShareSheet(bool show);
+    bool showShareSheet() const { return m_flow.showShareSheet(); }
+    void setShowShareSheet(bool show) { m_flow.setShowShareSheet(show); }
     ReportKind formKind() const { return m_form.formKind(); }
     void setFormKind(ReportKind kind) { m_form.setFormKind(kind); }
     QString formKindRaw() const { return rawValue(formKind()); }
@@ -159,22 +164,25 @@ public:
 
     // --- Toasts and presentation --------------------------------------------------------------
     void showToast(const QString &message, bool isWarning) { m_toasts.show(message, isWarning); }
-    Q_INVOKABLE void openActionSheet();
-    Q_INVOKABLE void dismissThumbnail();
-    Q_INVOKABLE void closeActionSheet(bool clearShots);
+    Q_INVOKABLE void openActionSheet() { m_flow.openActionSheet(); }
+    Q_INVOKABLE void dismissThumbnail() { m_flow.dismissThumbnail(); }
+    Q_INVOKABLE void closeActionSheet(bool clearShots) { m_flow.closeActionSheet(clearShots); }
     // The action sheet went away by a swipe or a tap outside: unless the form or the share
     // sheet took its place, the captured shots go with it.
-    Q_INVOKABLE void actionSheetDismissed();
+    Q_INVOKABLE void actionSheetDismissed() { m_flow.actionSheetDismissed(); }
     // The captured images that decode, as JPEG bytes, in order.
-    QList<QByteArray> shareImages() const;
+    QList<QByteArray> shareImages() const { return m_flow.shareImages(); }
     // The share sheet's actions on the captured images; the folder is opened after saving.
-    Q_INVOKABLE bool copyShotsToClipboard();
-    Q_INVOKABLE bool saveShotsToFolder();
+    Q_INVOKABLE bool copyShotsToClipboard() { return m_flow.copyShotsToClipboard(); }
+    Q_INVOKABLE bool saveShotsToFolder() { return m_flow.saveShotsToFolder(); }
 
     // --- Capture ------------------------------------------------------------------------------
-    void handleScreenshotNotification(const QDateTime &now);
-    void addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt);
-    void restartThumbnailAutoHide();
+    void handleScreenshotNotification(const QDateTime &now) { m_flow.handleScreenshotNotification(now); }
+    void addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt)
+    {
+        m_flow.addCapturedScreenshot(jpeg, capturedAt);
+    }
+    void restartThumbnailAutoHide() { m_flow.restartThumbnailAutoHide(); }
 
     // --- Photos -------------------------------------------------------------------------------
     QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
@@ -234,15 +242,12 @@ signals:
     void pickRefusedNamesChanged();
 
 private:
-    void setCapturedShots(const QList<CapturedScreenshot> &shots);
-    void setShowFloatingThumbnail(bool show);
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
     QDateTime now() const;
     QCoro::Task<> sleep(std::chrono::milliseconds duration);
     // Runs a task to its end without anyone waiting for it.
     void detach(QCoro::Task<> &&task);
 
-    QCoro::Task<> autoHideAfterDelay(quint64 generation);
     QCoro::Task<> showAfterHandOver(bool form);
 
     platform::Platform m_platform;
@@ -250,16 +255,9 @@ private:
     ReportToasts m_toasts;
     ReportOutbox m_outbox;
     ReportFormState m_form;
-    ScreenshotCaptureGate m_captureGate;
+    ScreenshotFlow m_flow;
 
-    ReportShotsModel m_capturedShots;
-    bool m_showFloatingThumbnail = false;
-    bool m_showActionSheet = false;
-    bool m_showShareSheet = false;
     QString m_currentScreen = QString::fromLatin1(kInitialScreen);
-
-    // Each delayed task runs only while its generation is still the newest one started.
-    quint64 m_autoHideGeneration = 0;
 };
 
 } // namespace vessora::reports

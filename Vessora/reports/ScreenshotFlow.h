@@ -1,0 +1,87 @@
+#pragma once
+
+// The screenshot side of feedback: notices screenshots and captures the app's own window, keeps
+// the captured images (at most eight, the oldest dropped), shows them in the floating thumbnail
+// for 8 s, and runs the action sheet and the share sheet with their actions (saving to the
+// pictures, copying, saving to a folder). A capture while the report form shows goes straight
+// into the form. Every value notifies only when it changes.
+
+#include "core/AppLanguage.h"
+#include "platform/Platform.h"
+#include "reports/CapturedScreenshot.h"
+#include "reports/ReportShotsModel.h"
+#include "reports/ScreenshotCaptureGate.h"
+
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+
+namespace vessora::reports {
+
+class ReportFormState;
+class ReportToasts;
+
+class ScreenshotFlow : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
+
+    // Listens for screenshots. Uses the platform's clock, screenshot events, window capture,
+    // pictures library and share facilities (any of them may be missing).
+    ScreenshotFlow(const platform::Platform &platform, ReportFormState &form, ReportToasts &toasts,
+                   QObject *parent = nullptr);
+
+    const QList<CapturedScreenshot> &capturedShots() const { return m_capturedShots.shots(); }
+    ReportShotsModel *capturedShotsModel() { return &m_capturedShots; }
+    void setCapturedShots(const QList<CapturedScreenshot> &shots);
+    bool showFloatingThumbnail() const { return m_showFloatingThumbnail; }
+    bool showActionSheet() const { return m_showActionSheet; }
+    void setShowActionSheet(bool show);
+    bool showShareSheet() const { return m_showShareSheet; }
+    void setShowShareSheet(bool show);
+
+    void handleScreenshotNotification(const QDateTime &at);
+    void addCapturedScreenshot(const QByteArray &jpeg, const QDateTime &capturedAt);
+    void restartThumbnailAutoHide();
+    // A running auto-hide no longer hides anything.
+    void cancelThumbnailAutoHide() { ++m_autoHideGeneration; }
+
+    void openActionSheet();
+    void dismissThumbnail();
+    void closeActionSheet(bool clearShots);
+    // Unless the form or the share sheet took its place, the captured shots go with the sheet.
+    void actionSheetDismissed();
+
+    // The captured images that decode, as JPEG bytes, in order.
+    QList<QByteArray> shareImages() const;
+    bool copyShotsToClipboard();
+    // The folder is opened after saving.
+    bool saveShotsToFolder();
+    QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
+
+signals:
+    void showFloatingThumbnailChanged();
+    void showActionSheetChanged();
+    void showShareSheetChanged();
+
+private:
+    void setShowFloatingThumbnail(bool show);
+    QCoro::Task<> autoHideAfterDelay(quint64 generation);
+
+    platform::Platform m_platform;
+    ReportFormState &m_form;
+    ReportToasts &m_toasts;
+    ScreenshotCaptureGate m_captureGate;
+
+    ReportShotsModel m_capturedShots;
+    bool m_showFloatingThumbnail = false;
+    bool m_showActionSheet = false;
+    bool m_showShareSheet = false;
+    // The auto-hide runs only while its generation is still the newest one started.
+    quint64 m_autoHideGeneration = 0;
+};
+
+} // namespace vessora::reports
