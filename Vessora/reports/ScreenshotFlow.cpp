@@ -108,7 +108,8 @@ QCoro::Task<> ScreenshotFlow::autoHideAfterDelay(quint64 generation)
     if (!self || generation != m_autoHideGeneration)
         co_return;
     // The system timer may wake a little early; the thumbnail still gets its full time.
-    if (const qint64 left = clockNow(m_platform.clock).msecsTo(due); left > 0 && m_platform.clock) {
+    for (qint64 left = clockNow(m_platform.clock).msecsTo(due); left > 0 && m_platform.clock;
+         left = clockNow(m_platform.clock).msecsTo(due)) {
         co_await clockSleep(m_platform.clock, std::chrono::milliseconds(left));
         if (!self || generation != m_autoHideGeneration)
             co_return;
