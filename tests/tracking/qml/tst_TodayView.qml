@@ -107,6 +107,28 @@ Item {
             }
         }
 
+        // The page leaves enough room under its content that, scrolled to its end, the clinic
+        // account row and everything after it clear the dock and its floating label.
+        function test_theClinicRowScrollsClearOfTheDock() {
+            const today = makeToday({ language: "en" })
+            const scroll = findChild(today, "todayScroll")
+            const row = findChild(today, "clinicSignInEntry")
+            const bar = findChild(home, "lumaeFlushTabBar")
+            verify(scroll && row && bar)
+            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+            waitForRendering(today)
+            const barTop = bar.mapToItem(home, 0, Math.min(0, bar.childrenRect.y)).y
+            const rowBottom = row.mapToItem(home, 0, row.height).y
+            verify(rowBottom < barTop, "row ends at " + rowBottom + ", the dock starts at " + barTop)
+            let contentBottom = 0
+            for (let i = 0; i < scroll.contentItem.children.length; ++i) {
+                const child = scroll.contentItem.children[i]
+                if (child.visible)
+                    contentBottom = Math.max(contentBottom, child.mapToItem(home, 0, child.height).y)
+            }
+            verify(contentBottom < barTop, "content ends at " + contentBottom + ", the dock starts at " + barTop)
+        }
+
         function test_tileTapsAndRetapsPlayTheirHaptics() {
             const today = makeToday({})
             const haptics = fixture.selectionHaptics()
