@@ -13,7 +13,7 @@
 #include "reports/ReportManager.h"
 #include "reports/ReportShotImageProvider.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <QWindow>
@@ -22,10 +22,10 @@ using namespace vessora;
 
 int main(int argc, char *argv[])
 {
-    // Charts need the widgets flavour of the application object.
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vessora"));
-    QApplication::setApplicationName(QStringLiteral("Vessora"));
+    // Nothing of the app uses widgets: its dialogs are Qt Quick's own.
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Vessora"));
+    QGuiApplication::setApplicationName(QStringLiteral("Vessora"));
     platform::installBundledFonts();
 
     // The phone's facilities, for the whole run. The diagnostics log is made on its first use.

@@ -164,3 +164,5 @@ QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action ac
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicAppointmentsController.cpp"

@@ -246,3 +246,5 @@ QCoro::Task<> ClinicBookingController::submit()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicBookingController.cpp"

@@ -61,3 +61,5 @@ std::optional<ClinicBusyKeys::Hold> ClinicBusyKeys::tryHold(const QString &key)
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicBusyFlag.cpp"

@@ -130,3 +130,5 @@ QCoro::Task<> ClinicChatController::send()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicChatController.cpp"

@@ -34,3 +34,5 @@ void ClinicChatInboxController::refresh()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicChatInboxController.cpp"

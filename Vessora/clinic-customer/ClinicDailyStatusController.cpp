@@ -137,3 +137,5 @@ QCoro::Task<> ClinicDailyStatusController::save()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicDailyStatusController.cpp"

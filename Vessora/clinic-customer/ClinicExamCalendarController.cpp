@@ -144,3 +144,5 @@ QCoro::Task<> ClinicExamCalendarController::loadSlots()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicExamCalendarController.cpp"

@@ -152,3 +152,5 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicPreRegistrationController.cpp"

@@ -59,3 +59,5 @@ void ClinicScreenController::updateStaffViewer()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicScreenController.cpp"

@@ -171,3 +171,5 @@ void ClinicSignInController::dismiss()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicSignInController.cpp"

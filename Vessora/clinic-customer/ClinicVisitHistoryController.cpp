@@ -38,3 +38,5 @@ void ClinicVisitHistoryController::refresh()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_ClinicVisitHistoryController.cpp"

@@ -52,3 +52,5 @@ void RoleSwitcherController::dismiss()
 }
 
 } // namespace vessora::clinic_customer
+
+#include "moc_RoleSwitcherController.cpp"

@@ -148,3 +148,5 @@ QCoro::Task<> CarePlansController::addNote(QString planID)
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_CarePlansController.cpp"

@@ -244,3 +244,5 @@ QCoro::Task<> ClinicRemindersController::save()
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_ClinicRemindersController.cpp"

@@ -7,7 +7,7 @@ using vessora::core::RowListModel;
 
 namespace {
 
-const QStringList kChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
+const QStringList kStatusChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
                                 QStringLiteral("selected")};
 
 QVariantMap chip(const QString &raw, const QString &identifier, const QString &titleKey, bool selected)
@@ -22,12 +22,12 @@ QVariantMap chip(const QString &raw, const QString &identifier, const QString &t
 
 CustomerStatusController::CustomerStatusController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_filterChips(kChipRoles, this)
+    , m_filterChips(kStatusChipRoles, this)
     , m_customers({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("fullName"),
                    QStringLiteral("contactLine"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
                    QStringLiteral("assignedStaffName"), QStringLiteral("staffNotes"), QStringLiteral("showsNotes")},
                   this)
-    , m_statusChips(kChipRoles, this)
+    , m_statusChips(kStatusChipRoles, this)
 {
     connect(&m_saving, &vessora::clinic_customer::ClinicBusyFlag::busyChanged, this,
             &CustomerStatusController::savingChanged);
@@ -188,3 +188,5 @@ QCoro::Task<> CustomerStatusController::save()
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_CustomerStatusController.cpp"

@@ -89,3 +89,5 @@ QCoro::Task<> OrderStatusController::send(QString orderID, OrderChange change)
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_OrderStatusController.cpp"

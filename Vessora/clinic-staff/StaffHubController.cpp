@@ -112,3 +112,5 @@ void StaffHubController::refresh()
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_StaffHubController.cpp"

@@ -96,3 +96,5 @@ QCoro::Task<> StaffQueueController::confirm(QString appointmentID)
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_StaffQueueController.cpp"

@@ -65,3 +65,5 @@ void StaffShellController::setScreenName(const QString &name)
 }
 
 } // namespace vessora::clinic_staff
+
+#include "moc_StaffShellController.cpp"

@@ -419,3 +419,5 @@ void ClinicServices::startSwitchRole(const QString &role)
 }
 
 } // namespace vessora::clinic
+
+#include "moc_ClinicServices.cpp"

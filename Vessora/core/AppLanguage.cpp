@@ -263,3 +263,5 @@ QString Localization::category(const QString &raw, const QString &language) cons
 }
 
 } // namespace vessora::core
+
+#include "moc_AppLanguage.cpp"

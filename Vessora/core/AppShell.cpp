@@ -48,3 +48,5 @@ QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString 
 }
 
 } // namespace vessora::core
+
+#include "moc_AppShell.cpp"

@@ -493,3 +493,5 @@ QString AppStore::applyVerification(const Result<bool, SecurityError> &verified,
 }
 
 } // namespace vessora::core
+
+#include "moc_AppStore.cpp"

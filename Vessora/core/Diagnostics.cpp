@@ -287,3 +287,5 @@ void Diagnostics::setResultKey(const QString &key)
 }
 
 } // namespace vessora::core
+
+#include "moc_Diagnostics.cpp"

@@ -60,7 +60,7 @@ private:
     unsigned m_seen = 0;
 };
 
-class Reader : public JsonByteReader {
+class DirectReader : public JsonByteReader {
 public:
     using JsonByteReader::JsonByteReader;
 
@@ -200,7 +200,7 @@ private:
 
 std::optional<Journal> readJournalJson(QByteArrayView json)
 {
-    return Reader(json).journal();
+    return DirectReader(json).journal();
 }
 
 } // namespace vessora::core

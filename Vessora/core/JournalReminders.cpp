@@ -207,3 +207,5 @@ QCoro::Task<std::optional<QString>> JournalReminders::schedule(ReminderSettings 
 }
 
 } // namespace vessora::core
+
+#include "moc_JournalReminders.cpp"

@@ -153,3 +153,5 @@ QVariantList LUMAEPalette::pageGradientStops() const
 }
 
 } // namespace vessora::core
+
+#include "moc_LUMAEPalette.cpp"

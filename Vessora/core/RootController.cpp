@@ -185,3 +185,5 @@ void RootController::dismissErrorAlert()
 }
 
 } // namespace vessora::core
+
+#include "moc_RootController.cpp"

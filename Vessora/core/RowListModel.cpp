@@ -59,3 +59,5 @@ void RowListModel::setRows(QList<QVariantMap> rows)
 }
 
 } // namespace vessora::core
+
+#include "moc_RowListModel.cpp"

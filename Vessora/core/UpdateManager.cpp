@@ -395,3 +395,5 @@ void UpdateManager::setCheckState(UpdateCheckState state)
 }
 
 } // namespace vessora::core
+
+#include "moc_UpdateManager.cpp"

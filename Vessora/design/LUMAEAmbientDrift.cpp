@@ -126,3 +126,5 @@ void LUMAEAmbientDrift::apply(double position)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEAmbientDrift.cpp"

@@ -103,3 +103,5 @@ void LUMAEAppear::apply(double progress)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEAppear.cpp"

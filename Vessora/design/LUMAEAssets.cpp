@@ -94,3 +94,5 @@ bool LUMAEAssets::exists(const QString &name) const
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEAssets.cpp"

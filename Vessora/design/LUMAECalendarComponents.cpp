@@ -129,3 +129,5 @@ double shadowOpacity(bool isSelected)
 } // namespace weektile
 
 } // namespace vessora::design
+
+#include "moc_LUMAECalendarComponents.cpp"

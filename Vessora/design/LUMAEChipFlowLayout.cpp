@@ -155,3 +155,5 @@ void LUMAEChipFlowLayout::relayout()
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEChipFlowLayout.cpp"

@@ -137,3 +137,5 @@ QVariantList LUMAEComponentGalleryModel::ringFertileFractions()
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEComponentGalleryModel.cpp"

@@ -163,3 +163,5 @@ void LUMAECycleRingCanvas::paint(QPainter *painter)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAECycleRingCanvas.cpp"

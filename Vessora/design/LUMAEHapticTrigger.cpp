@@ -23,3 +23,5 @@ void LUMAEHapticTrigger::setTrigger(const QVariant &trigger)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEHapticTrigger.cpp"

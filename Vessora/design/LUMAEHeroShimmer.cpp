@@ -66,3 +66,5 @@ void LUMAEHeroShimmer::paint(QPainter *painter)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEHeroShimmer.cpp"

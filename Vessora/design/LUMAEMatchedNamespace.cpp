@@ -40,3 +40,5 @@ QRectF LUMAEMatchedNamespace::itemRectIn(const QString &identity, QQuickItem *it
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEMatchedNamespace.cpp"

@@ -16,3 +16,5 @@ bool LUMAEMotion::reduceMotion() const
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEMotion.cpp"

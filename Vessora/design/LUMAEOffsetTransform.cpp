@@ -19,3 +19,5 @@ void LUMAEOffsetTransform::applyTo(QMatrix4x4 *matrix) const
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEOffsetTransform.cpp"

@@ -60,3 +60,5 @@ void LUMAERadialGlow::paint(QPainter *painter)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAERadialGlow.cpp"

@@ -123,3 +123,5 @@ QString LUMAERules::filterChipIdentifier(const QString &title, const QVariant &i
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAERules.cpp"

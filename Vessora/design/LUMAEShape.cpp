@@ -112,3 +112,5 @@ void LUMAEShape::paint(QPainter *painter)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEShape.cpp"

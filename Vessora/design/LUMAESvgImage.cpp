@@ -124,3 +124,5 @@ void LUMAESvgImage::paint(QPainter *painter)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAESvgImage.cpp"

@@ -105,3 +105,5 @@ QFont LUMAEType::fixedSerif(double pixelSize, int weight, double tracking) const
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEType.cpp"

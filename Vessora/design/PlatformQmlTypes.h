@@ -7,6 +7,7 @@
 #include "platform/Haptics.h"
 
 #include <QJSEngine>
+#include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {

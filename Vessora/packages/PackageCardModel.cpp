@@ -88,3 +88,5 @@ void PackageCardModel::setCards(const QList<PackageCard> &cards)
 }
 
 } // namespace vessora::packages
+
+#include "moc_PackageCardModel.cpp"

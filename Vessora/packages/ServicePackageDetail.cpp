@@ -55,3 +55,5 @@ void ServicePackageDetail::rebuild()
 }
 
 } // namespace vessora::packages
+
+#include "moc_ServicePackageDetail.cpp"

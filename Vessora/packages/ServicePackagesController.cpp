@@ -170,3 +170,5 @@ void ServicePackagesController::closePackage()
 }
 
 } // namespace vessora::packages
+
+#include "moc_ServicePackagesController.cpp"

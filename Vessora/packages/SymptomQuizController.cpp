@@ -295,3 +295,5 @@ void SymptomQuizController::showSavedResult()
 }
 
 } // namespace vessora::packages
+
+#include "moc_SymptomQuizController.cpp"

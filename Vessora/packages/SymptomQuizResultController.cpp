@@ -109,3 +109,5 @@ void SymptomQuizResultController::rebuild()
 }
 
 } // namespace vessora::packages
+
+#include "moc_SymptomQuizResultController.cpp"

@@ -57,3 +57,5 @@ QVariantMap TextRowModel::get(int row) const
 }
 
 } // namespace vessora::packages
+
+#include "moc_TextRowModel.cpp"

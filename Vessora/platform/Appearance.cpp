@@ -170,3 +170,5 @@ void Appearance::setInstance(Appearance *appearance)
 } // namespace vessora::platform
 
 #include "Appearance.moc"
+
+#include "moc_Appearance.cpp"

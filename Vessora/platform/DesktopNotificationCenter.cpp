@@ -341,3 +341,5 @@ bool DesktopNotificationCenter::save(QString *errorText)
 }
 
 } // namespace vessora::platform
+
+#include "moc_DesktopNotificationCenter.cpp"

@@ -35,3 +35,5 @@ void DesktopReachability::start()
 }
 
 } // namespace vessora::platform
+
+#include "moc_DesktopReachability.cpp"

@@ -166,3 +166,5 @@ void DesktopScenePhase::listenToLogind()
 } // namespace vessora::platform
 
 #include "DesktopScenePhase.moc"
+
+#include "moc_DesktopScenePhase.cpp"

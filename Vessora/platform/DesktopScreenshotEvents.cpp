@@ -118,3 +118,5 @@ bool DesktopScreenshotEvents::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace vessora::platform
+
+#include "moc_DesktopScreenshotEvents.cpp"

@@ -45,3 +45,5 @@ void Haptics::setInstance(Haptics *haptics)
 }
 
 } // namespace vessora::platform
+
+#include "moc_Haptics.cpp"

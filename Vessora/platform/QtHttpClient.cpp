@@ -123,3 +123,5 @@ QCoro::Task<HttpResponse> QtHttpClient::send(HttpRequest request)
 }
 
 } // namespace vessora::platform
+
+#include "moc_QtHttpClient.cpp"

@@ -128,3 +128,5 @@ void ReportFanModel::rebuild()
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportFanModel.cpp"

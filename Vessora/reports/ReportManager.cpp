@@ -243,3 +243,5 @@ void ReportManager::startFlushQueue(const QString &language)
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportManager.cpp"

@@ -47,3 +47,5 @@ QString ReportShotsModel::sourceFor(const QUuid &id)
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportShotsModel.cpp"

@@ -88,3 +88,5 @@ void PinSetupController::close()
 }
 
 } // namespace vessora::settings
+
+#include "moc_PinSetupController.cpp"

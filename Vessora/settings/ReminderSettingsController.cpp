@@ -85,3 +85,5 @@ void ReminderSettingsController::apply()
 }
 
 } // namespace vessora::settings
+
+#include "moc_ReminderSettingsController.cpp"

@@ -169,3 +169,5 @@ void SettingsController::openReportForm()
 }
 
 } // namespace vessora::settings
+
+#include "moc_SettingsController.cpp"

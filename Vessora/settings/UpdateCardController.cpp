@@ -113,3 +113,5 @@ void UpdateCardController::install()
 }
 
 } // namespace vessora::settings
+
+#include "moc_UpdateCardController.cpp"

@@ -228,3 +228,5 @@ void CalendarController::refresh()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_CalendarController.cpp"

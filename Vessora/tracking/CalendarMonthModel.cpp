@@ -130,3 +130,5 @@ QHash<int, QByteArray> CalendarMonthModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_CalendarMonthModel.cpp"

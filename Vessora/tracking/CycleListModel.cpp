@@ -55,3 +55,5 @@ QHash<int, QByteArray> CycleListModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_CycleListModel.cpp"

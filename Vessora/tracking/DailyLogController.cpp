@@ -161,3 +161,5 @@ bool DailyLogController::save()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_DailyLogController.cpp"

@@ -37,3 +37,5 @@ QHash<int, QByteArray> FocusChoiceModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_FocusChoiceModel.cpp"

@@ -138,3 +138,5 @@ bool HistoryController::setExcluded(const QString &cycleId, bool excluded)
 }
 
 } // namespace vessora::tracking
+
+#include "moc_HistoryController.cpp"

@@ -156,3 +156,5 @@ void HomeController::reportCurrentTab()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_HomeController.cpp"

@@ -333,3 +333,5 @@ void OnboardingController::finish()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_OnboardingController.cpp"

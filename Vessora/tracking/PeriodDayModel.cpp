@@ -68,3 +68,5 @@ QHash<int, QByteArray> PeriodDayModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_PeriodDayModel.cpp"

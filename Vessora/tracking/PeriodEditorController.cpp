@@ -129,3 +129,5 @@ bool PeriodEditorController::save()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_PeriodEditorController.cpp"

@@ -91,3 +91,5 @@ QHash<int, QByteArray> PeriodMonthListModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_PeriodMonthListModel.cpp"

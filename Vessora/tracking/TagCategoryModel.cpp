@@ -52,3 +52,5 @@ QHash<int, QByteArray> TagCategoryModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_TagCategoryModel.cpp"

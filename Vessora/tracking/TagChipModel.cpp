@@ -54,3 +54,5 @@ QHash<int, QByteArray> TagChipModel::roleNames() const
 }
 
 } // namespace vessora::tracking
+
+#include "moc_TagChipModel.cpp"

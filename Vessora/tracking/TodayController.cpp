@@ -274,3 +274,5 @@ void TodayController::refresh()
 }
 
 } // namespace vessora::tracking
+
+#include "moc_TodayController.cpp"

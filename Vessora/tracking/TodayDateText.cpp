@@ -4,7 +4,7 @@ namespace vessora::tracking::today_text {
 
 namespace {
 
-bool english(core::AppLanguage language)
+bool isEnglish(core::AppLanguage language)
 {
     return language == core::AppLanguage::en;
 }
@@ -18,7 +18,7 @@ QString weekday(QDate day, core::AppLanguage language)
 
 QString monthDay(QDate day, core::AppLanguage language)
 {
-    return core::localeFor(language).toString(day, english(language) ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
+    return core::localeFor(language).toString(day, isEnglish(language) ? QStringLiteral("MMMM d") : QStringLiteral("d MMMM"));
 }
 
 QString shortWeekday(QDate day, core::AppLanguage language)
@@ -34,13 +34,13 @@ QString dayNumber(QDate day, core::AppLanguage language)
 QString spokenDate(QDate day, core::AppLanguage language)
 {
     return core::localeFor(language).toString(
-        day, english(language) ? QStringLiteral("dddd, MMMM d, yyyy") : QStringLiteral("dddd, d MMMM, yyyy"));
+        day, isEnglish(language) ? QStringLiteral("dddd, MMMM d, yyyy") : QStringLiteral("dddd, d MMMM, yyyy"));
 }
 
 QString periodRange(QDate first, QDate last, core::AppLanguage language)
 {
     const QLocale locale = core::localeFor(language);
-    const QString format = english(language) ? QStringLiteral("MMM d") : QStringLiteral("d MMM");
+    const QString format = isEnglish(language) ? QStringLiteral("MMM d") : QStringLiteral("d MMM");
     return locale.toString(first, format) + QStringLiteral(" \u2013 ") + locale.toString(last, format);
 }
 

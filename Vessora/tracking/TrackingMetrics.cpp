@@ -20,3 +20,5 @@ double TrackingMetrics::dayNumberSize(double textScale)
 }
 
 } // namespace vessora::tracking
+
+#include "moc_TrackingMetrics.cpp"

@@ -83,3 +83,5 @@ void WeekStripModel::update(const Inputs &inputs)
 }
 
 } // namespace vessora::tracking
+
+#include "moc_WeekStripModel.cpp"

@@ -24,15 +24,17 @@
 #include "reports/ReportManager.h"
 #include "reports/ReportShotImageProvider.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -130,13 +132,21 @@ int app()
     platform::configureQmlEngine(engine);
     core::Localizer::instance().addEngine(&engine);
     reports::ReportShotImageProvider::install(engine, &reports);
-    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
-                                 {QStringLiteral("reports"), QVariant::fromValue(&reports)}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    // What engine.load does, in its two steps: the QML of every type the root uses is loaded (and
+    // compiled, where the build did not), then the root's objects are created.
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "startup-probe: %s\n", qPrintable(component.errorString()));
         return 1;
+    }
     phase("root QML loaded");
-    quitAtFirstFrame(engine.rootObjects().constFirst());
+    std::unique_ptr<QObject> window(
+        component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
+                                               {QStringLiteral("reports"), QVariant::fromValue(&reports)}}));
+    if (!window)
+        return 1;
+    phase("root items created");
+    quitAtFirstFrame(window.get());
     return QCoreApplication::exec();
 }
 
@@ -159,9 +169,9 @@ int main(int argc, char *argv[])
     g_clock.start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     // The app's names, so the probe finds the app's files, settings and keychain items.
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Vessora"));
-    QApplication::setApplicationName(QStringLiteral("Vessora"));
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setOrganizationName(QStringLiteral("Vessora"));
+    QGuiApplication::setApplicationName(QStringLiteral("Vessora"));
     phase("application object");
     if (mode == "--prepare")
         return prepare();

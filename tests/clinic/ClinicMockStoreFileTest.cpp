@@ -22,8 +22,6 @@ using vessora::testing::MemoryAppFiles;
 
 namespace {
 
-const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
-
 // Files whose rename always fails (a read-only folder, another process holding the file...).
 class NoMoveFiles : public MemoryAppFiles {
 public:

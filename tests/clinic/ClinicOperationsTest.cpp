@@ -15,8 +15,6 @@ using vessora::testing::FakePlatform;
 
 namespace {
 
-const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
-
 template<class T>
 QString outcome(const ClinicResult<T> &result)
 {

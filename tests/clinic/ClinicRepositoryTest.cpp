@@ -24,8 +24,6 @@ using vessora::testing::FixedClock;
 
 namespace {
 
-const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
-
 // Files whose reads note their thread and wait until the test opens the gate.
 class GatedFiles : public vessora::testing::MemoryAppFiles {
 public:

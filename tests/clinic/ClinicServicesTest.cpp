@@ -21,8 +21,6 @@ using vessora::testing::FakePlatform;
 
 namespace {
 
-const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
-
 // In-memory files whose renames can be made to fail.
 class NoMoveFiles : public vessora::testing::MemoryAppFiles {
 public:

@@ -12,12 +12,6 @@ using namespace vessora::clinic;
 using namespace vessora::clinic::testing;
 using vessora::testing::FakePlatform;
 
-namespace {
-
-const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
-
-} // namespace
-
 TEST(ClinicPhone, NormalisationAndValidity)
 {
     struct Case {

@@ -7,6 +7,8 @@
 #include "clinic/ClinicMockStore.h"
 #include "support/FakePlatform.h"
 
+#include "BuildSettings.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +16,9 @@
 #include <memory>
 
 namespace vessora::clinic::testing {
+
+// The sign-in code of the demonstration build.
+inline const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
 
 template<class T>
 T await(QCoro::Task<T> task)

@@ -12,17 +12,17 @@ using vessora::testing::MemorySecretStore;
 
 namespace {
 
-const QString kService = QStringLiteral("com.mirovant.vessora");
+const QString kKeychainService = QStringLiteral("com.mirovant.vessora");
 
 QPair<QString, QString> item(const char *account)
 {
-    return qMakePair(kService, QString::fromLatin1(account));
+    return qMakePair(kKeychainService, QString::fromLatin1(account));
 }
 
 class SecureKeysTest : public ::testing::Test {
 protected:
     MemorySecretStore store;
-    SecureKeys keys{store, kService};
+    SecureKeys keys{store, kKeychainService};
 };
 
 } // namespace

@@ -21,9 +21,9 @@ using vessora::testing::MemorySecretStore;
 
 namespace {
 
-const QByteArray kKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+const QByteArray kVaultKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 
-Journal sampleJournal()
+Journal vaultSampleJournal()
 {
     Journal j;
     j.onboarded = true;
@@ -68,7 +68,7 @@ class VaultTest : public ::testing::Test {
 protected:
     MemoryAppFiles files;
     QString path = EncryptedVault::journalPath(files);
-    EncryptedVault vault{files, path, kKey};
+    EncryptedVault vault{files, path, kVaultKey};
 
     QByteArray fileBytes() const { return files.files.value(path); }
 };
@@ -78,7 +78,7 @@ protected:
 TEST_F(VaultTest, SaveThenLoadRoundTripsAndAddsExactly28Bytes)
 {
     EXPECT_EQ(path, QStringLiteral("/memory/Vessora/journal.aesgcm"));
-    const Journal journal = sampleJournal();
+    const Journal journal = vaultSampleJournal();
     ASSERT_TRUE(vault.save(journal));
 
     EXPECT_EQ(fileBytes().size(), journal.toJson().size() + 28);
@@ -99,7 +99,7 @@ TEST_F(VaultTest, SaveThenLoadRoundTripsAndAddsExactly28Bytes)
 
 TEST_F(VaultTest, TwoSavesOfOneJournalDiffer)
 {
-    const Journal journal = sampleJournal();
+    const Journal journal = vaultSampleJournal();
     ASSERT_TRUE(vault.save(journal));
     const QByteArray first = fileBytes();
     ASSERT_TRUE(vault.save(journal));
@@ -111,18 +111,18 @@ TEST_F(VaultTest, TwoSavesOfOneJournalDiffer)
 
 TEST_F(VaultTest, FileOpensWithAnIndependentAesGcmAndIsTheJournalJson)
 {
-    const Journal journal = sampleJournal();
+    const Journal journal = vaultSampleJournal();
     ASSERT_TRUE(vault.save(journal));
-    const auto plain = independentOpen(kKey, fileBytes());
+    const auto plain = independentOpen(kVaultKey, fileBytes());
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(*plain, journal.toJson());
     EXPECT_EQ(Journal::fromJson(*plain), journal);
 
     // And the other way: a box made by hand with a chosen nonce opens through the vault.
     const QByteArray nonce = QByteArray::fromHex("a0a1a2a3a4a5a6a7a8a9aaab");
-    const auto box = vessora::platform::crypto::sealAesGcmWithNonce(kKey, nonce, journal.toJson());
+    const auto box = vessora::platform::crypto::sealAesGcmWithNonce(kVaultKey, nonce, journal.toJson());
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(independentOpen(kKey, *box), journal.toJson());
+    EXPECT_EQ(independentOpen(kVaultKey, *box), journal.toJson());
     files.files.insert(path, *box);
     ASSERT_TRUE(vault.load());
     EXPECT_EQ(*vault.load(), journal);
@@ -150,7 +150,7 @@ TEST_F(VaultTest, EverySingleByteChangeIsRejectedAndLeavesTheFile)
 
 TEST_F(VaultTest, TruncatedFilesAndWrongKeysFailAuthentication)
 {
-    ASSERT_TRUE(vault.save(sampleJournal()));
+    ASSERT_TRUE(vault.save(vaultSampleJournal()));
     const QByteArray original = fileBytes();
     for (qsizetype n = 0; n < original.size(); ++n) {
         files.files.insert(path, original.left(n));
@@ -160,7 +160,7 @@ TEST_F(VaultTest, TruncatedFilesAndWrongKeysFailAuthentication)
     }
     files.files.insert(path, original);
 
-    QByteArray otherKey = kKey;
+    QByteArray otherKey = kVaultKey;
     otherKey[0] = char(otherKey[0] ^ 0x01);
     for (const QByteArray &key : {otherKey, QByteArray(32, '\0')}) {
         const auto r = EncryptedVault(files, path, key).load();
@@ -173,7 +173,7 @@ TEST_F(VaultTest, TruncatedFilesAndWrongKeysFailAuthentication)
 
 TEST_F(VaultTest, FailedSavesKeepThePreviousFile)
 {
-    const Journal first = sampleJournal();
+    const Journal first = vaultSampleJournal();
     ASSERT_TRUE(vault.save(first));
     const QByteArray before = fileBytes();
 
@@ -203,7 +203,7 @@ TEST_F(VaultTest, VersionAndDecodingFailures)
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error(), VaultError::fileRead);
 
-    Journal future = sampleJournal();
+    Journal future = vaultSampleJournal();
     future.schemaVersion = 2;
     ASSERT_TRUE(vault.save(future));
     r = vault.load();
@@ -215,10 +215,10 @@ TEST_F(VaultTest, VersionAndDecodingFailures)
         QByteArray(),
         QByteArray("not json"),
         QByteArray("{}"),
-        QByteArray(sampleJournal().toJson()).replace("\"pillReminder\":false,", ""),
+        QByteArray(vaultSampleJournal().toJson()).replace("\"pillReminder\":false,", ""),
     };
     for (const QByteArray &json : notJournals) {
-        const auto box = vessora::platform::crypto::sealAesGcm(kKey, json);
+        const auto box = vessora::platform::crypto::sealAesGcm(kVaultKey, json);
         ASSERT_TRUE(box.has_value());
         files.files.insert(path, *box);
         r = vault.load();
@@ -237,7 +237,7 @@ TEST(VaultKeyRules, JournalFileWithoutKeyItemFailsWithMissingKeyAndLeavesTheFile
     // First start: no file, so a key is made; the journal is saved under it.
     const auto key = keys.vaultKey(files.exists(path));
     ASSERT_TRUE(key);
-    ASSERT_TRUE(EncryptedVault(files, path, *key).save(sampleJournal()));
+    ASSERT_TRUE(EncryptedVault(files, path, *key).save(vaultSampleJournal()));
     const QByteArray sealed = files.files.value(path);
 
     // The key item is lost while the file stays: opening must not make a new key.

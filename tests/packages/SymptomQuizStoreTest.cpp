@@ -15,7 +15,7 @@ using vessora::testing::MemoryPreferences;
 
 namespace {
 
-const QString kKey = QStringLiteral("lumae.symptom_quiz.latest_record.v1");
+const QString kLatestRecordKey = QStringLiteral("lumae.symptom_quiz.latest_record.v1");
 
 SymptomQuizRecord sampleRecord()
 {
@@ -31,7 +31,7 @@ SymptomQuizRecord sampleRecord()
 
 QJsonObject storedObject(const MemoryPreferences &prefs)
 {
-    return QJsonDocument::fromJson(prefs.value(kKey).toByteArray()).object();
+    return QJsonDocument::fromJson(prefs.value(kLatestRecordKey).toByteArray()).object();
 }
 
 QStringList sortedKeys(const QJsonObject &o)
@@ -49,7 +49,7 @@ TEST(SymptomQuizStore, WritesExactlyTheRecordsKeysAndReadsThemBack)
     const SymptomQuizRecord record = sampleRecord();
     ASSERT_TRUE(storeLatestSymptomQuizRecord(prefs, record));
 
-    EXPECT_EQ(prefs.value(kKey).typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(prefs.value(kLatestRecordKey).typeId(), QMetaType::QByteArray);
     const QJsonObject o = storedObject(prefs);
     EXPECT_EQ(sortedKeys(o), QStringList({"result", "submission"}));
     EXPECT_EQ(sortedKeys(o.value("submission").toObject()),
@@ -92,9 +92,9 @@ TEST(SymptomQuizStore, UnreadableValuesLoadAsNothingAndStayStored)
     };
     for (const auto &c : cases) {
         MemoryPreferences prefs;
-        prefs.setValue(kKey, c.value);
+        prefs.setValue(kLatestRecordKey, c.value);
         EXPECT_EQ(loadLatestSymptomQuizRecord(prefs), std::nullopt) << c.name;
-        EXPECT_EQ(prefs.value(kKey), c.value) << c.name;
+        EXPECT_EQ(prefs.value(kLatestRecordKey), c.value) << c.name;
     }
     MemoryPreferences empty;
     EXPECT_EQ(loadLatestSymptomQuizRecord(empty), std::nullopt);
@@ -109,7 +109,7 @@ TEST(SymptomQuizStore, ToleratesDuplicatesAndUnknownKeys)
     o.insert("submission", s);
     o.insert("version", 2);
     MemoryPreferences prefs;
-    prefs.setValue(kKey, QJsonDocument(o).toJson());
+    prefs.setValue(kLatestRecordKey, QJsonDocument(o).toJson());
     const auto loaded = loadLatestSymptomQuizRecord(prefs);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->submission.symptoms, QSet<QuizSymptom>({QuizSymptom::crampsPelvic}));
@@ -121,5 +121,5 @@ TEST(SymptomQuizStore, RemoveLeavesNothing)
     MemoryPreferences prefs;
     storeLatestSymptomQuizRecord(prefs, sampleRecord());
     removeLatestSymptomQuizRecord(prefs);
-    EXPECT_FALSE(prefs.contains(kKey));
+    EXPECT_FALSE(prefs.contains(kLatestRecordKey));
 }

@@ -14,7 +14,7 @@ using namespace vessora::tracking::testing;
 
 namespace {
 
-core::Forecast forecast(QDate lo, QDate hi, std::optional<std::pair<QDate, QDate>> fertile = std::nullopt)
+core::Forecast cycleForecast(QDate lo, QDate hi, std::optional<std::pair<QDate, QDate>> fertile = std::nullopt)
 {
     core::Forecast f;
     f.period = {noon(lo.year(), lo.month(), lo.day()), noon(hi.year(), hi.month(), hi.day())};
@@ -48,23 +48,23 @@ TEST(CycleRing, metricsFollowTheWorkedExamples)
         QList<double> dots;
     };
     const Case cases[] = {
-        {"mid-cycle, no fertile range", forecast(lo, hi), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0, {}},
-        {"six fertile days give six dots", forecast(lo, hi, {{QDate(2026, 3, 13), QDate(2026, 3, 18)}}),
+        {"mid-cycle, no fertile range", cycleForecast(lo, hi), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0, {}},
+        {"six fertile days give six dots", cycleForecast(lo, hi, {{QDate(2026, 3, 13), QDate(2026, 3, 18)}}),
          QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0, over28({10, 11, 12, 13, 14, 15})},
         {"a ten-day range gives seven dots, both ends exact",
-         forecast(lo, hi, {{QDate(2026, 3, 9), QDate(2026, 3, 18)}}), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0,
+         cycleForecast(lo, hi, {{QDate(2026, 3, 9), QDate(2026, 3, 18)}}), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0,
          {6 / 28.0, 7.5 / 28.0, 9 / 28.0, 10.5 / 28.0, 12 / 28.0, 13.5 / 28.0, 15 / 28.0}},
         {"a range from the first day starts at 1, one past the end is cut",
-         forecast(lo, hi, {{QDate(2026, 3, 3), QDate(2026, 4, 5)}}), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0,
+         cycleForecast(lo, hi, {{QDate(2026, 3, 3), QDate(2026, 4, 5)}}), QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0,
          {1 / 28.0, (1 + 26 / 6.0) / 28.0, (1 + 52 / 6.0) / 28.0, 14 / 28.0, (1 + 104 / 6.0) / 28.0, (1 + 130 / 6.0) / 28.0,
           27 / 28.0}},
-        {"a range before the cycle gives no dots", forecast(lo, hi, {{QDate(2026, 2, 20), QDate(2026, 2, 25)}}),
+        {"a range before the cycle gives no dots", cycleForecast(lo, hi, {{QDate(2026, 2, 20), QDate(2026, 2, 25)}}),
          QDate(2026, 3, 17), 28, 15, 28, 15 / 28.0, {}},
-        {"a span of 3 puts the middle one day in", forecast(lo, QDate(2026, 4, 1)), QDate(2026, 3, 17), 28, 15, 27,
+        {"a span of 3 puts the middle one day in", cycleForecast(lo, QDate(2026, 4, 1)), QDate(2026, 3, 17), 28, 15, 27,
          15 / 27.0, {}},
         {"no forecast, cycle length 15 gives 18", std::nullopt, QDate(2026, 3, 11), 15, 9, 18, 0.5, {}},
         {"the first day shows a short arc", std::nullopt, QDate(2026, 3, 3), 28, 1, 28, 0.04, {}},
-        {"two days after the window the ring is full", forecast(lo, hi), QDate(2026, 4, 4), 28, 33, 28, 1.0, {}},
+        {"two days after the window the ring is full", cycleForecast(lo, hi), QDate(2026, 4, 4), 28, 33, 28, 1.0, {}},
     };
     for (const Case &c : cases) {
         const cycle_ring::Metrics m = cycle_ring::metrics(cycle, c.forecast, c.focused, c.cycleLength);

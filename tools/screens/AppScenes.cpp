@@ -150,7 +150,7 @@ std::vector<Scene> appScenes()
     };
 }
 
-const SceneRegistrar registrar(&appScenes);
+const SceneRegistrar appScenesRegistrar(&appScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -132,7 +132,7 @@ std::vector<Scene> journalScenes()
     return scenes;
 }
 
-const SceneRegistrar registrar(&journalScenes);
+const SceneRegistrar journalScenesRegistrar(&journalScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -173,7 +173,7 @@ std::vector<Scene> clinicCustomerScenes()
     };
 }
 
-const SceneRegistrar registrar(&clinicCustomerScenes);
+const SceneRegistrar clinicCustomerScenesRegistrar(&clinicCustomerScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -93,7 +93,7 @@ std::vector<Scene> staffScenes()
     };
 }
 
-const SceneRegistrar registrar(&staffScenes);
+const SceneRegistrar staffScenesRegistrar(&staffScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -29,7 +29,7 @@ std::vector<Scene> designScenes()
     };
 }
 
-const SceneRegistrar registrar(&designScenes);
+const SceneRegistrar designScenesRegistrar(&designScenes);
 
 } // namespace
 } // namespace vessora::screens

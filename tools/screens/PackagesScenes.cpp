@@ -192,7 +192,7 @@ std::vector<Scene> packagesScenes()
     return scenes;
 }
 
-const SceneRegistrar registrar(&packagesScenes);
+const SceneRegistrar packagesScenesRegistrar(&packagesScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -186,7 +186,7 @@ std::vector<Scene> reportScenes()
     };
 }
 
-const SceneRegistrar registrar(&reportScenes);
+const SceneRegistrar reportScenesRegistrar(&reportScenes);
 
 } // namespace
 } // namespace vessora::screens

@@ -125,7 +125,7 @@ std::vector<Scene> settingsScenes()
     };
 }
 
-const SceneRegistrar registrar(&settingsScenes);
+const SceneRegistrar settingsScenesRegistrar(&settingsScenes);
 
 } // namespace
 } // namespace vessora::screens

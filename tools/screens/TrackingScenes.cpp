@@ -132,7 +132,7 @@ std::vector<Scene> trackingScenes()
     return scenes;
 }
 
-const SceneRegistrar registrar(&trackingScenes);
+const SceneRegistrar trackingScenesRegistrar(&trackingScenes);
 
 } // namespace
 } // namespace vessora::screens
