@@ -1,5 +1,7 @@
 #include "design/LUMAEShadowCanvas.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -43,6 +45,44 @@ void boxBlur(QImage &alpha, int radius)
             sum += line[std::min(y + radius + 1, h - 1)] - line[std::max(y - radius, 0)];
         }
     }
+}
+
+// The blurred images, shared by every canvas of the process: a screen shows many shadows of the
+// same size and colour (a week strip's days, a list's cards), and each is blurred only once.
+// Costs are in kilobytes; paint() may run on a render thread.
+QCache<QString, QImage> &sharedShadows()
+{
+    static QCache<QString, QImage> cache(16 * 1024);
+    return cache;
+}
+QMutex g_sharedShadowsLock;
+
+QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind, const QRectF &shape,
+                     double cornerRadius, double blur, const QColor &color)
+{
+    QImage alpha(pixels, QImage::Format_Alpha8);
+    alpha.fill(0);
+    {
+        QPainter p(&alpha);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(dpr, dpr);
+        p.fillPath(LUMAEShape::outline(shapeKind, shape, cornerRadius), Qt::black);
+    }
+    // Three box passes approximate a Gaussian whose sigma is half the blur radius.
+    const double sigma = blur / 2 * dpr;
+    const int box = std::max(0, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    for (int i = 0; i < 3; ++i)
+        boxBlur(alpha, box);
+    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    {
+        QPainter p(&out);
+        p.drawImage(0, 0, alpha);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(out.rect(), color);
+    }
+    out.setDevicePixelRatio(dpr);
+    return out;
 }
 
 } // namespace
@@ -107,34 +147,20 @@ void LUMAEShadowCanvas::paint(QPainter *painter)
                             .arg(m_spread)
                             .arg(m_color.name(QColor::HexArgb));
     if (key != m_cacheKey) {
-        const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-        QImage alpha(pixels, QImage::Format_Alpha8);
-        alpha.fill(0);
-        {
-            QPainter p(&alpha);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.scale(dpr, dpr);
+        QMutexLocker locker(&g_sharedShadowsLock);
+        if (const QImage *shared = sharedShadows().object(key)) {
+            m_cache = *shared;
+        } else {
+            const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
             const QRectF shape = QRectF(0, 0, width(), height()).adjusted(m_spread, m_spread, -m_spread, -m_spread);
-            p.fillPath(LUMAEShape::outline(m_shape, shape, m_cornerRadius), Qt::black);
+            m_cache = blurredShadow(pixels, dpr, m_shape, shape, m_cornerRadius, m_blur, m_color);
+            sharedShadows().insert(key, new QImage(m_cache), std::max<qsizetype>(1, m_cache.sizeInBytes() / 1024));
         }
-        // Three box passes approximate a Gaussian whose sigma is half the blur radius.
-        const double sigma = m_blur / 2 * dpr;
-        const int box = std::max(0, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
-        for (int i = 0; i < 3; ++i)
-            boxBlur(alpha, box);
-        QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
-        out.fill(Qt::transparent);
-        {
-            QPainter p(&out);
-            p.drawImage(0, 0, alpha);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(out.rect(), m_color);
-        }
-        out.setDevicePixelRatio(dpr);
-        m_cache = out;
         m_cacheKey = key;
     }
     painter->drawImage(boundingRect(), m_cache);
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEShadowCanvas.cpp"
