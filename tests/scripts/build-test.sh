@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/build over a stand-in cmake that records its calls: a first build configures, a
 # rebuild without arguments only builds, and arguments given over an existing build folder
-# configure again with them; VESSORA_BUILD_TARGETS builds only the targets it names.
+# configure again with them, and other arguments or VESSORA_BUILD_TARGETS name the only targets
+# built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -32,4 +33,12 @@ grep -q -- "-S . -B $work/build -DVESSORA_X=2 -DCMAKE_BUILD_TYPE=Debug" "$CMAKE_
 [[ $(sed -n 2p "$CMAKE_CALLS") == "--build $work/build --parallel"* ]] || fail "build after the new configure"
 VESSORA_BUILD_TARGETS="a_tests b_tests" run
 [[ $(cat "$CMAKE_CALLS") == "--build $work/build --parallel "*" --target a_tests --target b_tests" ]] || fail "only the named targets"
+run vessora vessora-screens
+[[ $(grep -c -- "-S " "$CMAKE_CALLS" || true) == 0 ]] || fail "naming targets configured"
+grep -q -- "--build $work/build --parallel [0-9]* --target vessora --target vessora-screens\$" "$CMAKE_CALLS" \
+  || fail "targets"
+
+run -DVESSORA_X=3 vessora
+grep -q -- "-S . -B $work/build -DVESSORA_X=3\$" "$CMAKE_CALLS" || fail "an option beside a target"
+grep -q -- "--target vessora\$" "$CMAKE_CALLS" || fail "a target beside an option"
 echo "scripts/build: ok"
