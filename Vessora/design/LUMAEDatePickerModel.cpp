@@ -148,3 +148,5 @@ bool LUMAEDatePickerModel::pick(const QString &day)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEDatePickerModel.cpp"

@@ -76,3 +76,5 @@ void LUMAEKeyboardFocus::update()
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEKeyboardFocus.cpp"

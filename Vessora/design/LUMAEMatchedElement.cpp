@@ -44,3 +44,5 @@ void LUMAEMatchedElement::setEnabled(bool enabled)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEMatchedElement.cpp"

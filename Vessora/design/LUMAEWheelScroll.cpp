@@ -71,3 +71,5 @@ bool LUMAEWheelScrollAttached::turnSideways(const QWheelEvent &wheel)
 }
 
 } // namespace vessora::design
+
+#include "moc_LUMAEWheelScroll.cpp"

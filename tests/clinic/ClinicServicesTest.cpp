@@ -22,7 +22,7 @@ using vessora::testing::FakePlatform;
 namespace {
 
 // In-memory files whose renames can be made to fail.
-class NoMoveFiles : public vessora::testing::MemoryAppFiles {
+class MoveRefusingFiles : public vessora::testing::MemoryAppFiles {
 public:
     bool move(const QString &from, const QString &to) override { return canMove && MemoryAppFiles::move(from, to); }
     bool canMove = true;
@@ -112,7 +112,7 @@ TEST(ClinicServices, AStoreFileThatWasNotUsedIsNamedInTheNoticeWithWhereItWasKep
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         FakePlatform fake;
-        NoMoveFiles files;
+        MoveRefusingFiles files;
         files.canMove = c.canMove;
         files.failWrites = !c.canMove; // the copy after a failed rename fails too
         files.files.insert(storePath(files), c.bytes);

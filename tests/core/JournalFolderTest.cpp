@@ -21,8 +21,8 @@ using vessora::platform::DesktopAppFiles;
 
 namespace {
 
-const QString kService = QStringLiteral("com.mirovant.vessora");
-const QString kVerifier = QStringLiteral("pin-verifier");
+const QString kJournalKeychainService = QStringLiteral("com.mirovant.vessora");
+const QString kPinVerifierAccount = QStringLiteral("pin-verifier");
 
 // A device whose app files are real, under a temporary folder.
 struct RealFilesDevice {
@@ -98,7 +98,7 @@ TEST(JournalFolder, AJournalThatCannotBeLookedForOpensNothingAndChangesNothing)
     for (const Case &c : cases) {
         RealFilesDevice d;
         // The user set a PIN on an earlier run; the key is there too.
-        SecureKeys keys(d.fake.secrets, kService);
+        SecureKeys keys(d.fake.secrets, kJournalKeychainService);
         ASSERT_TRUE(keys.vaultKey(false)) << c.name;
         ASSERT_TRUE(keys.setPIN(QStringLiteral("135790"))) << c.name;
         if (!c.breakIt(d)) {

@@ -21,7 +21,7 @@ using vessora::testing::MemorySecretStore;
 
 namespace {
 
-const QByteArray kVaultKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+const QByteArray kSampleVaultKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
 
 Journal vaultSampleJournal()
 {
@@ -68,7 +68,7 @@ class VaultTest : public ::testing::Test {
 protected:
     MemoryAppFiles files;
     QString path = EncryptedVault::journalPath(files);
-    EncryptedVault vault{files, path, kVaultKey};
+    EncryptedVault vault{files, path, kSampleVaultKey};
 
     QByteArray fileBytes() const { return files.files.value(path); }
 };
@@ -113,16 +113,16 @@ TEST_F(VaultTest, FileOpensWithAnIndependentAesGcmAndIsTheJournalJson)
 {
     const Journal journal = vaultSampleJournal();
     ASSERT_TRUE(vault.save(journal));
-    const auto plain = independentOpen(kVaultKey, fileBytes());
+    const auto plain = independentOpen(kSampleVaultKey, fileBytes());
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(*plain, journal.toJson());
     EXPECT_EQ(Journal::fromJson(*plain), journal);
 
     // And the other way: a box made by hand with a chosen nonce opens through the vault.
     const QByteArray nonce = QByteArray::fromHex("a0a1a2a3a4a5a6a7a8a9aaab");
-    const auto box = vessora::platform::crypto::sealAesGcmWithNonce(kVaultKey, nonce, journal.toJson());
+    const auto box = vessora::platform::crypto::sealAesGcmWithNonce(kSampleVaultKey, nonce, journal.toJson());
     ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(independentOpen(kVaultKey, *box), journal.toJson());
+    EXPECT_EQ(independentOpen(kSampleVaultKey, *box), journal.toJson());
     files.files.insert(path, *box);
     ASSERT_TRUE(vault.load());
     EXPECT_EQ(*vault.load(), journal);
@@ -160,7 +160,7 @@ TEST_F(VaultTest, TruncatedFilesAndWrongKeysFailAuthentication)
     }
     files.files.insert(path, original);
 
-    QByteArray otherKey = kVaultKey;
+    QByteArray otherKey = kSampleVaultKey;
     otherKey[0] = char(otherKey[0] ^ 0x01);
     for (const QByteArray &key : {otherKey, QByteArray(32, '\0')}) {
         const auto r = EncryptedVault(files, path, key).load();
@@ -218,7 +218,7 @@ TEST_F(VaultTest, VersionAndDecodingFailures)
         QByteArray(vaultSampleJournal().toJson()).replace("\"pillReminder\":false,", ""),
     };
     for (const QByteArray &json : notJournals) {
-        const auto box = vessora::platform::crypto::sealAesGcm(kVaultKey, json);
+        const auto box = vessora::platform::crypto::sealAesGcm(kSampleVaultKey, json);
         ASSERT_TRUE(box.has_value());
         files.files.insert(path, *box);
         r = vault.load();
