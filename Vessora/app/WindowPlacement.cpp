@@ -109,3 +109,5 @@ void WindowPlacement::save()
 }
 
 } // namespace vessora::app
+
+#include "moc_WindowPlacement.cpp"

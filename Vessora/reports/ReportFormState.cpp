@@ -191,3 +191,5 @@ void ReportFormState::deleteDraft()
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportFormState.cpp"

@@ -176,3 +176,5 @@ void ReportOutbox::sceneBecameActive(AppLanguage language)
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportOutbox.cpp"

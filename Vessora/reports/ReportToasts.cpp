@@ -42,3 +42,5 @@ QCoro::Task<> ReportToasts::clearAfterDelay(quint64 generation)
 }
 
 } // namespace vessora::reports
+
+#include "moc_ReportToasts.cpp"

@@ -210,3 +210,5 @@ QCoro::Task<> ScreenshotFlow::saveScreenshotsToPhotos(AppLanguage language)
 }
 
 } // namespace vessora::reports
+
+#include "moc_ScreenshotFlow.cpp"
