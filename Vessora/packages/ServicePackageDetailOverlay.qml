@@ -26,7 +26,6 @@ Item {
     // 0 with the artwork and the title over the card, 1 in their own places.
     property real flight: 1
     property bool closing: false
-    readonly property bool flying: artworkFlight.canFly && flight < 1
 
     function fly() {
         const move = !LUMAEMotion.reduceMotion && matchedNamespace !== null
