@@ -113,10 +113,7 @@ TEST(ClinicAppointments, RescheduleKeepsTheClockTimeAcrossSummerTime)
     screen.setClinic(h.services.get());
 
     await(screen.act(id, ClinicAppointmentsController::Action::reschedule));
-    std::optional<ClinicAppointment> moved;
-    for (const ClinicAppointment &a : h.services->appointments())
-        if (a.id == id)
-            moved = a;
+    const std::optional<ClinicAppointment> moved = h.appointment(id);
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->status, AppointmentStatus::rescheduled);
     EXPECT_EQ(moved->scheduledAt.toLocalTime().date(), QDate(2026, 3, 29));

@@ -179,10 +179,7 @@ TEST(ClinicDaySteps, RescheduleIntoTheSkippedHourMovesForwardByIt)
     ClinicAppointmentsController screen;
     screen.setClinic(h.services.get());
     await(screen.act(id, ClinicAppointmentsController::Action::reschedule));
-    std::optional<ClinicAppointment> moved;
-    for (const ClinicAppointment &a : h.services->appointments())
-        if (a.id == id)
-            moved = a;
+    const std::optional<ClinicAppointment> moved = h.appointment(id);
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(moved->status, AppointmentStatus::rescheduled);
     EXPECT_EQ(moved->scheduledAt, iso("2026-03-29T03:30:00.000+02:00"));

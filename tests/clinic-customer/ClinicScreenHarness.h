@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace vessora::clinic_customer::testing {
 
@@ -49,6 +50,14 @@ struct ClinicHarness {
         draft.roomName = QStringLiteral("P1");
         auto booked = clinic::testing::await(services->repository().bookAppointment(draft));
         return booked.ok() ? booked.value().id : QString();
+    }
+    // The loaded appointment with this id, if the facade lists one.
+    std::optional<ClinicAppointment> appointment(const QString &id) const
+    {
+        for (const ClinicAppointment &a : services->appointments())
+            if (a.id == id)
+                return a;
+        return std::nullopt;
     }
 
     vessora::testing::FakePlatform fake;
