@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace vessora;
 using namespace vessora::reports;
@@ -52,4 +53,25 @@ TEST(ScreenshotFlowTest, ThumbnailStaysItsFullTimeWhenTheTimerWakesEarly)
     EXPECT_GE(start.msecsTo(hiddenAt), ScreenshotFlow::kAutoHideDelay.count());
     EXPECT_GT(clock.sleeps, 1);
     EXPECT_TRUE(flow.capturedShots().isEmpty());
+}
+
+TEST(ScreenshotFlowTest, AutoHideStillWaitingWhenTheFlowGoesEndsWithoutTouchingIt)
+{
+    vessora::testing::SteppingClock clock;
+    platform::Platform platform;
+    platform.clock = &clock;
+    ReportStorage storage(nullptr);
+    ReportToasts toasts(&clock);
+    ReportFormState form(platform, storage);
+    auto flow = std::make_unique<ScreenshotFlow>(platform, form, toasts);
+    flow->addCapturedScreenshot(vessora::testing::testJpeg(1), clock.current);
+    clock.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(flow->showFloatingThumbnail());
+    ASSERT_EQ(clock.pendingSleeps(), 1u);
+
+    flow.reset();
+    clock.advance(ScreenshotFlow::kAutoHideDelay);
+
+    // It woke, found its flow gone and ended.
+    EXPECT_EQ(clock.pendingSleeps(), 0u);
 }

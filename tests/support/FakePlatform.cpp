@@ -169,6 +169,23 @@ SteppingClock::SteppingClock(QDateTime start)
 {
 }
 
+SteppingClock::~SteppingClock()
+{
+    // Time runs on from end to end up to the last pending one; a sleep begun meanwhile that ends
+    // by then wakes too.
+    const auto byEnd = [](const Waiter &a, const Waiter &b) { return a.end < b.end; };
+    const auto last = std::max_element(m_waiters.begin(), m_waiters.end(), byEnd);
+    if (last == m_waiters.end())
+        return;
+    const QDateTime until = last->end;
+    for (auto next = std::min_element(m_waiters.begin(), m_waiters.end(), byEnd);
+         next != m_waiters.end() && next->end <= until;
+         next = std::min_element(m_waiters.begin(), m_waiters.end(), byEnd)) {
+        current = std::max(current, next->end);
+        wakeDue();
+    }
+}
+
 struct SteppingClock::Wake {
     SteppingClock *clock;
     QDateTime end;

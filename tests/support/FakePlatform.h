@@ -137,13 +137,22 @@ public:
 
 // A clock whose sleeps wait until the test moves time past their end (advance), so delayed work
 // runs exactly when a test says, in no real time. Woken sleeps resume at once, inside advance.
+// Like the system clock, whose timers fire whether or not anyone still waits, it drops no sleep:
+// those still pending when it goes end then, each at its end time, so every task waiting on it
+// runs to its end (one whose owner is gone finds it gone and stops) instead of staying suspended
+// with its frames never freed.
 class SteppingClock : public Clock {
 public:
     explicit SteppingClock(QDateTime start = QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    ~SteppingClock() override;
+    SteppingClock(const SteppingClock &) = delete;
+    SteppingClock &operator=(const SteppingClock &) = delete;
     QDateTime now() const override { return current; }
     QCoro::Task<> sleep(std::chrono::milliseconds duration) override;
     // Moves time on in steps of at most `step`, waking each sleep whose end has come, in order.
     void advance(std::chrono::milliseconds by, std::chrono::milliseconds step = std::chrono::milliseconds(100));
+    // Sleeps started and not yet woken.
+    size_t pendingSleeps() const { return m_waiters.size(); }
 
     QDateTime current;
     std::vector<std::chrono::milliseconds> sleeps;
