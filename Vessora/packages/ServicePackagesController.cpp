@@ -9,31 +9,13 @@ namespace vessora::packages {
 using clinic::ServicePackageCategory;
 
 ServicePackagesController::ServicePackagesController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
     , m_chips(new TextRowModel(this))
     , m_featured(new PackageCardModel(this))
     , m_others(new PackageCardModel(this))
     , m_detail(new ServicePackageDetail(this))
 {
-    rebuild();
-}
-
-void ServicePackagesController::setStore(core::AppStore *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &core::AppStore::languageChanged, this, &ServicePackagesController::rebuild);
-    rebuild();
-    emit storeChanged();
-}
-
-core::AppLanguage ServicePackagesController::language() const
-{
-    return m_store ? m_store->language() : core::kDefaultLanguage;
+    refresh();
 }
 
 QString ServicePackagesController::selectedCategory() const
@@ -41,7 +23,7 @@ QString ServicePackagesController::selectedCategory() const
     return m_category ? clinic::rawValue(*m_category) : QString();
 }
 
-void ServicePackagesController::rebuild()
+void ServicePackagesController::refresh()
 {
     const core::AppLanguage lang = language();
 
@@ -145,7 +127,7 @@ void ServicePackagesController::selectCategory(const QString &raw)
     if (next == m_category)
         return;
     m_category = next;
-    rebuild();
+    refresh();
     emit selectedCategoryChanged();
     setActiveCarouselPackageID(m_others->rowCount() > 0 ? m_others->cards().first().id : QString());
 }

@@ -10,20 +10,18 @@
 #include "packages/ServicePackageDetail.h"
 #include "packages/TextRowModel.h"
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 namespace vessora::packages {
 
-class ServicePackagesController : public QObject {
+class ServicePackagesController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     // The category's raw value; empty for all packages.
     Q_PROPERTY(QString selectedCategory READ selectedCategory NOTIFY selectedCategoryChanged)
     Q_PROPERTY(vessora::packages::TextRowModel *chips READ chips CONSTANT)
@@ -41,9 +39,6 @@ class ServicePackagesController : public QObject {
     Q_PROPERTY(QString screenName READ screenName NOTIFY screenNameChanged)
 public:
     explicit ServicePackagesController(QObject *parent = nullptr);
-
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
 
     QString selectedCategory() const;
     TextRowModel *chips() const { return m_chips; }
@@ -78,7 +73,6 @@ public:
     Q_INVOKABLE void closePackage();
 
 signals:
-    void storeChanged();
     void selectedCategoryChanged();
     void packagesChanged();
     void carouselChanged();
@@ -86,10 +80,8 @@ signals:
     void screenNameChanged();
 
 private:
-    void rebuild();
-    core::AppLanguage language() const;
+    void refresh() override;
 
-    QPointer<core::AppStore> m_store;
     std::optional<clinic::ServicePackageCategory> m_category;
     std::optional<QString> m_activeCarouselID;
     std::optional<clinic::ServicePackage> m_activePackage;

@@ -55,7 +55,7 @@ std::optional<E> caseAt(int row)
 } // namespace
 
 SymptomQuizController::SymptomQuizController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
     , m_submission(defaultSubmission())
     , m_options(new TextRowModel(this))
     , m_result(new SymptomQuizResultController(this))
@@ -63,25 +63,7 @@ SymptomQuizController::SymptomQuizController(QObject *parent)
     refreshOptions();
 }
 
-void SymptomQuizController::setStore(core::AppStore *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &core::AppStore::languageChanged, this, &SymptomQuizController::languageChanged);
-    languageChanged();
-    emit storeChanged();
-}
-
-core::AppLanguage SymptomQuizController::language() const
-{
-    return m_store ? m_store->language() : core::kDefaultLanguage;
-}
-
-void SymptomQuizController::languageChanged()
+void SymptomQuizController::refresh()
 {
     m_result->setLanguage(language());
     refreshOptions();
@@ -200,8 +182,8 @@ void SymptomQuizController::refreshOptions()
 
 void SymptomQuizController::appear()
 {
-    if (m_store && m_store->platform().preferences)
-        setSavedRecord(loadLatestSymptomQuizRecord(*m_store->platform().preferences));
+    if (store() && store()->platform().preferences)
+        setSavedRecord(loadLatestSymptomQuizRecord(*store()->platform().preferences));
     setScreenName(showingResult() ? QStringLiteral("SymptomQuizResult") : QStringLiteral("SymptomQuiz"));
 }
 
@@ -257,11 +239,11 @@ void SymptomQuizController::submit()
     raiseHapticTick();
     SymptomQuizSubmission copy = m_submission;
     copy.note = trimmedNote(copy.note);
-    const QDateTime now = m_store && m_store->platform().clock ? m_store->platform().clock->now()
+    const QDateTime now = store() && store()->platform().clock ? store()->platform().clock->now()
                                                                : QDateTime::currentDateTimeUtc();
     const SymptomQuizRecord record{copy, evaluateSymptomQuiz(copy, now)};
-    if (m_store && m_store->platform().preferences)
-        storeLatestSymptomQuizRecord(*m_store->platform().preferences, record);
+    if (store() && store()->platform().preferences)
+        storeLatestSymptomQuizRecord(*store()->platform().preferences, record);
     setSavedRecord(record);
     setActiveRecord(record);
     setScreenName(QStringLiteral("SymptomQuizResult"));
@@ -277,8 +259,8 @@ void SymptomQuizController::retake()
 
 void SymptomQuizController::clearSavedResult()
 {
-    if (m_store && m_store->platform().preferences)
-        removeLatestSymptomQuizRecord(*m_store->platform().preferences);
+    if (store() && store()->platform().preferences)
+        removeLatestSymptomQuizRecord(*store()->platform().preferences);
     setSavedRecord(std::nullopt);
     setActiveRecord(std::nullopt);
     setStep(0);

@@ -12,20 +12,18 @@
 #include "packages/SymptomQuizResultController.h"
 #include "packages/TextRowModel.h"
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
 namespace vessora::packages {
 
-class SymptomQuizController : public QObject {
+class SymptomQuizController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(int totalSteps READ totalSteps CONSTANT)
     Q_PROPERTY(QString counterText READ counterText NOTIFY questionChanged)
@@ -52,9 +50,6 @@ public:
     static constexpr int kTotalSteps = 6;
 
     explicit SymptomQuizController(QObject *parent = nullptr);
-
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
 
     int step() const { return m_step; }
     int totalSteps() const { return kTotalSteps; }
@@ -104,7 +99,6 @@ public:
     Q_INVOKABLE void close();
 
 signals:
-    void storeChanged();
     void stepChanged();
     void questionChanged();
     void noteChanged();
@@ -124,10 +118,8 @@ private:
     void setScreenName(const QString &name);
     void raiseHapticTick();
     void refreshOptions();
-    void languageChanged();
-    core::AppLanguage language() const;
+    void refresh() override; // the language's texts, again
 
-    QPointer<core::AppStore> m_store;
     int m_step = 0;
     SymptomQuizSubmission m_submission;
     std::optional<SymptomQuizRecord> m_activeRecord;

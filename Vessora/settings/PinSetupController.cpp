@@ -5,21 +5,13 @@
 namespace vessora::settings {
 
 PinSetupController::PinSetupController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
 }
 
 bool PinSetupController::saveRuleHolds(const QString &pin, const QString &confirmation)
 {
     return core::SecureKeys::isValidPIN(pin) && pin == confirmation;
-}
-
-void PinSetupController::setStore(core::AppStore *store)
-{
-    if (m_store == store)
-        return;
-    m_store = store;
-    emit storeChanged();
 }
 
 void PinSetupController::setPin(const QString &pin)
@@ -59,9 +51,9 @@ void PinSetupController::open()
 
 bool PinSetupController::save()
 {
-    if (!m_canSave || !m_store)
+    if (!m_canSave || !store())
         return false;
-    if (!m_store->configurePIN(m_pin))
+    if (!store()->configurePIN(m_pin))
         return false;
     close();
     return true;

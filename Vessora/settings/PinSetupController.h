@@ -5,18 +5,16 @@
 // emptied whenever the sheet goes away, by save, cancel or a swipe, so a typed PIN never waits
 // in a closed sheet. Main thread only.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::settings {
 
-class PinSetupController : public QObject {
+class PinSetupController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
     Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
@@ -28,8 +26,6 @@ public:
 
     static bool saveRuleHolds(const QString &pin, const QString &confirmation);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     QString pin() const { return m_pin; }
     void setPin(const QString &pin);
     QString confirmation() const { return m_confirmation; }
@@ -47,7 +43,6 @@ public:
     Q_INVOKABLE void dismissed();
 
 signals:
-    void storeChanged();
     void pinChanged();
     void confirmationChanged();
     void shownChanged();
@@ -55,10 +50,11 @@ signals:
     void canSaveChanged();
 
 private:
+    // Nothing here is in the interface language's words.
+    void retranslate() override {}
     void close();
     void updateCanSave();
 
-    QPointer<core::AppStore> m_store;
     QString m_pin;
     QString m_confirmation;
     bool m_shown = false;

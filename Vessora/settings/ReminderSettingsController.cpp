@@ -5,23 +5,18 @@
 namespace vessora::settings {
 
 ReminderSettingsController::ReminderSettingsController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
 }
 
-void ReminderSettingsController::setStore(core::AppStore *store)
+void ReminderSettingsController::attach(core::AppStore *store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::journalChanged, this, &ReminderSettingsController::syncProfile);
-        connect(m_store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::statusChanged);
-        connect(m_store, &core::AppStore::languageChanged, this, &ReminderSettingsController::timeTextChanged);
-    }
-    emit storeChanged();
+    connect(store, &core::AppStore::journalChanged, this, &ReminderSettingsController::syncProfile);
+    connect(store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::statusChanged);
+}
+
+void ReminderSettingsController::refresh()
+{
     emit statusChanged();
     syncProfile();
     emit timeTextChanged();
@@ -29,13 +24,13 @@ void ReminderSettingsController::setStore(core::AppStore *store)
 
 QString ReminderSettingsController::timeText() const
 {
-    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    const core::AppLanguage language = this->language();
     return core::localeFor(language).toString(QTime(hour(), minute()), QStringLiteral("HH:mm"));
 }
 
 void ReminderSettingsController::syncProfile()
 {
-    const core::Profile profile = m_store ? m_store->journal().profile : core::Profile();
+    const core::Profile profile = store() ? store()->journal().profile : core::Profile();
     if (profile == m_profile)
         return;
     const bool time = profile.reminderHour != m_profile.reminderHour || profile.reminderMinute != m_profile.reminderMinute;
@@ -47,9 +42,9 @@ void ReminderSettingsController::syncProfile()
 
 bool ReminderSettingsController::setFlag(Flag flag, bool on)
 {
-    if (!m_store)
+    if (!store())
         return false;
-    const bool saved = m_store->save([flag, on](core::Journal &journal) {
+    const bool saved = store()->save([flag, on](core::Journal &journal) {
         core::Profile &p = journal.profile;
         switch (flag) {
         case Flag::Daily: p.reminders = on; break;
@@ -59,7 +54,7 @@ bool ReminderSettingsController::setFlag(Flag flag, bool on)
         }
     });
     if (saved)
-        m_store->startScheduleReminders(false);
+        store()->startScheduleReminders(false);
     else
         emit profileChanged(); // the switch shows the stored value again
     return saved;
@@ -67,9 +62,9 @@ bool ReminderSettingsController::setFlag(Flag flag, bool on)
 
 bool ReminderSettingsController::setTime(int hour, int minute)
 {
-    if (!m_store || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    if (!store() || hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return false;
-    const bool saved = m_store->save([hour, minute](core::Journal &journal) {
+    const bool saved = store()->save([hour, minute](core::Journal &journal) {
         journal.profile.reminderHour = hour;
         journal.profile.reminderMinute = minute;
     });
@@ -80,8 +75,8 @@ bool ReminderSettingsController::setTime(int hour, int minute)
 
 void ReminderSettingsController::apply()
 {
-    if (m_store)
-        m_store->startScheduleReminders(true);
+    if (store())
+        store()->startScheduleReminders(true);
 }
 
 } // namespace vessora::settings

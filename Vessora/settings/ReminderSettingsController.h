@@ -5,18 +5,16 @@
 // the apply action (the only one that may ask for permission) and the status line.
 // Every property notifies only when its value changes. Main thread only.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::settings {
 
-class ReminderSettingsController : public QObject {
+class ReminderSettingsController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool daily READ daily NOTIFY profileChanged)
     Q_PROPERTY(bool period READ period NOTIFY profileChanged)
     Q_PROPERTY(bool pill READ pill NOTIFY profileChanged)
@@ -33,8 +31,6 @@ public:
 
     explicit ReminderSettingsController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     bool daily() const { return m_profile.reminders; }
     bool period() const { return m_profile.periodReminder; }
     bool pill() const { return m_profile.pillReminder; }
@@ -42,7 +38,7 @@ public:
     int hour() const { return int(m_profile.reminderHour); }
     int minute() const { return int(m_profile.reminderMinute); }
     QString timeText() const;
-    QString status() const { return m_store ? m_store->reminderStatus() : QString(); }
+    QString status() const { return store() ? store()->reminderStatus() : QString(); }
 
     // Saves the switch; when saved, reschedules without asking. False when refused.
     Q_INVOKABLE bool setFlag(Flag flag, bool on);
@@ -52,15 +48,16 @@ public:
     Q_INVOKABLE void apply();
 
 signals:
-    void storeChanged();
     void profileChanged();
     void timeTextChanged();
     void statusChanged();
 
 private:
+    void attach(core::AppStore *store) override;
+    void refresh() override;
+    void retranslate() override { emit timeTextChanged(); }
     void syncProfile();
 
-    QPointer<core::AppStore> m_store;
     core::Profile m_profile;
 };
 

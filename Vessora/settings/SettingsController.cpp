@@ -5,29 +5,27 @@ namespace vessora::settings {
 using core::AppLanguage;
 
 SettingsController::SettingsController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
 }
 
-void SettingsController::setStore(core::AppStore *store)
+void SettingsController::attach(core::AppStore *store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::journalChanged, this, &SettingsController::syncProfile);
-        connect(m_store, &core::AppStore::hasPINChanged, this, &SettingsController::hasPINChanged);
-        connect(m_store, &core::AppStore::languageChanged, this, [this] {
-            emit languageChanged();
-            emit textsChanged();
-        });
-    }
-    emit storeChanged();
+    connect(store, &core::AppStore::journalChanged, this, &SettingsController::syncProfile);
+    connect(store, &core::AppStore::hasPINChanged, this, &SettingsController::hasPINChanged);
+}
+
+void SettingsController::refresh()
+{
     emit languageChanged();
     emit hasPINChanged();
     syncProfile();
+    emit textsChanged();
+}
+
+void SettingsController::retranslate()
+{
+    emit languageChanged();
     emit textsChanged();
 }
 
@@ -60,11 +58,6 @@ void SettingsController::setUpdates(core::UpdateManager *updates)
     emit textsChanged();
 }
 
-AppLanguage SettingsController::lang() const
-{
-    return m_store ? m_store->language() : core::kDefaultLanguage;
-}
-
 QString SettingsController::language() const
 {
     return core::rawValue(lang());
@@ -72,8 +65,8 @@ QString SettingsController::language() const
 
 void SettingsController::setLanguage(const QString &raw)
 {
-    if (m_store)
-        m_store->setLanguageRaw(raw);
+    if (store())
+        store()->setLanguageRaw(raw);
 }
 
 QStringList SettingsController::focusLabels() const
@@ -109,7 +102,7 @@ QString SettingsController::aboutLine() const
 
 void SettingsController::syncProfile()
 {
-    const core::Profile profile = m_store ? m_store->journal().profile : core::Profile();
+    const core::Profile profile = store() ? store()->journal().profile : core::Profile();
     if (profile == m_profile)
         return;
     const bool lengths = profile.cycleLength != m_profile.cycleLength || profile.periodLength != m_profile.periodLength;
@@ -121,11 +114,11 @@ void SettingsController::syncProfile()
 
 bool SettingsController::saveProfile(const std::function<void(core::Profile &)> &change)
 {
-    if (!m_store)
+    if (!store())
         return false;
-    const bool saved = m_store->save([&change](core::Journal &journal) { change(journal.profile); });
+    const bool saved = store()->save([&change](core::Journal &journal) { change(journal.profile); });
     if (saved)
-        m_store->startScheduleReminders(false);
+        store()->startScheduleReminders(false);
     else
         emit profileChanged(); // the controls read the stored values again
     return saved;
@@ -158,8 +151,8 @@ bool SettingsController::chooseFocus(int index)
 
 void SettingsController::lockNow()
 {
-    if (m_store)
-        m_store->setLocked(true);
+    if (store())
+        store()->setLocked(true);
 }
 
 void SettingsController::openReportForm()

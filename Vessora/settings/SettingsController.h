@@ -7,7 +7,7 @@
 // about line. Texts built from values are resolved in the store's language and follow it.
 // Every property notifies only when its value changes. Main thread only.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "core/ProfileChoices.h"
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
@@ -19,10 +19,9 @@
 
 namespace vessora::settings {
 
-class SettingsController : public QObject {
+class SettingsController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(vessora::reports::ReportManager *reports READ reports WRITE setReports NOTIFY reportsChanged)
     Q_PROPERTY(vessora::core::UpdateManager *updates READ updates WRITE setUpdates NOTIFY updatesChanged)
     // "vi" or "en"; writing it changes the store's language.
@@ -51,8 +50,6 @@ public:
 
     explicit SettingsController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     reports::ReportManager *reports() const { return m_reports; }
     void setReports(reports::ReportManager *reports);
     core::UpdateManager *updates() const { return m_updates; }
@@ -67,7 +64,7 @@ public:
     QStringList focusLabels() const;
     QString cycleLabel() const;
     QString periodLabel() const;
-    bool hasPIN() const { return m_store && m_store->hasPIN(); }
+    bool hasPIN() const { return store() && store()->hasPIN(); }
     bool hasDraft() const { return m_reports && m_reports->hasDraft(); }
     int queuedCount() const { return m_reports ? m_reports->queuedCount() : 0; }
     QString queuedLine() const;
@@ -88,7 +85,6 @@ public:
     Q_INVOKABLE void openReportForm();
 
 signals:
-    void storeChanged();
     void reportsChanged();
     void updatesChanged();
     void languageChanged();
@@ -100,9 +96,11 @@ signals:
 private:
     bool saveProfile(const std::function<void(core::Profile &)> &change);
     void syncProfile();
-    core::AppLanguage lang() const;
+    void attach(core::AppStore *store) override;
+    void refresh() override;
+    void retranslate() override;
+    core::AppLanguage lang() const { return StoreScreenController::language(); }
 
-    QPointer<core::AppStore> m_store;
     QPointer<reports::ReportManager> m_reports;
     QPointer<core::UpdateManager> m_updates;
     core::Profile m_profile;

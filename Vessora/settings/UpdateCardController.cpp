@@ -5,20 +5,8 @@ namespace vessora::settings {
 using Kind = core::UpdateCheckState::Kind;
 
 UpdateCardController::UpdateCardController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
-}
-
-void UpdateCardController::setStore(core::AppStore *store)
-{
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &core::AppStore::languageChanged, this, &UpdateCardController::changed);
-    emit changed();
 }
 
 void UpdateCardController::setUpdates(core::UpdateManager *updates)
@@ -33,11 +21,6 @@ void UpdateCardController::setUpdates(core::UpdateManager *updates)
         connect(m_updates, &core::UpdateManager::checkStateChanged, this, &UpdateCardController::changed);
     }
     emit changed();
-}
-
-core::AppLanguage UpdateCardController::lang() const
-{
-    return m_store ? m_store->language() : core::kDefaultLanguage;
 }
 
 QString UpdateCardController::currentVersionText() const
@@ -56,7 +39,7 @@ QString UpdateCardController::versionArrow() const
     if (!hasUpdate())
         return {};
     const core::OTAReleaseInfo &release = *m_updates->availableUpdate();
-    return core::localizedFormat(QStringLiteral("update.banner.version_arrow"), lang(), currentVersionText(),
+    return core::localizedFormat(QStringLiteral("update.banner.version_arrow"), language(), currentVersionText(),
                                  release.version + QStringLiteral(" (") + release.build + QLatin1Char(')'));
 }
 
@@ -73,7 +56,7 @@ bool UpdateCardController::checking() const
 QString UpdateCardController::checkTitle() const
 {
     return core::localized(checking() ? QStringLiteral("settings.checking_updates") : QStringLiteral("settings.check_updates"),
-                           lang());
+                           language());
 }
 
 QString UpdateCardController::statusKind() const
@@ -97,7 +80,7 @@ QString UpdateCardController::statusText() const
         return {};
     return core::localized(kind == QLatin1String("upToDate") ? QStringLiteral("update.status.up_to_date")
                                                              : QStringLiteral("update.status.offline"),
-                           lang());
+                           language());
 }
 
 void UpdateCardController::check()

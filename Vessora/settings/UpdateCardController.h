@@ -4,7 +4,7 @@
 // its version arrow and notes, the check button's title and state, and the status line, all from
 // the update checker and resolved in the store's language. Main thread only.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "core/UpdateManager.h"
 
 #include <QObject>
@@ -13,10 +13,9 @@
 
 namespace vessora::settings {
 
-class UpdateCardController : public QObject {
+class UpdateCardController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY changed)
     Q_PROPERTY(vessora::core::UpdateManager *updates READ updates WRITE setUpdates NOTIFY changed)
     Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
     Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY changed)
@@ -31,8 +30,6 @@ class UpdateCardController : public QObject {
 public:
     explicit UpdateCardController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     core::UpdateManager *updates() const { return m_updates; }
     void setUpdates(core::UpdateManager *updates);
 
@@ -53,10 +50,9 @@ signals:
 
 private:
     void watch();
-    core::AppLanguage lang() const;
+    void refresh() override { emit changed(); }
     QString currentVersionText() const;
 
-    QPointer<core::AppStore> m_store;
     QPointer<core::UpdateManager> m_updates;
 };
 

@@ -1,6 +1,5 @@
 #include "tracking/CalendarController.h"
 
-#include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
 
 #include <algorithm>
@@ -32,34 +31,17 @@ using core::AppLanguage;
 using core::Journal;
 
 CalendarController::CalendarController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
 }
 
-QDateTime CalendarController::now() const
+void CalendarController::attach(core::AppStore *store)
 {
-    if (m_store && m_store->platform().clock)
-        return m_store->platform().clock->now();
-    return QDateTime::currentDateTime();
-}
-
-void CalendarController::setStore(core::AppStore *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::journalChanged, this, &CalendarController::refresh);
-        connect(m_store, &core::AppStore::selectedDateChanged, this, &CalendarController::refresh);
-        connect(m_store, &core::AppStore::languageChanged, this, &CalendarController::refresh);
-        // The screen opens on the current month every time it is made.
-        m_displayedMonth = QDate();
-        setDisplayedMonth(core::Calendar().dayOf(now()));
-    }
-    emit storeChanged();
-    refresh();
+    connect(store, &core::AppStore::journalChanged, this, &CalendarController::refresh);
+    connect(store, &core::AppStore::selectedDateChanged, this, &CalendarController::refresh);
+    // The screen opens on the current month every time it is made.
+    m_displayedMonth = QDate();
+    setDisplayedMonth(core::Calendar().dayOf(now()));
 }
 
 void CalendarController::setDisplayedMonth(QDate anyDay)
@@ -88,8 +70,8 @@ void CalendarController::jumpToToday()
 {
     bumpTick();
     const QDateTime instant = now();
-    if (m_store)
-        m_store->setSelectedDate(instant);
+    if (store())
+        store()->setSelectedDate(instant);
     setDisplayedMonth(core::Calendar().dayOf(instant));
 }
 
@@ -100,8 +82,8 @@ void CalendarController::selectDay(int cellIndex)
         return;
     const CalendarCell cell = cells[std::size_t(cellIndex)];
     bumpTick();
-    if (m_store)
-        m_store->setSelectedDate(core::Calendar().startOfDay(cell.date));
+    if (store())
+        store()->setSelectedDate(core::Calendar().startOfDay(cell.date));
     if (!cell.inDisplayedMonth)
         setDisplayedMonth(cell.date);
 }
@@ -109,15 +91,15 @@ void CalendarController::selectDay(int cellIndex)
 void CalendarController::openDailyLog()
 {
     bumpTick();
-    if (m_store)
-        m_store->setShowLog(true);
+    if (store())
+        store()->setShowLog(true);
 }
 
 void CalendarController::openPeriodEditor()
 {
     bumpTick();
-    if (m_store)
-        m_store->setShowPeriod(true);
+    if (store())
+        store()->setShowPeriod(true);
 }
 
 QStringList CalendarController::weekdaySymbolsFor(AppLanguage language)
@@ -188,13 +170,13 @@ void CalendarController::refresh()
 {
     if (!m_displayedMonth.isValid())
         return;
-    const AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    const AppLanguage language = this->language();
     static const Journal emptyJournal;
-    const Journal &journal = m_store ? m_store->journal() : emptyJournal;
+    const Journal &journal = store() ? store()->journal() : emptyJournal;
     const core::Calendar calendar;
     const QDateTime instant = now();
     const QDate today = calendar.dayOf(instant);
-    const QDate selected = calendar.dayOf(m_store ? m_store->selectedDate() : instant);
+    const QDate selected = calendar.dayOf(store() ? store()->selectedDate() : instant);
     const std::optional<core::Forecast> forecast = journal.forecast(instant, calendar);
 
     const QString name = monthNameText(m_displayedMonth.month(), language);
@@ -210,21 +192,9 @@ void CalendarController::refresh()
     if (monthMoved)
         emit monthChanged();
 
-    const QStringList symbols = weekdaySymbolsFor(language);
-    if (symbols != m_weekdaySymbols) {
-        m_weekdaySymbols = symbols;
-        emit weekdaySymbolsChanged();
-    }
-    const QVariantList rows = statsRowsFor(journal, forecast, language);
-    if (rows != m_statsRows) {
-        m_statsRows = rows;
-        emit statsRowsChanged();
-    }
-    SelectedDayCard card = cardFor(journal, selected, today, language);
-    if (!(card == m_card)) {
-        m_card = std::move(card);
-        emit cardChanged();
-    }
+    assign(m_weekdaySymbols, weekdaySymbolsFor(language), &CalendarController::weekdaySymbolsChanged);
+    assign(m_statsRows, statsRowsFor(journal, forecast, language), &CalendarController::statsRowsChanged);
+    assign(m_card, cardFor(journal, selected, today, language), &CalendarController::cardChanged);
 }
 
 } // namespace vessora::tracking

@@ -8,13 +8,13 @@
 // language; "today" is read from the store's clock at the same moments. Dates are counted in
 // the device calendar; texts and date formats follow the store's language.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
+#include "core/StoreScreenController.h"
 #include "core/RowListModel.h"
 #include "tracking/CalendarMonthModel.h"
 
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -32,10 +32,9 @@ struct SelectedDayCard {
     friend bool operator==(const SelectedDayCard &, const SelectedDayCard &) = default;
 };
 
-class CalendarController : public QObject {
+class CalendarController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString monthKey READ monthKey NOTIFY monthChanged)
     Q_PROPERTY(QString monthName READ monthName NOTIFY monthChanged)
     Q_PROPERTY(QString yearText READ yearText NOTIFY monthChanged)
@@ -56,9 +55,6 @@ class CalendarController : public QObject {
 
 public:
     explicit CalendarController(QObject *parent = nullptr);
-
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
 
     QDate displayedMonth() const { return m_displayedMonth; }
     QString monthKey() const { return core::dayKey(m_displayedMonth); }
@@ -97,7 +93,6 @@ public:
                                    core::AppLanguage language);
 
 signals:
-    void storeChanged();
     void monthChanged();
     void weekdaySymbolsChanged();
     void statsRowsChanged();
@@ -105,12 +100,11 @@ signals:
     void selectionTickChanged();
 
 private:
-    QDateTime now() const;
+    void attach(core::AppStore *store) override;
     void setDisplayedMonth(QDate anyDay);
-    void refresh();
+    void refresh() override;
     void bumpTick();
 
-    QPointer<core::AppStore> m_store;
     QDate m_displayedMonth;
     QDate m_shownMonth; // the month the texts and cells were last made for
     QString m_monthName;

@@ -5,7 +5,7 @@
 namespace vessora::tracking {
 
 DailyLogController::DailyLogController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
     , m_flows(TagChipModel::Kind::flow, vocabulary::flows())
     , m_feel(TagChipModel::Kind::tag, vocabulary::feelTags())
     , m_body(TagChipModel::Kind::tag, vocabulary::bodyTags())
@@ -13,23 +13,16 @@ DailyLogController::DailyLogController(QObject *parent)
     refreshChips();
 }
 
-void DailyLogController::setStore(core::AppStore *store)
+void DailyLogController::attach(core::AppStore *store)
 {
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::languageChanged, this, [this] {
-            refreshTexts();
-            refreshChips();
-        });
-        // Favourites change while the sheet is open; the other edits stay the sheet's own.
-        connect(m_store, &core::AppStore::journalChanged, this, &DailyLogController::refreshChips);
-    }
-    emit storeChanged();
-    load();
+    // Favourites change while the sheet is open; the other edits stay the sheet's own.
+    connect(store, &core::AppStore::journalChanged, this, &DailyLogController::refreshChips);
+}
+
+void DailyLogController::retranslate()
+{
+    refreshTexts();
+    refreshChips();
 }
 
 void DailyLogController::setDate(const QDateTime &date)
@@ -49,14 +42,14 @@ QString DailyLogController::dayKey() const
 void DailyLogController::load()
 {
     refreshTexts();
-    if (m_store && m_date.isValid())
-        setDraft(DailyLogDraft::load(m_store->journal(), dayKey()));
+    if (store() && m_date.isValid())
+        setDraft(DailyLogDraft::load(store()->journal(), dayKey()));
     refreshChips(); // the favourites come with the store
 }
 
 void DailyLogController::refreshTexts()
 {
-    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    const core::AppLanguage language = this->language();
     const QString text = m_date.isValid() ? weekdayMonthDayText(core::Calendar().dayOf(m_date), language) : QString();
     if (text == m_dateText)
         return;
@@ -66,9 +59,9 @@ void DailyLogController::refreshTexts()
 
 void DailyLogController::refreshChips()
 {
-    const core::AppLanguage language = m_store ? m_store->language() : core::kDefaultLanguage;
+    const core::AppLanguage language = this->language();
     static const core::TagSet none;
-    const core::TagSet &favorites = m_store ? m_store->journal().favorites : none;
+    const core::TagSet &favorites = store() ? store()->journal().favorites : none;
     const core::DailyEntry &entry = m_draft.entry();
     const auto tagState = [&](const QString &raw) {
         TagChipState state;
@@ -126,12 +119,12 @@ void DailyLogController::toggleTag(const QString &tag)
 
 void DailyLogController::toggleFavorite(const QString &tag)
 {
-    if (!m_store)
+    if (!store())
         return;
-    const bool isFavorite = m_store->journal().favorites.contains(tag);
-    if (!isFavorite && m_store->journal().favorites.size() >= std::size_t(core::AppStore::kMaxFavorites))
+    const bool isFavorite = store()->journal().favorites.contains(tag);
+    if (!isFavorite && store()->journal().favorites.size() >= std::size_t(core::AppStore::kMaxFavorites))
         return;
-    (void)m_store->saveToggledFavorite(isFavorite, tag);
+    (void)store()->saveToggledFavorite(isFavorite, tag);
 }
 
 void DailyLogController::setErrorText(const QString &text)
@@ -144,18 +137,18 @@ void DailyLogController::setErrorText(const QString &text)
 
 bool DailyLogController::save()
 {
-    if (!m_store || !m_date.isValid())
+    if (!store() || !m_date.isValid())
         return false;
     const QString key = dayKey();
     const DailyLogDraft draft = m_draft;
-    if (!m_store->save([&](core::Journal &journal) { draft.applyTo(journal, key); })) {
+    if (!store()->save([&](core::Journal &journal) { draft.applyTo(journal, key); })) {
         // The sheet stays open with every edit; the reason shows here, above the save button,
         // whether or not the store could tell its own alert.
-        setErrorText(m_store->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
+        setErrorText(store()->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
         return false;
     }
     setErrorText(QString());
-    m_store->startScheduleReminders(false);
+    store()->startScheduleReminders(false);
     emit closeRequested();
     return true;
 }

@@ -6,22 +6,20 @@
 // closed. A failed save keeps every edit, shows the save error inside the sheet and schedules
 // nothing.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "tracking/DailyLogDraft.h"
 #include "tracking/TagCategoryModel.h"
 #include "tracking/TagChipModel.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
-class DailyLogController : public QObject {
+class DailyLogController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     // The day the sheet edits; setting it (with a store) loads the day.
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
@@ -38,8 +36,6 @@ class DailyLogController : public QObject {
 public:
     explicit DailyLogController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date);
     QString dateText() const { return m_dateText; }
@@ -68,7 +64,6 @@ public:
     Q_INVOKABLE bool save();
 
 signals:
-    void storeChanged();
     void dateChanged();
     void dateTextChanged();
     void draftChanged();
@@ -76,12 +71,14 @@ signals:
     void closeRequested();
 
 private:
+    void attach(core::AppStore *store) override;
+    void refresh() override { load(); }
+    void retranslate() override;
     void setDraft(const DailyLogDraft &draft);
     void setErrorText(const QString &text);
     void refreshTexts();
     void refreshChips();
 
-    QPointer<core::AppStore> m_store;
     QDateTime m_date;
     QString m_dateText;
     DailyLogDraft m_draft;

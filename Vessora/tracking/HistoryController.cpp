@@ -1,6 +1,5 @@
 #include "tracking/HistoryController.h"
 
-#include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
 
 #include <algorithm>
@@ -10,23 +9,13 @@ namespace vessora::tracking {
 using core::AppLanguage;
 
 HistoryController::HistoryController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
 }
 
-void HistoryController::setStore(core::AppStore *store)
+void HistoryController::attach(core::AppStore *store)
 {
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::journalChanged, this, &HistoryController::refresh);
-        connect(m_store, &core::AppStore::languageChanged, this, &HistoryController::refresh);
-    }
-    emit storeChanged();
-    refresh();
+    connect(store, &core::AppStore::journalChanged, this, &HistoryController::refresh);
 }
 
 std::vector<CycleRow> HistoryController::rowsFor(const core::Journal &journal, const QDateTime &now,
@@ -107,33 +96,28 @@ QVariantList HistoryController::chartTicks() const
 
 void HistoryController::refresh()
 {
-    if (!m_store)
+    if (!store())
         return;
-    const AppLanguage language = m_store->language();
-    const QDateTime now = m_store->platform().clock ? m_store->platform().clock->now() : QDateTime::currentDateTime();
+    const AppLanguage language = this->language();
     const bool had = hasCycles();
-    m_cycles.setRows(rowsFor(m_store->journal(), now, language));
+    m_cycles.setRows(rowsFor(store()->journal(), now(), language));
     if (had != hasCycles())
         emit cyclesChanged();
-    LengthChart chart = chartFor(m_store->journal().cycles(), language);
-    if (!(chart == m_chart)) {
-        m_chart = std::move(chart);
-        emit chartChanged();
-    }
+    assign(m_chart, chartFor(store()->journal().cycles(), language), &HistoryController::chartChanged);
 }
 
 bool HistoryController::setExcluded(const QString &cycleId, bool excluded)
 {
-    if (!m_store)
+    if (!store())
         return false;
-    const bool saved = m_store->save([&](core::Journal &journal) {
+    const bool saved = store()->save([&](core::Journal &journal) {
         if (excluded)
             journal.excludedStarts.insert(cycleId);
         else
             journal.excludedStarts.erase(cycleId);
     });
     if (saved)
-        m_store->startScheduleReminders(false);
+        store()->startScheduleReminders(false);
     return saved;
 }
 

@@ -6,11 +6,10 @@
 // reminder reschedule. Everything is derived from the store at each change of its journal or
 // language.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "tracking/CycleListModel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,10 +31,9 @@ struct LengthChart {
     friend bool operator==(const LengthChart &, const LengthChart &) = default;
 };
 
-class HistoryController : public QObject {
+class HistoryController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(bool hasCycles READ hasCycles NOTIFY cyclesChanged)
     // False while no cycle has a length yet: the hint shows instead of the chart.
     Q_PROPERTY(bool hasLengths READ hasLengths NOTIFY chartChanged)
@@ -56,8 +54,6 @@ public:
 
     explicit HistoryController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     bool hasCycles() const { return m_cycles.count() > 0; }
     bool hasLengths() const { return !m_chart.points.empty(); }
     CycleListModel *cycles() { return &m_cycles; }
@@ -76,14 +72,13 @@ public:
     static LengthChart chartFor(const std::vector<core::Cycle> &cycles, core::AppLanguage language);
 
 signals:
-    void storeChanged();
     void cyclesChanged();
     void chartChanged();
 
 private:
-    void refresh();
+    void attach(core::AppStore *store) override;
+    void refresh() override;
 
-    QPointer<core::AppStore> m_store;
     CycleListModel m_cycles;
     LengthChart m_chart;
 };

@@ -1,7 +1,6 @@
 #include "tracking/OnboardingController.h"
 
 #include "core/DayKey.h"
-#include "platform/Clock.h"
 #include "tracking/TrackingDates.h"
 
 namespace vessora::tracking {
@@ -9,7 +8,7 @@ namespace vessora::tracking {
 using core::AppLanguage;
 
 OnboardingController::OnboardingController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
     // The profile a new screen starts from, written out in full.
     m_profile.cycleLength = 28;
@@ -31,33 +30,22 @@ OnboardingController::~OnboardingController()
     wipePin();
 }
 
-QDateTime OnboardingController::now() const
+void OnboardingController::attach(core::AppStore *store)
 {
-    return m_store && m_store->platform().clock ? m_store->platform().clock->now() : QDateTime::currentDateTime();
+    Q_UNUSED(store);
+    m_lastPeriod = now(); // the moment the screen is first built, on the store's clock
 }
 
-AppLanguage OnboardingController::language() const
+void OnboardingController::refresh()
 {
-    return m_store ? m_store->language() : core::kDefaultLanguage;
-}
-
-void OnboardingController::setStore(core::AppStore *store)
-{
-    if (store == m_store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::languageChanged, this, [this] {
-            m_focusChoices.update(m_profile.focus, language());
-            emit textsChanged();
-        });
-        m_lastPeriod = now(); // the moment the screen is first built, on the store's clock
-    }
     m_focusChoices.update(m_profile.focus, language());
-    emit storeChanged();
     changed();
+}
+
+void OnboardingController::retranslate()
+{
+    m_focusChoices.update(m_profile.focus, language());
+    emit textsChanged();
 }
 
 QString OnboardingController::stepCountText() const
@@ -308,15 +296,15 @@ void OnboardingController::goBack()
 
 void OnboardingController::finish()
 {
-    if (!m_store)
+    if (!store())
         return;
     const core::Profile profile = m_profile;
     const std::optional<QDateTime> lastPeriod = m_remembers ? std::optional<QDateTime>(m_lastPeriod) : std::nullopt;
-    const bool done = m_store->completeOnboarding(profile, lastPeriod, m_usePIN ? m_pin : QString());
+    const bool done = store()->completeOnboarding(profile, lastPeriod, m_usePIN ? m_pin : QString());
     if (!done) {
         // Stay on the last step with every answer, the PIN included, so that another press of
         // the start button retries the whole finish.
-        const QString text = m_store->errorMessageText();
+        const QString text = store()->errorMessageText();
         if (text != m_errorText) {
             m_errorText = text;
             emit errorTextChanged();
@@ -328,7 +316,7 @@ void OnboardingController::finish()
         m_errorText.clear();
         emit errorTextChanged();
     }
-    m_store->startScheduleReminders(profile.reminders);
+    store()->startScheduleReminders(profile.reminders);
     emit finished();
 }
 

@@ -10,22 +10,20 @@
 // store's error; pressing start again retries the whole finish. The typed PIN and its
 // confirmation are wiped after a successful finish and when the controller goes with its screen.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "core/ProfileChoices.h"
 #include "core/SecureKeys.h"
 #include "tracking/FocusChoiceModel.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
-class OnboardingController : public QObject {
+class OnboardingController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(int step READ step NOTIFY stepChanged)
     Q_PROPERTY(int stepCount READ stepCount CONSTANT)
     Q_PROPERTY(int stepHapticTick READ stepHapticTick NOTIFY stepHapticTickChanged)
@@ -65,9 +63,6 @@ public:
 
     explicit OnboardingController(QObject *parent = nullptr);
     ~OnboardingController() override;
-
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
 
     int step() const { return m_step; }
     int stepCount() const { return kStepCount; }
@@ -127,7 +122,6 @@ public:
     static bool pinAcceptable(const QString &pin, const QString &confirmation);
 
 signals:
-    void storeChanged();
     void stepChanged();
     void stepHapticTickChanged();
     void textsChanged();
@@ -142,11 +136,11 @@ private:
     void finish();
     void wipePin();
     void setStep(int step);
+    void attach(core::AppStore *store) override;
+    void refresh() override;
+    void retranslate() override;
     void changed(); // an answer changed: re-evaluate what depends on it
-    QDateTime now() const;
-    core::AppLanguage language() const;
 
-    QPointer<core::AppStore> m_store;
     int m_step = 0;
     int m_stepHapticTick = 0;
     bool m_eligible = false;

@@ -1,6 +1,5 @@
 #include "tracking/PeriodEditorController.h"
 
-#include "platform/Clock.h"
 #include "tracking/LogVocabulary.h"
 
 namespace vessora::tracking {
@@ -10,17 +9,8 @@ constexpr int kMonthsPerPress = 12;
 }
 
 PeriodEditorController::PeriodEditorController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
 {
-}
-
-void PeriodEditorController::setStore(core::AppStore *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    emit storeChanged();
-    reset();
 }
 
 void PeriodEditorController::setDate(const QDateTime &date)
@@ -34,9 +24,7 @@ void PeriodEditorController::setDate(const QDateTime &date)
 
 QDate PeriodEditorController::today() const
 {
-    const QDateTime now = m_store && m_store->platform().clock ? m_store->platform().clock->now()
-                                                               : QDateTime::currentDateTime();
-    return core::Calendar().dayOf(now);
+    return core::Calendar().dayOf(now());
 }
 
 QStringList PeriodEditorController::weekdaySymbolsFor(core::AppLanguage language)
@@ -51,15 +39,11 @@ QStringList PeriodEditorController::weekdaySymbolsFor(core::AppLanguage language
 
 void PeriodEditorController::reset()
 {
-    if (!m_store || !m_date.isValid())
+    if (!store() || !m_date.isValid())
         return;
-    const core::AppLanguage language = m_store->language();
-    const QStringList symbols = weekdaySymbolsFor(language);
-    if (symbols != m_weekdaySymbols) {
-        m_weekdaySymbols = symbols;
-        emit weekdaySymbolsChanged();
-    }
-    m_original = m_store->journal().periodDays;
+    const core::AppLanguage language = this->language();
+    assign(m_weekdaySymbols, weekdaySymbolsFor(language), &PeriodEditorController::weekdaySymbolsChanged);
+    m_original = store()->journal().periodDays;
     m_selected = m_original;
     m_months.reset(core::Calendar().dayOf(m_date), 0, 2, language, today(), &m_selected);
     setErrorText(QString());
@@ -114,16 +98,16 @@ void PeriodEditorController::setErrorText(const QString &text)
 
 bool PeriodEditorController::save()
 {
-    if (!m_store)
+    if (!store())
         return false;
     const core::DayKeySet original = m_original;
     const core::DayKeySet selected = m_selected;
-    if (!m_store->save([&](core::Journal &journal) { applyChanges(journal, original, selected); })) {
-        setErrorText(m_store->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
+    if (!store()->save([&](core::Journal &journal) { applyChanges(journal, original, selected); })) {
+        setErrorText(store()->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
         return false;
     }
     setErrorText(QString());
-    m_store->startScheduleReminders(false);
+    store()->startScheduleReminders(false);
     emit closeRequested();
     return true;
 }

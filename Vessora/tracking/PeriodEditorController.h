@@ -6,21 +6,19 @@
 // Days after today cannot be ticked. A saved day that becomes a period day loses a "Spotting"
 // flow; an unticked day keeps its observation; days not ticked or unticked are not touched.
 
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "tracking/PeriodMonthListModel.h"
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
-class PeriodEditorController : public QObject {
+class PeriodEditorController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     // The day the sheet opens on; setting it (with a store) starts over from the journal.
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
@@ -31,8 +29,6 @@ class PeriodEditorController : public QObject {
 public:
     explicit PeriodEditorController(QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date);
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
@@ -57,7 +53,6 @@ public:
     static void applyChanges(core::Journal &journal, const core::DayKeySet &original, const core::DayKeySet &selected);
 
 signals:
-    void storeChanged();
     void dateChanged();
     void weekdaySymbolsChanged();
     void selectionChanged();
@@ -65,10 +60,12 @@ signals:
     void closeRequested();
 
 private:
+    void refresh() override { reset(); }
+    // A language change leaves the sheet's ticks alone.
+    void retranslate() override {}
     QDate today() const;
     void setErrorText(const QString &text);
 
-    QPointer<core::AppStore> m_store;
     QDateTime m_date;
     QStringList m_weekdaySymbols;
     core::DayKeySet m_original;

@@ -1,0 +1,73 @@
+#pragma once
+
+// What every screen object bound to the journal store shares: the store it reads and writes, the
+// interface language it writes its texts in, and the store's clock. The view sets the store from
+// its required property:
+//
+//     TodayController { store: view.store }
+//
+// A subclass hears about the store through three hooks: attach() once per store, to connect the
+// store's signals it follows (they are cut when the store changes); refresh() after every change
+// of the store, once the store is in place and storeChanged was emitted; retranslate() after each
+// language change of the store (by default the same as refresh()).
+//
+// Confined to the main thread. assign() is the one way a derived value notifies only on change.
+// Subclasses name this base in full (`public vessora::core::StoreScreenController`): Qt 6.4's
+// type registrar only finds a base of another QML module by its full name, and without it
+// qmllint sees no `store` property.
+
+#include "core/AppLanguage.h"
+#include "core/AppStore.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <utility>
+
+namespace vessora::core {
+
+class StoreScreenController : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
+
+public:
+    explicit StoreScreenController(QObject *parent = nullptr);
+
+    AppStore *store() const { return m_store.data(); }
+    void setStore(AppStore *store);
+
+signals:
+    void storeChanged();
+
+protected:
+    // The store's language, the default language without a store.
+    AppLanguage language() const;
+    // The store's clock, the system clock without a store (or without a clock in its platform).
+    QDateTime now() const;
+
+    // Connect the signals of `store` the screen follows; called with each new store.
+    virtual void attach(AppStore *store) { Q_UNUSED(store); }
+    // Recompute what the screen shows; called after the store changed.
+    virtual void refresh() {}
+    // The store's language changed.
+    virtual void retranslate() { refresh(); }
+
+    // Stores `value` in `field` and emits `changed` only when they differ.
+    template<class Owner, class T, class V>
+    bool assign(T &field, V &&value, void (Owner::*changed)())
+    {
+        if (field == value)
+            return false;
+        field = std::forward<V>(value);
+        emit(static_cast<Owner *>(this)->*changed)();
+        return true;
+    }
+
+private:
+    QPointer<AppStore> m_store;
+};
+
+} // namespace vessora::core
