@@ -37,8 +37,12 @@ QString LUMAEType::monoFamily() { return QStringLiteral("DejaVu Sans Mono"); }
 QFont LUMAEType::styleFont(const TextStyleSpec &spec, double textScale)
 {
     QFont font(sansFamily());
+    if (spec.serif)
+        font.setFamily(serifFamily());
     font.setPixelSize(std::max(1, qRound(spec.pixelSize * textScale)));
     font.setWeight(spec.weight);
+    if (spec.tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.tracking * textScale);
     return font;
 }
 

@@ -17,10 +17,13 @@ class Appearance;
 
 namespace vessora::design {
 
-// One named style: its size in pixels at text scale 1 and its default weight.
+// One named style: its size in pixels at text scale 1, its default weight, its letter spacing
+// in pixels at text scale 1 and whether it is set in the serif design.
 struct TextStyleSpec {
     double pixelSize;
     QFont::Weight weight;
+    double tracking = 0;
+    bool serif = false;
 };
 
 namespace textstyle {
@@ -35,6 +38,26 @@ inline constexpr TextStyleSpec subheadline{15, QFont::Normal};
 inline constexpr TextStyleSpec footnote{13, QFont::Normal};
 inline constexpr TextStyleSpec caption{12, QFont::Normal};
 inline constexpr TextStyleSpec caption2{11, QFont::Normal};
+
+// The app's own styles, between and beside the platform's.
+// Supporting copy on cards and banners: subtitles, descriptions, durations.
+inline constexpr TextStyleSpec detail{13, QFont::Normal, 0.13};
+// Small tracked labels: status pills, badges, categories, counters, weekday headers.
+inline constexpr TextStyleSpec eyebrow{11, QFont::Medium, 0.22};
+// Short texts a little above the footnote: an alert's message, a card's summary.
+inline constexpr TextStyleSpec label{14, QFont::Normal};
+// The same size in semibold: a compact button's title, a price.
+inline constexpr TextStyleSpec labelStrong{14, QFont::DemiBold};
+// A small tracked title: an accordion's title, a card's first line, a text action.
+inline constexpr TextStyleSpec smallTitle{14, QFont::Medium, 0.14};
+// The title of a list row or a staff card.
+inline constexpr TextStyleSpec rowTitle{16, QFont::Medium};
+// The title of a primary pill button.
+inline constexpr TextStyleSpec button{17, QFont::Medium};
+// Serif titles: a screen's title under its header, a section's title, a card's title.
+inline constexpr TextStyleSpec screenTitle{26, QFont::Normal, -0.26, true};
+inline constexpr TextStyleSpec sectionTitle{20, QFont::Normal, -0.2, true};
+inline constexpr TextStyleSpec cardTitle{19, QFont::Normal, 0, true};
 } // namespace textstyle
 
 class LUMAEType : public QObject {
@@ -56,6 +79,16 @@ class LUMAEType : public QObject {
     Q_PROPERTY(QFont footnote READ footnote NOTIFY stylesChanged)
     Q_PROPERTY(QFont caption READ caption NOTIFY stylesChanged)
     Q_PROPERTY(QFont caption2 READ caption2 NOTIFY stylesChanged)
+    Q_PROPERTY(QFont detail READ detail NOTIFY stylesChanged)
+    Q_PROPERTY(QFont eyebrow READ eyebrow NOTIFY stylesChanged)
+    Q_PROPERTY(QFont label READ label NOTIFY stylesChanged)
+    Q_PROPERTY(QFont labelStrong READ labelStrong NOTIFY stylesChanged)
+    Q_PROPERTY(QFont smallTitle READ smallTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont rowTitle READ rowTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont button READ button NOTIFY stylesChanged)
+    Q_PROPERTY(QFont screenTitle READ screenTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont sectionTitle READ sectionTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont cardTitle READ cardTitle NOTIFY stylesChanged)
 public:
     // Follows the app's Appearance instance (QML builds one per engine this way).
     explicit LUMAEType(QObject *parent = nullptr);
@@ -68,7 +101,7 @@ public:
     static QString serifFamily();
     static QString monoFamily();
 
-    // A named style at the given text scale, in the sans family.
+    // A named style at the given text scale, in its family; its letter spacing scales with it.
     static QFont styleFont(const TextStyleSpec &spec, double textScale);
 
     QFont largeTitle() const { return styleFont(textstyle::largeTitle, textScale()); }
@@ -82,6 +115,16 @@ public:
     QFont footnote() const { return styleFont(textstyle::footnote, textScale()); }
     QFont caption() const { return styleFont(textstyle::caption, textScale()); }
     QFont caption2() const { return styleFont(textstyle::caption2, textScale()); }
+    QFont detail() const { return styleFont(textstyle::detail, textScale()); }
+    QFont eyebrow() const { return styleFont(textstyle::eyebrow, textScale()); }
+    QFont label() const { return styleFont(textstyle::label, textScale()); }
+    QFont labelStrong() const { return styleFont(textstyle::labelStrong, textScale()); }
+    QFont smallTitle() const { return styleFont(textstyle::smallTitle, textScale()); }
+    QFont rowTitle() const { return styleFont(textstyle::rowTitle, textScale()); }
+    QFont button() const { return styleFont(textstyle::button, textScale()); }
+    QFont screenTitle() const { return styleFont(textstyle::screenTitle, textScale()); }
+    QFont sectionTitle() const { return styleFont(textstyle::sectionTitle, textScale()); }
+    QFont cardTitle() const { return styleFont(textstyle::cardTitle, textScale()); }
 
     // The font in another weight (Font.Medium, Font.DemiBold, ...).
     Q_INVOKABLE QFont weighted(const QFont &font, int weight) const;

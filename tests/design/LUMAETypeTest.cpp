@@ -3,6 +3,7 @@
 #include "design/LUMAEType.h"
 #include "platform/Appearance.h"
 
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -85,4 +86,55 @@ TEST(LUMAETypeTest, DerivedFontsChangeOneThingAndKeepTheStyleSize)
     EXPECT_NEAR(fixed.letterSpacing(), 0.13, 1.0 / 64);
     EXPECT_EQ(type.fixedSerif(21).family(), LUMAEType::serifFamily());
     EXPECT_EQ(type.fixedSerif(21).pixelSize(), 21);
+}
+
+TEST(LUMAETypeTest, AppStylesDrawAsTheFixedFontsTheyReplaceAtScaleOneAndScaleBeyondIt)
+{
+    struct Case {
+        const char *name;
+        QFont (LUMAEType::*style)() const;
+        double pixelSize;
+        int weight;
+        double tracking;
+        bool serif;
+    };
+    const Case cases[] = {
+        {"detail", &LUMAEType::detail, 13, QFont::Normal, 0.13, false},
+        {"eyebrow", &LUMAEType::eyebrow, 11, QFont::Medium, 0.22, false},
+        {"label", &LUMAEType::label, 14, QFont::Normal, 0, false},
+        {"labelStrong", &LUMAEType::labelStrong, 14, QFont::DemiBold, 0, false},
+        {"smallTitle", &LUMAEType::smallTitle, 14, QFont::Medium, 0.14, false},
+        {"rowTitle", &LUMAEType::rowTitle, 16, QFont::Medium, 0, false},
+        {"button", &LUMAEType::button, 17, QFont::Medium, 0, false},
+        {"screenTitle", &LUMAEType::screenTitle, 26, QFont::Normal, -0.26, true},
+        {"sectionTitle", &LUMAEType::sectionTitle, 20, QFont::Normal, -0.2, true},
+        {"cardTitle", &LUMAEType::cardTitle, 19, QFont::Normal, 0, true},
+    };
+    platform::Appearance appearance;
+    LUMAEType type;
+    type.setAppearance(&appearance);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        appearance.setTextScale(1.0);
+        const QFont old = c.serif ? type.fixedSerif(c.pixelSize, c.weight, c.tracking)
+                                  : type.fixed(c.pixelSize, c.weight, c.tracking);
+        const QFont atOne = (type.*c.style)();
+        EXPECT_EQ(atOne, old); // the same font request, so the same pixels
+        EXPECT_EQ(atOne.pixelSize(), int(c.pixelSize));
+        EXPECT_EQ(atOne.family(), c.serif ? LUMAEType::serifFamily() : LUMAEType::sansFamily());
+
+        // The property QML binds reads the same font and notifies with the other styles.
+        const QMetaProperty property = type.metaObject()->property(type.metaObject()->indexOfProperty(c.name));
+        ASSERT_TRUE(property.isValid());
+        EXPECT_EQ(property.read(&type).value<QFont>(), atOne);
+        EXPECT_EQ(property.notifySignal().name(), QByteArray("stylesChanged"));
+
+        for (double scale : {1.5, 0.8, 2.0}) {
+            appearance.setTextScale(scale);
+            const QFont scaled = (type.*c.style)();
+            EXPECT_EQ(scaled.pixelSize(), qRound(c.pixelSize * scale)) << scale;
+            EXPECT_EQ(scaled.weight(), c.weight);
+            EXPECT_NEAR(scaled.letterSpacing(), c.tracking * scale, 1.0 / 64) << scale;
+        }
+    }
 }
