@@ -8,7 +8,7 @@ Text {
     Layout.fillWidth: true
     wrapMode: Text.Wrap
     color: LUMAEPalette.plum
-    font: LUMAEType.fixedSerif(19)
+    font: LUMAEType.cardTitle
     Accessible.role: Accessible.Heading
     Accessible.name: text
 }

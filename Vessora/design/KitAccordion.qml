@@ -63,7 +63,7 @@ Item {
                     text: root.title
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                    font: LUMAEType.smallTitle
                 }
                 Text {
                     id: subtitleText
@@ -72,7 +72,7 @@ Item {
                     text: visible ? root.subtitle : ""
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    font: LUMAEType.detail
                 }
             }
             LUMAESymbol {

@@ -17,6 +17,6 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: LUMAEPalette.onAccent
-        font: LUMAEType.fixed(11, Font.Medium, 0.22)
+        font: LUMAEType.eyebrow
     }
 }

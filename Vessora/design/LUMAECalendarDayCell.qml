@@ -113,6 +113,7 @@ Item {
         anchors.verticalCenterOffset: style.textOffsetY
         text: root.dayText
         color: style.textRole === "white" ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette[style.textRole], style.textOpacity)
+        // A fixed size: the number sits inside the 42 px day circle.
         font: LUMAEType.fixedSerif(16, style.textMedium ? Font.Medium : Font.Normal)
     }
     Rectangle {

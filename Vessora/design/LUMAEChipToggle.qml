@@ -57,7 +57,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: root.foreground
-            font: LUMAEType.fixed(14, root.isSelected ? Font.DemiBold : Font.Medium)
+            font: LUMAEType.weighted(LUMAEType.label, root.isSelected ? Font.DemiBold : Font.Medium)
             maximumLineCount: 1
         }
     }

@@ -46,7 +46,7 @@ Item {
             elide: Text.ElideRight
             text: root.title
             color: LUMAEPalette.ink
-            font: LUMAEType.fixed(17, Font.DemiBold)
+            font: LUMAEType.headline
             Accessible.role: Accessible.TitleBar
             Accessible.name: text
         }
@@ -94,7 +94,7 @@ Item {
                     text: qsTrId("gallery.title")
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixedSerif(28)
+                    font: LUMAEType.serif(LUMAEType.title)
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

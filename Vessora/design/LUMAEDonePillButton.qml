@@ -28,7 +28,7 @@ Item {
         anchors.centerIn: parent
         text: root.title
         color: LUMAEPalette.onAccent
-        font: LUMAEType.fixed(14, Font.DemiBold)
+        font: LUMAEType.labelStrong
     }
     LUMAELightHaptic { trigger: root.tapTick }
     LUMAECardPressStyle {

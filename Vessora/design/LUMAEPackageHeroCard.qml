@@ -113,7 +113,7 @@ Item {
                         anchors.centerIn: parent
                         text: root.category
                         color: LUMAEPalette.onAccent
-                        font: LUMAEType.fixed(11, Font.Medium)
+                        font: LUMAEType.weighted(LUMAEType.caption2, Font.Medium)
                     }
                 }
             }
@@ -139,7 +139,7 @@ Item {
                 lineHeightMode: Text.FixedHeight
                 lineHeight: font.pixelSize * 1.36 + 3
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.92)
-                font: LUMAEType.fixed(14)
+                font: LUMAEType.label
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -163,13 +163,13 @@ Item {
                     Layout.minimumWidth: 6
                     text: root.duration
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    font: LUMAEType.detail
                     wrapMode: Text.WordWrap
                 }
                 Text {
                     text: root.price
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixed(15, Font.DemiBold)
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                     maximumLineCount: 1
                 }
                 Rectangle {

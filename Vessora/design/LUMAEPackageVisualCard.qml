@@ -101,7 +101,7 @@ Item {
                         text: root.category
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.copper
-                        font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                        font: LUMAEType.eyebrow
                     }
                     Text {
                         id: titleText
@@ -109,7 +109,7 @@ Item {
                         text: root.title
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.plum
-                        font: LUMAEType.fixedSerif(19)
+                        font: LUMAEType.cardTitle
                     }
                     Text {
                         Layout.fillWidth: true
@@ -118,7 +118,7 @@ Item {
                         maximumLineCount: root.equalHeight ? 4 : 3
                         elide: Text.ElideRight
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
-                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                        font: LUMAEType.detail
                     }
                 }
             }
@@ -144,7 +144,7 @@ Item {
                     Layout.minimumWidth: 4
                     text: root.duration
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    font: LUMAEType.detail
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11
                     maximumLineCount: 1
@@ -153,7 +153,7 @@ Item {
                 Text {
                     text: root.price
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixed(14, Font.DemiBold)
+                    font: LUMAEType.labelStrong
                     maximumLineCount: 1
                 }
                 LUMAEIcon {

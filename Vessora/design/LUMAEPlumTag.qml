@@ -17,6 +17,6 @@ Rectangle {
         anchors.centerIn: parent
         text: root.title
         color: LUMAEPalette.onAccent
-        font: LUMAEType.fixed(15, Font.Medium)
+        font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
     }
 }

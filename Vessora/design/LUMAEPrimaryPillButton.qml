@@ -50,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: LUMAEPalette.onAccent
-            font: LUMAEType.fixed(17, Font.Medium)
+            font: LUMAEType.button
             width: Math.min(implicitWidth, root.width - 48 - (root.leadingIcon ? 28 : 0))
             elide: Text.ElideRight
         }

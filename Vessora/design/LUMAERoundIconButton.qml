@@ -58,7 +58,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: root.title
         color: root.isSelected ? LUMAEPalette.plum : LUMAEPalette.ink
-        font: LUMAEType.fixed(13, root.isSelected ? Font.DemiBold : Font.Normal)
+        font: LUMAEType.weighted(LUMAEType.footnote, root.isSelected ? Font.DemiBold : Font.Normal)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
         maximumLineCount: 1
@@ -91,6 +91,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.title
             color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
+            // A fixed size: the title sits inside the circle, which keeps its size.
             font: LUMAEType.fixed(12, root.isSelected ? Font.DemiBold : Font.Medium)
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 9

@@ -56,7 +56,7 @@ Item {
                 id: valueText
                 text: root.value
                 color: root.emphasized ? LUMAEPalette.onAccent : LUMAEPalette.plum
-                font: LUMAEType.fixedSerif(32)
+                font: LUMAEType.serif(LUMAEType.largeTitle)
                 Behavior on text {
                     SequentialAnimation {
                         NumberAnimation { target: valueText; property: "opacity"; to: 0; duration: LUMAEMotion.valueDuration / 2 }
@@ -73,7 +73,7 @@ Item {
             maximumLineCount: 2
             elide: Text.ElideRight
             color: root.emphasized ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.92) : LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
-            font: LUMAEType.fixed(13, Font.Normal, 0.13)
+            font: LUMAEType.detail
         }
     }
 }

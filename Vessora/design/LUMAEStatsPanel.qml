@@ -30,6 +30,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: "LUMÁE"
         color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.14)
+        // A fixed size: the wordmark is artwork behind the panel, not text to read.
         font: LUMAEType.fixedSerif(66, Font.Normal, 6)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 33

@@ -22,6 +22,7 @@ Item {
         width: 36
         text: root.indexLabel
         color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.95)
+        // A fixed size: the numeral fills a 36 px column.
         font: LUMAEType.italic(LUMAEType.fixedSerif(23))
     }
     Text {
@@ -31,7 +32,7 @@ Item {
         width: Math.max(0, valueText.x - 8 - x)
         text: root.title
         color: LUMAEPalette.statsInk
-        font: LUMAEType.italic(LUMAEType.fixedSerif(19))
+        font: LUMAEType.italic(LUMAEType.cardTitle)
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 15
         maximumLineCount: 1
@@ -44,7 +45,7 @@ Item {
         y: 10 + root.baselineTop - valueText.baselineOffset
         text: root.value
         color: LUMAEPalette.onAccent
-        font: LUMAEType.fixed(16)
+        font: LUMAEType.callout
         Behavior on text {
             SequentialAnimation {
                 ParallelAnimation {

@@ -225,7 +225,7 @@ Item {
                 anchors.centerIn: parent
                 text: tooltip.tab ? tooltip.tab.modelData.title : ""
                 color: LUMAEPalette.plum
-                font: LUMAEType.fixed(11, Font.DemiBold)
+                font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
                 // A new name fades in (and grows from 0.9 when motion is allowed).
                 onTextChanged: appearAnim.restart()
                 ParallelAnimation {

@@ -60,6 +60,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.weekday
                 color: root.foregroundColor
+                // A fixed size: the tile is 44 px wide whatever the text scale.
                 font: LUMAEType.fixed(11, root.isSelected ? Font.Medium : Font.Normal)
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
@@ -71,6 +72,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.dayNumber
                 color: root.foregroundColor
+                // A fixed size, like the weekday above.
                 font: LUMAEType.italic(LUMAEType.fixedSerif(18))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 14

@@ -19,7 +19,7 @@ Button {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        font: LUMAEType.fixed(17, Font.Medium)
+        font: LUMAEType.button
     }
     background: Rectangle {
         radius: height / 2
