@@ -40,7 +40,7 @@ ColumnLayout {
             Layout.minimumWidth: LUMAESpacing.small
             text: qsTrId("packages.carousel.title")
             elide: Text.ElideRight
-            font: LUMAEType.fixedSerif(19)
+            font: LUMAEType.cardTitle
             color: LUMAEPalette.plum
         }
         // Position capsule: "2/3", and while more cards follow "· Swipe →".
@@ -66,14 +66,14 @@ ColumnLayout {
                     objectName: "servicePackagesCarouselCounter"
                     anchors.verticalCenter: parent.verticalCenter
                     text: carousel.controller.carouselCounter
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                     color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
                 }
                 Text {
                     visible: carousel.controller.carouselMoreToRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: "·"
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                     color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
                 }
                 Text {
@@ -82,7 +82,7 @@ ColumnLayout {
                     visible: carousel.controller.carouselMoreToRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("packages.carousel.swipe_hint")
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                     color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
                 }
                 LUMAESymbol {

@@ -21,7 +21,7 @@ RowLayout {
         Layout.fillWidth: true
         text: qsTrId("quiz.local_only_hint")
         wrapMode: Text.Wrap
-        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        font: LUMAEType.detail
         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
     }
 }

@@ -96,7 +96,7 @@ Item {
     component BodyText: Text {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        font: LUMAEType.detail
         color: LUMAEPalette.ink
     }
 
@@ -220,7 +220,7 @@ Item {
                             id: exampleText
                             anchors.centerIn: parent
                             text: qsTrId("packages.example_badge")
-                            font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                            font: LUMAEType.eyebrow
                             color: LUMAEPalette.onAccent
                         }
                     }
@@ -235,7 +235,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: overlay.detail.category
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                     color: LUMAEPalette.copper
                 }
                 Text {
@@ -260,7 +260,7 @@ Item {
                     text: overlay.detail.summary
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
-                    font: LUMAEType.fixed(16)
+                    font: LUMAEType.callout
                     color: LUMAEPalette.ink
                 }
                 Rectangle {
@@ -279,12 +279,12 @@ Item {
                         Layout.fillWidth: true
                         text: overlay.detail.duration
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                        font: LUMAEType.smallTitle
                         color: LUMAEPalette.ink
                     }
                     Text {
                         text: overlay.detail.price
-                        font: LUMAEType.fixed(16, Font.DemiBold)
+                        font: LUMAEType.weighted(LUMAEType.callout, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
                 }
@@ -307,7 +307,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: qsTrId("packages.detail.highlights_title")
-                    font: LUMAEType.fixedSerif(20)
+                    font: LUMAEType.serif(LUMAEType.title3)
                     color: LUMAEPalette.plum
                 }
                 Repeater {
@@ -338,7 +338,7 @@ Item {
                 Layout.rightMargin: LUMAESpacing.xxSmall
                 text: qsTrId("packages.example_banner_body")
                 wrapMode: Text.Wrap
-                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                font: LUMAEType.detail
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                 LUMAEAppear { target: exampleNote; index: 4 }
             }

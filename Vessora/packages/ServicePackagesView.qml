@@ -218,7 +218,7 @@ Item {
                         Layout.fillWidth: true
                         text: qsTrId("packages.example_banner_body")
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                        font: LUMAEType.detail
                         color: LUMAEPalette.ink
                     }
                 }
@@ -230,7 +230,7 @@ Item {
                         Layout.fillWidth: true
                         text: qsTrId("packages.accordion.faq_body")
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                        font: LUMAEType.detail
                         color: LUMAEPalette.ink
                     }
                 }

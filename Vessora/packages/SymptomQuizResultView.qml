@@ -28,13 +28,13 @@ Flickable {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         lineHeight: 1.2
-        font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+        font: LUMAEType.sectionTitle
         color: LUMAEPalette.plum
     }
     component SmallBody: Text {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        font: LUMAEType.detail
         color: LUMAEPalette.ink
     }
     component CapsuleButton: Item {
@@ -151,7 +151,7 @@ Flickable {
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("quiz.result.section_summary")
-                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                font: LUMAEType.smallTitle
                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
             }
             SectionTitle {

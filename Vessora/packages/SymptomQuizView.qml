@@ -178,7 +178,7 @@ Item {
                         text: view.controller.questionTitle
                         wrapMode: Text.Wrap
                         lineHeight: 1.2
-                        font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+                        font: LUMAEType.screenTitle
                         color: LUMAEPalette.plum
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -187,7 +187,7 @@ Item {
                         Layout.fillWidth: true
                         text: view.controller.questionSubtitle
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                        font: LUMAEType.detail
                         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                     }
                 }
@@ -256,7 +256,7 @@ Item {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.accordion.how_body")
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                        font: LUMAEType.detail
                         color: LUMAEPalette.ink
                     }
                     QuizLocalOnlyHint {}
