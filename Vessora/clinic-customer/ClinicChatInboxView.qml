@@ -54,7 +54,7 @@ Item {
                             Layout.fillWidth: true
                             text: qsTrId("clinic.chat.inbox_title")
                             wrapMode: Text.WordWrap
-                            font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+                            font: LUMAEType.screenTitle
                             color: LUMAEPalette.plum
                             Accessible.role: Accessible.Heading
                             Accessible.name: text

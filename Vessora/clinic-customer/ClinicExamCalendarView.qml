@@ -77,7 +77,7 @@ ClinicScreenFrame {
                         Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: chip.day
-                            font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+                            font: LUMAEType.sectionTitle
                             color: chip.ink
                         }
                         Rectangle {

@@ -24,7 +24,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: header.title
         wrapMode: Text.WordWrap
-        font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+        font: LUMAEType.screenTitle
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.2 + 5.2
         color: LUMAEPalette.plum
@@ -36,7 +36,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: header.subtitle
         wrapMode: Text.WordWrap
-        font: LUMAEType.fixed(13, Font.Normal, 0.13)
+        font: LUMAEType.detail
         color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -7,7 +7,7 @@ import Vessora.Design
 Text {
     Layout.fillWidth: true
     wrapMode: Text.WordWrap
-    font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+    font: LUMAEType.sectionTitle
     lineHeightMode: Text.FixedHeight
     lineHeight: font.pixelSize * 1.2 + 4
     color: LUMAEPalette.plum

@@ -41,7 +41,7 @@ ClinicSheetFrame {
         Layout.fillWidth: true
         text: qsTrId("clinic.auth.title")
         wrapMode: Text.WordWrap
-        font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+        font: LUMAEType.screenTitle
         lineHeightMode: Text.FixedHeight
         lineHeight: font.pixelSize * 1.2 + 5.2
         color: LUMAEPalette.plum

@@ -21,7 +21,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: pill.text
-        font: LUMAEType.fixed(11, Font.Medium, 0.22)
+        font: LUMAEType.eyebrow
         color: pill.highlighted ? LUMAEPalette.onAccent : LUMAEPalette.ink
     }
 }

@@ -93,7 +93,7 @@ ClinicSheetFrame {
                                 Layout.fillWidth: true
                                 text: qsTrId(card.titleKey)
                                 wrapMode: Text.WordWrap
-                                font: LUMAEType.fixed(16, Font.Medium)
+                                font: LUMAEType.rowTitle
                                 color: LUMAEPalette.plum
                             }
                             ClinicStatusPill {
