@@ -58,7 +58,7 @@ Item {
                             Layout.fillWidth: true
                             text: card.fullName
                             wrapMode: Text.Wrap
-                            font: LUMAEType.fixed(16, Font.Medium)
+                            font: LUMAEType.rowTitle
                             color: LUMAEPalette.plum
                         }
                         Text {

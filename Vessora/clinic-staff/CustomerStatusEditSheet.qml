@@ -25,7 +25,7 @@ ClinicSheetFrame {
         Layout.fillWidth: true
         text: sheet.controller.editName
         wrapMode: Text.Wrap
-        font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+        font: LUMAEType.sectionTitle
         color: LUMAEPalette.plum
     }
     LUMAECardSurface {

@@ -67,7 +67,7 @@ ClinicScreenFrame {
                         Layout.fillWidth: true
                         text: qsTrId(card.packageTitleKey)
                         wrapMode: Text.Wrap
-                        font: LUMAEType.fixed(16, Font.Medium)
+                        font: LUMAEType.rowTitle
                         color: LUMAEPalette.plum
                     }
                     Text {

@@ -58,7 +58,7 @@ ClinicScreenFrame {
                     Layout.topMargin: LUMAESpacing.xxxSmall
                     text: card.title
                     wrapMode: Text.Wrap
-                    font: LUMAEType.fixed(16, Font.Medium)
+                    font: LUMAEType.rowTitle
                     color: LUMAEPalette.plum
                 }
                 Text {

@@ -47,14 +47,14 @@ Item {
                     Layout.fillWidth: true
                     text: row.title
                     wrapMode: Text.Wrap
-                    font: LUMAEType.fixed(16, Font.Medium)
+                    font: LUMAEType.rowTitle
                     color: LUMAEPalette.plum
                 }
                 Text {
                     Layout.fillWidth: true
                     text: row.subtitle
                     wrapMode: Text.Wrap
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    font: LUMAEType.detail
                     color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                 }
             }

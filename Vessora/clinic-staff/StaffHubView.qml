@@ -30,7 +30,7 @@ StaffTabPage {
             text: qsTrId(view.controller.titleKey)
             wrapMode: Text.Wrap
             lineHeight: 1.2
-            font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+            font: LUMAEType.screenTitle
             color: LUMAEPalette.plum
             Accessible.role: Accessible.Heading
             Accessible.name: text
