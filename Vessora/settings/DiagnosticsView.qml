@@ -33,7 +33,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: LUMAESpacing.large
             text: section.header
-            font: LUMAEType.uppercase(LUMAEType.fixed(13, Font.Medium, 0.6))
+            font: LUMAEType.uppercase(LUMAEType.tracked(LUMAEType.weighted(LUMAEType.footnote, Font.Medium), 0.6))
             color: LUMAEPalette.copper
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.Heading
@@ -103,7 +103,7 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("common.back")
-                    font: LUMAEType.fixed(16)
+                    font: LUMAEType.callout
                     color: LUMAEPalette.plum
                     opacity: backButton.down ? 0.5 : 1
                 }
@@ -163,7 +163,7 @@ Rectangle {
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     color: LUMAEPalette.ink
                     selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
-                    font: LUMAEType.fixed(15)
+                    font: LUMAEType.subheadline
                     Accessible.name: qsTrId("diagnostics.collector_url")
                     background: Item {}
                 }

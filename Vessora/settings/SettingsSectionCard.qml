@@ -14,7 +14,7 @@ LUMAECardSurface {
     Text {
         Layout.fillWidth: true
         text: card.title
-        font: LUMAEType.tracked(LUMAEType.fixedSerif(20, Font.Normal), -0.2)
+        font: LUMAEType.sectionTitle
         color: LUMAEPalette.plum
         wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading

@@ -82,7 +82,7 @@ Item {
                         Text {
                             objectName: "settingsHeader"
                             text: qsTrId("settings.title")
-                            font: LUMAEType.tracked(LUMAEType.fixedSerif(26, Font.Normal), -0.26)
+                            font: LUMAEType.screenTitle
                             color: LUMAEPalette.plum
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
