@@ -43,7 +43,7 @@ Item {
                 objectName: "calendarDayTitle"
                 Layout.fillWidth: true
                 text: card.controller.selectedDateText
-                font: LUMAEType.fixedSerif(19)
+                font: LUMAEType.cardTitle
                 color: LUMAEPalette.plum
                 wrapMode: Text.WordWrap
             }
@@ -60,7 +60,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("calendar.period_logged")
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                     color: LUMAEPalette.plum
                 }
             }
@@ -149,7 +149,7 @@ Item {
                 objectName: "calendarEditPeriodDates"
                 enabled: !parent.future
                 text: qsTrId("calendar.edit_period_dates")
-                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                font: LUMAEType.smallTitle
                 textColor: LUMAEPalette.alpha(LUMAEPalette.plum, parent.future ? 0.45 : 1)
                 fill: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
                 onTapped: card.controller.openPeriodEditor()

@@ -124,7 +124,7 @@ Item {
                         Layout.maximumWidth: monthHeader.width - 2 * 44 - 16
                         textFormat: Text.StyledText
                         text: screen.monthName + " <i>" + screen.yearText + "</i>"
-                        font: LUMAEType.fixedSerif(32)
+                        font: LUMAEType.serif(LUMAEType.largeTitle)
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
                         maximumLineCount: 1
@@ -166,7 +166,7 @@ Item {
                                 width: monthGrid.columnWidth
                                 horizontalAlignment: Text.AlignHCenter
                                 text: modelData
-                                font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                                font: LUMAEType.eyebrow
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 8
                                 maximumLineCount: 1

@@ -186,7 +186,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         text: qsTrId("log.period_started_today")
-                        font: LUMAEType.fixed(16)
+                        font: LUMAEType.callout
                         color: LUMAEPalette.ink
                         wrapMode: Text.WordWrap
                     }

@@ -53,7 +53,7 @@ Item {
             Text {
                 id: cardTitle
                 Layout.fillWidth: true
-                font: LUMAEType.tracked(LUMAEType.fixedSerif(20), -0.2)
+                font: LUMAEType.sectionTitle
                 lineHeight: 1.2
                 color: LUMAEPalette.plum
                 wrapMode: Text.WordWrap
@@ -92,7 +92,7 @@ Item {
                     objectName: "historyTitle"
                     Layout.fillWidth: true
                     text: qsTrId("history.title")
-                    font: LUMAEType.tracked(LUMAEType.fixedSerif(26), -0.26)
+                    font: LUMAEType.screenTitle
                     lineHeight: 1.2
                     color: LUMAEPalette.plum
                     wrapMode: Text.WordWrap
@@ -189,21 +189,21 @@ Item {
                                 Text {
                                     objectName: "cycleStart"
                                     text: row.startText
-                                    font: LUMAEType.fixed(16, Font.Medium)
+                                    font: LUMAEType.rowTitle
                                     color: LUMAEPalette.plum
                                 }
                                 Item { Layout.fillWidth: true }
                                 TrackingRollingText {
                                     objectName: "cycleLength"
                                     text: row.lengthText
-                                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                                    font: LUMAEType.smallTitle
                                     color: LUMAEPalette.ink
                                 }
                             }
                             TrackingRollingText {
                                 objectName: "cycleBleed"
                                 text: row.bleedText
-                                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                                font: LUMAEType.detail
                                 color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
                             }
                             RowLayout {
