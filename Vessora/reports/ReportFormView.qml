@@ -46,7 +46,7 @@ Item {
                 objectName: "reportFormTitle"
                 Layout.fillWidth: true
                 text: Localization.text(form.reports.formTitleKey, form.store.language)
-                font: LUMAEType.tracked(LUMAEType.fixedSerif(20, Font.Normal), -0.2)
+                font: LUMAEType.sectionTitle
                 color: LUMAEPalette.plum
                 elide: Text.ElideRight
             }

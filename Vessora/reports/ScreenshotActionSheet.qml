@@ -47,7 +47,7 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: qsTrId("report.sheet.title")
-                    font: LUMAEType.tracked(LUMAEType.fixedSerif(20, Font.Normal), -0.2)
+                    font: LUMAEType.sectionTitle
                     color: LUMAEPalette.plum
                     wrapMode: Text.Wrap
                 }
