@@ -51,7 +51,7 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alert.message
-                font: LUMAEType.fixed(14)
+                font: LUMAEType.label
                 color: LUMAEPalette.ink
             }
         }
