@@ -219,6 +219,22 @@ QByteArray Diagnostics::payload(const QList<Code> &codes) const
     return body;
 }
 
+bool Diagnostics::fromTheCollector(int status)
+{
+    // A proxy or gateway on the way answers these itself when it cannot pass the report on (an
+    // offline machine behind a local proxy, a network that wants a sign-in first): the collector
+    // was never reached, so the report was not refused.
+    switch (status) {
+    case 407: // Proxy Authentication Required
+    case 502: // Bad Gateway
+    case 504: // Gateway Timeout
+    case 511: // Network Authentication Required
+        return false;
+    default:
+        return true;
+    }
+}
+
 QCoro::Task<> Diagnostics::send()
 {
     if (m_sending)
@@ -250,7 +266,7 @@ QCoro::Task<> Diagnostics::send()
     if (!self)
         co_return;
 
-    if (response.transportError) {
+    if (response.transportError || !fromTheCollector(response.status)) {
         setResultKey(QString::fromLatin1(kResultUnavailable));
     } else if (response.status >= 200 && response.status <= 299) {
         const qsizetype before = m_entries.size();

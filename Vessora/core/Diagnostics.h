@@ -94,6 +94,9 @@ public:
     Target uploadTarget(const QString &endpoint) const;
     static Target uploadTarget(const QString &endpoint, const QString &plainHttpHost);
 
+    // False for the statuses that a proxy or gateway gives when it cannot reach the collector.
+    static bool fromTheCollector(int status);
+
     // The upload body for the given events (their raw texts followed by "userReportedIssue"),
     // its keys in wire order.
     QByteArray payload(const QList<Code> &codes) const;

@@ -5,6 +5,7 @@
 #include "support/FakePlatform.h"
 #include "support/ScriptedHttpServer.h"
 
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -152,4 +153,87 @@ TEST_F(DiagnosticsUploadTest, NoReplyReadsAsUnreachableAndOnlyAStatusAsRefused)
     EXPECT_TRUE(unreachable.contains(QStringLiteral("reach"))) << unreachable.toStdString();
     EXPECT_FALSE(unreachable.contains(QStringLiteral("refused"))) << unreachable.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("refused"))) << refused.toStdString();
+}
+
+namespace {
+
+// Sends everything of this process through an HTTP proxy at that port, as an http_proxy setting
+// would, until it goes.
+struct ScopedHttpProxy {
+    QNetworkProxy before = QNetworkProxy::applicationProxy();
+    bool systemBefore = QNetworkProxyFactory::usesSystemConfiguration();
+    explicit ScopedHttpProxy(quint16 port)
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), port));
+    }
+    ~ScopedHttpProxy()
+    {
+        QNetworkProxy::setApplicationProxy(before);
+        QNetworkProxyFactory::setUseSystemConfiguration(systemBefore);
+    }
+};
+
+} // namespace
+
+// Offline behind a proxy, or on a network that wants a sign-in first, something on the way
+// answers for the collector: its gateway statuses say the collector could not be reached. What
+// the collector itself answers, passed on by the proxy, is still its refusal.
+TEST_F(DiagnosticsUploadTest, AProxyThatCannotReachTheCollectorReadsAsUnreachable)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        closedPort = probe.serverPort();
+    }
+    const struct {
+        const char *name;
+        bool proxyThere;
+        QByteArray proxyReply;
+        const char *resultKey;
+    } cases[] = {
+        {"the proxy cannot reach it", true, ScriptedHttpServer::response(502, "offline"), "diagnostics.result.unavailable"},
+        {"the proxy timed out", true, ScriptedHttpServer::response(504), "diagnostics.result.unavailable"},
+        {"the proxy wants a sign-in", true, ScriptedHttpServer::response(407, {}, "Proxy-Authenticate: Basic realm=\"p\"\r\n"),
+         "diagnostics.result.unavailable"},
+        {"the network wants a sign-in", true, ScriptedHttpServer::response(511), "diagnostics.result.unavailable"},
+        {"no proxy at that address", false, {}, "diagnostics.result.unavailable"},
+        {"the collector refused, passed on", true, ScriptedHttpServer::response(403), "diagnostics.result.rejected"},
+        {"the collector is busy, passed on", true, ScriptedHttpServer::response(503), "diagnostics.result.rejected"},
+        {"the collector took it", true, ScriptedHttpServer::response(200), "diagnostics.result.sent"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHttpServer proxy;
+        proxy.replies = {c.proxyReply};
+        ScopedHttpProxy through(c.proxyThere ? proxy.port() : closedPort);
+        // Loopback addresses never go through a proxy, so the collector has a documentation
+        // address; only the proxy on 127.0.0.1 is ever connected to.
+        ASSERT_EQ(QNetworkProxy::applicationProxy().hostName(), QStringLiteral("127.0.0.1"));
+        Platform platform = fake.platform();
+        platform.http = &http;
+        Diagnostics diagnostics(platform, QStringLiteral("http://192.0.2.10:8088"), QStringLiteral("192.0.2.10"));
+        diagnostics.record(Diagnostics::Code::reminderFailed);
+        QCoro::waitFor(diagnostics.send());
+        EXPECT_EQ(diagnostics.resultKey(), QString::fromLatin1(c.resultKey));
+        EXPECT_EQ(proxy.received.size(), c.proxyThere ? 1 : 0);
+        EXPECT_FALSE(diagnostics.sending());
+    }
+}
+
+// A build without a collector address (the default) starts with an empty field: sending then
+// names the address as the problem, sends nothing and says nothing of a refusal, online or not.
+TEST_F(DiagnosticsUploadTest, TheDefaultBuildsEmptyAddressAsksForOne)
+{
+    Platform platform = fake.platform();
+    platform.http = &http;
+    Diagnostics diagnostics(platform, QString(), QString());
+    QCoro::waitFor(diagnostics.send());
+    EXPECT_EQ(diagnostics.resultKey(), QStringLiteral("diagnostics.result.invalid_scheme"));
+    EXPECT_FALSE(diagnostics.sending());
+    for (const AppLanguage language : {AppLanguage::en, AppLanguage::vi}) {
+        const QString shown = localized(diagnostics.resultKey(), language);
+        EXPECT_NE(shown, localized(QStringLiteral("diagnostics.result.rejected"), language));
+        EXPECT_NE(shown, diagnostics.resultKey()) << "no text in the table";
+    }
 }
