@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStandardPaths>
 #include <QWindow>
@@ -26,6 +27,11 @@ DesktopScreenshotEvents::DesktopScreenshotEvents(QObject *parent)
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DesktopScreenshotEvents::folderChanged);
+    // The window system tells when another program's window takes the focus and when it comes back.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { setAppFocused(state == Qt::ApplicationActive); });
+    }
 }
 
 QStringList DesktopScreenshotEvents::defaultFolders()

@@ -17,6 +17,7 @@ namespace vessora::platform {
 //   the key for their own screenshot tool: any new image in the Pictures folder's "Screenshots"
 //   folder, and a new "Screenshot*" image in the Pictures folder itself. Images that were there
 //   before, changes to them and other files start nothing.
+// It also follows whether the app has the focus, which such a tool's window takes for a while.
 class DesktopScreenshotEvents : public ScreenshotEvents
 {
     Q_OBJECT

@@ -25,6 +25,8 @@ ScreenshotFlow::ScreenshotFlow(const platform::Platform &platform, ReportFormSta
     if (m_platform.screenshots) {
         connect(m_platform.screenshots, &platform::ScreenshotEvents::screenshotTaken, this,
                 [this] { handleScreenshotNotification(clockNow(m_platform.clock)); });
+        connect(m_platform.screenshots, &platform::ScreenshotEvents::appFocusedChanged, this,
+                &ScreenshotFlow::appFocusChanged);
     }
 }
 
@@ -92,7 +94,27 @@ void ScreenshotFlow::addCapturedScreenshot(const QByteArray &jpeg, const QDateTi
     if (m_showActionSheet)
         return;
     setShowFloatingThumbnail(true);
-    restartThumbnailAutoHide();
+    if (appFocused())
+        restartThumbnailAutoHide();
+    else
+        cancelThumbnailAutoHide();
+}
+
+bool ScreenshotFlow::appFocused() const
+{
+    return !m_platform.screenshots || m_platform.screenshots->appFocused();
+}
+
+void ScreenshotFlow::appFocusChanged()
+{
+    // A desktop screenshot tool's window takes the focus around the shot, often for longer than
+    // the thumbnail's 8 s: the thumbnail waits for the user to come back and then gets its 8 s.
+    if (!m_showFloatingThumbnail)
+        return;
+    if (appFocused())
+        restartThumbnailAutoHide();
+    else
+        cancelThumbnailAutoHide();
 }
 
 void ScreenshotFlow::restartThumbnailAutoHide()

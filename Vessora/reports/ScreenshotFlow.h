@@ -2,9 +2,9 @@
 
 // The screenshot side of feedback: notices screenshots and captures the app's own window, keeps
 // the captured images (at most eight, the oldest dropped), shows them in the floating thumbnail
-// for 8 s, and runs the action sheet and the share sheet with their actions (saving to the
-// pictures, copying, saving to a folder). A capture while the report form shows goes straight
-// into the form. Every value notifies only when it changes.
+// for 8 s (counted while the app has the focus), and runs the action sheet and the share sheet
+// with their actions (saving to the pictures, copying, saving to a folder). A capture while the
+// report form shows goes straight into the form. Every value notifies only when it changes.
 
 #include "core/AppLanguage.h"
 #include "platform/Platform.h"
@@ -70,6 +70,9 @@ signals:
 private:
     void setShowFloatingThumbnail(bool show);
     QCoro::Task<> autoHideAfterDelay(quint64 generation);
+    // False while another program has the focus; the thumbnail's time runs only while this is true.
+    bool appFocused() const;
+    void appFocusChanged();
 
     platform::Platform m_platform;
     ReportFormState &m_form;
