@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
+import Vessora.App
 
 // The lock screen: asks for the six-digit PIN while the journal is locked. The entered PIN
 // and the last answer live only as long as this screen.

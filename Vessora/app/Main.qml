@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Vessora.Core
+import Vessora.Design
 import Vessora.App
 import Vessora.Reports
 

@@ -7,9 +7,6 @@ import Vessora.App
 import Vessora.Tracking
 import Vessora.Reports
 import Vessora.Settings
-import Vessora.Packages
-import Vessora.ClinicStaff
-import Vessora.ClinicCustomer
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
@@ -58,42 +55,11 @@ Control {
         id: homeScreen
         HomeView {
             store: root.store
+            clinic: root.controller.clinic
+            reports: root.reports
+            updates: root.updates
+            diagnostics: root.controller.diagnostics
             onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
-            screens: HomeScreens {
-                settings: Component {
-                    SettingsView {
-                        reports: root.reports
-                        updates: root.updates
-                        diagnostics: root.controller.diagnostics
-                    }
-                }
-                servicePackages: Component {
-                    ServicePackagesView {
-                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
-                    }
-                }
-                symptomQuiz: Component {
-                    SymptomQuizView {
-                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
-                    }
-                }
-                staffShell: Component {
-                    StaffClinicShellView {
-                        onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
-                    }
-                }
-                orders: Component { OrderStatusView {} }
-                care: Component { PrePostCareView {} }
-                signInSheet: Component { ClinicSignInSheet {} }
-                roleSwitcherSheet: Component { DebugRoleSwitcherSheet {} }
-                preRegistration: Component { ClinicPreRegistrationView {} }
-                booking: Component { ClinicBookingView {} }
-                appointments: Component { ClinicAppointmentsView {} }
-                examCalendar: Component { ClinicExamCalendarView {} }
-                chat: Component { ClinicChatView {} }
-                history: Component { ClinicVisitHistoryView {} }
-                dailyStatus: Component { ClinicDailyStatusView {} }
-            }
         }
     }
     Component {

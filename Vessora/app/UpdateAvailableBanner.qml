@@ -3,6 +3,7 @@ import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
+import Vessora.App
 
 // Offers a newer release over the home content: what is running, what is offered, the notes,
 // an install button and a close button. It keeps no state; showing and hiding it belong to

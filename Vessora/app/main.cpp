@@ -1,10 +1,11 @@
 // The Vessora app: builds the desktop platform, the run's long-lived objects and the window.
 // The window's root view composes the screens of every layer by their QML types.
+#include "app/RootController.h"
 #include "app/WindowPlacement.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "core/RootController.h"
 #include "core/UpdateManager.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
@@ -39,9 +40,13 @@ int main(int argc, char *argv[])
     // The report coordinator: screenshots, reports, their draft and offline queue.
     reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
+    // The clinic facade over the local mock store (which loads its file on its own thread),
+    // shown by every home shell of the run.
+    clinic::ClinicServices clinic(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
+                                  facilities);
 
-    core::RootController root(store, updates, *facilities.preferences, [] { return core::Diagnostics::shared(); },
-                              desktop.scenePhase().current());
+    app::RootController root(store, updates, &clinic, *facilities.preferences,
+                             [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
     // The root names the lock screen and onboarding, and hands each activation to the reports.
     root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },

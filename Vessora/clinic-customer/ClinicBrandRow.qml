@@ -18,7 +18,7 @@ Row {
         height: row.wordmarkHeight
         width: row.wordmarkHeight * 4.2
         Accessible.role: Accessible.Graphic
-        Accessible.name: AppShell.brandWord
+        Accessible.name: LUMAEAssets.brandWord
     }
     LUMAEExampleBadge {
         anchors.verticalCenter: parent.verticalCenter

@@ -35,6 +35,9 @@ std::optional<Entry> lookup(const QString &name);
 // The platform symbol names the design components draw.
 QStringList componentSymbolNames();
 inline const QString kWordmark = QStringLiteral("LUMAEWordmark");
+// What the wordmark reads out as, and the brand word of the alert title: the same in every
+// language.
+inline const QString kBrandWord = QStringLiteral("LUMÁE");
 
 } // namespace assets
 
@@ -43,8 +46,10 @@ class LUMAEAssets : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString brandWord READ brandWord CONSTANT)
 public:
     using QObject::QObject;
+    static QString brandWord() { return assets::kBrandWord; }
     // "qrc:" URL of the image's file, or an empty URL for an unknown name.
     Q_INVOKABLE QString source(const QString &name) const;
     Q_INVOKABLE bool isTemplate(const QString &name) const;

@@ -11,5 +11,5 @@ LUMAESvgImage {
     implicitWidth: 150
 
     Accessible.role: Accessible.Graphic
-    Accessible.name: AppShell.brandWord
+    Accessible.name: LUMAEAssets.brandWord
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vessora.Core
+import Vessora.Design
 
 // The thin divider between the rows of a settings card.
 Rectangle {

@@ -67,3 +67,5 @@ QString symbolName(CustomerClinicDestination destination)
 }
 
 } // namespace vessora::tracking
+
+#include "moc_CustomerClinicDestination.cpp"

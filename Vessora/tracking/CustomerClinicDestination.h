@@ -4,7 +4,9 @@
 // The raw value (the case name) names the destination everywhere: the router's screen, the
 // tile's accessibility identifier ("clinicEntry-" + raw value) and QML.
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
@@ -22,6 +24,24 @@ enum class CustomerClinicDestination {
     orders,
     care,
 };
+
+// The nine cases for QML, where an enumerator starts with a capital letter: the same order and
+// values (CustomerClinicScreen.Chat is CustomerClinicDestination::chat). The Today screen asks
+// the home shell for one of these screens.
+namespace CustomerClinicScreen {
+Q_NAMESPACE
+QML_ELEMENT
+enum Screen { PreRegistration, Booking, Appointments, ExamCalendar, Chat, History, DailyStatus, Orders, Care };
+Q_ENUM_NS(Screen)
+} // namespace CustomerClinicScreen
+
+// The QML value of a case.
+constexpr int screenOf(CustomerClinicDestination destination)
+{
+    return int(destination);
+}
+static_assert(screenOf(CustomerClinicDestination::preRegistration) == CustomerClinicScreen::PreRegistration);
+static_assert(screenOf(CustomerClinicDestination::care) == CustomerClinicScreen::Care);
 
 // Every case in declaration order.
 const std::array<CustomerClinicDestination, 9> &allCustomerClinicDestinations();

@@ -129,17 +129,6 @@ void TodayController::refocusAfterPaging()
     }
 }
 
-void TodayController::setShowSymptomQuiz(bool show)
-{
-    assign(this, m_showSymptomQuiz, show, &TodayController::showSymptomQuizChanged);
-}
-
-void TodayController::setActiveClinicDestination(const QString &raw)
-{
-    if (!raw.isEmpty() && !customerClinicDestinationFromRaw(raw))
-        return;
-    assign(this, m_activeClinicDestination, raw, &TodayController::activeClinicDestinationChanged);
-}
 
 void TodayController::openDaySheet(const QDateTime &date, const QString &flag)
 {
@@ -194,10 +183,11 @@ void TodayController::shiftWeek(int step)
 
 void TodayController::openClinicDestination(const QString &raw)
 {
-    if (!customerClinicDestinationFromRaw(raw))
+    const auto destination = customerClinicDestinationFromRaw(raw);
+    if (!destination)
         return;
     if (m_clinic && m_clinic->isSignedIn())
-        setActiveClinicDestination(raw);
+        emit clinicScreenRequested(screenOf(*destination));
     else if (m_clinic)
         m_clinic->setShowSignInSheet(true);
 }
@@ -229,7 +219,7 @@ void TodayController::endTrackerPreview()
 
 void TodayController::openSymptomQuiz()
 {
-    setShowSymptomQuiz(true);
+    emit symptomQuizRequested();
 }
 
 void TodayController::refresh()

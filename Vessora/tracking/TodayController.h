@@ -38,11 +38,6 @@ class TodayController : public QObject {
     Q_PROPERTY(int weekOffset READ weekOffset WRITE setWeekOffset NOTIFY weekOffsetChanged)
     Q_PROPERTY(int weekPageHapticTick READ weekPageHapticTick NOTIFY weekPageHapticTickChanged)
     Q_PROPERTY(int daySelectHapticTick READ daySelectHapticTick NOTIFY daySelectHapticTickChanged)
-    Q_PROPERTY(bool showSymptomQuiz READ showSymptomQuiz WRITE setShowSymptomQuiz NOTIFY showSymptomQuizChanged)
-    // The raw value of the clinic screen pushed on the Today stack, or an empty text for none.
-    // Unknown texts are ignored.
-    Q_PROPERTY(QString activeClinicDestination READ activeClinicDestination WRITE setActiveClinicDestination NOTIFY
-                   activeClinicDestinationChanged)
 
     // --- Derived ---------------------------------------------------------------------------------
     Q_PROPERTY(QDateTime today READ today NOTIFY todayChanged)
@@ -81,10 +76,6 @@ public:
     void setWeekOffset(int offset);
     int weekPageHapticTick() const { return m_weekPageHapticTick; }
     int daySelectHapticTick() const { return m_daySelectHapticTick; }
-    bool showSymptomQuiz() const { return m_showSymptomQuiz; }
-    void setShowSymptomQuiz(bool show);
-    QString activeClinicDestination() const { return m_activeClinicDestination; }
-    void setActiveClinicDestination(const QString &raw);
 
     QDateTime today() const { return m_today; }
     QDateTime focusedDay() const { return m_focusedDay; }
@@ -119,12 +110,13 @@ public:
     // here (the store shows its error). Answers the save's result.
     Q_INVOKABLE bool toggleQuickTag(const QString &tag);
     // The clinic section's buttons: the role switcher and sign-in sheets, the way back to the
-    // staff workspace, and the quiz cover.
+    // staff workspace, and the quiz (which the home shell presents as a cover).
     Q_INVOKABLE void raiseRoleSwitcher();
     Q_INVOKABLE void raiseSignIn();
     Q_INVOKABLE void endTrackerPreview();
     Q_INVOKABLE void openSymptomQuiz();
-    // A clinic tile: pushes the destination when signed in, otherwise raises the sign-in sheet.
+    // A clinic tile: asks for the destination's screen when signed in, otherwise raises the
+    // sign-in sheet. Unknown raw values do nothing.
     Q_INVOKABLE void openClinicDestination(const QString &raw);
 
     // Recomputes every derived value now (each input change does this by itself).
@@ -137,8 +129,10 @@ signals:
     void weekOffsetChanged();
     void weekPageHapticTickChanged();
     void daySelectHapticTickChanged();
-    void showSymptomQuizChanged();
-    void activeClinicDestinationChanged();
+    // The home shell shows what the screen asks for: a clinic screen pushed on the Today stack
+    // (a CustomerClinicScreen value), the quiz as a full-screen cover.
+    void clinicScreenRequested(int screen);
+    void symptomQuizRequested();
     void todayChanged();
     void focusedDayChanged();
     void isFocusedTodayChanged();
@@ -163,8 +157,6 @@ private:
     int m_weekOffset = 0;
     int m_weekPageHapticTick = 0;
     int m_daySelectHapticTick = 0;
-    bool m_showSymptomQuiz = false;
-    QString m_activeClinicDestination;
 
     QDateTime m_today;
     QDateTime m_focusedDay;

@@ -7,23 +7,30 @@ import Vessora.Tracking
 
 // The Today tab: a navigation stack whose page shows the brand header, the date row, the week
 // strip and the content column (cycle card, check-in card, quick log, privacy line, clinic
-// section, wellness note) over the layered page background. The clinic tiles push their
-// screens onto the stack; the quiz opens as a full-screen cover. State and derived values live
-// in the controller.
+// section, wellness note) over the layered page background. The screens of other layers come
+// from the home shell: the clinic tiles, the packages card and the quiz card ask for them by
+// the signals below, and the shell pushes what it builds onto the stack with `show` (or covers
+// the window with the quiz). State and derived values live in the controller.
 Item {
     id: root
     objectName: "todayView"
 
     required property AppStore store
     required property ClinicServices clinic
-    property HomeScreens screens: HomeScreens {}
 
     readonly property TodayController controller: today
+
+    // A clinic tile of a signed-in session: a CustomerClinicScreen value.
+    signal clinicScreenRequested(int screen)
+    signal servicePackagesRequested()
+    signal symptomQuizRequested()
 
     TodayController {
         id: today
         store: root.store
         clinic: root.clinic
+        onClinicScreenRequested: screen => root.clinicScreenRequested(screen)
+        onSymptomQuizRequested: root.symptomQuizRequested()
     }
 
     LUMAESelectionHaptic { trigger: today.weekPageHapticTick }
@@ -34,76 +41,14 @@ Item {
         objectName: "todayStack"
         anchors.fill: parent
         initialItem: page
-
-        // Back on the page: no clinic screen is pushed any more.
-        onDepthChanged: {
-            if (depth === 1)
-                today.activeClinicDestination = ""
-        }
     }
 
-    // The clinic router: the destination's screen pushed onto the stack.
-    Connections {
-        target: today
-        function onActiveClinicDestinationChanged() {
-            const raw = today.activeClinicDestination
-            if (raw === "") {
-                if (stack.depth > 1)
-                    stack.pop(null)
-                return
-            }
-            root.push(root.screens[raw] ? root.screens[raw] : destinationPlaceholder, raw)
-        }
-    }
-    function push(component, name) {
-        const item = stack.push(component, { store: root.store, clinic: root.clinic })
-        if (item) {
-            if (item.objectName === "")
-                item.objectName = "clinicDestination-" + name
-            if (item.closeRequested)
-                item.closeRequested.connect(() => stack.pop())
-        }
+    // Pushes a new screen of `screen` over the page; its closeRequested signal goes back.
+    function show(screen: Component): Item {
+        const item = screen ? stack.push(screen) : null
+        if (item && item.closeRequested)
+            item.closeRequested.connect(() => stack.pop())
         return item
-    }
-    function openServicePackages() {
-        push(root.screens.servicePackages ? root.screens.servicePackages : destinationPlaceholder, "servicePackages")
-    }
-    Component {
-        id: destinationPlaceholder
-        HomePlaceholder {
-            property AppStore store
-            property ClinicServices clinic
-        }
-    }
-
-    // The symptom quiz as a full-screen cover.
-    Popup {
-        id: quizCover
-        objectName: "symptomQuizCover"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        readonly property bool shown: today.showSymptomQuiz && !!root.screens.symptomQuiz
-        onShownChanged: shown ? open() : close()
-        onAboutToShow: {
-            const item = root.screens.symptomQuiz.createObject(quizHolder, { store: root.store, clinic: root.clinic })
-            if (!item)
-                return
-            item.anchors.fill = quizHolder
-            if (item.closeRequested)
-                item.closeRequested.connect(quizCover.close)
-        }
-        onClosed: {
-            for (let i = quizHolder.children.length - 1; i >= 0; --i)
-                quizHolder.children[i].destroy()
-            today.showSymptomQuiz = false
-        }
-        Item { id: quizHolder; anchors.fill: parent }
     }
 
     Component {
@@ -228,7 +173,7 @@ Item {
                             id: clinicSection
                             width: parent.width
                             controller: today
-                            onPackagesRequested: root.openServicePackages()
+                            onPackagesRequested: root.servicePackagesRequested()
                             LUMAEAppear { target: clinicSection; index: 5 }
                         }
                         WellnessNote {

@@ -10,11 +10,12 @@
 
 #include "../TenYearJournal.h"
 
+#include "app/RootController.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/EncryptedVault.h"
-#include "core/RootController.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
 #include "platform/DesktopPlatform.h"
@@ -25,6 +26,7 @@
 #include "reports/ReportShotImageProvider.h"
 
 #include <QElapsedTimer>
+#include <QtQml/qqmldebug.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -84,7 +86,7 @@ void quitAtFirstFrame(QObject *root)
         Qt::QueuedConnection);
 }
 
-int prepare()
+int runPrepare()
 {
     platform::DesktopPlatform desktop;
     const platform::Platform facilities = desktop.platform();
@@ -104,7 +106,7 @@ int prepare()
     return 0;
 }
 
-int app()
+int runApp()
 {
     platform::installBundledFonts();
     phase("fonts");
@@ -121,8 +123,10 @@ int app()
     }
     reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
-    core::RootController root(store, updates, *facilities.preferences, [] { return core::Diagnostics::shared(); },
-                              desktop.scenePhase().current());
+    clinic::ClinicServices clinic(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
+                                  facilities);
+    app::RootController root(store, updates, &clinic, *facilities.preferences,
+                             [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
     root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
                         [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
@@ -150,7 +154,7 @@ int app()
     return QCoreApplication::exec();
 }
 
-int bare()
+int runBare()
 {
     QQmlApplicationEngine engine;
     engine.loadData(QByteArrayLiteral("import QtQuick\n"
@@ -168,17 +172,21 @@ int main(int argc, char *argv[])
 {
     g_clock.start();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    // With VESSORA_PROBE_QML_PROFILE set, the QML profiler can attach: add
+    // -qmljsdebugger=port:PORT,block after the mode and run `qmlprofiler --attach`.
+    if (qEnvironmentVariableIsSet("VESSORA_PROBE_QML_PROFILE"))
+        QQmlDebuggingEnabler::enableDebugging(false);
     // The app's names, so the probe finds the app's files, settings and keychain items.
     QGuiApplication application(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Vessora"));
     QGuiApplication::setApplicationName(QStringLiteral("Vessora"));
     phase("application object");
     if (mode == "--prepare")
-        return prepare();
+        return runPrepare();
     if (mode == "--app")
-        return app();
+        return runApp();
     if (mode == "--bare")
-        return bare();
+        return runBare();
     std::fprintf(stderr, "usage: vessora-startup-probe --prepare | --app | --bare\n");
     return 2;
 }

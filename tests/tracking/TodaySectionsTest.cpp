@@ -4,9 +4,12 @@
 #include "TrackingTestSupport.h"
 
 #include "clinic/ClinicServices.h"
+#include "tracking/CustomerClinicDestination.h"
 #include "tracking/QuickCheckIn.h"
 #include "tracking/TodayController.h"
 #include "tracking/TodaySections.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -144,9 +147,10 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     EXPECT_EQ(today.clinicEntries()->rows().first()["identifier"].toString(), "clinicEntry-preRegistration");
     EXPECT_TRUE(today.clinicSection()["pillHighlighted"].toBool());
 
+    QSignalSpy screens(&today, &TodayController::clinicScreenRequested);
     today.openClinicDestination("chat");
     EXPECT_TRUE(services.showSignInSheet());
-    EXPECT_EQ(today.activeClinicDestination(), "");
+    EXPECT_EQ(screens.count(), 0);
     services.setShowSignInSheet(false);
 
     // A guest is treated as signed out.
@@ -159,7 +163,9 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     ASSERT_TRUE(services.isSignedIn());
     EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "false"));
     today.openClinicDestination("chat");
-    EXPECT_EQ(today.activeClinicDestination(), "chat");
+    today.openClinicDestination("exam_calendar"); // not a raw value: nothing
+    ASSERT_EQ(screens.count(), 1);
+    EXPECT_EQ(screens.at(0).at(0).toInt(), int(CustomerClinicScreen::Chat));
     EXPECT_FALSE(services.showSignInSheet());
 
     const QVariantMap section = today.clinicSection();
@@ -189,6 +195,7 @@ TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
     EXPECT_TRUE(services.showRoleSwitcher());
     today.raiseSignIn();
     EXPECT_TRUE(services.showSignInSheet());
+    QSignalSpy quiz(&today, &TodayController::symptomQuizRequested);
     today.openSymptomQuiz();
-    EXPECT_TRUE(today.showSymptomQuiz());
+    EXPECT_EQ(quiz.count(), 1);
 }

@@ -4,9 +4,10 @@
 // with their fixed clock.
 #include "SceneRegistry.h"
 
+#include "app/RootController.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "core/RootController.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
 #include "support/FakePlatform.h"
@@ -20,6 +21,7 @@ namespace vessora::screens {
 namespace {
 
 using namespace vessora::core;
+using app::RootController;
 using testing::FakeHttpClient;
 using testing::FakePlatform;
 
@@ -78,13 +80,16 @@ public:
         }
         store = std::make_unique<AppStore>(facilities, diagnostics.get());
         updates = std::make_unique<UpdateManager>(facilities);
+        clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                          clinic::ClinicBuildMode::internalMock, facilities);
         Diagnostics *log = diagnostics.get();
-        controller = std::make_unique<RootController>(*store, *updates, fake.preferences, [log] { return log; },
-                                                      options.phase);
+        controller = std::make_unique<RootController>(*store, *updates, clinic.get(), fake.preferences,
+                                                      [log] { return log; }, options.phase);
     }
     ~SceneDevice() override
     {
         controller.reset();
+        clinic.reset();
         updates.reset();
         store.reset();
     }
@@ -99,6 +104,7 @@ public:
     std::unique_ptr<Diagnostics> diagnostics;
     std::unique_ptr<AppStore> store;
     std::unique_ptr<UpdateManager> updates;
+    std::unique_ptr<clinic::ClinicServices> clinic;
     std::unique_ptr<RootController> controller;
 };
 

@@ -1,8 +1,9 @@
 // Scenes of the home shell and the Today screen: Today in an empty journal and with a year of
 // cycles, the focused day before, inside and after the predicted period window, the check-in
 // card with a logged day, the clinic section signed in as a customer and with the notice of a
-// store file it could not use, and the staff-shell placeholder for a stored manager session. All run over the platform doubles; the
-// clock stands where each scene needs it.
+// store file it could not use, and the staff shell the home shell shows for a stored manager
+// session. All run over the platform doubles, with the clinic facade built beside the store as
+// the app builds it; the clock stands where each scene needs it.
 #include "SceneRegistry.h"
 
 #include "clinic/ClinicMockSnapshot.h"
@@ -18,7 +19,7 @@
 namespace vessora::screens {
 namespace {
 
-const QUrl kHomeView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HomeView.qml"));
+const QUrl kHomeView(QStringLiteral("qrc:/qt/qml/Vessora/App/HomeView.qml"));
 
 // A year of 28- to 30-day cycles whose last period began on 1 December 2026, with a few logged
 // days in its course.
@@ -82,19 +83,27 @@ public:
                 j.observations[QStringLiteral("2026-12-14")] = entry;
             });
         }
+        clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                          clinic::ClinicBuildMode::internalMock, facilities);
     }
-    ~HomeSceneDevice() override { store.reset(); }
+    ~HomeSceneDevice() override
+    {
+        clinic.reset();
+        store.reset();
+    }
 
     testing::FakePlatform fake;
     platform::Platform facilities;
     std::unique_ptr<core::AppStore> store;
+    std::unique_ptr<clinic::ClinicServices> clinic;
 };
 
 std::function<QVariantMap(SceneContext &)> homeScene(Options options)
 {
     return [options](SceneContext &ctx) {
         auto *device = new HomeSceneDevice(ctx, options);
-        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())}};
+        return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
+                           {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
     };
 }
 
@@ -117,7 +126,7 @@ std::vector<Scene> trackingScenes()
                            homeScene({.loggedToday = true})});
     scenes.push_back(Scene{QStringLiteral("today-clinic-customer"), kHomeView, 390, 1500,
                            homeScene({.session = QStringLiteral("customer")})});
-    scenes.push_back(Scene{QStringLiteral("home-staff-placeholder"), kHomeView, 390, 844,
+    scenes.push_back(Scene{QStringLiteral("home-staff-shell"), kHomeView, 390, 844,
                            homeScene({.session = QStringLiteral("manager")})});
     // The clinic section's notice after a damaged store file, and after one of a newer version,
     // was kept aside.

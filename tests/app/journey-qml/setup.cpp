@@ -2,10 +2,11 @@
 // temporary folder, the system keychain of the test session's D-Bus), the journal store, the
 // update checker and the root controller, as the app builds them. `fixture` makes one such
 // app per test and reads back what reached the disk and the keychain.
+#include "app/RootController.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/EncryptedVault.h"
-#include "core/RootController.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
 #include "platform/DesktopPlatform.h"
@@ -39,9 +40,11 @@ public:
         app->store = std::make_unique<core::AppStore>(app->facilities, app->diagnostics.get());
         // No release manifest is reachable: the banner stays away.
         app->updates = std::make_unique<core::UpdateManager>(app->facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
+        app->clinic = std::make_unique<clinic::ClinicServices>(
+            clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, app->facilities);
         core::Diagnostics *log = app->diagnostics.get();
-        app->controller = std::make_unique<core::RootController>(*app->store, *app->updates,
-                                                                 *app->facilities.preferences, [log] { return log; });
+        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, app->clinic.get(),
+                                                                *app->facilities.preferences, [log] { return log; });
         QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
         QObject *controller = app->controller.get();
         m_apps.push_back(std::move(app));
@@ -93,7 +96,8 @@ private:
         std::unique_ptr<core::Diagnostics> diagnostics;
         std::unique_ptr<core::AppStore> store;
         std::unique_ptr<core::UpdateManager> updates;
-        std::unique_ptr<core::RootController> controller;
+        std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<app::RootController> controller;
         ~App()
         {
             controller.reset();

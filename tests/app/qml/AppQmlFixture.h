@@ -4,9 +4,10 @@
 // in a chosen state, an update checker whose manifest offers a chosen release, and the root
 // controller over both. Exposed to the tests as the context property `fixture`.
 
+#include "app/RootController.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "core/RootController.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
 #include "support/FakePlatform.h"
@@ -71,9 +72,11 @@ public:
 
         d.store = std::make_unique<core::AppStore>(d.platform, d.diagnostics.get());
         d.updates = std::make_unique<core::UpdateManager>(d.platform);
+        d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                            clinic::ClinicBuildMode::internalMock, d.platform);
         core::Diagnostics *diagnostics = d.diagnostics.get();
-        d.controller = std::make_unique<core::RootController>(*d.store, *d.updates, d.fake.preferences,
-                                                              [diagnostics] { return diagnostics; });
+        d.controller = std::make_unique<app::RootController>(*d.store, *d.updates, d.clinic.get(), d.fake.preferences,
+                                                             [diagnostics] { return diagnostics; });
         QObject *controller = d.controller.get();
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
         m_devices.push_back(std::move(device));
@@ -83,7 +86,7 @@ public:
     // Runs the controller's scene-phase handler: "active", "inactive" or "background".
     Q_INVOKABLE void setPhase(QObject *controller, const QString &phase)
     {
-        auto *root = qobject_cast<core::RootController *>(controller);
+        auto *root = qobject_cast<app::RootController *>(controller);
         if (!root)
             return;
         root->handleScenePhaseChange(phase == QLatin1String("active")     ? ScenePhase::Active
@@ -132,7 +135,8 @@ private:
         std::unique_ptr<core::Diagnostics> diagnostics;
         std::unique_ptr<core::AppStore> store;
         std::unique_ptr<core::UpdateManager> updates;
-        std::unique_ptr<core::RootController> controller;
+        std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<app::RootController> controller;
         ~Device()
         {
             // The controller watches the store and the checker: it goes first.

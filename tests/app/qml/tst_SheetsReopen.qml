@@ -135,7 +135,8 @@ Item {
             const close = () => tapNamed(cover.contentItem, "quizCloseButton")
             cycle(cover, () => tapNamed(app.home, "symptomQuiz"),
                   () => findChild(cover.contentItem, "quizCloseButton"), close, close)
-            compare(findChild(app.home, "todayView").controller.showSymptomQuiz, false)
+            // Closed, the cover keeps no quiz behind it.
+            tryVerify(() => findChild(cover.contentItem, "symptomQuizView") === null)
         }
 
         function test_settingsPinSheetReopens_data() {

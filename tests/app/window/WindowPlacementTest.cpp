@@ -1,10 +1,11 @@
 // The app's window on the desktop: it opens at a desktop size, comes back where the last run
 // left it (size, position, maximised), and the platform's quit key quits from the real
 // Main.qml.
+#include "app/RootController.h"
 #include "app/WindowPlacement.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "core/RootController.h"
 #include "core/UpdateManager.h"
 #include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
@@ -77,7 +78,8 @@ struct AppWindow {
     core::Diagnostics diagnostics{facilities};
     core::AppStore store{facilities, &diagnostics};
     core::UpdateManager updates{facilities};
-    core::RootController root{store, updates, fake.preferences, [this] { return &diagnostics; }};
+    clinic::ClinicServices clinic{clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, facilities};
+    app::RootController root{store, updates, &clinic, fake.preferences, [this] { return &diagnostics; }};
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 

@@ -6,9 +6,9 @@
 // Once started it prints "ready:" and the codes of the run's diagnostics log (or "ready:no-log"
 // when the start did not make the log), then waits: for a signal, or for "quit" on its standard
 // input, which quits the application as the quit key does.
+#include "app/RootController.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
-#include "core/RootController.h"
 #include "core/UpdateManager.h"
 #include "platform/DesktopScenePhase.h"
 #include "platform/SettingsPreferences.h"
@@ -41,8 +41,9 @@ int main(int argc, char **argv)
 
     core::AppStore store(facilities);
     core::UpdateManager updates(facilities);
-    core::RootController root(store, updates, preferences, [] { return core::Diagnostics::shared(); },
-                              scenePhase.current());
+    // No home shell is shown here: no clinic facade.
+    app::RootController root(store, updates, nullptr, preferences, [] { return core::Diagnostics::shared(); },
+                             scenePhase.current());
     root.followScenePhase(&scenePhase);
 
     QWindow window;

@@ -1,8 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
-import Vessora.Tracking
-import Vessora.ClinicStaff
+import Vessora.App
 
 // The staff shell inside the home shell: a staff session shows it; the personal tracker button
 // brings the customer tabs, and the Today screen's way back to the staff workspace brings the
@@ -14,12 +13,7 @@ Item {
 
     Component {
         id: homeComponent
-        HomeView {
-            anchors.fill: parent
-            screens: HomeScreens {
-                staffShell: Component { StaffClinicShellView {} }
-            }
-        }
+        HomeView { anchors.fill: parent }
     }
 
     TestCase {
@@ -29,7 +23,8 @@ Item {
         function staffShell(home) { return findChild(home, "staffShell") }
 
         function test_personalTrackerAndBackStartsOnTheQueueTab() {
-            const home = createTemporaryObject(homeComponent, scene, { store: fixture.makeStore("en") })
+            const store = fixture.makeStore({ language: "en" })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
             verify(home)
             tryVerify(() => home.controller.bootstrapped)
             home.clinic.startSwitchRole("manager")

@@ -1,10 +1,11 @@
 // What the shell's screens derive: the lock screen's six-character rule and the update
 // banner's texts.
-#include "core/AppShell.h"
+#include "app/AppShell.h"
 
 #include <gtest/gtest.h>
 
 using namespace vessora::core;
+using vessora::app::AppShell;
 
 TEST(AppShell, UnlockNeedsExactlySixCharactersAsTheUserSeesThem)
 {

@@ -3,6 +3,7 @@ import QtTest
 import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
+import Vessora.App
 
 // The Today screen inside the home shell, on Wednesday 11 March 2026, 09:00.
 Item {
@@ -22,7 +23,7 @@ Item {
 
         function makeToday(options) {
             const store = fixture.makeStore(options || {})
-            home = createTemporaryObject(homeComponent, scene, { store: store })
+            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
             verify(home)
             const today = findChild(home, "customerShell").current
             compare(today.objectName, "todayView")

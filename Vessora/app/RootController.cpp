@@ -1,18 +1,26 @@
-#include "core/RootController.h"
+#include "app/RootController.h"
 
+#include "design/LUMAEAssets.h"
 #include "platform/Preferences.h"
 
 #include <QCoreApplication>
 
-namespace vessora::core {
+namespace vessora::app {
 
-const QString RootController::kBrandWord = QStringLiteral("LUMÁE");
+using core::AppLanguage;
+using core::AppStore;
+using core::Diagnostics;
+using core::UpdateManager;
 
-RootController::RootController(AppStore &store, UpdateManager &updates, platform::Preferences &preferences,
-                               DiagnosticsProvider diagnostics, platform::ScenePhase initialPhase, QObject *parent)
+const QString RootController::kBrandWord = design::assets::kBrandWord;
+
+RootController::RootController(AppStore &store, UpdateManager &updates, clinic::ClinicServices *clinic,
+                               platform::Preferences &preferences, DiagnosticsProvider diagnostics,
+                               platform::ScenePhase initialPhase, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_updates(updates)
+    , m_clinic(clinic)
     , m_preferences(preferences)
     , m_diagnosticsProvider(std::move(diagnostics))
     , m_phase(initialPhase)
@@ -127,7 +135,7 @@ void RootController::refresh()
         emit showErrorAlertChanged();
     }
 
-    const QString button = localized(QString::fromLatin1(QT_TRID_NOOP("common.ok")), m_store.language());
+    const QString button = core::localized(QString::fromLatin1(QT_TRID_NOOP("common.ok")), m_store.language());
     if (button != m_errorAlertButton) {
         m_errorAlertButton = button;
         emit errorAlertButtonChanged();
@@ -184,6 +192,6 @@ void RootController::dismissErrorAlert()
     m_store.setErrorMessage(std::nullopt);
 }
 
-} // namespace vessora::core
+} // namespace vessora::app
 
 #include "moc_RootController.cpp"

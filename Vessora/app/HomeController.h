@@ -1,10 +1,11 @@
 #pragma once
 
-// The logic behind the home shell: it creates and owns the run's one clinic facade (the local
-// mock store in the internal-mock build), loads the stored clinic session once the shell is up,
-// keeps the selected tab of the four-tab dock with its titles in the interface language, says
-// when the staff shell replaces the customer tabs, and reports the screen name of the tab the
-// user is on whenever the customer shell shows or its tab changes.
+// The logic behind the home shell: it takes the run's clinic facade (built by the app) and, for
+// each new shell, starts it as a new shell finds it (no sheet raised, no tracker preview, no
+// session until the stored one is read) and loads the stored clinic session; it keeps the
+// selected tab of the four-tab dock with its titles in the interface language, says when the
+// staff shell replaces the customer tabs, and reports the screen name of the tab the user is on
+// whenever the customer shell shows or its tab changes.
 //
 // Confined to the main thread. Every property notifies only when its value changes.
 
@@ -20,17 +21,15 @@
 
 #include <QCoro/QCoroTask>
 
-#include <memory>
-
-namespace vessora::tracking {
+namespace vessora::app {
 
 class HomeController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Set once, before the component completes; the facade is built from its platform.
+    // Both set once, before the component completes.
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
-    Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic NOTIFY clinicChanged)
+    Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged REQUIRED)
     // The selected tab id; any other value than 0 … 3 shows the settings tab and reports nothing.
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     // The dock's items: { id, title, icon, unselectedSymbol, selectedSymbol } in id order.
@@ -42,17 +41,16 @@ class HomeController : public QObject, public QQmlParserStatus {
 public:
     static constexpr int kTabCount = 4;
 
-    // For QML: the facade is made when the component completes.
+    // For QML: the shell starts when the component completes.
     explicit HomeController(QObject *parent = nullptr);
-    // For code and tests: makes the facade at once over the store's platform (with the given
-    // repository instead of the local mock store when there is one). Call bootstrap() yourself.
-    HomeController(core::AppStore *store, std::unique_ptr<clinic::ClinicRepository> repository,
-                   QObject *parent = nullptr);
+    // For code and tests: starts the shell over the facade at once. Call bootstrap() yourself.
+    HomeController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent = nullptr);
     ~HomeController() override;
 
     core::AppStore *store() const { return m_store; }
     void setStore(core::AppStore *store);
     clinic::ClinicServices *clinic() const { return m_clinic; }
+    void setClinic(clinic::ClinicServices *clinic);
 
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -67,7 +65,7 @@ public:
     static QVariantList tabItemsFor(core::AppLanguage language);
 
     // Reads the stored clinic session into the facade, then refreshes its lists. Stops quietly
-    // when the controller is destroyed meanwhile.
+    // when the controller or the facade is destroyed meanwhile.
     QCoro::Task<> bootstrap();
 
     void classBegin() override {}
@@ -84,17 +82,18 @@ signals:
     void screenNameReported(const QString &name);
 
 private:
-    void makeClinic(std::unique_ptr<clinic::ClinicRepository> repository);
+    void start();
     void updateTabItems();
     void updateShell();
     void reportCurrentTab();
 
     QPointer<core::AppStore> m_store;
-    clinic::ClinicServices *m_clinic = nullptr;
+    QPointer<clinic::ClinicServices> m_clinic;
     int m_tab = 0;
     QVariantList m_tabItems;
     bool m_showsStaffShell = false;
     bool m_bootstrapped = false;
+    bool m_started = false;
 };
 
-} // namespace vessora::tracking
+} // namespace vessora::app

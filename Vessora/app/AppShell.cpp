@@ -1,14 +1,11 @@
-#include "core/AppShell.h"
+#include "app/AppShell.h"
 
 #include "core/Characters.h"
-#include "core/RootController.h"
 
-namespace vessora::core {
+namespace vessora::app {
 
-QString AppShell::brandWord()
-{
-    return RootController::kBrandWord;
-}
+using core::AppLanguage;
+using core::OTAReleaseInfo;
 
 bool AppShell::canUnlock(const QString &pin)
 {
@@ -26,7 +23,7 @@ QVariantMap AppShell::updateBanner(const QVariant &release, const QString &curre
     if (!release.canConvert<OTAReleaseInfo>() || release.metaType() != QMetaType::fromType<OTAReleaseInfo>())
         return {};
     return updateBanner(release.value<OTAReleaseInfo>(), currentDisplayVersion,
-                        appLanguageFromRaw(language).value_or(AppLanguage::vi));
+                        core::appLanguageFromRaw(language).value_or(AppLanguage::vi));
 }
 
 QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
@@ -35,18 +32,18 @@ QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString 
     const QString offered = displayVersion(release.version, release.build);
     const bool showsNotes = release.notes.has_value() && !release.notes->isEmpty();
     return {
-        {QStringLiteral("title"), localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.title")), language)},
+        {QStringLiteral("title"), core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.title")), language)},
         {QStringLiteral("versionLine"),
-         localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")), language,
+         core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")), language,
                          currentDisplayVersion, offered)},
         {QStringLiteral("notes"), release.notes.value_or(QString())},
         {QStringLiteral("showsNotes"), showsNotes},
-        {QStringLiteral("button"), localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language)},
+        {QStringLiteral("button"), core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language)},
         {QStringLiteral("dismissLabel"),
-         localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language)},
+         core::localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language)},
     };
 }
 
-} // namespace vessora::core
+} // namespace vessora::app
 
 #include "moc_AppShell.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the app shell's small screens derive from their inputs: the lock screen's PIN rule and
-// the update banner's texts. Registered as the singleton Vessora.Core/AppShell.
+// the update banner's texts. Registered as the singleton Vessora.App/AppShell.
 
 #include "core/AppLanguage.h"
 #include "core/UpdateManager.h"
@@ -11,20 +11,16 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-namespace vessora::core {
+namespace vessora::app {
 
 class AppShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The brand word (wordmark label, alert title): the same in every language.
-    Q_PROPERTY(QString brandWord READ brandWord CONSTANT)
 public:
     static constexpr int kPinLength = 6;
 
     explicit AppShell(QObject *parent = nullptr) : QObject(parent) {}
-
-    static QString brandWord();
 
     // The unlock button is enabled only for exactly six characters, whatever they are
     // (a character is what the user sees as one: a letter with its marks, an emoji).
@@ -39,8 +35,8 @@ public:
     // empty map.
     Q_INVOKABLE static QVariantMap updateBanner(const QVariant &release, const QString &currentDisplayVersion,
                                                 const QString &language);
-    static QVariantMap updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
-                                    AppLanguage language);
+    static QVariantMap updateBanner(const core::OTAReleaseInfo &release, const QString &currentDisplayVersion,
+                                    core::AppLanguage language);
 };
 
-} // namespace vessora::core
+} // namespace vessora::app

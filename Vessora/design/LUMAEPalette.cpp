@@ -1,4 +1,4 @@
-#include "core/LUMAEPalette.h"
+#include "design/LUMAEPalette.h"
 
 #include "platform/Appearance.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace vessora::core {
+namespace vessora::design {
 
 namespace {
 
@@ -152,6 +152,6 @@ QVariantList LUMAEPalette::pageGradientStops() const
     return out;
 }
 
-} // namespace vessora::core
+} // namespace vessora::design
 
 #include "moc_LUMAEPalette.cpp"

@@ -1,18 +1,16 @@
-#include "tracking/HomeController.h"
+#include "app/HomeController.h"
 
 #include <QVariantMap>
 
 #include <array>
 
-namespace vessora::tracking {
+namespace vessora::app {
 
-using clinic::ClinicBuildMode;
-using clinic::ClinicServiceConfig;
 using clinic::ClinicServices;
 
 namespace {
 
-struct TabRow {
+struct HomeTabRow {
     const char *titleKey;
     const char *icon;
     const char *selectedSymbol;
@@ -20,7 +18,7 @@ struct TabRow {
 };
 
 // In id order.
-constexpr std::array<TabRow, HomeController::kTabCount> kTabs{{
+constexpr std::array<HomeTabRow, HomeController::kTabCount> kHomeTabs{{
     {"tab.today", "lumae-tab-today", "house.fill", "Today"},
     {"tab.calendar", "lumae-tab-calendar", "calendar", "Calendar"},
     {"tab.history", "lumae-tab-history", "chart.bar.fill", "History"},
@@ -31,12 +29,11 @@ constexpr std::array<TabRow, HomeController::kTabCount> kTabs{{
 
 HomeController::HomeController(QObject *parent) : QObject(parent) {}
 
-HomeController::HomeController(core::AppStore *store, std::unique_ptr<clinic::ClinicRepository> repository,
-                               QObject *parent)
-    : QObject(parent)
+HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, QObject *parent) : QObject(parent)
 {
     setStore(store);
-    makeClinic(std::move(repository));
+    setClinic(clinic);
+    start();
 }
 
 HomeController::~HomeController() = default;
@@ -54,22 +51,38 @@ void HomeController::setStore(core::AppStore *store)
     emit storeChanged();
 }
 
+void HomeController::setClinic(ClinicServices *clinic)
+{
+    if (m_clinic == clinic)
+        return;
+    if (m_clinic)
+        disconnect(m_clinic, nullptr, this, nullptr);
+    m_clinic = clinic;
+    if (m_clinic)
+        connect(m_clinic, &ClinicServices::showsStaffShellChanged, this, &HomeController::updateShell);
+    emit clinicChanged();
+    updateShell();
+}
+
 void HomeController::componentComplete()
 {
-    if (m_clinic || !m_store)
+    if (m_started || !m_store || !m_clinic)
         return;
-    makeClinic(nullptr);
+    start();
     bootstrap();
 }
 
-void HomeController::makeClinic(std::unique_ptr<clinic::ClinicRepository> repository)
+void HomeController::start()
 {
-    if (!m_store)
+    if (!m_clinic)
         return;
-    m_clinic = new ClinicServices(ClinicServiceConfig::local(), ClinicBuildMode::internalMock, m_store->platform(),
-                                  std::move(repository), this);
-    connect(m_clinic, &ClinicServices::showsStaffShellChanged, this, &HomeController::updateShell);
-    emit clinicChanged();
+    // The facade outlives the shells (one per unlock): each new shell finds it as it first was,
+    // with nothing raised and no session until the bootstrap reads the stored one.
+    m_clinic->setShowSignInSheet(false);
+    m_clinic->setShowRoleSwitcher(false);
+    m_clinic->setPreviewPersonalTracker(false);
+    m_clinic->setSession(std::nullopt);
+    m_started = true;
     updateShell();
     // The first render always shows the customer shell.
     reportCurrentTab();
@@ -108,14 +121,14 @@ QString HomeController::screenName(int tab)
 {
     if (tab < 0 || tab >= kTabCount)
         return {};
-    return QString::fromLatin1(kTabs[std::size_t(tab)].screenName);
+    return QString::fromLatin1(kHomeTabs[std::size_t(tab)].screenName);
 }
 
 QVariantList HomeController::tabItemsFor(core::AppLanguage language)
 {
     QVariantList items;
     for (int id = 0; id < kTabCount; ++id) {
-        const TabRow &row = kTabs[std::size_t(id)];
+        const HomeTabRow &row = kHomeTabs[std::size_t(id)];
         items.append(QVariantMap{
             {QStringLiteral("id"), id},
             {QStringLiteral("title"), core::localized(QString::fromLatin1(row.titleKey), language)},
@@ -138,7 +151,7 @@ void HomeController::updateTabItems()
 
 void HomeController::updateShell()
 {
-    const bool staff = m_clinic && m_clinic->showsStaffShell();
+    const bool staff = m_started && m_clinic && m_clinic->showsStaffShell();
     if (staff == m_showsStaffShell)
         return;
     m_showsStaffShell = staff;
@@ -155,6 +168,6 @@ void HomeController::reportCurrentTab()
         emit screenNameReported(name);
 }
 
-} // namespace vessora::tracking
+} // namespace vessora::app
 
 #include "moc_HomeController.cpp"

@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Vessora.Core
-import Vessora.Tracking
-import Vessora.Packages
+import Vessora.App
 
 // The quiz and the package screen as the home shell shows them: the quiz cover names
 // "SymptomQuiz", then "SymptomQuizResult", and "Today" once closed; the packages card pushes the
@@ -19,14 +18,7 @@ Item {
             id: home
             anchors.fill: parent
             property var names: []
-            screens: HomeScreens {
-                servicePackages: Component {
-                    ServicePackagesView { onScreenNameReported: name => home.names.push(name) }
-                }
-                symptomQuiz: Component {
-                    SymptomQuizView { onScreenNameReported: name => home.names.push(name) }
-                }
-            }
+            onScreenNameReported: name => home.names.push(name)
         }
     }
 
@@ -35,8 +27,8 @@ Item {
         when: windowShown
 
         function makeHome() {
-            const home = createTemporaryObject(homeComponent, scene,
-                                               { store: fixture.makeStore({ onboarded: true }) })
+            const store = fixture.makeStore({ language: "en", now: "2026-12-14T16:00" })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
             verify(home)
             tryVerify(() => home.controller.bootstrapped)
             return home

@@ -9,6 +9,7 @@
 // The app builds one for the run, after the journal store and the update checker. Every
 // property notifies only when its value changes. Confined to the main thread.
 
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/UpdateManager.h"
@@ -25,7 +26,7 @@ namespace vessora::platform {
 class Preferences;
 }
 
-namespace vessora::core {
+namespace vessora::app {
 
 class RootController : public QObject {
     Q_OBJECT
@@ -33,6 +34,8 @@ class RootController : public QObject {
     QML_UNCREATABLE("The app creates the one RootController")
     Q_PROPERTY(vessora::core::AppStore *store READ store CONSTANT)
     Q_PROPERTY(vessora::core::UpdateManager *updates READ updates CONSTANT)
+    // The run's clinic facade, which the home shell shows (none where no home shell is built).
+    Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic CONSTANT)
     // The shared diagnostics log, obtained on first read.
     Q_PROPERTY(vessora::core::Diagnostics *diagnostics READ diagnostics CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
@@ -57,7 +60,7 @@ public:
     enum class Screen { Unavailable, Lock, Home, Onboarding };
     Q_ENUM(Screen)
 
-    using DiagnosticsProvider = std::function<Diagnostics *()>;
+    using DiagnosticsProvider = std::function<core::Diagnostics *()>;
 
     static constexpr auto kSessionActivePreference = "session-active";
     static const QString kBrandWord;
@@ -67,8 +70,9 @@ public:
     // "session-active" before this run writes one. `initialPhase` is the scene's phase now;
     // only later changes run the scene-phase handler, but a start in the active phase obtains
     // the log and writes "session-active" true at once. The application's quit writes it false.
-    RootController(AppStore &store, UpdateManager &updates, platform::Preferences &preferences,
-                   DiagnosticsProvider diagnostics,
+    // `clinic` is the run's clinic facade, handed on to every home shell the root builds.
+    RootController(core::AppStore &store, core::UpdateManager &updates, clinic::ClinicServices *clinic,
+                   platform::Preferences &preferences, DiagnosticsProvider diagnostics,
                    platform::ScenePhase initialPhase = platform::ScenePhase::Active, QObject *parent = nullptr);
 
     // Runs the scene-phase handler on every change the source tells.
@@ -79,12 +83,13 @@ public:
     // it now); `becameActive` gets the store's language each time the scene becomes active,
     // before the update check.
     using ScreenNamedHook = std::function<void(const QString &screenName)>;
-    using BecameActiveHook = std::function<void(AppLanguage language)>;
+    using BecameActiveHook = std::function<void(core::AppLanguage language)>;
     void setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive);
 
-    AppStore *store() const { return &m_store; }
-    UpdateManager *updates() const { return &m_updates; }
-    Diagnostics *diagnostics() const;
+    core::AppStore *store() const { return &m_store; }
+    core::UpdateManager *updates() const { return &m_updates; }
+    clinic::ClinicServices *clinic() const { return m_clinic; }
+    core::Diagnostics *diagnostics() const;
 
     Screen screen() const { return m_screen; }
     bool showUpdateBanner() const { return m_showUpdateBanner; }
@@ -130,14 +135,15 @@ private:
     // "session-active".
     void recordSessionActive(bool active);
 
-    AppStore &m_store;
-    UpdateManager &m_updates;
+    core::AppStore &m_store;
+    core::UpdateManager &m_updates;
+    QPointer<clinic::ClinicServices> m_clinic;
     platform::Preferences &m_preferences;
     DiagnosticsProvider m_diagnosticsProvider;
     QPointer<platform::ScenePhaseSource> m_phaseSource;
 
     platform::ScenePhase m_phase;
-    std::optional<OTAReleaseInfo> m_bannerRelease;
+    std::optional<core::OTAReleaseInfo> m_bannerRelease;
     Screen m_screen = Screen::Unavailable;
     bool m_showUpdateBanner = false;
     bool m_showScreenshotOverlay = false;
@@ -149,4 +155,4 @@ private:
     BecameActiveHook m_becameActive;
 };
 
-} // namespace vessora::core
+} // namespace vessora::app

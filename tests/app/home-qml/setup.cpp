@@ -1,10 +1,12 @@
-// Qt Quick Tests of the home shell and the Today screen: `fixture` builds devices (a journal
-// store over the platform doubles, with a fixed clock and, when asked, a stored clinic session)
-// and answers what the doubles saw.
+// Qt Quick Tests of the home shell with the screens the app composes into it: `fixture` builds
+// devices (a journal store over the platform doubles, with a fixed clock, the run's clinic
+// facade over the device and, when asked, a stored clinic session) and answers what the doubles
+// saw.
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
+#include "packages/SymptomQuizStore.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
 #include "support/StoreDevice.h"
@@ -16,15 +18,16 @@
 #include <memory>
 #include <vector>
 
-class TrackingFixture : public QObject {
+class HomeFixture : public QObject {
     Q_OBJECT
 public:
     // options: language ("vi"), now (ISO local date-time; "2026-03-11T09:00"), session (a clinic
     // role raw value stored before the shell starts; none by default), failWrites (journal saves
-    // fail), clinicFile (the clinic store file's text found at start). Answers the store.
+    // fail), clinicFile (the clinic store file's text found at start). Answers the store; its
+    // clinic facade comes from clinicOf.
     Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
     {
-        auto device = std::make_unique<vessora::testing::StoreDevice>();
+        auto device = std::make_unique<Device>();
         device->fake.clock.current =
             QDateTime::fromString(options.value(QStringLiteral("now"), QStringLiteral("2026-03-11T09:00")).toString(),
                                   Qt::ISODate);
@@ -41,14 +44,37 @@ public:
                                             clinicFile.toUtf8());
         device->open()->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
+        // The app builds the facade beside the store, before any home shell.
+        device->clinic = std::make_unique<vessora::clinic::ClinicServices>(
+            vessora::clinic::ClinicServiceConfig::local(), vessora::clinic::ClinicBuildMode::internalMock,
+            device->platform);
+        QQmlEngine::setObjectOwnership(device->clinic.get(), QQmlEngine::CppOwnership);
         QObject *store = device->store.get();
         m_devices.push_back(std::move(device));
         return store;
+    }
+    // The clinic facade of the device of a store.
+    Q_INVOKABLE QObject *clinicOf(QObject *store) const
+    {
+        for (const auto &device : m_devices) {
+            if (device->store.get() == store)
+                return device->clinic.get();
+        }
+        return nullptr;
     }
     // The journal of the last device as JSON text.
     Q_INVOKABLE QString journalJson() const
     {
         return m_devices.empty() ? QString() : QString::fromUtf8(m_devices.back()->store->journal().toJson());
+    }
+    // The quiz record the last device stored, as JSON text (empty when there is none).
+    Q_INVOKABLE QString storedRecord() const
+    {
+        if (m_devices.empty())
+            return {};
+        const QVariant value =
+            m_devices.back()->fake.preferences.value(QString::fromLatin1(vessora::packages::kLatestRecordPreference));
+        return value.isValid() ? QString::fromUtf8(value.toByteArray()) : QString();
     }
     Q_INVOKABLE int selectionHaptics() const { return haptics ? haptics->selectionCount() : -1; }
     Q_INVOKABLE void setReduceMotion(bool on) { vessora::platform::Appearance::instance()->setReduceMotion(on); }
@@ -57,16 +83,20 @@ public:
     vessora::platform::Haptics *haptics = nullptr;
 
 private:
-    std::vector<std::unique_ptr<vessora::testing::StoreDevice>> m_devices;
+    struct Device : vessora::testing::StoreDevice {
+        std::unique_ptr<vessora::clinic::ClinicServices> clinic;
+        ~Device() override { clinic.reset(); }
+    };
+    std::vector<std::unique_ptr<Device>> m_devices;
 };
 
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
-    TrackingFixture fixture;
+    HomeFixture fixture;
     vessora::testing::QuickTestSetup setup(&fixture, [&fixture] { fixture.reset(); });
     fixture.haptics = &setup.haptics();
-    return setup.run(argc, argv, "tracking_qml", QUICK_TEST_SOURCE_DIR);
+    return setup.run(argc, argv, "app_home_qml", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "setup.moc"

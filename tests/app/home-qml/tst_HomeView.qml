@@ -4,6 +4,7 @@ import QtTest
 import Vessora.Core
 import Vessora.Clinic
 import Vessora.Tracking
+import Vessora.App
 
 Item {
     id: scene
@@ -12,27 +13,6 @@ Item {
 
     Component {
         id: homeComponent
-        HomeView {
-            anchors.fill: parent
-            screens: HomeScreens {
-                settings: Component {
-                    Rectangle {
-                        objectName: "settingsDouble"
-                        required property AppStore store
-                    }
-                }
-                staffShell: Component {
-                    Rectangle {
-                        objectName: "staffDouble"
-                        required property AppStore store
-                        required property ClinicServices clinic
-                    }
-                }
-            }
-        }
-    }
-    Component {
-        id: bareHomeComponent
         HomeView { anchors.fill: parent }
     }
 
@@ -40,9 +20,9 @@ Item {
         name: "HomeView"
         when: windowShown
 
-        function makeHome(options, component) {
+        function makeHome(options) {
             const store = fixture.makeStore(options || {})
-            const home = createTemporaryObject(component || homeComponent, scene, { store: store })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
             verify(home)
             return home
         }
@@ -53,7 +33,7 @@ Item {
             return [
                 { tag: "calendar", id: 1, content: "calendarView", name: "Calendar", key: "tab.calendar" },
                 { tag: "history", id: 2, content: "historyView", name: "History", key: "tab.history" },
-                { tag: "settings", id: 3, content: "settingsDouble", name: "Settings", key: "tab.settings" },
+                { tag: "settings", id: 3, content: "settingsView", name: "Settings", key: "tab.settings" },
                 { tag: "today", id: 0, content: "todayView", name: "Today", key: "tab.today" },
             ]
         }
@@ -145,25 +125,17 @@ Item {
             tryCompare(sheet, "visible", false)
         }
 
-        function test_aStoredManagerSessionSwapsInTheStaffShellOnceBootstrapped_data() {
-            return [
-                { tag: "handed in", component: homeComponent, child: "staffDouble" },
-                { tag: "placeholder", component: bareHomeComponent, child: "staffShellPlaceholder" },
-            ]
-        }
-        function test_aStoredManagerSessionSwapsInTheStaffShellOnceBootstrapped(data) {
-            const home = makeHome({ session: "manager" }, data.component)
+        function test_aStoredManagerSessionSwapsInTheStaffShellOnceBootstrapped() {
+            const home = makeHome({ session: "manager" })
             // The first render is the customer shell.
             verify(findChild(home, "customerShell").visible)
             tryCompare(home.controller, "bootstrapped", true)
             compare(home.controller.showsStaffShell, true)
             verify(!findChild(home, "customerShell").visible)
-            const staff = findChild(home, data.child)
+            const staff = findChild(home, "staffShell")
             verify(staff)
-            if (data.child === "staffDouble") {
-                compare(staff.clinic, home.clinic)
-                compare(staff.store, home.store)
-            }
+            compare(staff.clinic, home.clinic)
+            compare(staff.store, home.store)
             // The preview of the personal tracker brings the tabs back, and Today is reported.
             const names = createTemporaryObject(spyComponent, scene, { target: home, signalName: "screenNameReported" })
             home.clinic.previewPersonalTracker = true

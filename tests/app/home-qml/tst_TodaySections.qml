@@ -3,6 +3,7 @@ import QtTest
 import Vessora.Core
 import Vessora.Clinic
 import Vessora.Tracking
+import Vessora.App
 
 // The check-in card and the clinic section of Today inside the home shell, on a tall window so
 // that the whole column is on screen.
@@ -13,26 +14,7 @@ Item {
 
     Component {
         id: homeComponent
-        HomeView {
-            anchors.fill: parent
-            screens: HomeScreens {
-                signInSheet: Component {
-                    Rectangle {
-                        objectName: "signInDouble"
-                        required property AppStore store
-                        required property ClinicServices clinic
-                    }
-                }
-                chat: Component {
-                    Rectangle {
-                        objectName: "chatDouble"
-                        signal closeRequested()
-                        required property AppStore store
-                        required property ClinicServices clinic
-                    }
-                }
-            }
-        }
+        HomeView { anchors.fill: parent }
     }
 
     TestCase {
@@ -42,7 +24,7 @@ Item {
 
         function makeToday(options) {
             const store = fixture.makeStore(options || {})
-            home = createTemporaryObject(homeComponent, scene, { store: store })
+            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
             verify(home)
             tryCompare(home.controller, "bootstrapped", true)
             const today = findChild(home, "customerShell").current
@@ -103,11 +85,13 @@ Item {
                 verify(tile, entries.row(i).raw)
                 verify(findChild(tile, "clinicEntryLock").visible)
             }
+            const requests = createTemporaryObject(spyComponent, scene, { target: today, signalName: "clinicScreenRequested" })
             mouseClick(showTile(today, "chat"))
-            compare(today.controller.activeClinicDestination, "")
+            compare(requests.count, 0)
+            compare(findChild(today, "todayStack").depth, 1)
             const sheet = findChild(home, "clinicSignInSheet")
             tryCompare(sheet, "opened", true)
-            compare(sheet.shownItem.objectName, "signInDouble")
+            verify(findChild(sheet.shownItem, "clinicSignInSheet"))
             compare(sheet.shownItem.clinic, home.clinic)
             sheet.close()
             tryCompare(sheet, "visible", false)
@@ -118,22 +102,23 @@ Item {
             const today = makeToday({ session: "customer" })
             verify(home.clinic.isSignedIn)
             verify(!findChild(showTile(today, "chat"), "clinicEntryLock").visible)
+            const requests = createTemporaryObject(spyComponent, scene, { target: today, signalName: "clinicScreenRequested" })
             mouseClick(showTile(today, "chat"))
-            compare(today.controller.activeClinicDestination, "chat")
+            compare(requests.count, 1)
+            compare(requests.signalArguments[0][0], CustomerClinicScreen.Chat)
             const stack = findChild(today, "todayStack")
             tryCompare(stack, "depth", 2)
-            compare(stack.currentItem.objectName, "chatDouble")
+            verify(findChild(stack.currentItem, "clinicChatScreen"))
             compare(stack.currentItem.clinic, home.clinic)
 
-            stack.currentItem.closeRequested()
+            // Going back leaves the page alone on the stack; a tile pushes again.
+            stack.currentItem.StackView.view.pop()
             tryCompare(stack, "depth", 1)
             tryCompare(stack, "busy", false)
-            compare(today.controller.activeClinicDestination, "")
-
-            // A destination without a screen handed in shows the placeholder.
             mouseClick(showTile(today, "care"))
             tryCompare(stack, "depth", 2)
-            compare(stack.currentItem.objectName, "clinicDestination-care")
+            verify(findChild(stack.currentItem, "clinicCareScreen"))
+            compare(requests.signalArguments[1][0], CustomerClinicScreen.Care)
         }
 
         function test_theAccountEntryAndRoleSwitcherRaiseTheirSheets() {
@@ -150,5 +135,10 @@ Item {
             verify(home.clinic.showRoleSwitcher)
             verify(!findChild(today, "returnToStaffWorkspaceButton").visible)
         }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
     }
 }

@@ -1,7 +1,7 @@
 // The root's decisions and its scene-phase handler over the platform doubles: which screen
 // shows, when the update banner shows, the privacy cover, locking on leaving the foreground,
 // and the "session-active" preference that tells the next run about an interrupted session.
-#include "core/RootController.h"
+#include "app/RootController.h"
 
 #include "core/SecureKeys.h"
 #include "platform/DesktopScenePhase.h"
@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace vessora::core;
+using vessora::app::RootController;
 using namespace vessora::testing;
 
 namespace {
@@ -34,7 +35,7 @@ struct AppRun {
         , storeLog(platform)
         , store(platform, &storeLog)
         , updates(platform)
-        , controller(store, updates, fake.preferences, [this] { return log(); })
+        , controller(store, updates, nullptr, fake.preferences, [this] { return log(); })
     {
     }
     Diagnostics *log()
@@ -231,7 +232,7 @@ TEST_F(RootControllerTest, BannerNeedsAReadyUnlockedOnboardedStoreAndAnUndismiss
             device.http.handler = [](const HttpRequest &) { return FakeHttpClient::reply(200, kNewerManifest); };
         AppStore store(p, &log);
         UpdateManager updates(p);
-        RootController root(store, updates, device.preferences, [&log] { return &log; });
+        RootController root(store, updates, nullptr, device.preferences, [&log] { return &log; });
         root.contentShown();
         if (c.unlock)
             store.unlock(QStringLiteral("135790"));

@@ -1,20 +1,27 @@
-// The home shell's logic: the clinic facade it owns and its bootstrap, the shell choice, the
-// screen names reported to the report coordinator, and the dock's titles.
-#include "TrackingTestSupport.h"
-
+// The home shell's logic: how each new shell starts the run's clinic facade and its bootstrap,
+// the shell choice, the screen names reported to the report coordinator, and the dock's titles.
+#include "app/HomeController.h"
 #include "clinic/ClinicServices.h"
-#include "tracking/HomeController.h"
+#include "tracking/TrackingTestSupport.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
-using namespace vessora;
-using namespace vessora::tracking;
-using namespace vessora::tracking::testing;
-using clinic::ClinicRole;
+using vessora::app::HomeController;
+using vessora::clinic::ClinicRole;
+using vessora::clinic::ClinicServices;
+using vessora::tracking::testing::await;
+using vessora::tracking::testing::Device;
 
 namespace {
+
+// The run's facade as the app builds it: the local mock store of the internal build.
+std::unique_ptr<ClinicServices> makeClinic(Device &device)
+{
+    return std::make_unique<ClinicServices>(vessora::clinic::ClinicServiceConfig::local(),
+                                            vessora::clinic::ClinicBuildMode::internalMock, device.platform);
+}
 
 QStringList reported(const QSignalSpy &spy)
 {
@@ -27,10 +34,9 @@ QStringList reported(const QSignalSpy &spy)
 // Leaves a stored session of the role in the device's clinic store file.
 void storeSession(Device &device, ClinicRole role)
 {
-    clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
-                                    device.platform);
-    await(services.switchRole(role));
-    ASSERT_TRUE(services.session().has_value());
+    auto services = makeClinic(device);
+    await(services->switchRole(role));
+    ASSERT_TRUE(services->session().has_value());
 }
 
 } // namespace
@@ -38,11 +44,10 @@ void storeSession(Device &device, ClinicRole role)
 TEST(HomeController, firstStartWithoutSessionShowsTodayAndEmptiesTheClinicLists)
 {
     Device device;
-    HomeController home(device.store.get(), nullptr);
+    auto clinic = makeClinic(device);
+    HomeController home(device.store.get(), clinic.get());
     QSignalSpy names(&home, &HomeController::screenNameReported);
-    ASSERT_NE(home.clinic(), nullptr);
-    EXPECT_EQ(home.clinic()->buildMode(), clinic::ClinicBuildMode::internalMock);
-    EXPECT_FALSE(home.clinic()->config().isRemote);
+    ASSERT_EQ(home.clinic(), clinic.get());
 
     await(home.bootstrap());
     EXPECT_TRUE(home.bootstrapped());
@@ -57,7 +62,8 @@ TEST(HomeController, aStoredStaffSessionSwapsInTheStaffShellAndTheCustomerShellR
 {
     Device device;
     storeSession(device, ClinicRole::manager);
-    HomeController home(device.store.get(), nullptr);
+    auto clinic = makeClinic(device);
+    HomeController home(device.store.get(), clinic.get());
     QSignalSpy names(&home, &HomeController::screenNameReported);
 
     EXPECT_FALSE(home.showsStaffShell()) << "the first render is the customer shell";
@@ -76,19 +82,51 @@ TEST(HomeController, aStoredStaffSessionSwapsInTheStaffShellAndTheCustomerShellR
     EXPECT_EQ(reported(names), (QStringList{"Calendar", "History", "Settings"}));
 }
 
-TEST(HomeController, theFirstScreenNameIsTodayWhenTheFacadeIsMade)
+TEST(HomeController, theFirstScreenNameIsTodayWhenTheShellStarts)
 {
     Device device;
-    // The QML path: the controller reports while it completes.
+    auto clinic = makeClinic(device);
+    // The QML path: the controller reports while it completes, and bootstraps by itself.
     HomeController home;
     QSignalSpy names(&home, &HomeController::screenNameReported);
     QSignalSpy done(&home, &HomeController::bootstrappedChanged);
     home.setStore(device.store.get());
+    home.setClinic(clinic.get());
     home.classBegin();
     home.componentComplete();
     EXPECT_EQ(reported(names), QStringList{"Today"});
-    ASSERT_NE(home.clinic(), nullptr);
     EXPECT_TRUE(home.bootstrapped() || done.wait(5000));
+}
+
+// The facade lives for the run, the shell only until the next lock: a new shell finds it as a
+// new facade starts (nothing raised, no preview, no session) and its bootstrap reads the stored
+// session again. So the first render is the customer shell even for a staff session.
+TEST(HomeController, aNewShellStartsTheFacadeAfreshAndReadsTheStoredSessionAgain)
+{
+    Device device;
+    storeSession(device, ClinicRole::manager);
+    auto clinic = makeClinic(device);
+    {
+        HomeController first(device.store.get(), clinic.get());
+        await(first.bootstrap());
+        ASSERT_TRUE(first.showsStaffShell());
+        clinic->setPreviewPersonalTracker(true);
+        clinic->setShowSignInSheet(true);
+        clinic->setShowRoleSwitcher(true);
+    }
+    QSignalSpy signIn(clinic.get(), &ClinicServices::showSignInSheetChanged);
+    HomeController second(device.store.get(), clinic.get());
+    EXPECT_FALSE(clinic->showSignInSheet());
+    EXPECT_FALSE(clinic->showRoleSwitcher());
+    EXPECT_FALSE(clinic->previewPersonalTracker());
+    EXPECT_FALSE(clinic->session().has_value());
+    EXPECT_FALSE(second.showsStaffShell()) << "the first render is the customer shell";
+    EXPECT_EQ(signIn.count(), 1);
+
+    await(second.bootstrap());
+    ASSERT_TRUE(clinic->session().has_value());
+    EXPECT_EQ(clinic->session()->role, ClinicRole::manager);
+    EXPECT_TRUE(second.showsStaffShell());
 }
 
 TEST(HomeController, screenNamesAndDockItemsFollowTheTable)
@@ -100,7 +138,7 @@ TEST(HomeController, screenNamesAndDockItemsFollowTheTable)
     EXPECT_EQ(HomeController::screenName(4), "");
     EXPECT_EQ(HomeController::screenName(-1), "");
 
-    const QVariantList items = HomeController::tabItemsFor(core::AppLanguage::en);
+    const QVariantList items = HomeController::tabItemsFor(vessora::core::AppLanguage::en);
     ASSERT_EQ(items.size(), 4);
     const QStringList icons{"lumae-tab-today", "lumae-tab-calendar", "lumae-tab-history", "lumae-tab-settings"};
     const QStringList symbols{"house.fill", "calendar", "chart.bar.fill", "gearshape.fill"};
@@ -111,19 +149,21 @@ TEST(HomeController, screenNamesAndDockItemsFollowTheTable)
         EXPECT_EQ(item["icon"].toString(), icons[i]);
         EXPECT_EQ(item["selectedSymbol"].toString(), symbols[i]);
         EXPECT_FALSE(item["unselectedSymbol"].isValid());
-        EXPECT_EQ(item["title"].toString(), core::localized(keys[i], core::AppLanguage::en));
+        EXPECT_EQ(item["title"].toString(), vessora::core::localized(keys[i], vessora::core::AppLanguage::en));
     }
 }
 
 TEST(HomeController, aLanguageChangeRetitlesTheDock)
 {
     Device device;
-    HomeController home(device.store.get(), nullptr);
+    auto clinic = makeClinic(device);
+    HomeController home(device.store.get(), clinic.get());
     QSignalSpy retitled(&home, &HomeController::tabItemsChanged);
     const QString vi = home.tabItems().first().toMap()["title"].toString();
-    device.store->setLanguage(core::AppLanguage::en);
+    device.store->setLanguage(vessora::core::AppLanguage::en);
     EXPECT_EQ(retitled.count(), 1);
-    EXPECT_EQ(home.tabItems().first().toMap()["title"].toString(), core::localized("tab.today", core::AppLanguage::en));
+    EXPECT_EQ(home.tabItems().first().toMap()["title"].toString(),
+              vessora::core::localized("tab.today", vessora::core::AppLanguage::en));
     EXPECT_NE(home.tabItems().first().toMap()["title"].toString(), vi);
 }
 
@@ -131,12 +171,14 @@ TEST(HomeController, aShellGoneBeforeTheBootstrapEndsIsLeftAlone)
 {
     Device device;
     storeSession(device, ClinicRole::customer);
-    auto home = std::make_unique<HomeController>(device.store.get(), nullptr);
+    auto clinic = makeClinic(device);
+    auto home = std::make_unique<HomeController>(device.store.get(), clinic.get());
     auto task = home->bootstrap();
     ASSERT_FALSE(task.isReady()) << "the bootstrap waits for the stored session";
     home.reset();
-    // The bootstrap resumes after its owner (and the clinic facade it owned) is gone and stops
-    // without touching either; a touch reads freed memory, which the sanitized build
-    // (scripts/test --sanitize) reports as a failure here.
+    // The bootstrap resumes after its shell is gone and stops without touching it (a touch
+    // reads freed memory, which the sanitized build, scripts/test --sanitize, reports here) and
+    // without setting the session on the facade for a shell nobody sees.
     QCoro::waitFor(std::move(task));
+    EXPECT_FALSE(clinic->session().has_value());
 }
