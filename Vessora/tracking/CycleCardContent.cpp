@@ -8,13 +8,13 @@ namespace vessora::tracking {
 
 namespace {
 
-QVariantMap line(const QString &text, const char *style)
+CycleCardLine line(const QString &text, const char *style)
 {
-    return {{QStringLiteral("text"), text}, {QStringLiteral("style"), QString::fromLatin1(style)}};
+    return {text, QString::fromLatin1(style)};
 }
 
 // One or two lines about the predicted period as seen from the focused day.
-QVariantList windowLines(const core::Forecast &forecast, const QDateTime &focusedDate, core::AppLanguage language)
+QList<CycleCardLine> windowLines(const core::Forecast &forecast, const QDateTime &focusedDate, core::AppLanguage language)
 {
     const core::Calendar calendar;
     const QDate lo = calendar.dayOf(forecast.period.lower);
@@ -35,8 +35,17 @@ QVariantList windowLines(const core::Forecast &forecast, const QDateTime &focuse
 
 } // namespace
 
-QVariantMap cycleCardContent(const core::Journal &journal, const QDateTime &focusedDate, bool isFocusedToday,
-                             core::AppLanguage language)
+QVariantList CycleCardContent::windowLineValues() const
+{
+    QVariantList values;
+    values.reserve(windowLines.size());
+    for (const CycleCardLine &windowLine : windowLines)
+        values.append(QVariant::fromValue(windowLine));
+    return values;
+}
+
+CycleCardContent cycleCardContent(const core::Journal &journal, const QDateTime &focusedDate, bool isFocusedToday,
+                                  core::AppLanguage language)
 {
     const core::Calendar calendar;
     const QDate focused = calendar.dayOf(focusedDate);
@@ -47,47 +56,38 @@ QVariantMap cycleCardContent(const core::Journal &journal, const QDateTime &focu
     const bool isDelayed = forecast && focused > calendar.dayOf(forecast->period.upper);
     const auto text = [language](const char *key) { return core::localized(QString::fromLatin1(key), language); };
 
-    QVariantMap out;
-    out[QStringLiteral("hasCycle")] = cycle.has_value();
-    out[QStringLiteral("helloText")] = text("today.hello");
-    out[QStringLiteral("emptyHintText")] = text("today.empty_cycle_hint");
-    out[QStringLiteral("ofYourCycleText")] = text("today.of_your_cycle");
-    QVariantList fractions;
+    CycleCardContent out;
+    out.hasCycle = cycle.has_value();
+    out.helloText = text("today.hello");
+    out.emptyHintText = text("today.empty_cycle_hint");
+    out.ofYourCycleText = text("today.of_your_cycle");
     if (cycle) {
         const cycle_ring::Metrics ring = cycle_ring::metrics(*cycle, forecast, focused, journal.profile.cycleLength);
-        out[QStringLiteral("cycleDay")] = ring.cycleDay;
-        out[QStringLiteral("ringLength")] = ring.ringLength;
-        out[QStringLiteral("progress")] = ring.progress;
-        for (double f : ring.fertileFractions)
-            fractions.append(f);
-        out[QStringLiteral("dayNumberText")] =
-            core::localizedFormat(QStringLiteral("today.day_number"), language, ring.cycleDay);
-        out[QStringLiteral("windowLines")] = forecast ? windowLines(*forecast, focusedDate, language) : QVariantList();
-    } else {
-        out[QStringLiteral("cycleDay")] = 0;
-        out[QStringLiteral("ringLength")] = 0;
-        out[QStringLiteral("progress")] = QVariant();
-        out[QStringLiteral("dayNumberText")] = QString();
-        out[QStringLiteral("windowLines")] = QVariantList();
+        out.cycleDay = int(ring.cycleDay);
+        out.ringLength = int(ring.ringLength);
+        out.progress = ring.progress;
+        out.fertileFractions = ring.fertileFractions;
+        out.dayNumberText = core::localizedFormat(QStringLiteral("today.day_number"), language, ring.cycleDay);
+        if (forecast)
+            out.windowLines = windowLines(*forecast, focusedDate, language);
     }
-    out[QStringLiteral("fertileFractions")] = fractions;
-    out[QStringLiteral("isFocusedPeriodDay")] = isPeriodDay;
-    out[QStringLiteral("capsuleText")] = text(isPeriodDay ? "today.edit_period" : "today.log_period");
+    out.isFocusedPeriodDay = isPeriodDay;
+    out.capsuleText = text(isPeriodDay ? "today.edit_period" : "today.log_period");
 
     // The overdue note wins over the uncertain one.
-    QString noteKind;
     if (forecast && isDelayed)
-        noteKind = QStringLiteral("delayed");
+        out.noteKind = QStringLiteral("delayed");
     else if (forecast && forecast->uncertain)
-        noteKind = QStringLiteral("uncertain");
-    out[QStringLiteral("noteKind")] = noteKind;
-    out[QStringLiteral("noteText")] = noteKind == QLatin1String("delayed")     ? text("today.delayed_period_note")
-                                      : noteKind == QLatin1String("uncertain") ? text("today.uncertain_note")
-                                                                                : QString();
-    out[QStringLiteral("ringHint")] = text("today.ring_hint");
-    out[QStringLiteral("quickLogTitle")] = text(isFocusedToday ? "today.log_today" : "today.log_selected_date");
-    out[QStringLiteral("privacyText")] = text("today.private_note");
+        out.noteKind = QStringLiteral("uncertain");
+    out.noteText = out.noteKind == QLatin1String("delayed")     ? text("today.delayed_period_note")
+                   : out.noteKind == QLatin1String("uncertain") ? text("today.uncertain_note")
+                                                                : QString();
+    out.ringHint = text("today.ring_hint");
+    out.quickLogTitle = text(isFocusedToday ? "today.log_today" : "today.log_selected_date");
+    out.privacyText = text("today.private_note");
     return out;
 }
 
 } // namespace vessora::tracking
+
+#include "moc_CycleCardContent.cpp"

@@ -8,7 +8,7 @@ import Vessora.Tracking
 Item {
     id: root
     required property TodayController controller
-    readonly property var card: controller.checkInCard
+    readonly property checkInCardContent card: controller.checkInCard
 
     // A change of day brings the new day's content in and the card to its new size with the
     // card spring (the short ease-out under reduce motion); a tag toggled on the same day only

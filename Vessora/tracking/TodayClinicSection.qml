@@ -9,7 +9,7 @@ import Vessora.Tracking
 Column {
     id: root
     required property TodayController controller
-    readonly property var section: controller.clinicSection
+    readonly property clinicSectionContent section: controller.clinicSection
     // The packages card: the Today screen pushes the package screen.
     signal packagesRequested()
 

@@ -1,7 +1,6 @@
 #include "tracking/TodayController.h"
 
 #include "core/DayKey.h"
-#include "platform/Clock.h"
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/CycleCardContent.h"
 #include "tracking/TodayDateText.h"
@@ -10,21 +9,8 @@
 
 namespace vessora::tracking {
 
-namespace {
-
-template<class T, class Signal>
-void assign(TodayController *self, T &field, const T &value, Signal signal)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit(self->*signal)();
-}
-
-} // namespace
-
 TodayController::TodayController(QObject *parent)
-    : QObject(parent)
+    : StoreScreenController(parent)
     , m_weekPages(new WeekStripModel(this))
     , m_quickChips(new core::RowListModel({"tag", "title", "icon", "selected", "identifier", "stateText"}, this))
     , m_clinicEntries(new core::RowListModel({"raw", "identifier", "title", "symbol", "locked"}, this))
@@ -38,23 +24,13 @@ TodayController::TodayController(core::AppStore *store, clinic::ClinicServices *
     setClinic(clinic);
 }
 
-void TodayController::setStore(core::AppStore *store)
+void TodayController::attach(core::AppStore *store)
 {
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store) {
-        connect(m_store, &core::AppStore::journalChanged, this, &TodayController::refresh);
-        connect(m_store, &core::AppStore::languageChanged, this, &TodayController::refresh);
-        if (!m_focusedDate.isValid()) {
-            m_focusedDate = now();
-            emit focusedDateChanged();
-        }
+    connect(store, &core::AppStore::journalChanged, this, &TodayController::refresh);
+    if (!m_focusedDate.isValid()) {
+        m_focusedDate = now();
+        emit focusedDateChanged();
     }
-    emit storeChanged();
-    refresh();
 }
 
 void TodayController::setClinic(clinic::ClinicServices *clinic)
@@ -71,18 +47,6 @@ void TodayController::setClinic(clinic::ClinicServices *clinic)
     }
     emit clinicChanged();
     refresh();
-}
-
-core::AppLanguage TodayController::language() const
-{
-    return m_store ? m_store->language() : core::kDefaultLanguage;
-}
-
-QDateTime TodayController::now() const
-{
-    if (m_store && m_store->platform().clock)
-        return m_store->platform().clock->now();
-    return QDateTime::currentDateTime();
 }
 
 QDate TodayController::todayDate() const
@@ -134,21 +98,21 @@ void TodayController::openDaySheet(const QDateTime &date, const QString &flag)
 {
     ++m_daySelectHapticTick;
     emit daySelectHapticTickChanged();
-    if (!m_store)
+    if (!store())
         return;
-    m_store->setSelectedDate(date);
+    store()->setSelectedDate(date);
     if (flag == QLatin1String("showPeriod"))
-        m_store->setShowPeriod(true);
+        store()->setShowPeriod(true);
     else if (flag == QLatin1String("showLog"))
-        m_store->setShowLog(true);
+        store()->setShowLog(true);
 }
 
 void TodayController::openDailyLog(const QDateTime &date)
 {
-    if (!m_store)
+    if (!store())
         return;
-    m_store->setSelectedDate(date);
-    m_store->setShowLog(true);
+    store()->setSelectedDate(date);
+    store()->setShowLog(true);
 }
 
 void TodayController::focusToday()
@@ -194,9 +158,9 @@ void TodayController::openClinicDestination(const QString &raw)
 
 bool TodayController::toggleQuickTag(const QString &tag)
 {
-    if (!m_store || !m_focusedDate.isValid())
+    if (!store() || !m_focusedDate.isValid())
         return false;
-    return m_store->saveToggledQuickTag(core::dayKey(m_focusedDate), tag);
+    return store()->saveToggledQuickTag(core::dayKey(m_focusedDate), tag);
 }
 
 void TodayController::raiseRoleSwitcher()
@@ -229,35 +193,35 @@ void TodayController::refresh()
     const QDate today = todayDate();
     const QDate focused = m_focusedDate.isValid() ? calendar.dayOf(m_focusedDate) : today;
 
-    assign(this, m_today, calendar.startOfDay(today), &TodayController::todayChanged);
-    assign(this, m_focusedDay, calendar.startOfDay(focused), &TodayController::focusedDayChanged);
-    assign(this, m_isFocusedToday, focused == today, &TodayController::isFocusedTodayChanged);
-    assign(this, m_showsTodayButton, focused != today || m_weekOffset != 0, &TodayController::showsTodayButtonChanged);
-    assign(this, m_localeName, core::rawValue(lang), &TodayController::localeNameChanged);
-    assign(this, m_weekdayText, today_text::weekday(focused, lang), &TodayController::weekdayTextChanged);
-    assign(this, m_dayText, today_text::monthDay(focused, lang), &TodayController::dayTextChanged);
+    assign(m_today, calendar.startOfDay(today), &TodayController::todayChanged);
+    assign(m_focusedDay, calendar.startOfDay(focused), &TodayController::focusedDayChanged);
+    assign(m_isFocusedToday, focused == today, &TodayController::isFocusedTodayChanged);
+    assign(m_showsTodayButton, focused != today || m_weekOffset != 0, &TodayController::showsTodayButtonChanged);
+    assign(m_localeName, core::rawValue(lang), &TodayController::localeNameChanged);
+    assign(m_weekdayText, today_text::weekday(focused, lang), &TodayController::weekdayTextChanged);
+    assign(m_dayText, today_text::monthDay(focused, lang), &TodayController::dayTextChanged);
 
     WeekStripModel::Inputs strip;
     strip.today = today;
     strip.focused = focused;
     strip.language = lang;
-    strip.periodDays = m_store ? &m_store->journal().periodDays : nullptr;
+    strip.periodDays = store() ? &store()->journal().periodDays : nullptr;
     m_weekPages->update(strip);
 
-    if (m_store) {
-        const core::Journal &journal = m_store->journal();
-        assign(this, m_cycleCard, cycleCardContent(journal, m_focusedDate, focused == today, lang),
+    if (store()) {
+        const core::Journal &journal = store()->journal();
+        assign(m_cycleCard, cycleCardContent(journal, m_focusedDate, focused == today, lang),
                &TodayController::cycleCardChanged);
         std::optional<core::DailyEntry> entry;
         if (const auto it = journal.observations.find(core::dayKey(m_focusedDate)); it != journal.observations.end())
             entry = it->second;
-        assign(this, m_checkInCard, today_sections::checkInCard(entry, lang), &TodayController::checkInCardChanged);
+        assign(m_checkInCard, today_sections::checkInCard(entry, lang), &TodayController::checkInCardChanged);
         m_quickChips->setRows(today_sections::quickChips(journal.favorites, entry, lang));
     }
 
     const bool signedIn = m_clinic && m_clinic->isSignedIn();
     const std::optional<clinic::ClinicSession> session = m_clinic ? m_clinic->session() : std::nullopt;
-    assign(this, m_clinicSection,
+    assign(m_clinicSection,
            today_sections::clinicSection(session, signedIn, m_clinic && m_clinic->previewPersonalTracker(), lang),
            &TodayController::clinicSectionChanged);
     m_clinicEntries->setRows(today_sections::clinicTiles(signedIn, lang));

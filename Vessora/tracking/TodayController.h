@@ -11,8 +11,10 @@
 // Confined to the main thread. Every property notifies only when its value changes.
 
 #include "clinic/ClinicServices.h"
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 #include "core/RowListModel.h"
+#include "tracking/CycleCardContent.h"
+#include "tracking/TodaySections.h"
 #include "tracking/WeekStripModel.h"
 
 #include <QDate>
@@ -20,15 +22,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
-class TodayController : public QObject {
+class TodayController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged)
 
     // --- State ---------------------------------------------------------------------------------
@@ -52,11 +52,11 @@ class TodayController : public QObject {
     Q_PROPERTY(QString dayText READ dayText NOTIFY dayTextChanged)
     Q_PROPERTY(vessora::tracking::WeekStripModel *weekPages READ weekPages CONSTANT)
     // The cycle card, the quick-log pill and the privacy line (see CycleCardContent.h).
-    Q_PROPERTY(QVariantMap cycleCard READ cycleCard NOTIFY cycleCardChanged)
+    Q_PROPERTY(vessora::tracking::CycleCardContent cycleCard READ cycleCard NOTIFY cycleCardChanged)
     // The check-in card, its quick chips, the clinic section and its tiles (see TodaySections.h).
-    Q_PROPERTY(QVariantMap checkInCard READ checkInCard NOTIFY checkInCardChanged)
+    Q_PROPERTY(vessora::tracking::CheckInCardContent checkInCard READ checkInCard NOTIFY checkInCardChanged)
     Q_PROPERTY(vessora::core::RowListModel *quickChips READ quickChips CONSTANT)
-    Q_PROPERTY(QVariantMap clinicSection READ clinicSection NOTIFY clinicSectionChanged)
+    Q_PROPERTY(vessora::tracking::ClinicSectionContent clinicSection READ clinicSection NOTIFY clinicSectionChanged)
     Q_PROPERTY(vessora::core::RowListModel *clinicEntries READ clinicEntries CONSTANT)
 
 public:
@@ -65,8 +65,6 @@ public:
     explicit TodayController(core::AppStore *store, clinic::ClinicServices *clinic = nullptr,
                              QObject *parent = nullptr);
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     clinic::ClinicServices *clinic() const { return m_clinic; }
     void setClinic(clinic::ClinicServices *clinic);
 
@@ -86,10 +84,10 @@ public:
     QString weekdayText() const { return m_weekdayText; }
     QString dayText() const { return m_dayText; }
     WeekStripModel *weekPages() const { return m_weekPages; }
-    QVariantMap cycleCard() const { return m_cycleCard; }
-    QVariantMap checkInCard() const { return m_checkInCard; }
+    const CycleCardContent &cycleCard() const { return m_cycleCard; }
+    const CheckInCardContent &checkInCard() const { return m_checkInCard; }
     core::RowListModel *quickChips() const { return m_quickChips; }
-    QVariantMap clinicSection() const { return m_clinicSection; }
+    const ClinicSectionContent &clinicSection() const { return m_clinicSection; }
     core::RowListModel *clinicEntries() const { return m_clinicEntries; }
 
     // --- Actions ---------------------------------------------------------------------------------
@@ -120,10 +118,9 @@ public:
     Q_INVOKABLE void openClinicDestination(const QString &raw);
 
     // Recomputes every derived value now (each input change does this by itself).
-    void refresh();
+    void refresh() override;
 
 signals:
-    void storeChanged();
     void clinicChanged();
     void focusedDateChanged();
     void weekOffsetChanged();
@@ -145,12 +142,10 @@ signals:
     void clinicSectionChanged();
 
 private:
-    core::AppLanguage language() const;
-    QDateTime now() const;
+    void attach(core::AppStore *store) override;
     QDate todayDate() const;
     void refocusAfterPaging();
 
-    QPointer<core::AppStore> m_store;
     QPointer<clinic::ClinicServices> m_clinic;
 
     QDateTime m_focusedDate;
@@ -166,10 +161,10 @@ private:
     QString m_weekdayText;
     QString m_dayText;
     WeekStripModel *m_weekPages = nullptr;
-    QVariantMap m_cycleCard;
-    QVariantMap m_checkInCard;
+    CycleCardContent m_cycleCard;
+    CheckInCardContent m_checkInCard;
     core::RowListModel *m_quickChips = nullptr;
-    QVariantMap m_clinicSection;
+    ClinicSectionContent m_clinicSection;
     core::RowListModel *m_clinicEntries = nullptr;
 };
 

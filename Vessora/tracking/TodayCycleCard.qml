@@ -8,7 +8,7 @@ import Vessora.Tracking
 Column {
     id: root
     required property TodayController controller
-    readonly property var card: controller.cycleCard
+    readonly property cycleCardContent card: controller.cycleCard
     readonly property string language: controller.localeName
 
     spacing: LUMAESpacing.xSmall
@@ -90,7 +90,7 @@ Column {
                     Repeater {
                         model: root.card.windowLines
                         delegate: Text {
-                            required property var modelData
+                            required property cycleCardLine modelData
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap

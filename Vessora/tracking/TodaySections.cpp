@@ -14,20 +14,18 @@ QString text(const char *key, core::AppLanguage language)
 
 } // namespace
 
-QVariantMap checkInCard(const std::optional<core::DailyEntry> &entry, core::AppLanguage language)
+CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, core::AppLanguage language)
 {
-    QVariantMap out{
-        {QStringLiteral("titleText"), text("today.checkin_title", language)},
-        {QStringLiteral("subtitleText"), text("today.checkin_subtitle", language)},
-        {QStringLiteral("editText"), text("today.edit_log", language)},
-    };
-    const bool hasSummary = entry && !entry->isEmpty();
-    out[QStringLiteral("hasSummary")] = hasSummary;
+    CheckInCardContent out;
+    out.titleText = text("today.checkin_title", language);
+    out.subtitleText = text("today.checkin_subtitle", language);
+    out.editText = text("today.edit_log", language);
+    out.hasSummary = entry && !entry->isEmpty();
     quick_check_in::DaySummary summary;
-    if (hasSummary)
+    if (out.hasSummary)
         summary = quick_check_in::daySummary(*entry, language);
-    out[QStringLiteral("summaryLine")] = summary.line.value_or(QString());
-    out[QStringLiteral("noteText")] = summary.note.value_or(QString());
+    out.summaryLine = summary.line.value_or(QString());
+    out.noteText = summary.note.value_or(QString());
     return out;
 }
 
@@ -49,34 +47,33 @@ QList<QVariantMap> quickChips(const core::TagSet &favorites, const std::optional
     return rows;
 }
 
-QVariantMap clinicSection(const std::optional<clinic::ClinicSession> &session, bool signedIn, bool preview,
-                          core::AppLanguage language)
+ClinicSectionContent clinicSection(const std::optional<clinic::ClinicSession> &session, bool signedIn, bool preview,
+                                   core::AppLanguage language)
 {
     const bool staff = session && clinic::isStaffRole(session->role);
-    QVariantMap out{
-        {QStringLiteral("titleText"), text("today.clinic_section_title", language)},
-        {QStringLiteral("roleSwitcherText"), text("clinic.debug.switch_button", language)},
-        {QStringLiteral("showsStaffReturn"), staff && preview},
-        {QStringLiteral("staffReturnText"), text("staff.home.return_to_clinic", language)},
-        {QStringLiteral("signedIn"), signedIn},
-        {QStringLiteral("packagesTitle"), text("today.clinic_packages_title", language)},
-        {QStringLiteral("packagesSubtitle"), text("today.clinic_packages_subtitle", language)},
-        {QStringLiteral("quizTitle"), text("today.clinic_quiz_title", language)},
-        {QStringLiteral("quizSubtitle"), text("today.clinic_quiz_subtitle", language)},
-    };
+    ClinicSectionContent out;
+    out.titleText = text("today.clinic_section_title", language);
+    out.roleSwitcherText = text("clinic.debug.switch_button", language);
+    out.showsStaffReturn = staff && preview;
+    out.staffReturnText = text("staff.home.return_to_clinic", language);
+    out.signedIn = signedIn;
+    out.packagesTitle = text("today.clinic_packages_title", language);
+    out.packagesSubtitle = text("today.clinic_packages_subtitle", language);
+    out.quizTitle = text("today.clinic_quiz_title", language);
+    out.quizSubtitle = text("today.clinic_quiz_subtitle", language);
     if (signedIn && session) {
-        out[QStringLiteral("accountSymbol")] = QStringLiteral("person.crop.circle.badge.checkmark");
-        out[QStringLiteral("accountTitle")] = session->displayName;
-        out[QStringLiteral("accountSubtitle")] =
+        out.accountSymbol = QStringLiteral("person.crop.circle.badge.checkmark");
+        out.accountTitle = session->displayName;
+        out.accountSubtitle =
             core::localized(clinic::enumLabelKey(session->role), language) + QStringLiteral(" \u00B7 ") + session->phone;
-        out[QStringLiteral("pillText")] = text("clinic.today.account_action", language);
-        out[QStringLiteral("pillHighlighted")] = false;
+        out.pillText = text("clinic.today.account_action", language);
+        out.pillHighlighted = false;
     } else {
-        out[QStringLiteral("accountSymbol")] = QStringLiteral("phone.badge.checkmark");
-        out[QStringLiteral("accountTitle")] = text("clinic.today.signin_title", language);
-        out[QStringLiteral("accountSubtitle")] = text("clinic.today.signin_subtitle", language);
-        out[QStringLiteral("pillText")] = text("clinic.today.signin_cta", language);
-        out[QStringLiteral("pillHighlighted")] = true;
+        out.accountSymbol = QStringLiteral("phone.badge.checkmark");
+        out.accountTitle = text("clinic.today.signin_title", language);
+        out.accountSubtitle = text("clinic.today.signin_subtitle", language);
+        out.pillText = text("clinic.today.signin_cta", language);
+        out.pillHighlighted = true;
     }
     return out;
 }
@@ -97,3 +94,5 @@ QList<QVariantMap> clinicTiles(bool signedIn, core::AppLanguage language)
 }
 
 } // namespace vessora::tracking::today_sections
+
+#include "moc_TodaySections.cpp"

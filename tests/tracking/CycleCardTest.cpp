@@ -99,11 +99,11 @@ core::Journal onePeriod()
     return journal;
 }
 
-QStringList lineTexts(const QVariantMap &card)
+QStringList lineTexts(const CycleCardContent &card)
 {
     QStringList out;
-    for (const QVariant &line : card["windowLines"].toList())
-        out << line.toMap()["text"].toString();
+    for (const CycleCardLine &line : card.windowLines)
+        out << line.text;
     return out;
 }
 
@@ -118,14 +118,17 @@ TEST(CycleCard, afterTheWindowTheRingIsFullAndTheOverdueNoteWinsOverUncertainty)
     const QDate lo = calendar.dayOf(f->period.lower), hi = calendar.dayOf(f->period.upper);
     const QDate twoAfter = hi.addDays(2);
 
-    const QVariantMap card = cycleCardContent(journal, calendar.at(twoAfter, QTime(9, 0)), false, core::AppLanguage::en);
-    EXPECT_TRUE(card["hasCycle"].toBool());
-    EXPECT_EQ(card["progress"].toDouble(), 1.0);
+    const CycleCardContent card = cycleCardContent(journal, calendar.at(twoAfter, QTime(9, 0)), false, core::AppLanguage::en);
+    EXPECT_TRUE(card.hasCycle);
+    EXPECT_EQ(card.progress, 1.0);
     EXPECT_EQ(lineTexts(card), (QStringList{core::localized("today.window_passed", core::AppLanguage::en),
                                             today_text::periodRange(lo, hi, core::AppLanguage::en)}));
-    EXPECT_EQ(card["noteKind"].toString(), "delayed");
-    EXPECT_EQ(card["noteText"].toString(), core::localized("today.delayed_period_note", core::AppLanguage::en));
-    EXPECT_EQ(card["quickLogTitle"].toString(), core::localized("today.log_selected_date", core::AppLanguage::en));
+    ASSERT_EQ(card.windowLines.size(), 2);
+    EXPECT_EQ(card.windowLines[0].style, "emphasis");
+    EXPECT_EQ(card.windowLines[1].style, "small");
+    EXPECT_EQ(card.noteKind, "delayed");
+    EXPECT_EQ(card.noteText, core::localized("today.delayed_period_note", core::AppLanguage::en));
+    EXPECT_EQ(card.quickLogTitle, core::localized("today.log_selected_date", core::AppLanguage::en));
 }
 
 TEST(CycleCard, windowLinesBeforeAndInsideTheWindow)
@@ -147,22 +150,23 @@ TEST(CycleCard, windowLinesBeforeAndInsideTheWindow)
                                                  qint64(lo.addDays(-1).daysTo(mid))),
                            est}));
     EXPECT_EQ(linesOn(lo), QStringList{core::localizedFormat("today.period_window_range", core::AppLanguage::vi, range)});
-    EXPECT_EQ(cycleCardContent(journal, calendar.at(lo, QTime(9, 0)), false, core::AppLanguage::vi)["noteKind"], "uncertain");
+    EXPECT_EQ(cycleCardContent(journal, calendar.at(lo, QTime(9, 0)), false, core::AppLanguage::vi).noteKind, "uncertain");
 }
 
 TEST(CycleCard, withoutACycleTheCardGreetsAndThePeriodDayTurnsTheCapsule)
 {
     const core::Journal journal = onePeriod();
-    const QVariantMap before = cycleCardContent(journal, noon(2026, 3, 1), true, core::AppLanguage::en);
-    EXPECT_FALSE(before["hasCycle"].toBool());
-    EXPECT_FALSE(before["progress"].isValid());
-    EXPECT_TRUE(before["fertileFractions"].toList().isEmpty());
-    EXPECT_TRUE(before["windowLines"].toList().isEmpty());
-    EXPECT_EQ(before["capsuleText"].toString(), core::localized("today.log_period", core::AppLanguage::en));
-    EXPECT_EQ(before["quickLogTitle"].toString(), core::localized("today.log_today", core::AppLanguage::en));
+    const CycleCardContent before = cycleCardContent(journal, noon(2026, 3, 1), true, core::AppLanguage::en);
+    EXPECT_FALSE(before.hasCycle);
+    EXPECT_FALSE(before.progress.has_value());
+    EXPECT_FALSE(before.progressValue().isValid()); // QML reads undefined
+    EXPECT_TRUE(before.fertileFractions.isEmpty());
+    EXPECT_TRUE(before.windowLines.isEmpty());
+    EXPECT_EQ(before.capsuleText, core::localized("today.log_period", core::AppLanguage::en));
+    EXPECT_EQ(before.quickLogTitle, core::localized("today.log_today", core::AppLanguage::en));
 
-    const QVariantMap onPeriod = cycleCardContent(journal, noon(2026, 3, 4), true, core::AppLanguage::en);
-    EXPECT_EQ(onPeriod["cycleDay"].toInt(), 3);
-    EXPECT_EQ(onPeriod["capsuleText"].toString(), core::localized("today.edit_period", core::AppLanguage::en));
-    EXPECT_EQ(onPeriod["dayNumberText"].toString(), core::localizedFormat("today.day_number", core::AppLanguage::en, 3));
+    const CycleCardContent onPeriod = cycleCardContent(journal, noon(2026, 3, 4), true, core::AppLanguage::en);
+    EXPECT_EQ(onPeriod.cycleDay, 3);
+    EXPECT_EQ(onPeriod.capsuleText, core::localized("today.edit_period", core::AppLanguage::en));
+    EXPECT_EQ(onPeriod.dayNumberText, core::localizedFormat("today.day_number", core::AppLanguage::en, 3));
 }

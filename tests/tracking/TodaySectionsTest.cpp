@@ -86,11 +86,11 @@ TEST(QuickCheckIn, daySummary)
 
     core::DailyEntry noteOnly;
     noteOnly.note = "x";
-    const QVariantMap card = today_sections::checkInCard(noteOnly, AppLanguage::en);
-    EXPECT_TRUE(card["hasSummary"].toBool());
-    EXPECT_EQ(card["summaryLine"].toString(), "");
-    EXPECT_EQ(card["noteText"].toString(), "x");
-    EXPECT_FALSE(today_sections::checkInCard(std::nullopt, AppLanguage::en)["hasSummary"].toBool());
+    const CheckInCardContent card = today_sections::checkInCard(noteOnly, AppLanguage::en);
+    EXPECT_TRUE(card.hasSummary);
+    EXPECT_EQ(card.summaryLine, "");
+    EXPECT_EQ(card.noteText, "x");
+    EXPECT_FALSE(today_sections::checkInCard(std::nullopt, AppLanguage::en).hasSummary);
 }
 
 TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
@@ -111,18 +111,18 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
         EXPECT_EQ(entry.note, "");
     }
     EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"true", "false", "false", "false"}));
-    EXPECT_EQ(today.checkInCard()["summaryLine"].toString(), core::localizedTag("Calm", AppLanguage::vi));
+    EXPECT_EQ(today.checkInCard().summaryLine, core::localizedTag("Calm", AppLanguage::vi));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
     EXPECT_EQ(device.store->journal().observations.count("2026-03-11"), 0u);
-    EXPECT_FALSE(today.checkInCard()["hasSummary"].toBool());
+    EXPECT_FALSE(today.checkInCard().hasSummary);
 
     // With a flow the entry stays.
     device.store->save([](core::Journal &j) { j.observations["2026-03-11"].flow = "Medium"; });
     today.toggleQuickTag("Calm");
     today.toggleQuickTag("Calm");
     ASSERT_EQ(device.store->journal().observations.count("2026-03-11"), 1u);
-    EXPECT_EQ(today.checkInCard()["summaryLine"].toString(), core::localizedFlow("Medium", AppLanguage::vi));
+    EXPECT_EQ(today.checkInCard().summaryLine, core::localizedFlow("Medium", AppLanguage::vi));
 }
 
 TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
@@ -145,7 +145,7 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     EXPECT_EQ(today.clinicEntries()->count(), 9);
     EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "true"));
     EXPECT_EQ(today.clinicEntries()->rows().first()["identifier"].toString(), "clinicEntry-preRegistration");
-    EXPECT_TRUE(today.clinicSection()["pillHighlighted"].toBool());
+    EXPECT_TRUE(today.clinicSection().pillHighlighted);
 
     QSignalSpy screens(&today, &TodayController::clinicScreenRequested);
     today.openClinicDestination("chat");
@@ -168,14 +168,14 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     EXPECT_EQ(screens.at(0).at(0).toInt(), int(CustomerClinicScreen::Chat));
     EXPECT_FALSE(services.showSignInSheet());
 
-    const QVariantMap section = today.clinicSection();
+    const ClinicSectionContent section = today.clinicSection();
     const clinic::ClinicSession session = *services.session();
-    EXPECT_EQ(section["accountTitle"].toString(), session.displayName);
-    EXPECT_EQ(section["accountSubtitle"].toString(),
+    EXPECT_EQ(section.accountTitle, session.displayName);
+    EXPECT_EQ(section.accountSubtitle,
               core::localized("clinic.role.customer.title", AppLanguage::vi) + " · " + session.phone);
-    EXPECT_EQ(section["accountSymbol"].toString(), "person.crop.circle.badge.checkmark");
-    EXPECT_FALSE(section["pillHighlighted"].toBool());
-    EXPECT_FALSE(section["showsStaffReturn"].toBool());
+    EXPECT_EQ(section.accountSymbol, "person.crop.circle.badge.checkmark");
+    EXPECT_FALSE(section.pillHighlighted);
+    EXPECT_FALSE(section.showsStaffReturn);
 }
 
 TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
@@ -186,7 +186,7 @@ TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
     TodayController today(device.store.get(), &services);
     await(services.switchRole(clinic::ClinicRole::staffClinical));
     services.setPreviewPersonalTracker(true);
-    EXPECT_TRUE(today.clinicSection()["showsStaffReturn"].toBool());
+    EXPECT_TRUE(today.clinicSection().showsStaffReturn);
     today.endTrackerPreview();
     EXPECT_FALSE(services.previewPersonalTracker());
     EXPECT_TRUE(services.showsStaffShell());
