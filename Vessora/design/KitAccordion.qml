@@ -28,9 +28,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.84)
+        color: LUMAEPalette.cardChip
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
+        border.color: LUMAEPalette.onAccentSecondary
     }
     Column {
         id: column
@@ -71,7 +71,7 @@ Item {
                     width: parent.width
                     text: visible ? root.subtitle : ""
                     wrapMode: Text.Wrap
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                     font: LUMAEType.detail
                 }
             }
@@ -122,7 +122,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 1
-                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                    color: LUMAEPalette.divider
                 }
                 Item { width: 1; height: 8 }
                 ColumnLayout {

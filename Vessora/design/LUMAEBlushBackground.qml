@@ -20,8 +20,8 @@ Item {
         gradient: Gradient {
             GradientStop { position: 0.0; color: LUMAEPalette.background }
             GradientStop { position: 0.3; color: LUMAEPalette.background }
-            GradientStop { position: 0.68; color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22) }
-            GradientStop { position: 1.0; color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42) }
+            GradientStop { position: 0.68; color: LUMAEPalette.controlFill }
+            GradientStop { position: 1.0; color: LUMAEPalette.outlineSoft }
         }
     }
     Item {
@@ -42,7 +42,7 @@ Item {
     }
     LUMAERadialGlow {
         anchors.fill: parent
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+        color: LUMAEPalette.controlFill
         center: Qt.point(0.92, 0.1)
         startRadius: 12
         endRadius: 210

@@ -20,7 +20,7 @@ Item {
     LUMAEDropShadow {
         anchors.fill: parent
         cornerRadius: root.cornerRadius
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.08)
+        color: LUMAEPalette.accentTint
         radius: 16
         offsetY: 6
     }

@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         shape: LUMAEShape.Capsule
         fillColor: root.isSelected ? LUMAEPalette.brandPlum : LUMAEPalette.blush
-        strokeColor: root.isSelected ? "transparent" : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+        strokeColor: root.isSelected ? "transparent" : LUMAEPalette.hairline
         strokeWidth: 0.8
         Behavior on fillColor {
             ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }

@@ -71,7 +71,7 @@ Item {
         animatedProgress: root.animatedProgress
         decorationOpacity: root.decorationOpacity
         fertileFractions: root.fertileFractions
-        trackColor: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+        trackColor: LUMAEPalette.dividerStrong
         gradientStart: LUMAEPalette.copperGradientStart
         gradientEnd: LUMAEPalette.copperGradientEnd
         dotRimColor: LUMAEPalette.background

@@ -108,7 +108,7 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             text: shortName
             font: LUMAEType.caption
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+            color: LUMAEPalette.inkTertiary
         }
     }
     MonthGrid {

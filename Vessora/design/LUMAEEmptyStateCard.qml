@@ -22,14 +22,14 @@ Item {
     LUMAEDropShadow {
         anchors.fill: parent
         cornerRadius: 24
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+        color: LUMAEPalette.accentWashStrong
         radius: 16
         offsetY: 6
     }
     Rectangle {
         anchors.fill: parent
         radius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
+        color: LUMAEPalette.cardSheer
     }
     ColumnLayout {
         id: column
@@ -51,7 +51,7 @@ Item {
             LUMAEShape {
                 anchors.fill: parent
                 cornerRadius: 20
-                strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.22)
+                strokeColor: LUMAEPalette.copperHairline
                 strokeWidth: 0.8
             }
         }
@@ -73,7 +73,7 @@ Item {
                 text: root.message
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                color: LUMAEPalette.inkCaption
                 font: LUMAEType.subheadline
             }
         }

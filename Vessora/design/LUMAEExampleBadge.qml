@@ -9,7 +9,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 20
     implicitHeight: Math.max(20, label.implicitHeight + 4)
     radius: height / 2
-    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+    color: LUMAEPalette.tintFill
     Accessible.role: Accessible.StaticText
     Accessible.name: text
     Text {

@@ -55,7 +55,7 @@ Item {
         LUMAEDropShadow {
             anchors.fill: parent
             cornerRadius: 24
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.12)
+            color: LUMAEPalette.accentTintStrong
             radius: 20
             offsetY: 8
         }
@@ -63,7 +63,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: LUMAERadius.xLarge
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+            color: LUMAEPalette.cardFrosted
         }
         Item {
             id: banner
@@ -107,7 +107,7 @@ Item {
                     implicitWidth: categoryText.implicitWidth + 20
                     implicitHeight: Math.max(22, categoryText.implicitHeight + 4)
                     radius: height / 2
-                    color: LUMAEPalette.alpha(LUMAEPalette.scrim, 0.28)
+                    color: LUMAEPalette.artworkScrim
                     Text {
                         id: categoryText
                         anchors.centerIn: parent
@@ -146,7 +146,7 @@ Item {
                 Layout.topMargin: LUMAESpacing.xxxSmall
                 Layout.bottomMargin: LUMAESpacing.xxxSmall
                 implicitHeight: 0.8
-                color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.22)
+                color: LUMAEPalette.copperHairline
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -154,7 +154,7 @@ Item {
                 LUMAESymbol {
                     name: "clock"
                     pointSize: 13
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                 }
                 // The duration wraps rather than shrinks or cuts ("60 minutes each" in full).
                 Text {
@@ -162,7 +162,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 6
                     text: root.duration
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                     font: LUMAEType.detail
                     wrapMode: Text.WordWrap
                 }

@@ -55,14 +55,14 @@ Item {
         LUMAEDropShadow {
             anchors.fill: parent
             cornerRadius: 24
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.08)
+            color: LUMAEPalette.accentTint
             radius: 16
             offsetY: 6
         }
         Rectangle {
             anchors.fill: parent
             radius: LUMAERadius.xLarge
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+            color: LUMAEPalette.cardRaised
         }
         ColumnLayout {
             id: column
@@ -88,7 +88,7 @@ Item {
                     LUMAEShape {
                         anchors.fill: parent
                         cornerRadius: 14
-                        strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                        strokeColor: LUMAEPalette.copperOutline
                         strokeWidth: 0.8
                     }
                 }
@@ -117,7 +117,7 @@ Item {
                         wrapMode: Text.Wrap
                         maximumLineCount: root.equalHeight ? 4 : 3
                         elide: Text.ElideRight
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+                        color: LUMAEPalette.inkDetail
                         font: LUMAEType.detail
                     }
                 }
@@ -129,7 +129,7 @@ Item {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 0.8
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                color: LUMAEPalette.divider
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -137,13 +137,13 @@ Item {
                 LUMAESymbol {
                     name: "clock"
                     pointSize: 13
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                 }
                 Text {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 4
                     text: root.duration
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                     font: LUMAEType.detail
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11

@@ -17,7 +17,7 @@ TextField {
     inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
     color: LUMAEPalette.ink
     placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.55)
-    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    selectionColor: LUMAEPalette.selection
     selectedTextColor: LUMAEPalette.ink
     font: LUMAEType.body
     Accessible.name: placeholderText

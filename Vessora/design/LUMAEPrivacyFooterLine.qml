@@ -7,7 +7,7 @@ import Vessora.Design
 Item {
     id: root
     property string text
-    readonly property color foreground: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+    readonly property color foreground: LUMAEPalette.inkDetail
 
     Layout.fillWidth: true
     implicitWidth: row.implicitWidth

@@ -26,7 +26,7 @@ Item {
     LUMAEShape {
         anchors.fill: parent
         cornerRadius: 20
-        fillColor: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+        fillColor: LUMAEPalette.cardTranslucent
         gradientColors: root.emphasized ? [LUMAEPalette.brandPlum, LUMAEPalette.plumDeep] : []
         gradientFrom: Qt.point(0, 0)
         gradientTo: Qt.point(1, 1)
@@ -72,7 +72,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: root.emphasized ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.92) : LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+            color: root.emphasized ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.92) : LUMAEPalette.inkCaption
             font: LUMAEType.detail
         }
     }

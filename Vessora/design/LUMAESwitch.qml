@@ -25,7 +25,7 @@ Switch {
         x: control.leftPadding
         y: (control.height - height) / 2
         radius: height / 2
-        color: control.checked ? control.tint : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+        color: control.checked ? control.tint : LUMAEPalette.outline
         border.width: control.checked ? 0 : 1
         border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.8)
         opacity: control.enabled ? 1 : 0.5

@@ -43,14 +43,14 @@ Item {
         LUMAEDropShadow {
             anchors.fill: parent
             shape: LUMAEShape.Capsule
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.16)
+            color: LUMAEPalette.accentFillStrong
             radius: 22
             offsetY: 10
         }
         LUMAEDropShadow {
             anchors.fill: parent
             shape: LUMAEShape.Capsule
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+            color: LUMAEPalette.accentWash
             radius: 6
             offsetY: 2
         }
@@ -146,7 +146,7 @@ Item {
                             opacity: tab.selected ? 0 : 1
                             color: LUMAEPalette.alpha(LUMAEPalette.blush, root.dark ? 0.55 : 0.92)
                             border.width: 0.7
-                            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                            border.color: LUMAEPalette.hairline
                         }
                         Item {
                             anchors.centerIn: parent
@@ -161,14 +161,14 @@ Item {
                                 anchors.centerIn: parent
                                 name: visible ? tab.glyph.name : ""
                                 size: tab.glyph.size
-                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
+                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.inkSubtitle
                             }
                             LUMAESymbol {
                                 visible: !tab.glyph.isIcon
                                 anchors.centerIn: parent
                                 name: visible ? tab.glyph.name : ""
                                 pointSize: tab.glyph.size
-                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
+                                color: tab.selected ? LUMAEPalette.onAccent : LUMAEPalette.inkSubtitle
                             }
                         }
                     }
@@ -209,7 +209,7 @@ Item {
             LUMAEDropShadow {
                 anchors.fill: parent
                 shape: LUMAEShape.Capsule
-                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.14)
+                color: LUMAEPalette.accentFill
                 radius: 8
                 offsetY: 3
             }

@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         radius: 18
         border.width: 0.8
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        border.color: LUMAEPalette.tintFill
     }
     LUMAETabBar {
         id: bar

@@ -47,7 +47,7 @@ Item {
             radius: 15
             color: LUMAEPalette.alpha(LUMAEPalette[root.background.role], root.background.opacity)
             border.width: root.isSelected ? 0 : 0.8
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+            border.color: LUMAEPalette.hairline
             Behavior on color { ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing } }
         }
         Column {

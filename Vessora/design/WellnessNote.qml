@@ -11,7 +11,7 @@ Item {
     // Tints the icon and the text; without one they take the secondary colour.
     property var color: undefined
     readonly property color tint: color !== undefined && color !== null
-                                  ? color : LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                                  ? color : LUMAEPalette.inkTertiary
 
     implicitWidth: icon.width + 6 + label.implicitWidth
     implicitHeight: Math.max(icon.height, label.implicitHeight)
