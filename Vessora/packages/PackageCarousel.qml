@@ -49,9 +49,9 @@ ColumnLayout {
             implicitWidth: capsuleRow.implicitWidth + 2 * LUMAESpacing.smallMedium
             implicitHeight: Math.max(24, capsuleRow.implicitHeight)
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.78)
+            color: LUMAEPalette.cardWash
             border.width: 0.8
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+            border.color: LUMAEPalette.dividerStrong
             Behavior on implicitWidth {
                 NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
             }
@@ -67,14 +67,14 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: carousel.controller.carouselCounter
                     font: LUMAEType.eyebrow
-                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                    color: LUMAEPalette.plumSecondary
                 }
                 Text {
                     visible: carousel.controller.carouselMoreToRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: "·"
                     font: LUMAEType.eyebrow
-                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                    color: LUMAEPalette.plumSecondary
                 }
                 Text {
                     id: hint
@@ -83,14 +83,14 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("packages.carousel.swipe_hint")
                     font: LUMAEType.eyebrow
-                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                    color: LUMAEPalette.plumSecondary
                 }
                 LUMAESymbol {
                     visible: carousel.controller.carouselMoreToRight
                     anchors.verticalCenter: parent.verticalCenter
                     name: "arrow.right"
                     pointSize: 10
-                    color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.84)
+                    color: LUMAEPalette.plumSecondary
                 }
             }
         }
@@ -191,7 +191,7 @@ ColumnLayout {
                     width: dot.active ? 22 : 7
                     height: 7
                     radius: height / 2
-                    color: dot.active ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42)
+                    color: dot.active ? LUMAEPalette.plumFixed : LUMAEPalette.outlineSoft
                     Behavior on width {
                         NumberAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
                     }

@@ -14,7 +14,7 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         name: "lock"
         pointSize: 13
-        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+        color: LUMAEPalette.inkSecondary
     }
     Text {
         id: hint
@@ -22,6 +22,6 @@ RowLayout {
         text: qsTrId("quiz.local_only_hint")
         wrapMode: Text.Wrap
         font: LUMAEType.detail
-        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+        color: LUMAEPalette.inkSecondary
     }
 }

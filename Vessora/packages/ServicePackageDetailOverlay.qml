@@ -169,7 +169,7 @@ Item {
                 LUMAEDropShadow {
                     anchors.fill: parent
                     cornerRadius: LUMAERadius.xLarge
-                    color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.12)
+                    color: LUMAEPalette.accentTintStrong
                     radius: 18
                     offsetY: 8
                 }
@@ -193,7 +193,7 @@ Item {
                 LUMAEShape {
                     anchors.fill: parent
                     cornerRadius: LUMAERadius.xLarge
-                    strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                    strokeColor: LUMAEPalette.copperOutline
                     strokeWidth: 1
                 }
                 Row {
@@ -266,7 +266,7 @@ Item {
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 1
-                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                    color: LUMAEPalette.divider
                 }
                 RowLayout {
                     Layout.fillWidth: true
@@ -339,7 +339,7 @@ Item {
                 text: qsTrId("packages.example_banner_body")
                 wrapMode: Text.Wrap
                 font: LUMAEType.detail
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                color: LUMAEPalette.inkSecondary
                 LUMAEAppear { target: exampleNote; index: 4 }
             }
         }

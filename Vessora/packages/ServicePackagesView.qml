@@ -117,7 +117,7 @@ Item {
                     text: qsTrId("packages.subtitle")
                     wrapMode: Text.Wrap
                     font: LUMAEType.subheadline
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.84)
+                    color: LUMAEPalette.inkSubtitle
                 }
                 LUMAEAppear { target: header; index: 0 }
             }

@@ -37,7 +37,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: LUMAERadius.xLarge
-            color: card.selected ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24) : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+            color: card.selected ? LUMAEPalette.tintFill : LUMAEPalette.cardTranslucent
             border.width: card.selected ? 1.5 : 0
             border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.75)
             // The answer's selection eases in (briefly under reduce motion).

@@ -99,7 +99,7 @@ Flickable {
             Rectangle {
                 anchors.fill: parent
                 radius: LUMAERadius.xLarge
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                color: LUMAEPalette.hairline
                 border.width: 1.2
                 border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.55)
             }
@@ -152,7 +152,7 @@ Flickable {
                 Layout.fillWidth: true
                 text: qsTrId("quiz.result.section_summary")
                 font: LUMAEType.smallTitle
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                color: LUMAEPalette.inkSecondary
             }
             SectionTitle {
                 objectName: "quizResultHeadline"
@@ -171,9 +171,9 @@ Flickable {
             Rectangle {
                 anchors.fill: parent
                 radius: LUMAERadius.xLarge
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                color: LUMAEPalette.tintSubtle
                 border.width: 1
-                border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                border.color: LUMAEPalette.fieldOutline
             }
             ColumnLayout {
                 id: disclaimerColumn
@@ -318,7 +318,7 @@ Flickable {
                             LUMAEShape {
                                 anchors.fill: parent
                                 cornerRadius: LUMAERadius.control
-                                strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.25)
+                                strokeColor: LUMAEPalette.copperOutlineSoft
                                 strokeWidth: 0.8
                             }
                         }

@@ -123,9 +123,9 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.card
-                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                        color: LUMAEPalette.tintSubtle
                         border.width: 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42)
+                        border.color: LUMAEPalette.outlineSoft
                     }
                     RowLayout {
                         id: bannerRow
@@ -188,7 +188,7 @@ Item {
                         text: view.controller.questionSubtitle
                         wrapMode: Text.Wrap
                         font: LUMAEType.detail
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                        color: LUMAEPalette.inkSecondary
                     }
                 }
 
@@ -231,7 +231,7 @@ Item {
                         text: view.controller.note
                         onTextChanged: if (text !== view.controller.note) view.controller.note = text
                         placeholderText: qsTrId("quiz.note_placeholder")
-                        placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                        placeholderTextColor: LUMAEPalette.inkPlaceholder
                         wrapMode: TextEdit.Wrap
                         font: LUMAEType.body
                         color: LUMAEPalette.ink
@@ -240,9 +240,9 @@ Item {
                         FontMetrics { id: fontMetrics; font: noteField.font }
                         background: Rectangle {
                             radius: LUMAERadius.button
-                            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+                            color: LUMAEPalette.cardRaised
                             border.width: 1
-                            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                            border.color: LUMAEPalette.fieldOutline
                         }
                     }
                 }
@@ -296,9 +296,9 @@ Item {
                         id: backFace
                         anchors.fill: parent
                         radius: height / 2
-                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+                        color: LUMAEPalette.cardRaised
                         border.width: 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                        border.color: LUMAEPalette.outlineStrong
                         Text {
                             id: backLabel
                             anchors.centerIn: parent
