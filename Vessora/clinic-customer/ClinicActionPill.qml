@@ -24,6 +24,6 @@ AbstractButton {
         opacity: pill.enabled ? (pill.down ? 0.7 : 1) : 0.5
         color: pill.filled ? LUMAEPalette.plumFixed : LUMAEPalette.background
         border.width: pill.filled ? 0 : 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+        border.color: LUMAEPalette.outlineStrong
     }
 }

@@ -148,13 +148,13 @@ ClinicScreenFrame {
                 text: card.notes
                 wrapMode: Text.WordWrap
                 font: LUMAEType.caption
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.9)
+                color: LUMAEPalette.inkNote
             }
             Rectangle {
                 visible: card.showStaffActions
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                color: LUMAEPalette.divider
             }
             LUMAEChipFlowLayout {
                 visible: card.showStaffActions

@@ -38,7 +38,7 @@ ClinicScreenFrame {
         Layout.fillWidth: true
         implicitHeight: bannerColumn.implicitHeight + 2 * LUMAESpacing.mediumLarge
         radius: LUMAERadius.card
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        color: LUMAEPalette.tintFill
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.valueDuration } }
         ColumnLayout {
             id: bannerColumn
@@ -97,9 +97,9 @@ ClinicScreenFrame {
                 Rectangle {
                     anchors.fill: parent
                     radius: LUMAERadius.card
-                    color: row.selected ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                    color: row.selected ? LUMAEPalette.controlFill
                                         : LUMAEPalette.alpha(LUMAEPalette.background, 0.68)
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.65)
+                    border.color: LUMAEPalette.accentStrokeStrong
                     border.width: row.selected ? 1.4 : 0
                 }
                 RowLayout {
@@ -119,8 +119,8 @@ ClinicScreenFrame {
                         LUMAEShape {
                             anchors.fill: parent
                             cornerRadius: 11
-                            strokeColor: row.selected ? LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.65)
-                                                      : LUMAEPalette.alpha(LUMAEPalette.copper, 0.25)
+                            strokeColor: row.selected ? LUMAEPalette.accentStrokeStrong
+                                                      : LUMAEPalette.copperOutlineSoft
                             strokeWidth: 0.9
                         }
                     }
@@ -140,14 +140,14 @@ ClinicScreenFrame {
                             text: row.detail
                             wrapMode: Text.WordWrap
                             font: LUMAEType.caption
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+                            color: LUMAEPalette.inkDetail
                         }
                     }
                     LUMAESymbol {
                         Layout.leftMargin: LUMAESpacing.xSmall
                         name: row.selected ? "checkmark.circle.fill" : "circle"
                         pointSize: 19
-                        color: row.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
+                        color: row.selected ? LUMAEPalette.plumFixed : LUMAEPalette.outlineBold
                     }
                 }
                 LUMAECardPressStyle {
@@ -223,13 +223,13 @@ ClinicScreenFrame {
 
                     readonly property color ink: selected ? LUMAEPalette.onAccent
                                                           : available ? LUMAEPalette.ink
-                                                                      : LUMAEPalette.alpha(LUMAEPalette.ink, 0.4)
+                                                                      : LUMAEPalette.inkDisabled
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.field
-                        color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.85)
+                        color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.cardTile
                         border.width: 1
-                        border.color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                        border.color: tile.selected ? LUMAEPalette.plumFixed : LUMAEPalette.fieldOutline
                     }
                     ColumnLayout {
                         id: tileColumn

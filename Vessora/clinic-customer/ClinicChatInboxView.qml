@@ -66,7 +66,7 @@ Item {
                         Layout.fillWidth: true
                         implicitHeight: emergency.implicitHeight + 2 * LUMAESpacing.medium
                         radius: LUMAERadius.button
-                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                        color: LUMAEPalette.tintSoft
                         ClinicIconLabel {
                             id: emergency
                             x: LUMAESpacing.medium
@@ -130,7 +130,7 @@ Item {
                                     Layout.fillWidth: true
                                     text: row.phoneTime
                                     font: LUMAEType.caption2
-                                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                                    color: LUMAEPalette.inkAside
                                 }
                             }
                             LUMAECardPressStyle {

@@ -54,8 +54,8 @@ Item {
         anchors.rightMargin: LUMAESpacing.large
         implicitHeight: bannerRow.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.card
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
-        border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.5)
+        color: LUMAEPalette.tintFill
+        border.color: LUMAEPalette.accentStroke
         border.width: 1
         Accessible.role: Accessible.StaticText
         Accessible.name: bannerTitle.text + ". " + bannerBody.text
@@ -157,9 +157,9 @@ Item {
                         Layout.preferredWidth: Math.min(maxWidth, bubbleColumn.implicitWidth + 2 * LUMAESpacing.medium)
                         implicitHeight: bubbleColumn.implicitHeight + 2 * LUMAESpacing.medium
                         radius: LUMAERadius.card
-                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.cardTranslucent
                         border.width: bubbleRow.own ? 0 : 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+                        border.color: LUMAEPalette.outline
                         Accessible.role: Accessible.StaticText
                         Accessible.name: bubbleRow.senderName + ": " + bubbleRow.body
                         ColumnLayout {
@@ -205,8 +205,8 @@ Item {
                                 Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
                                 text: bubbleRow.time
                                 font: LUMAEType.caption2
-                                color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
-                                                     : LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+                                color: bubbleRow.own ? LUMAEPalette.onAccentSecondary
+                                                     : LUMAEPalette.inkSectionLabel
                             }
                         }
                     }
@@ -268,7 +268,7 @@ Item {
                     bottomPadding: 9
                     wrapMode: TextEdit.Wrap
                     placeholderText: qsTrId("clinic.chat.placeholder")
-                    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                    placeholderTextColor: LUMAEPalette.inkPlaceholder
                     color: LUMAEPalette.ink
                     font: LUMAEType.body
                     text: view.controller.draftText
@@ -287,9 +287,9 @@ Item {
                     Accessible.name: placeholderText
                     background: Rectangle {
                         radius: 18
-                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+                        color: LUMAEPalette.cardFrosted
                         border.width: 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                        border.color: LUMAEPalette.fieldOutline
                     }
                 }
                 AbstractButton {

@@ -132,7 +132,7 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 implicitHeight: checkInColumn.implicitHeight + 2 * LUMAESpacing.medium
                 radius: LUMAERadius.button
-                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                color: LUMAEPalette.insetFill
                 ColumnLayout {
                     id: checkInColumn
                     x: LUMAESpacing.medium

@@ -61,9 +61,9 @@ ClinicScreenFrame {
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.card
-                        color: chip.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.84)
+                        color: chip.selected ? LUMAEPalette.plumFixed : LUMAEPalette.cardChip
                         border.width: chip.selected ? 0 : 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                        border.color: LUMAEPalette.fieldOutline
                     }
                     Column {
                         anchors.centerIn: parent
@@ -131,7 +131,7 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 implicitHeight: examRow.implicitHeight + 2 * LUMAESpacing.smallMedium
                 radius: LUMAERadius.button
-                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                color: LUMAEPalette.insetFill
                 RowLayout {
                     id: examRow
                     x: LUMAESpacing.smallMedium
@@ -224,7 +224,7 @@ ClinicScreenFrame {
                         Layout.fillWidth: true
                         text: slotRow.roomName
                         font: LUMAEType.caption
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                        color: LUMAEPalette.inkAside
                     }
                 }
                 ClinicStatusPill {

@@ -8,14 +8,14 @@ import Vessora.Design
 // rectangle of radius 12 with a thin mauve stroke. Set objectName to the field's identifier.
 TextField {
     id: field
-    property color strokeColor: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+    property color strokeColor: LUMAEPalette.fieldOutline
     property real strokeWidth: 1
 
     Layout.fillWidth: true
     padding: LUMAESpacing.medium
     color: LUMAEPalette.ink
-    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
-    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    placeholderTextColor: LUMAEPalette.inkPlaceholder
+    selectionColor: LUMAEPalette.selection
     font: LUMAEType.body
     Accessible.name: placeholderText
 

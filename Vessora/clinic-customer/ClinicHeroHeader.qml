@@ -37,7 +37,7 @@ ColumnLayout {
         text: header.subtitle
         wrapMode: Text.WordWrap
         font: LUMAEType.detail
-        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+        color: LUMAEPalette.inkSecondary
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -45,7 +45,7 @@ ColumnLayout {
                     radius: height / 2
                     color: option.checked ? LUMAEPalette.plumFixed : LUMAEPalette.background
                     border.width: option.checked ? 0 : 1
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                    border.color: LUMAEPalette.fieldOutline
                 }
             }
         }

@@ -18,8 +18,8 @@ TextArea {
     padding: LUMAESpacing.medium
     wrapMode: TextEdit.Wrap
     color: LUMAEPalette.ink
-    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
-    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+    placeholderTextColor: LUMAEPalette.inkPlaceholder
+    selectionColor: LUMAEPalette.selection
     font: LUMAEType.body
     Accessible.name: placeholderText
 
@@ -30,7 +30,7 @@ TextArea {
     background: Rectangle {
         radius: LUMAERadius.field
         color: LUMAEPalette.background
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+        border.color: LUMAEPalette.fieldOutline
         border.width: 1
     }
 }

@@ -39,7 +39,7 @@ ClinicScreenFrame {
         ClinicFormLabel { text: qsTrId("clinic.auth.otp_label") }
         ClinicFieldChrome {
             text: "482915"
-            strokeColor: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.5)
+            strokeColor: LUMAEPalette.accentStroke
             strokeWidth: 1.2
         }
         ClinicNotesField { placeholderText: qsTrId("clinic.booking.notes_placeholder") }

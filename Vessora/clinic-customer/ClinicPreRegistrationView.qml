@@ -31,7 +31,7 @@ ClinicScreenFrame {
         Layout.fillWidth: true
         implicitHeight: success.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+        color: LUMAEPalette.tintFill
         ClinicIconLabel {
             id: success
             x: LUMAESpacing.medium
@@ -92,7 +92,7 @@ ClinicScreenFrame {
                 radius: LUMAERadius.field
                 color: LUMAEPalette.background
                 border.width: 1
-                border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                border.color: LUMAEPalette.fieldOutline
             }
         }
         ClinicFormLabel { text: qsTrId("clinic.prereg.timeframe_label") }
@@ -160,7 +160,7 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 implicitHeight: entryColumn.implicitHeight + 2 * LUMAESpacing.medium
                 radius: LUMAERadius.button
-                color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                color: LUMAEPalette.insetFill
                 ColumnLayout {
                     id: entryColumn
                     x: LUMAESpacing.medium
@@ -196,7 +196,7 @@ ClinicScreenFrame {
                         text: entry.timeframe
                         wrapMode: Text.WordWrap
                         font: LUMAEType.caption
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                        color: LUMAEPalette.inkCaption
                     }
                     Text {
                         visible: entry.notes.length > 0

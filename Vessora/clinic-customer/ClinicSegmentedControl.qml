@@ -15,7 +15,7 @@ Rectangle {
     Layout.fillWidth: true
     implicitHeight: 36
     radius: height / 2
-    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+    color: LUMAEPalette.tintSubtle
     Accessible.role: Accessible.PageTabList
 
     RowLayout {

@@ -65,7 +65,7 @@ ClinicSheetFrame {
         Layout.fillWidth: true
         implicitHeight: hintRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
         radius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+        color: LUMAEPalette.tintSoft
         border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.48)
         border.width: 1
         Accessible.role: Accessible.StaticText
@@ -136,7 +136,7 @@ ClinicSheetFrame {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+                color: LUMAEPalette.dividerStrong
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -167,7 +167,7 @@ ClinicSheetFrame {
                 objectName: "clinicOTPField"
                 placeholderText: sheet.controller.demoCode
                 inputMethodHints: Qt.ImhDigitsOnly
-                strokeColor: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.5)
+                strokeColor: LUMAEPalette.accentStroke
                 strokeWidth: 1.2
                 text: sheet.controller.otpCode
                 onTextEdited: sheet.controller.otpCode = text
@@ -240,8 +240,8 @@ ClinicSheetFrame {
         }
         background: Rectangle {
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+            color: LUMAEPalette.cardSheer
+            border.color: LUMAEPalette.outlineStrong
             border.width: 1
         }
     }

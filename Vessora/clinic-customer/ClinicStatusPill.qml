@@ -12,7 +12,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 2 * LUMAESpacing.smallMedium
     implicitHeight: Math.max(20, label.implicitHeight)
     radius: height / 2
-    color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+    color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.tintFill
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text

@@ -26,7 +26,7 @@ ClinicScreenFrame {
         Layout.fillWidth: true
         implicitHeight: privacy.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+        color: LUMAEPalette.tintSubtle
         ClinicIconLabel {
             id: privacy
             x: LUMAESpacing.medium
@@ -91,7 +91,7 @@ ClinicScreenFrame {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                color: LUMAEPalette.divider
             }
             Text {
                 Layout.fillWidth: true

@@ -64,8 +64,8 @@ ClinicSheetFrame {
                 Rectangle {
                     anchors.fill: parent
                     radius: LUMAERadius.xLarge
-                    color: card.active ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
-                                       : LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+                    color: card.active ? LUMAEPalette.tintFill
+                                       : LUMAEPalette.cardVeiled
                     border.color: card.active ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.8)
                     border.width: card.active ? 1.5 : 1
                 }
@@ -125,7 +125,7 @@ ClinicSheetFrame {
         Layout.fillWidth: true
         implicitHeight: transportRow.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.16)
+        color: LUMAEPalette.tintFaint
         RowLayout {
             id: transportRow
             x: LUMAESpacing.medium
