@@ -35,7 +35,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: noteRow.implicitHeight + 2 * LUMAESpacing.smallMedium
             radius: LUMAERadius.field
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+            color: LUMAEPalette.tintSoft
             RowLayout {
                 id: noteRow
                 x: LUMAESpacing.smallMedium

@@ -108,7 +108,7 @@ Item {
                         radius: height / 2
                         color: LUMAEPalette.background
                         border.width: 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                        border.color: LUMAEPalette.outlineStrong
                     }
                     Text {
                         id: updateText

@@ -109,7 +109,7 @@ ClinicScreenFrame {
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                        color: LUMAEPalette.hairline
                     }
                     Rectangle {
                         objectName: "orderProgressFill-" + card.key
@@ -124,7 +124,7 @@ ClinicScreenFrame {
                 visible: view.controller.staffViewer
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+                color: LUMAEPalette.divider
             }
             RowLayout {
                 visible: view.controller.staffViewer
@@ -179,7 +179,7 @@ ClinicScreenFrame {
                         radius: height / 2
                         color: LUMAEPalette.background
                         border.width: 1
-                        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                        border.color: LUMAEPalette.outlineStrong
                     }
                     Text {
                         id: doneText

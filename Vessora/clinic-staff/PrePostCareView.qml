@@ -115,7 +115,7 @@ ClinicScreenFrame {
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+                color: LUMAEPalette.dividerStrong
             }
             Text {
                 text: qsTrId("clinic.care.followup_title")
@@ -132,7 +132,7 @@ ClinicScreenFrame {
                     Layout.fillWidth: true
                     implicitHeight: logColumn.implicitHeight + 2 * LUMAESpacing.small
                     radius: LUMAERadius.control
-                    color: LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                    color: LUMAEPalette.insetFill
                     ColumnLayout {
                         id: logColumn
                         x: LUMAESpacing.small

@@ -32,7 +32,7 @@ Item {
                 implicitWidth: 44
                 implicitHeight: 44
                 radius: 22
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                color: LUMAEPalette.tintSoft
                 LUMAESymbol {
                     anchors.centerIn: parent
                     name: row.symbol
@@ -55,7 +55,7 @@ Item {
                     text: row.subtitle
                     wrapMode: Text.Wrap
                     font: LUMAEType.detail
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    color: LUMAEPalette.inkSecondary
                 }
             }
             LUMAESymbol {
