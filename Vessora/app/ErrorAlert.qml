@@ -21,7 +21,7 @@ Dialog {
     topPadding: 0
     onClosed: dismissed()
 
-    Overlay.modal: Rectangle { color: LUMAEPalette.alpha(LUMAEPalette.scrim, 0.32) }
+    Overlay.modal: Rectangle { color: LUMAEPalette.modalScrim }
 
     background: Rectangle {
         radius: LUMAERadius.card
@@ -58,7 +58,7 @@ Dialog {
         Rectangle {
             width: parent.width
             height: 1
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+            color: LUMAEPalette.controlEdge
         }
         AlertButton {
             objectName: "errorAlertButton"
@@ -82,7 +82,7 @@ Dialog {
         }
         background: Rectangle {
             radius: LUMAERadius.card
-            color: button.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2) : "transparent"
+            color: button.down ? LUMAEPalette.tintSoft : "transparent"
         }
     }
 }

@@ -81,7 +81,7 @@ Rectangle {
                 text: qsTrId("lock.subtitle")
                 font: LUMAEType.callout
                 lineHeight: 1.15
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                color: LUMAEPalette.inkDescription
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -101,7 +101,7 @@ Rectangle {
                     color: LUMAEPalette.card
                     border.width: pinField.activeFocus ? 1.5 : 1
                     border.color: pinField.activeFocus ? LUMAEPalette.accent
-                                                       : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
+                                                       : LUMAEPalette.outlineBold
                 }
             }
             PrimaryActionStyle {
@@ -129,7 +129,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 text: qsTrId("lock.footer")
                 font: LUMAEType.caption
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                color: LUMAEPalette.inkTertiary
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }

@@ -72,7 +72,7 @@ StackView {
                                                         : qsTrId("unavailable.description")
                         font: LUMAEType.subheadline
                         lineHeight: 1.15
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                        color: LUMAEPalette.inkDescription
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }

@@ -48,7 +48,7 @@ Item {
         radius: LUMAERadius.large
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.97)
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.28)
+        border.color: LUMAEPalette.accentOutline
     }
 
     ColumnLayout {
@@ -67,7 +67,7 @@ Item {
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
                 radius: 17
-                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.14)
+                color: LUMAEPalette.accentFill
                 LUMAESymbol {
                     anchors.centerIn: parent
                     name: "arrow.down.circle.fill"
@@ -85,7 +85,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: banner.texts.title !== undefined ? banner.texts.title : ""
-                    font: LUMAEType.fixed(16, Font.Medium)
+                    font: LUMAEType.rowTitle
                     lineHeight: 1.2
                     color: LUMAEPalette.plum
                 }
@@ -94,7 +94,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     text: banner.texts.versionLine !== undefined ? banner.texts.versionLine : ""
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    font: LUMAEType.detail
                     color: LUMAEPalette.ink
                 }
                 Text {
@@ -105,8 +105,8 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     text: banner.texts.notes !== undefined ? banner.texts.notes : ""
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                    font: LUMAEType.detail
+                    color: LUMAEPalette.inkSecondary
                 }
             }
             AbstractButton {
