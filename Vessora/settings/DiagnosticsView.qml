@@ -45,7 +45,7 @@ Rectangle {
             radius: LUMAERadius.button
             color: LUMAEPalette.card
             border.width: 1
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+            border.color: LUMAEPalette.outline
             ColumnLayout {
                 id: card
                 width: parent.width
@@ -57,7 +57,7 @@ Rectangle {
         Layout.fillWidth: true
         Layout.leftMargin: LUMAESpacing.large
         implicitHeight: 1
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+        color: LUMAEPalette.divider
     }
     component FootnoteRow: Text {
         Layout.fillWidth: true
@@ -67,7 +67,7 @@ Rectangle {
         wrapMode: Text.WordWrap
         font: LUMAEType.footnote
         lineHeight: 1.1
-        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.62)
+        color: LUMAEPalette.inkIntro
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
@@ -125,7 +125,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.25)
+            color: LUMAEPalette.barEdge
             visible: form.contentY > 0
         }
     }
@@ -159,10 +159,10 @@ Rectangle {
                     text: view.diagnostics.endpoint
                     onTextEdited: view.diagnostics.endpoint = text
                     placeholderText: qsTrId("diagnostics.collector_url")
-                    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                    placeholderTextColor: LUMAEPalette.inkPlaceholder
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                     color: LUMAEPalette.ink
-                    selectionColor: LUMAEPalette.alpha(LUMAEPalette.accent, 0.35)
+                    selectionColor: LUMAEPalette.selection
                     font: LUMAEType.subheadline
                     Accessible.name: qsTrId("diagnostics.collector_url")
                     background: Item {}
@@ -216,11 +216,11 @@ Rectangle {
                         elide: Text.ElideRight
                         text: sendButton.text
                         font: LUMAEType.weighted(LUMAEType.callout, Font.DemiBold)
-                        color: sendButton.enabled ? LUMAEPalette.plum : LUMAEPalette.alpha(LUMAEPalette.ink, 0.4)
+                        color: sendButton.enabled ? LUMAEPalette.plum : LUMAEPalette.inkDisabled
                     }
                     background: Rectangle {
                         radius: LUMAERadius.button
-                        color: sendButton.down ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18) : "transparent"
+                        color: sendButton.down ? LUMAEPalette.tintSubtle : "transparent"
                     }
                 }
                 RowDivider {}

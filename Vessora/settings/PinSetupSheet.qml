@@ -73,7 +73,7 @@ Popup {
             Layout.topMargin: LUMAESpacing.small
             text: qsTrId("settings.pin_sheet_section")
             font: LUMAEType.footnote
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+            color: LUMAEPalette.inkSectionLabel
         }
         Rectangle {
             Layout.fillWidth: true

@@ -65,7 +65,7 @@ Rectangle {
                     Layout.leftMargin: LUMAESpacing.large
                     text: qsTrId("reminders.section")
                     font: LUMAEType.footnote
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.7)
+                    color: LUMAEPalette.inkSectionLabel
                 }
                 Rectangle {
                     Layout.fillWidth: true
@@ -118,8 +118,8 @@ Rectangle {
                                 palette.base: LUMAEPalette.card
                                 palette.text: LUMAEPalette.ink
                                 palette.buttonText: LUMAEPalette.ink
-                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
-                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.button: LUMAEPalette.controlFill
+                                palette.mid: LUMAEPalette.controlEdge
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
@@ -140,8 +140,8 @@ Rectangle {
                                 palette.base: LUMAEPalette.card
                                 palette.text: LUMAEPalette.ink
                                 palette.buttonText: LUMAEPalette.ink
-                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
-                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.button: LUMAEPalette.controlFill
+                                palette.mid: LUMAEPalette.controlEdge
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
@@ -165,7 +165,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: qsTrId("reminders.default_copy")
                             font: LUMAEType.caption
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                            color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
                         AbstractButton {
@@ -193,7 +193,7 @@ Rectangle {
                             Layout.fillWidth: true
                             text: controller.status
                             font: LUMAEType.footnote
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                            color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
                     }

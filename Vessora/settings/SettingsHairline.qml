@@ -7,5 +7,5 @@ import Vessora.Design
 Rectangle {
     Layout.fillWidth: true
     implicitHeight: 1
-    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+    color: LUMAEPalette.hairline
 }

@@ -34,8 +34,8 @@ RowLayout {
         palette.base: LUMAEPalette.card
         palette.text: LUMAEPalette.ink
         palette.buttonText: LUMAEPalette.ink
-        palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
-        palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+        palette.button: LUMAEPalette.controlFill
+        palette.mid: LUMAEPalette.controlEdge
         palette.window: LUMAEPalette.card
         palette.light: LUMAEPalette.card
         palette.dark: LUMAEPalette.ink

@@ -72,7 +72,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 text: controller.notes
                 font: LUMAEType.caption
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                color: LUMAEPalette.inkCaption
                 wrapMode: Text.Wrap
             }
             AbstractButton {
@@ -130,7 +130,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: controller.statusText
         font: LUMAEType.caption
-        color: controller.statusKind === "upToDate" ? LUMAEPalette.sage : LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+        color: controller.statusKind === "upToDate" ? LUMAEPalette.sage : LUMAEPalette.inkAside
         wrapMode: Text.Wrap
     }
 }

@@ -111,7 +111,7 @@ Item {
                             Layout.fillWidth: true
                             text: qsTrId("settings.language_footer")
                             font: LUMAEType.caption
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.78)
+                            color: LUMAEPalette.inkFooter
                             wrapMode: Text.Wrap
                         }
                     }
@@ -161,8 +161,8 @@ Item {
                                 palette.base: LUMAEPalette.card
                                 palette.text: LUMAEPalette.ink
                                 palette.buttonText: LUMAEPalette.ink
-                                palette.button: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
-                                palette.mid: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.4)
+                                palette.button: LUMAEPalette.controlFill
+                                palette.mid: LUMAEPalette.controlEdge
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
@@ -197,7 +197,7 @@ Item {
                             Layout.fillWidth: true
                             text: qsTrId("settings.privacy_note")
                             font: LUMAEType.footnote
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                            color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
                         }
                         SettingsHairline {}
@@ -279,7 +279,7 @@ Item {
                             Layout.fillWidth: true
                             text: controller.aboutLine
                             font: LUMAEType.caption
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                            color: LUMAEPalette.inkDescription
                             wrapMode: Text.Wrap
                         }
                     }
@@ -291,7 +291,7 @@ Item {
                             Layout.fillWidth: true
                             text: qsTrId("settings.predictions_note")
                             font: LUMAEType.footnote
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                            color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
                         }
                     }
@@ -328,7 +328,7 @@ Item {
                                         Layout.fillWidth: true
                                         text: qsTrId("settings.debug_gallery_subtitle")
                                         font: LUMAEType.caption
-                                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                                        color: LUMAEPalette.inkHint
                                         wrapMode: Text.Wrap
                                     }
                                 }
