@@ -18,14 +18,14 @@ Item {
     LUMAEDropShadow {
         anchors.fill: parent
         cornerRadius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+        color: LUMAEPalette.accentWash
         radius: 12
         offsetY: 5
     }
     Rectangle {
         anchors.fill: parent
         radius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+        color: LUMAEPalette.cardVeiled
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.75)
     }
@@ -84,7 +84,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: LUMAEType.footnote
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.9)
+            color: LUMAEPalette.inkNote
         }
         Text {
             objectName: "calendarNoCheckin"
@@ -151,7 +151,7 @@ Item {
                 text: qsTrId("calendar.edit_period_dates")
                 font: LUMAEType.smallTitle
                 textColor: LUMAEPalette.alpha(LUMAEPalette.plum, parent.future ? 0.45 : 1)
-                fill: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                fill: LUMAEPalette.tintSubtle
                 onTapped: card.controller.openPeriodEditor()
             }
         }

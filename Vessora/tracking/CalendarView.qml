@@ -70,9 +70,9 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2
-                            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.85)
+                            color: LUMAEPalette.cardTile
                             border.width: 1
-                            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+                            border.color: LUMAEPalette.fieldOutline
                         }
                         Text {
                             id: todayText
@@ -170,14 +170,14 @@ Item {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 8
                                 maximumLineCount: 1
-                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                                color: LUMAEPalette.inkSecondary
                             }
                         }
                     }
                     Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: 1
-                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                        color: LUMAEPalette.hairline
                     }
                     Item {
                         Layout.fillWidth: true

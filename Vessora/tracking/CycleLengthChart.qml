@@ -41,7 +41,7 @@ Item {
                 y: chart.py(modelData) - height / 2
                 text: modelData
                 font: LUMAEType.caption2
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                color: LUMAEPalette.inkTertiary
             }
         }
     }
@@ -111,14 +111,14 @@ Item {
             x: chart.plotLeft
             text: chart.controller.chartDateLabels.length > 0 ? chart.controller.chartDateLabels[0] : ""
             font: LUMAEType.caption2
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+            color: LUMAEPalette.inkTertiary
         }
         Text {
             anchors.right: parent.right
             visible: chart.controller.chartDateLabels.length > 1
             text: visible ? chart.controller.chartDateLabels[1] : ""
             font: LUMAEType.caption2
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+            color: LUMAEPalette.inkTertiary
         }
     }
 }

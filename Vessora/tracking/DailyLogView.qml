@@ -262,7 +262,7 @@ Item {
                 padding: 11
                 wrapMode: TextEdit.Wrap
                 placeholderText: qsTrId("log.note_placeholder")
-                placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+                placeholderTextColor: LUMAEPalette.inkPlaceholder
                 color: LUMAEPalette.ink
                 font: LUMAEType.body
                 text: sheet.note
@@ -276,7 +276,7 @@ Item {
                     radius: LUMAERadius.button
                     color: LUMAEPalette.alpha(LUMAEPalette.card, 0.6)
                     border.width: 1
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                    border.color: LUMAEPalette.outlineStrong
                 }
             }
 

@@ -33,14 +33,14 @@ Item {
         LUMAEDropShadow {
             anchors.fill: parent
             cornerRadius: LUMAERadius.xLarge
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+            color: LUMAEPalette.accentWash
             radius: 12
             offsetY: 5
         }
         Rectangle {
             anchors.fill: parent
             radius: LUMAERadius.xLarge
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.86)
+            color: LUMAEPalette.cardVeiled
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.78)
         }
@@ -126,7 +126,7 @@ Item {
                     text: qsTrId("history.first_length_hint")
                     wrapMode: Text.WordWrap
                     font: LUMAEType.subheadline
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                    color: LUMAEPalette.inkAside
                 }
                 CycleLengthChart {
                     objectName: "historyChart"
@@ -143,7 +143,7 @@ Item {
                     text: qsTrId("history.reference_note")
                     wrapMode: Text.WordWrap
                     font: LUMAEType.caption
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                    color: LUMAEPalette.inkAside
                 }
             }
 
@@ -174,7 +174,7 @@ Item {
                             visible: row.index > 0
                             Layout.fillWidth: true
                             implicitHeight: 1
-                            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.28)
+                            color: LUMAEPalette.hairline
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
@@ -204,7 +204,7 @@ Item {
                                 objectName: "cycleBleed"
                                 text: row.bleedText
                                 font: LUMAEType.detail
-                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
+                                color: LUMAEPalette.inkSecondary
                             }
                             RowLayout {
                                 Layout.fillWidth: true
@@ -235,7 +235,7 @@ Item {
                                 text: qsTrId("history.omitted_note")
                                 wrapMode: Text.WordWrap
                                 font: LUMAEType.caption
-                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.78)
+                                color: LUMAEPalette.inkFooter
                             }
                         }
                     }

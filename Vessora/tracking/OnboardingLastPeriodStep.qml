@@ -84,7 +84,7 @@ ColumnLayout {
             radius: LUMAERadius.card
             color: LUMAEPalette.card
             border.width: 1
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+            border.color: LUMAEPalette.outline
         }
         contentItem: Loader {
             active: picker.visible

@@ -11,5 +11,5 @@ Text {
     Layout.bottomMargin: LUMAESpacing.medium
     wrapMode: Text.WordWrap
     font: LUMAEType.footnote
-    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.62)
+    color: LUMAEPalette.inkIntro
 }

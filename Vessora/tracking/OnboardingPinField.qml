@@ -12,7 +12,7 @@ LUMAEPinField {
     echoMode: TextInput.Password
     inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
     color: LUMAEPalette.ink
-    placeholderTextColor: LUMAEPalette.alpha(LUMAEPalette.ink, 0.45)
+    placeholderTextColor: LUMAEPalette.inkPlaceholder
     font: LUMAEType.body
     Accessible.name: placeholderText
     background: Item {}

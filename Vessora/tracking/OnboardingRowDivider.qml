@@ -8,5 +8,5 @@ Rectangle {
     Layout.fillWidth: true
     Layout.leftMargin: LUMAESpacing.large
     implicitHeight: 1
-    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.3)
+    color: LUMAEPalette.divider
 }

@@ -26,9 +26,9 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: card.implicitHeight
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+        color: LUMAEPalette.cardTranslucent
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+        border.color: LUMAEPalette.outline
         ColumnLayout {
             id: card
             width: parent.width

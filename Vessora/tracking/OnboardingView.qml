@@ -139,7 +139,7 @@ Item {
                                 radius: 18
                                 color: "transparent"
                                 border.width: 0.9
-                                border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                                border.color: LUMAEPalette.copperOutline
                             }
                         }
                     }

@@ -96,7 +96,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.25)
+            color: LUMAEPalette.barEdge
         }
     }
 
@@ -125,7 +125,7 @@ Item {
                 text: qsTrId("period_editor.subtitle")
                 wrapMode: Text.WordWrap
                 font: LUMAEType.subheadline
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.62)
+                color: LUMAEPalette.inkIntro
             }
             Text {
                 objectName: "periodEditorError"
@@ -197,7 +197,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData
                         font: LUMAEType.caption
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.6)
+                        color: LUMAEPalette.inkTertiary
                     }
                 }
                 Repeater {
