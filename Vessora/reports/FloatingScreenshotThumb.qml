@@ -108,7 +108,7 @@ Item {
             LUMAEDropShadow {
                 anchors.fill: closeDisc
                 shape: LUMAEShape.Circle
-                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.16)
+                color: LUMAEPalette.accentFillStrong
                 radius: 4
                 offsetY: 2
             }
@@ -118,8 +118,8 @@ Item {
                 width: 26
                 height: 26
                 radius: width / 2
-                color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
-                border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                color: LUMAEPalette.cardFrosted
+                border.color: LUMAEPalette.outlineStrong
                 border.width: 1
                 LUMAESymbol {
                     anchors.centerIn: parent

@@ -38,7 +38,7 @@ AbstractButton {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 radius: 20
-                color: row.prominent ? LUMAEPalette.orangeFixed : LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                color: row.prominent ? LUMAEPalette.orangeFixed : LUMAEPalette.cardTranslucent
                 border.color: row.prominent ? "transparent" : LUMAEPalette.alpha(LUMAEPalette.orange, 0.8)
                 border.width: row.prominent ? 0 : 1.25
                 LUMAESymbol {
@@ -62,7 +62,7 @@ AbstractButton {
                     Layout.fillWidth: true
                     text: row.subtitle
                     font: LUMAEType.caption
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.8)
+                    color: LUMAEPalette.inkAside
                     wrapMode: Text.Wrap
                 }
             }

@@ -65,7 +65,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+            color: LUMAEPalette.dividerStrong
         }
 
         Flickable {
@@ -90,7 +90,7 @@ Item {
                     Layout.preferredWidth: kinds.implicitWidth + 2 * LUMAESpacing.xxSmall
                     Layout.preferredHeight: kinds.implicitHeight + 2 * LUMAESpacing.xxSmall
                     radius: 13
-                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.2)
+                    color: LUMAEPalette.tintSoft
                     Row {
                         id: kinds
                         anchors.centerIn: parent
@@ -123,7 +123,7 @@ Item {
                                     id: label
                                     text: segment.modelData === "bug" ? qsTrId("report.type.bug") : qsTrId("report.type.idea")
                                     font: segment.selected ? LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold) : LUMAEType.subheadline
-                                    color: !segment.selected ? LUMAEPalette.alpha(LUMAEPalette.ink, 0.72)
+                                    color: !segment.selected ? LUMAEPalette.inkDescription
                                          : segment.modelData === "bug" ? LUMAEPalette.onAccent : LUMAEPalette.ink
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
@@ -138,8 +138,8 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: box.implicitHeight + 2 * LUMAESpacing.mediumLarge
                     radius: LUMAERadius.card
-                    color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.35)
+                    color: LUMAEPalette.cardSheer
+                    border.color: LUMAEPalette.outline
                     border.width: 1
                     ColumnLayout {
                         id: box
@@ -207,7 +207,7 @@ Item {
                         Layout.fillWidth: true
                         text: qsTrId("report.first_sentence_hint")
                         font: LUMAEType.footnote
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                        color: LUMAEPalette.inkHint
                         wrapMode: Text.Wrap
                     }
                     Text {
@@ -228,7 +228,7 @@ Item {
                     Text {
                         text: qsTrId("report.attached_header")
                         font: LUMAEType.tracked(LUMAEType.weighted(LUMAEType.caption, Font.DemiBold), 1)
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.82)
+                        color: LUMAEPalette.inkHint
                     }
                     Text {
                         objectName: "reportPickError"
@@ -292,7 +292,7 @@ Item {
                                         width: 24
                                         height: 24
                                         radius: 12
-                                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.95)
+                                        color: LUMAEPalette.cardFrosted
                                         LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 8; color: LUMAEPalette.ink }
                                     }
                                 }
@@ -323,7 +323,7 @@ Item {
                             Layout.fillWidth: true
                             text: qsTrId("report.privacy_note")
                             font: LUMAEType.footnote
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.88)
+                            color: LUMAEPalette.inkDetail
                             wrapMode: Text.Wrap
                         }
                     }
@@ -345,7 +345,7 @@ Item {
                         onClicked: form.reports.saveDraft(form.store.language)
                         background: Rectangle {
                             radius: LUMAERadius.button
-                            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+                            color: LUMAEPalette.controlFill
                             opacity: parent.enabled ? 1 : 0.5
                         }
                         Text {

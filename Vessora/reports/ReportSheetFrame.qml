@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.28)
+        color: LUMAEPalette.accentOutline
         opacity: frame.shown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
         MouseArea {
@@ -65,7 +65,7 @@ Item {
             width: 36
             height: 5
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.7)
+            color: LUMAEPalette.outlineBold
             DragHandler {
                 target: null
                 xAxis.enabled: false

@@ -20,7 +20,7 @@ Item {
     LUMAEDropShadow {
         anchors.fill: capsule
         shape: LUMAEShape.Capsule
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.14)
+        color: LUMAEPalette.accentFill
         radius: 12
         offsetY: 4
     }
@@ -32,7 +32,7 @@ Item {
         height: implicitHeight
         radius: height / 2
         color: LUMAEPalette.alpha(LUMAEPalette.card, 0.96)
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+        border.color: LUMAEPalette.fieldOutline
         border.width: 1
         MouseArea { anchors.fill: parent }
 

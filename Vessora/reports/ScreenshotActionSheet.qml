@@ -55,7 +55,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTrId("report.sheet.subtitle")
                     font: LUMAEType.footnote
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                    color: LUMAEPalette.inkCaption
                     wrapMode: Text.Wrap
                 }
             }
@@ -75,7 +75,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+            color: LUMAEPalette.dividerStrong
         }
 
         RowLayout {
