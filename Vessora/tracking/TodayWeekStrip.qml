@@ -19,11 +19,17 @@ ListView {
     highlightMoveDuration: LUMAEMotion.selectionDuration
     boundsBehavior: Flickable.StopAtBounds
     clip: true
-    model: controller.weekPages
+    // The weeks once the strip has a width: pages as wide as a strip without one would all fit
+    // in no room, so the list would build every week's tiles only to drop them on the resize.
+    model: width > 0 ? controller.weekPages : null
 
     // The page follows the controller; a swipe settles on its own page first and then hands it
     // to the controller (which refocuses).
-    Component.onCompleted: {
+    Component.onCompleted: showControllerWeek()
+    onModelChanged: showControllerWeek()
+    function showControllerWeek() {
+        if (count === 0)
+            return
         currentIndex = controller.weekOffset - firstOffset
         positionViewAtIndex(currentIndex, ListView.Beginning)
     }
