@@ -28,72 +28,51 @@ using namespace vessora::testing;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    ASSERT_TRUE(file.open(mode));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-// One app with its own Pictures folder, watcher and coordinator.
-struct Desk {
+// One app with its own Pictures folder, watcher and coordinator: on the stepping clock, or, given
+// a timer, on the system clock with the times of its captures and of the thumbnail hiding.
+struct Desk : ReportFixture {
     QTemporaryDir home;
     QString pictures = home.path() + QStringLiteral("/Pictures");
     QString screenshots = pictures + QStringLiteral("/Screenshots");
-    FakePlatform fake;
-    platform::SystemClock clock;
+    platform::SystemClock systemClock;
     platform::DesktopScreenshotEvents events;
-    std::unique_ptr<reports::ReportManager> manager;
-    std::function<bool()> active = [] { return true; };
     qint64 lastCaptureMs = -1;
     qint64 hiddenMs = -1;
     int captures = 0;
 
-    Desk(const QElapsedTimer &elapsed, bool screenshotsFolder, const ReportFixture &fixture)
+    explicit Desk(bool screenshotsFolder, const QElapsedTimer *elapsed = nullptr)
     {
         QDir().mkpath(screenshotsFolder ? screenshots : pictures);
         QImage window(QSize(390, 844), QImage::Format_RGB32);
         window.fill(Qt::white);
         fake.windowCapture.image = window;
         platform::Platform p = fake.platform();
-        p.clock = &clock;
+        p.clock = elapsed ? static_cast<platform::Clock *>(&systemClock) : &clock;
         p.screenshots = &events;
-        reports::ReportConfig config = const_cast<ReportFixture &>(fixture).config();
-        manager = std::make_unique<reports::ReportManager>(p, config);
-        events.watchFolders({pictures, screenshots}, [this] { return active(); });
-        QObject::connect(manager->capturedShotsModel(), &QAbstractItemModel::modelReset, manager.get(), [this, &elapsed] {
+        manager = std::make_unique<reports::ReportManager>(p, config());
+        events.watchFolders({pictures, screenshots}, [] { return true; });
+        if (!elapsed)
+            return;
+        QObject::connect(manager->capturedShotsModel(), &QAbstractItemModel::modelReset, manager.get(), [this, elapsed] {
             if (int(manager->capturedShots().size()) > 0 && captures != int(manager->capturedShots().size())) {
                 captures = int(manager->capturedShots().size());
-                lastCaptureMs = elapsed.elapsed();
+                lastCaptureMs = elapsed->elapsed();
                 // The next capture sees a window that changed.
                 fake.windowCapture.image.setPixel(captures, 0, qRgb(captures, 0, 0));
             }
         });
         QObject::connect(manager.get(), &reports::ReportManager::showFloatingThumbnailChanged, manager.get(),
-                         [this, &elapsed] {
+                         [this, elapsed] {
                              if (!manager->showFloatingThumbnail())
-                                 hiddenMs = elapsed.elapsed();
+                                 hiddenMs = elapsed->elapsed();
                          });
-    }
-};
-
-// The desktop's screenshot folder and focus, with a stepping clock.
-struct ScreenshotFolderSetup : ReportFixture {
-    QTemporaryDir home;
-    QString screenshots = home.path() + QStringLiteral("/Pictures/Screenshots");
-    platform::DesktopScreenshotEvents events;
-
-    ScreenshotFolderSetup()
-    {
-        QDir().mkpath(screenshots);
-        QImage window(QSize(390, 844), QImage::Format_RGB32);
-        window.fill(Qt::white);
-        fake.windowCapture.image = window;
-        platform::Platform p = fake.platform();
-        p.clock = &clock;
-        p.screenshots = &events;
-        manager = std::make_unique<reports::ReportManager>(p, config());
-        events.watchFolders({screenshots}, [] { return true; });
     }
 };
 
@@ -112,7 +91,6 @@ struct Sequence {
 
 TEST(ScreenshotToolSequenceTest, EachWayOfWritingTheFileKeepsTheThumbnailItsFullTime)
 {
-    ReportFixture fixture;
     const QString name = QStringLiteral("Screenshot From 2026-12-14 10-00-00.png");
     const QByteArray png = testJpeg(7);
     const std::vector<Sequence> sequences = {
@@ -149,10 +127,10 @@ TEST(ScreenshotToolSequenceTest, EachWayOfWritingTheFileKeepsTheThumbnailItsFull
     QElapsedTimer elapsed;
     std::vector<std::unique_ptr<Desk>> desks;
     for (const Sequence &s : sequences)
-        desks.push_back(std::make_unique<Desk>(elapsed, s.screenshotsFolderExists, fixture));
+        desks.push_back(std::make_unique<Desk>(s.screenshotsFolderExists, &elapsed));
     elapsed.start();
 
-    // Every step at its time, all sequences side by side; then 12 s more for the thumbnails.
+    // Every step at its time, all sequences side by side, until every thumbnail has had its time.
     std::vector<size_t> next(sequences.size(), 0);
     while (elapsed.elapsed() < 14000) {
         for (size_t i = 0; i < sequences.size(); ++i) {
@@ -180,9 +158,8 @@ TEST(ScreenshotToolSequenceTest, EachWayOfWritingTheFileKeepsTheThumbnailItsFull
 // and the user comes back to the app 5.5 s later: the thumbnail is still there, for 8 s from then.
 TEST(ScreenshotToolSequenceTest, TheToolsWindowTakingTheFocusDoesNotUseUpTheThumbnailsTime)
 {
-    ReportFixture fixture;
     QElapsedTimer elapsed;
-    Desk desk(elapsed, true, fixture);
+    Desk desk(true, &elapsed);
     QWindow window;
     window.show();
     giveFocusBack(&window);
@@ -224,15 +201,15 @@ TEST(ScreenshotToolSequenceTest, TheThumbnailsTimeCountsWhileTheAppHasTheFocus)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        ScreenshotFolderSetup setup;
+        Desk desk(true);
         QWindow window;
         QWindow other;
         window.show();
         giveFocusBack(&window);
         if (c.awayAtTheShot)
             moveFocusToAnotherProgram();
-        writeFile(setup.screenshots + QStringLiteral("/Screenshot 1.png"), testJpeg(3));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return setup.manager->showFloatingThumbnail(); }, 1500));
+        writeFile(desk.screenshots + QStringLiteral("/Screenshot 1.png"), testJpeg(3));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desk.manager->showFloatingThumbnail(); }, 1500));
 
         const auto focusLeaves = [&] {
             if (c.toOwnWindow) {
@@ -245,7 +222,7 @@ TEST(ScreenshotToolSequenceTest, TheThumbnailsTimeCountsWhileTheAppHasTheFocus)
         };
         int at = 0;
         const auto advanceTo = [&](int ms) {
-            setup.clock.advance(std::chrono::milliseconds(ms - at));
+            desk.clock.advance(std::chrono::milliseconds(ms - at));
             at = ms;
         };
         if (c.awayAfterMs >= 0) {
@@ -253,14 +230,14 @@ TEST(ScreenshotToolSequenceTest, TheThumbnailsTimeCountsWhileTheAppHasTheFocus)
             focusLeaves();
         }
         advanceTo(c.backAfterMs);
-        EXPECT_TRUE(setup.manager->showFloatingThumbnail());
+        EXPECT_TRUE(desk.manager->showFloatingThumbnail());
         if (c.minimise)
             window.showNormal();
         giveFocusBack(&window);
         advanceTo(c.hiddenAfterMs - 200);
-        EXPECT_TRUE(setup.manager->showFloatingThumbnail()) << "hidden before " << c.hiddenAfterMs << " ms";
+        EXPECT_TRUE(desk.manager->showFloatingThumbnail()) << "hidden before " << c.hiddenAfterMs << " ms";
         advanceTo(c.hiddenAfterMs + 200);
-        EXPECT_FALSE(setup.manager->showFloatingThumbnail()) << "still shown after " << c.hiddenAfterMs << " ms";
-        EXPECT_TRUE(setup.manager->capturedShots().isEmpty());
+        EXPECT_FALSE(desk.manager->showFloatingThumbnail()) << "still shown after " << c.hiddenAfterMs << " ms";
+        EXPECT_TRUE(desk.manager->capturedShots().isEmpty());
     }
 }
