@@ -27,9 +27,10 @@ constexpr std::array<HomeTabRow, HomeController::kTabCount> kHomeTabs{{
 
 } // namespace
 
-HomeController::HomeController(QObject *parent) : QObject(parent) {}
+HomeController::HomeController(QObject *parent) : StoreScreenController(parent) {}
 
-HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, QObject *parent) : QObject(parent)
+HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, QObject *parent)
+    : StoreScreenController(parent)
 {
     setStore(store);
     setClinic(clinic);
@@ -37,19 +38,6 @@ HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, QO
 }
 
 HomeController::~HomeController() = default;
-
-void HomeController::setStore(core::AppStore *store)
-{
-    if (m_store == store)
-        return;
-    if (m_store)
-        disconnect(m_store, nullptr, this, nullptr);
-    m_store = store;
-    if (m_store)
-        connect(m_store, &core::AppStore::languageChanged, this, &HomeController::updateTabItems);
-    updateTabItems();
-    emit storeChanged();
-}
 
 void HomeController::setClinic(ClinicServices *clinic)
 {
@@ -66,7 +54,7 @@ void HomeController::setClinic(ClinicServices *clinic)
 
 void HomeController::componentComplete()
 {
-    if (m_started || !m_store || !m_clinic)
+    if (m_started || !store() || !m_clinic)
         return;
     start();
     bootstrap();
@@ -142,11 +130,7 @@ QVariantList HomeController::tabItemsFor(core::AppLanguage language)
 
 void HomeController::updateTabItems()
 {
-    const QVariantList items = tabItemsFor(m_store ? m_store->language() : core::kDefaultLanguage);
-    if (items == m_tabItems)
-        return;
-    m_tabItems = items;
-    emit tabItemsChanged();
+    assign(m_tabItems, tabItemsFor(language()), &HomeController::tabItemsChanged);
 }
 
 void HomeController::updateShell()

@@ -10,7 +10,7 @@
 // Confined to the main thread. Every property notifies only when its value changes.
 
 #include "clinic/ClinicServices.h"
-#include "core/AppStore.h"
+#include "core/StoreScreenController.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,11 +23,12 @@
 
 namespace vessora::app {
 
-class HomeController : public QObject, public QQmlParserStatus {
+class HomeController : public vessora::core::StoreScreenController, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Both set once, before the component completes.
+    // Both set once, before the component completes (the store's property is the base's, made
+    // required here).
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged REQUIRED)
     // The selected tab id; any other value than 0 … 3 shows the settings tab and reports nothing.
@@ -47,8 +48,6 @@ public:
     HomeController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent = nullptr);
     ~HomeController() override;
 
-    core::AppStore *store() const { return m_store; }
-    void setStore(core::AppStore *store);
     clinic::ClinicServices *clinic() const { return m_clinic; }
     void setClinic(clinic::ClinicServices *clinic);
 
@@ -72,7 +71,6 @@ public:
     void componentComplete() override;
 
 signals:
-    void storeChanged();
     void clinicChanged();
     void tabChanged();
     void tabItemsChanged();
@@ -82,12 +80,12 @@ signals:
     void screenNameReported(const QString &name);
 
 private:
+    void refresh() override { updateTabItems(); }
     void start();
     void updateTabItems();
     void updateShell();
     void reportCurrentTab();
 
-    QPointer<core::AppStore> m_store;
     QPointer<clinic::ClinicServices> m_clinic;
     int m_tab = 0;
     QVariantList m_tabItems;

@@ -167,6 +167,24 @@ TEST(HomeController, aLanguageChangeRetitlesTheDock)
     EXPECT_NE(home.tabItems().first().toMap()["title"].toString(), vi);
 }
 
+// The shell's store comes from the store-bound base; QML must still set it, and it notifies.
+TEST(HomeController, theStoreIsARequiredPropertyThatNotifies)
+{
+    const QMetaObject &meta = HomeController::staticMetaObject;
+    const QMetaProperty store = meta.property(meta.indexOfProperty("store"));
+    ASSERT_TRUE(store.isValid());
+    EXPECT_TRUE(store.isRequired());
+    ASSERT_TRUE(store.hasNotifySignal());
+    EXPECT_EQ(store.notifySignal().name(), "storeChanged");
+
+    Device device;
+    HomeController home;
+    QSignalSpy changed(&home, &vessora::core::StoreScreenController::storeChanged);
+    EXPECT_TRUE(store.write(&home, QVariant::fromValue(device.store.get())));
+    EXPECT_EQ(home.store(), device.store.get());
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(HomeController, aShellGoneBeforeTheBootstrapEndsIsLeftAlone)
 {
     Device device;
