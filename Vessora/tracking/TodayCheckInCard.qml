@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -41,7 +40,7 @@ Item {
     LUMAEDropShadow {
         anchors.fill: surface
         cornerRadius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+        color: LUMAEPalette.accentWash
         radius: 14
         offsetY: 6
     }
@@ -49,9 +48,9 @@ Item {
         id: surface
         anchors.fill: parent
         radius: LUMAERadius.xLarge
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.78)
+        color: LUMAEPalette.cardWash
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.75)
+        border.color: LUMAEPalette.onAccentSecondary
     }
 
     Column {
@@ -77,14 +76,14 @@ Item {
                     wrapMode: Text.WordWrap
                     text: root.card.titleText
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixedSerif(22, Font.Normal)
+                    font: LUMAEType.serif(LUMAEType.title2)
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: root.card.subtitleText
                     color: LUMAEPalette.ink
-                    font: LUMAEType.italic(LUMAEType.fixedSerif(16, Font.Normal))
+                    font: LUMAEType.italic(LUMAEType.serif(LUMAEType.callout))
                 }
             }
             Item {
@@ -154,7 +153,7 @@ Item {
             Rectangle {
                 width: parent.width
                 height: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.32)
+                color: LUMAEPalette.dividerStrong
             }
             Text {
                 objectName: "todaySummaryLine"

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -25,7 +24,7 @@ Column {
             anchors.bottom: parent.bottom
             text: root.section.titleText
             color: LUMAEPalette.plum
-            font: LUMAEType.fixedSerif(20, Font.Normal)
+            font: LUMAEType.serif(LUMAEType.title3)
         }
         Rectangle {
             id: roleSwitcher
@@ -35,7 +34,7 @@ Column {
             width: switcherRow.implicitWidth + 2 * LUMAESpacing.smallMedium
             height: Math.max(28, switcherRow.implicitHeight)
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.22)
+            color: LUMAEPalette.controlFill
             Accessible.role: Accessible.Button
             Accessible.name: switcherText.text
             Accessible.onPressAction: root.controller.raiseRoleSwitcher()
@@ -54,7 +53,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.section.roleSwitcherText
                     color: LUMAEPalette.ink
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                 }
             }
             MouseArea {
@@ -133,7 +132,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.section.staffReturnText
                 color: LUMAEPalette.onAccent
-                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                font: LUMAEType.smallTitle
             }
         }
         MouseArea {
@@ -149,9 +148,9 @@ Column {
         width: parent.width
         height: accountRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
         radius: LUMAERadius.large
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.16)
+        color: LUMAEPalette.tintFaint
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.42)
+        border.color: LUMAEPalette.outlineSoft
         Accessible.role: Accessible.Button
         Accessible.name: accountTitle.text + ", " + accountSubtitle.text
         Accessible.onPressAction: root.controller.raiseSignIn()
@@ -184,7 +183,7 @@ Column {
                     elide: Text.ElideRight
                     text: root.section.accountTitle
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                    font: LUMAEType.smallTitle
                 }
                 Text {
                     id: accountSubtitle
@@ -192,8 +191,8 @@ Column {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: root.section.accountSubtitle
-                    color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                    font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                    color: LUMAEPalette.inkSecondary
+                    font: LUMAEType.detail
                 }
             }
             // The status pill.
@@ -206,13 +205,13 @@ Column {
                 width: pillText.implicitWidth + 2 * LUMAESpacing.smallMedium
                 height: Math.max(20, pillText.implicitHeight + LUMAESpacing.xxSmall)
                 radius: height / 2
-                color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.alpha(LUMAEPalette.mauve, 0.24)
+                color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.tintFill
                 Text {
                     id: pillText
                     anchors.centerIn: parent
                     text: root.section.pillText
                     color: pill.highlighted ? LUMAEPalette.onAccent : LUMAEPalette.ink
-                    font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                    font: LUMAEType.eyebrow
                 }
             }
         }
@@ -255,14 +254,14 @@ Column {
                     LUMAEDropShadow {
                         anchors.fill: parent
                         cornerRadius: LUMAERadius.xLarge
-                        color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+                        color: LUMAEPalette.accentWashStrong
                         radius: 14
                         offsetY: 5
                     }
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.xLarge
-                        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+                        color: LUMAEPalette.cardRaised
                     }
                     Item {
                         id: cardRow
@@ -283,7 +282,7 @@ Column {
                             radius: LUMAERadius.field
                             color: "transparent"
                             border.width: 0.8
-                            border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.28)
+                            border.color: LUMAEPalette.copperOutline
                         }
                         Column {
                             id: cardTexts
@@ -306,8 +305,8 @@ Column {
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
                                 text: card.modelData.subtitle
-                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.74)
-                                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                                color: LUMAEPalette.inkSecondary
+                                font: LUMAEType.detail
                             }
                         }
                         LUMAEIcon {
@@ -367,14 +366,14 @@ Column {
                         LUMAEDropShadow {
                             anchors.fill: parent
                             cornerRadius: LUMAERadius.large
-                            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.07)
+                            color: LUMAEPalette.accentWashStrong
                             radius: 10
                             offsetY: 4
                         }
                         Rectangle {
                             anchors.fill: parent
                             radius: LUMAERadius.large
-                            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                            color: LUMAEPalette.cardTranslucent
                         }
                         Column {
                             x: LUMAESpacing.mediumLarge
@@ -406,7 +405,7 @@ Column {
                                 maximumLineCount: 2
                                 text: tile.title
                                 color: LUMAEPalette.plum
-                                font: LUMAEType.fixed(14, Font.Medium, 0.14)
+                                font: LUMAEType.smallTitle
                             }
                         }
                     }

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -44,7 +43,7 @@ Column {
                     horizontalAlignment: Text.AlignHCenter
                     text: root.card.helloText
                     color: LUMAEPalette.plum
-                    font: LUMAEType.fixedSerif(28, Font.Normal)
+                    font: LUMAEType.serif(LUMAEType.title)
                 }
                 Text {
                     visible: !root.card.hasCycle
@@ -114,7 +113,7 @@ Column {
                         width: capsuleText.implicitWidth + 2 * LUMAESpacing.medium
                         height: capsuleText.implicitHeight + 2 * LUMAESpacing.xxSmall
                         radius: height / 2
-                        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.18)
+                        color: LUMAEPalette.tintSubtle
                         Text {
                             id: capsuleText
                             objectName: "todayPeriodCapsule"

@@ -83,9 +83,9 @@ Item {
             id: capsule
             anchors.fill: parent
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.card, 0.88)
+            color: LUMAEPalette.cardSheer
             border.width: 1
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.45)
+            border.color: LUMAEPalette.fieldOutline
             Text {
                 id: label
                 anchors.centerIn: parent
