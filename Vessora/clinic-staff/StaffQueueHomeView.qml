@@ -29,7 +29,7 @@ StaffTabPage {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         lineHeight: 1.2
-        font: LUMAEType.fixedSerif(20, Font.Normal, -0.2)
+        font: LUMAEType.sectionTitle
         color: LUMAEPalette.plum
     }
     component EntryButton: Item {
@@ -49,14 +49,14 @@ StaffTabPage {
             LUMAEDropShadow {
                 anchors.fill: parent
                 cornerRadius: LUMAERadius.card
-                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.06)
+                color: LUMAEPalette.accentWash
                 radius: 10
                 offsetY: 4
             }
             Rectangle {
                 anchors.fill: parent
                 radius: LUMAERadius.card
-                color: LUMAEPalette.alpha(LUMAEPalette.card, 0.92)
+                color: LUMAEPalette.cardRaised
             }
             Row {
                 id: entryRow
@@ -111,9 +111,9 @@ StaffTabPage {
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
-                    color: LUMAEPalette.alpha(LUMAEPalette.card, 0.9)
+                    color: LUMAEPalette.cardTranslucent
                     border.width: 1
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.55)
+                    border.color: LUMAEPalette.outlineStrong
                 }
                 Row {
                     id: switcherRow
@@ -144,7 +144,7 @@ StaffTabPage {
             text: qsTrId("staff.home.title")
             wrapMode: Text.Wrap
             lineHeight: 1.2
-            font: LUMAEType.fixedSerif(26, Font.Normal, -0.26)
+            font: LUMAEType.screenTitle
             color: LUMAEPalette.plum
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -270,8 +270,8 @@ StaffTabPage {
                 Rectangle {
                     anchors.fill: parent
                     radius: LUMAERadius.button
-                    color: queueRow.pending ? LUMAEPalette.alpha(LUMAEPalette.mauve, 0.16)
-                                            : LUMAEPalette.alpha(LUMAEPalette.background, 0.75)
+                    color: queueRow.pending ? LUMAEPalette.tintFaint
+                                            : LUMAEPalette.insetFill
                     border.width: queueRow.pending ? 1 : 0
                     border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.45)
                 }
@@ -307,7 +307,7 @@ StaffTabPage {
                         text: queueRow.when
                         wrapMode: Text.Wrap
                         font: LUMAEType.caption
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.85)
+                        color: LUMAEPalette.inkCaption
                     }
                     Item {
                         visible: queueRow.pending
@@ -327,7 +327,7 @@ StaffTabPage {
                                 id: confirmText
                                 anchors.centerIn: parent
                                 text: qsTrId("clinic.appt.action.confirm")
-                                font: LUMAEType.fixed(11, Font.Medium, 0.22)
+                                font: LUMAEType.eyebrow
                                 color: LUMAEPalette.onAccent
                             }
                         }
@@ -352,7 +352,7 @@ StaffTabPage {
             Layout.fillWidth: true
             text: qsTrId(view.controller.roleDescriptionKey)
             wrapMode: Text.Wrap
-            font: LUMAEType.fixed(13, Font.Normal, 0.13)
+            font: LUMAEType.detail
             color: LUMAEPalette.ink
         }
         RowLayout {
@@ -370,7 +370,7 @@ StaffTabPage {
                 Layout.fillWidth: true
                 text: qsTrId("staff.home.manager_rbac_note")
                 wrapMode: Text.Wrap
-                font: LUMAEType.fixed(13, Font.Normal, 0.13)
+                font: LUMAEType.detail
                 color: LUMAEPalette.plum
             }
         }
