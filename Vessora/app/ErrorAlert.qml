@@ -2,7 +2,6 @@ import QtQuick
 import Vessora.Design
 import QtQuick.Controls
 import QtQuick.Controls.Basic
-import Vessora.Core
 
 // The one alert of the root: the store's error text under the brand word, with one button.
 // However it closes (the button, Escape), `dismissed` follows.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Vessora.Core
 import Vessora.Design
 
 // A sheet of the home shell, raised by a flag: while `shown` is true it rises from the bottom

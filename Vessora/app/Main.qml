@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Vessora.Core
 import Vessora.Design
 import Vessora.App
 import Vessora.Reports

@@ -1,6 +1,5 @@
 import QtQuick
 import Vessora.Design
-import Vessora.Core
 
 // Hides the app's content whenever the window is not active: the page background with the
 // wordmark and a closed shield. It takes every touch while shown.

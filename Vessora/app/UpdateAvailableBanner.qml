@@ -2,7 +2,6 @@ import QtQuick
 import Vessora.Design
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.App
 
 // Offers a newer release over the home content: what is running, what is offered, the notes,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 
 // A small action capsule of a clinic card: filled plum (`filled`) or outlined on the page colour.

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The brand row of the clinic headers and sheets: the wordmark and a badge beside it.

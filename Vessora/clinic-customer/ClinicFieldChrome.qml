@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The clinic's single-line text field: ink text inset by 12 on the page colour, in a rounded

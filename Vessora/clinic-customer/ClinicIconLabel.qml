@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A symbol and a text on one line (the text wraps), as the clinic cards show a clinician, a

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A label over five capsules for the levels 1 to 5; the chosen one is filled plum. A tap asks

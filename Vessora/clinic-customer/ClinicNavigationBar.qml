@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 
 // The inline navigation bar of the clinic screens and sheets: the title in the middle and, on

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The shared clinic pieces side by side, for the screen tour and the component gallery: the

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A segmented picker: one capsule per title, the chosen one filled. `current` is the chosen

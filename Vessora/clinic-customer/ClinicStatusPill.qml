@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // A small capsule label: the text on a faint mauve capsule, or white on deep plum when

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // One row of a staff hub: a symbol on a mauve disc, the screen's title and a one-line count,

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The serif plum title of a gallery section.

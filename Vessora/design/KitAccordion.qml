@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // An expandable card section: a header with title, optional subtitle and a chevron; tapping it

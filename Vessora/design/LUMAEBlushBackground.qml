@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The brand background behind a screen: the blush-to-mauve gradient, a faint paper or silk

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // One day of the month grid: a 42-point disc filled and ringed by the day's flags (period,

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // A selectable capsule chip: an optional custom icon (or else a platform symbol), then the

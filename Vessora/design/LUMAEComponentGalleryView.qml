@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The design system's showcase: one scrolling page with every shared component on sample data,

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The circular picture of a cycle: a faint track, a copper arc growing clockwise from the top

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The compact plum "done" capsule: width fits the title. Each tap runs `action` with one

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // Fills a list or screen with nothing to show: illustration, serif title, message and, when

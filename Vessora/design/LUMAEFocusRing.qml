@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The keyboard focus ring of every control: an outline in the main accent just outside its

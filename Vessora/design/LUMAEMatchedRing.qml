@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The calendar's sliding selection ring: lay it over the grid (same parent coordinates) and

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The page gradient: the page colour over the top third, then blending towards mauve.

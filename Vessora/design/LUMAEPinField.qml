@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 
 // The masked field of a six-digit PIN (lock screen, onboarding, the settings PIN sheet). It

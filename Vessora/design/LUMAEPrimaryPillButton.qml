@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The full-width primary capsule. A tap counts and runs `action`, with one light impact

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A round icon button, selectable by its caller: the title under the circle (CaptionBelow) or

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // One metric: a symbol in a small disc, a large serif number and a caption; the emphasised

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The rose stats panel: rows of index, title and value over a large faint wordmark cut by the

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // Progress through a multi-step flow: a 6-point capsule track filled from the leading edge.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 
 // The one on/off switch of every screen, the same in both schemes: on is a track filled with

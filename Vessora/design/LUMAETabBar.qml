@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The floating bottom navigation: a translucent dock holding one round button per item. The

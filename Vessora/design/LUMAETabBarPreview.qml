@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The tab bar on a sample page, for the component gallery. selectedID follows taps on the bar.

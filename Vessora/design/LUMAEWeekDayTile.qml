@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // One tile of the Today screen's week strip: weekday and day number on a rounded tile, plum

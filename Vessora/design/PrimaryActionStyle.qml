@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The full-width plum capsule of primary form actions: a button with this look. Use it as a

@@ -1,6 +1,5 @@
 import QtQuick
 import Vessora.Design
-import Vessora.Core
 
 // A short disclaimer that the journal is no medical advice, for the layouts of the Today
 // screen, onboarding and the package screen. It wraps to as many lines as it needs.

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // The brand's wordmark, fitted into its frame in the brand plum, read out as the brand word.

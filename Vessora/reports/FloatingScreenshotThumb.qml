@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 import Vessora.Reports
 

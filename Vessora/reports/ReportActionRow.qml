@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // One action of the screenshot sheet: an icon disc, a title with a subtitle, and a chevron;

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // A sheet rising from the bottom edge over a dimmed backdrop, at half height (medium) or nearly

@@ -1,5 +1,4 @@
 import QtQuick
-import Vessora.Core
 import Vessora.Design
 
 // One report picture: the image scaled to fill and cropped, on a plain card colour that shows

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // The report toast: a capsule with a check mark (or, for a warning, a retry clock) and the

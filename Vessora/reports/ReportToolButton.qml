@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Vessora.Core
 import Vessora.Design
 
 // A small framed button of the report form's tool row: a symbol and a label in one tint.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A switch row: its label and a switch that always shows `stored`; a flip asks `toggled` with

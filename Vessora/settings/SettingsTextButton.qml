@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A plain text action of a settings card: plum, semibold, leading, at least 34 high.

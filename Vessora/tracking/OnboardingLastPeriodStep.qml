@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A secondary note in an onboarding section (footnote unless the page says otherwise).

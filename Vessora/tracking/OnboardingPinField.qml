@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Vessora.Core
 import Vessora.Design
 
 // A masked PIN field of the onboarding PIN step, drawn flat inside its section.

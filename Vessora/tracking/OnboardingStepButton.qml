@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Vessora.Core
 import Vessora.Design
 
 // The small square button of the steppers and the date row: one glyph on a mauve tint.
