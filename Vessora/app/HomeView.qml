@@ -147,19 +147,23 @@ Item {
         DebugRoleSwitcherSheet { store: root.store; clinic: root.clinic }
     }
 
-    // --- Customer shell -------------------------------------------------------------------------
+    // --- Customer shell: the tab's page under the dock; a tab change cross-fades to a new page --
     Item {
         id: customerShell
         objectName: "customerShell"
         anchors.fill: parent
         visible: !home.showsStaffShell
 
-        property Item current: null
+        readonly property Item current: tabPages.current
 
-        Item {
-            id: tabContent
+        LUMAETabHost {
+            id: tabPages
             objectName: "tabContent"
             anchors.fill: parent
+            // Any tab id beyond the table shows the settings tab.
+            pages: [todayTab, calendarTab, historyTab, settingsTab]
+            currentIndex: home.tab
+            active: !home.showsStaffShell
         }
 
         LUMAETabBar {
@@ -171,86 +175,6 @@ Item {
             onSelectedIDChanged: home.tab = selectedID
         }
         Binding { target: dock; property: "selectedID"; value: home.tab }
-
-        // Each tab change replaces the content: the new one fades in over the old one, which
-        // fades out and goes.
-        function tabComponent(tab) {
-            switch (tab) {
-            case 0: return todayTab
-            case 1: return calendarTab
-            case 2: return historyTab
-            default: return settingsTab
-            }
-        }
-        function show(animated) {
-            const old = current
-            const item = tabComponent(home.tab).createObject(tabContent)
-            if (item) {
-                item.anchors.fill = tabContent
-                item.opacity = animated ? 0 : 1
-            }
-            current = item
-            if (animated) {
-                fadeIn.target = item
-                fadeIn.restart()
-            }
-            if (old) {
-                if (animated) {
-                    fadeOut.stop()
-                    if (fadeOut.target)
-                        fadeOut.target.destroy()
-                    fadeOut.target = old
-                    fadeOut.restart()
-                } else {
-                    old.destroy()
-                }
-            }
-        }
-        function clear() {
-            fadeOut.stop()
-            if (fadeOut.target)
-                fadeOut.target.destroy()
-            fadeOut.target = null
-            if (current)
-                current.destroy()
-            current = null
-        }
-        NumberAnimation {
-            id: fadeIn
-            property: "opacity"
-            to: 1
-            duration: TrackingMetrics.tabFadeDuration(LUMAEMotion.reduceMotion)
-            easing.type: Easing.OutQuad
-        }
-        NumberAnimation {
-            id: fadeOut
-            property: "opacity"
-            to: 0
-            duration: TrackingMetrics.tabFadeDuration(LUMAEMotion.reduceMotion)
-            easing.type: Easing.OutQuad
-            onFinished: {
-                if (target)
-                    target.destroy()
-                target = null
-            }
-        }
-        Connections {
-            target: home
-            function onTabChanged() {
-                if (!home.showsStaffShell)
-                    customerShell.show(true)
-            }
-            function onShowsStaffShellChanged() {
-                if (home.showsStaffShell)
-                    customerShell.clear()
-                else
-                    customerShell.show(false)
-            }
-        }
-        Component.onCompleted: {
-            if (!home.showsStaffShell)
-                show(false)
-        }
     }
 
     // --- Staff shell: a new one each time a staff session takes over -----------------------------

@@ -6,8 +6,8 @@ import Vessora.ClinicStaff
 
 // The staff session's shell: four tabs (queue, customers, operations, support), each page the
 // root of its own navigation stack, under the floating tab bar. A tab change cross-fades to a
-// fresh page (a screen pushed in the old tab is gone); the shown tab's name comes out of
-// `screenNameReported` for the report coordinator.
+// fresh page in the design system's tab host (a screen pushed in the old tab is gone); the
+// shown tab's name comes out of `screenNameReported` for the report coordinator.
 Item {
     id: shell
     objectName: "staffShell"
@@ -55,36 +55,14 @@ Item {
         }
     }
 
-    // The shown tab's page, built afresh on every tab change.
-    Item {
+    // The shown tab's page, built afresh on every tab change with the shell's store and clinic.
+    LUMAETabHost {
         id: page
         objectName: "staffTabPage"
         anchors.fill: parent
-        property Item current: null
-
-        function show(tab) {
-            if (current)
-                current.destroy()
-            const component = [queuePage, customersPage, opsPage, shell.destinations.supportInbox][tab]
-            current = component ? component.createObject(page, { store: shell.store, clinic: shell.clinic }) : null
-            if (current)
-                current.anchors.fill = page
-            fade.restart()
-        }
-        NumberAnimation {
-            id: fade
-            target: page
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: Appearance.reduceMotion ? 80 : 200
-            easing.type: Easing.OutQuad
-        }
-        Connections {
-            target: shell.controller
-            function onSelectedTabChanged() { page.show(shell.controller.selectedTab) }
-        }
-        Component.onCompleted: show(shell.controller.selectedTab)
+        pages: [queuePage, customersPage, opsPage, shell.destinations.supportInbox]
+        pageProperties: ({ store: shell.store, clinic: shell.clinic })
+        currentIndex: shell.controller.selectedTab
     }
 
     LUMAETabBar {

@@ -24,6 +24,8 @@ class LUMAEMotion : public QObject {
     Q_PROPERTY(int ringDuration READ ringDuration NOTIFY reduceMotionChanged)
     Q_PROPERTY(QEasingCurve ringEasing READ ringEasing NOTIFY reduceMotionChanged)
     Q_PROPERTY(int ringFadeDuration READ ringFadeDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int tabFadeDuration READ tabFadeDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve tabFadeEasing READ tabFadeEasing NOTIFY reduceMotionChanged)
     Q_PROPERTY(QEasingCurve easeOut READ easeOut CONSTANT)
     Q_PROPERTY(QEasingCurve easeInOut READ easeInOut CONSTANT)
 public:
@@ -40,6 +42,8 @@ public:
     int ringDuration() const { return motion::ring(reduceMotion()).durationMs; }
     QEasingCurve ringEasing() const { return motion::ring(reduceMotion()).easing; }
     int ringFadeDuration() const { return motion::ringFade(reduceMotion()).durationMs; }
+    int tabFadeDuration() const { return motion::tabFade(reduceMotion()).durationMs; }
+    QEasingCurve tabFadeEasing() const { return motion::tabFade(reduceMotion()).easing; }
     QEasingCurve easeOut() const { return motion::easeOut(); }
     QEasingCurve easeInOut() const { return motion::easeInOut(); }
 

@@ -99,6 +99,7 @@ MotionCurve value(bool reduceMotion) { return reduceMotion ? easeOutFor(100) : s
 MotionCurve ring(bool reduceMotion) { return reduceMotion ? MotionCurve{0, easeOut()} : spring(0.44, 0.88); }
 MotionCurve ringFade(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.44, 0.88); }
 MotionCurve appear(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 340); }
+MotionCurve tabFade(bool reduceMotion) { return {reduceMotion ? 80 : 200, QEasingCurve(QEasingCurve::OutQuad)}; }
 
 double appearDelay(int index, bool reduceMotion)
 {

@@ -39,6 +39,9 @@ MotionCurve ring(bool reduceMotion);
 MotionCurve ringFade(bool reduceMotion);
 // Entrance: ease-out 0.34 s, or 0.1 s under reduce motion.
 MotionCurve appear(bool reduceMotion);
+// The cross-fade between the pages of a tab host: a quadratic ease-out of 0.2 s, or 0.08 s
+// under reduce motion.
+MotionCurve tabFade(bool reduceMotion);
 
 // Delay of a staggered entrance in seconds: index × 0.036 from index 1, at most 0.2; none for
 // index 0 or below and none under reduce motion.
