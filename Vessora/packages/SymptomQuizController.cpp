@@ -101,10 +101,7 @@ void SymptomQuizController::setNote(const QString &note)
 
 void SymptomQuizController::setShowPackagesSheet(bool show)
 {
-    if (show == m_showPackagesSheet)
-        return;
-    m_showPackagesSheet = show;
-    emit showPackagesSheetChanged();
+    assign(m_showPackagesSheet, show, &SymptomQuizController::showPackagesSheetChanged);
 }
 
 void SymptomQuizController::setStep(int step)
@@ -146,18 +143,12 @@ void SymptomQuizController::setActiveRecord(const std::optional<SymptomQuizRecor
 
 void SymptomQuizController::setSavedRecord(const std::optional<SymptomQuizRecord> &record)
 {
-    if (record == m_savedRecord)
-        return;
-    m_savedRecord = record;
-    emit bannerChanged();
+    assign(m_savedRecord, record, &SymptomQuizController::bannerChanged);
 }
 
 void SymptomQuizController::setScreenName(const QString &name)
 {
-    if (name == m_screenName)
-        return;
-    m_screenName = name;
-    emit screenNameChanged();
+    assign(m_screenName, name, &SymptomQuizController::screenNameChanged);
 }
 
 void SymptomQuizController::raiseHapticTick()

@@ -129,10 +129,7 @@ void DailyLogController::toggleFavorite(const QString &tag)
 
 void DailyLogController::setErrorText(const QString &text)
 {
-    if (text == m_errorText)
-        return;
-    m_errorText = text;
-    emit errorTextChanged();
+    assign(m_errorText, text, &DailyLogController::errorTextChanged);
 }
 
 bool DailyLogController::save()

@@ -129,10 +129,7 @@ void OnboardingController::setFocus(const QString &focus)
 
 void OnboardingController::setRemembers(bool v)
 {
-    if (v == m_remembers)
-        return;
-    m_remembers = v;
-    emit answersChanged();
+    assign(m_remembers, v, &OnboardingController::answersChanged);
 }
 
 void OnboardingController::setLastPeriod(const QDateTime &date)

@@ -90,10 +90,7 @@ void PeriodEditorController::applyChanges(core::Journal &journal, const core::Da
 
 void PeriodEditorController::setErrorText(const QString &text)
 {
-    if (text == m_errorText)
-        return;
-    m_errorText = text;
-    emit errorTextChanged();
+    assign(m_errorText, text, &PeriodEditorController::errorTextChanged);
 }
 
 bool PeriodEditorController::save()
