@@ -4,8 +4,8 @@
 //              the keychain), as a returning user's app would find it;
 //   --app      builds the app's long-lived objects as the app's entry does (platform, journal
 //              store opening that vault, report coordinator, update checker, root controller),
-//              loads the root QML and quits when the window has shown its first frame;
-//   --bare     a plain Qt Quick window of the same size, quitting at its first frame.
+//              loads the root QML and exits as the window shows its first frame;
+//   --bare     a plain Qt Quick window of the same size, exiting at its first frame.
 // The app's own entry builds the same objects; keep this composition in step with it.
 
 #include "../TenYearJournal.h"
@@ -26,18 +26,20 @@
 #include "reports/ReportShotImageProvider.h"
 
 #include <QElapsedTimer>
-#include <QtQml/qqmldebug.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlDebuggingEnabler>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QUrl>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <utility>
 #include <vector>
 
 using namespace vessora;
@@ -53,8 +55,11 @@ void phase(const char *name)
         std::fprintf(stderr, "%8.1f ms  %s\n", double(g_clock.nsecsElapsed()) / 1e6, name);
 }
 
-// Quits once the window has put its first frame on screen.
-void quitAtFirstFrame(QObject *root)
+// Ends the process as the window puts its first frame on screen: the render thread reports the
+// swap, and the process exits there without tearing the app down (tearing down is no part of
+// the start-up, and for the app's objects it takes a good part of a second). With the phases
+// shown, the main thread counts the window's items first.
+void exitAtFirstFrame(QObject *root)
 {
     auto *window = qobject_cast<QQuickWindow *>(root);
     if (!window) {
@@ -62,28 +67,49 @@ void quitAtFirstFrame(QObject *root)
         QCoreApplication::exit(2);
         return;
     }
-    QObject::connect(window, &QQuickWindow::frameSwapped, qApp, [window] {
-            static bool once = false;
-            if (std::exchange(once, true))
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            static std::atomic_bool once = false;
+            if (once.exchange(true))
                 return;
             phase("first frame");
-            if (qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES")) {
-                long long all = 0;
-                long long shown = 0;
-                std::vector<QQuickItem *> pending{window->contentItem()};
-                while (!pending.empty()) {
-                    QQuickItem *item = pending.back();
-                    pending.pop_back();
-                    ++all;
-                    shown += item->isVisible();
-                    const auto children = item->childItems();
-                    pending.insert(pending.end(), children.begin(), children.end());
-                }
-                std::fprintf(stderr, "%8lld items in the window, %lld of them visible\n", all, shown);
+            if (!qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES")) {
+                std::fflush(nullptr);
+                std::_Exit(0);
             }
-            QCoreApplication::quit();
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    long long all = 0;
+                    long long shown = 0;
+                    long long painted = 0;
+                    double paintedPixels = 0;
+                    std::vector<QQuickItem *> pending{window->contentItem()};
+                    while (!pending.empty()) {
+                        QQuickItem *item = pending.back();
+                        pending.pop_back();
+                        ++all;
+                        shown += item->isVisible();
+                        // Items painted with QPainter into an image of their own, then uploaded.
+                        if (item->isVisible() && qobject_cast<QQuickPaintedItem *>(item)) {
+                            ++painted;
+                            paintedPixels += item->width() * item->height();
+                            if (qEnvironmentVariableIsSet("VESSORA_PROBE_PAINTED"))
+                                std::fprintf(stderr, "         painted %s %.0fx%.0f\n", item->metaObject()->className(),
+                                             item->width(), item->height());
+                        }
+                        const auto children = item->childItems();
+                        pending.insert(pending.end(), children.begin(), children.end());
+                    }
+                    std::fprintf(stderr, "%8lld items in the window, %lld of them visible\n", all, shown);
+                    std::fprintf(stderr, "%8lld of them painted items, %.2f megapixels\n", painted, paintedPixels / 1e6);
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }
 
 int runPrepare()
@@ -150,7 +176,7 @@ int runApp()
     if (!window)
         return 1;
     phase("root items created");
-    quitAtFirstFrame(window.get());
+    exitAtFirstFrame(window.get());
     return QCoreApplication::exec();
 }
 
@@ -162,7 +188,7 @@ int runBare()
     if (engine.rootObjects().isEmpty())
         return 1;
     phase("window loaded");
-    quitAtFirstFrame(engine.rootObjects().constFirst());
+    exitAtFirstFrame(engine.rootObjects().constFirst());
     return QCoreApplication::exec();
 }
 
