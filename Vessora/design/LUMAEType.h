@@ -54,10 +54,13 @@ inline constexpr TextStyleSpec smallTitle{14, QFont::Medium, 0.14};
 inline constexpr TextStyleSpec rowTitle{16, QFont::Medium};
 // The title of a primary pill button.
 inline constexpr TextStyleSpec button{17, QFont::Medium};
-// Serif titles: a screen's title under its header, a section's title, a card's title.
+// Serif titles: a screen's title under its header, a hero card's title or Today's date, a
+// section's title, a card's title, and the small serif title of an alert or a compact card.
 inline constexpr TextStyleSpec screenTitle{26, QFont::Normal, -0.26, true};
+inline constexpr TextStyleSpec heroTitle{24, QFont::Normal, 0, true};
 inline constexpr TextStyleSpec sectionTitle{20, QFont::Normal, -0.2, true};
 inline constexpr TextStyleSpec cardTitle{19, QFont::Normal, 0, true};
+inline constexpr TextStyleSpec compactTitle{18, QFont::Normal, 0, true};
 } // namespace textstyle
 
 class LUMAEType : public QObject {
@@ -89,6 +92,8 @@ class LUMAEType : public QObject {
     Q_PROPERTY(QFont screenTitle READ screenTitle NOTIFY stylesChanged)
     Q_PROPERTY(QFont sectionTitle READ sectionTitle NOTIFY stylesChanged)
     Q_PROPERTY(QFont cardTitle READ cardTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont heroTitle READ heroTitle NOTIFY stylesChanged)
+    Q_PROPERTY(QFont compactTitle READ compactTitle NOTIFY stylesChanged)
 public:
     // Follows the app's Appearance instance (QML builds one per engine this way).
     explicit LUMAEType(QObject *parent = nullptr);
@@ -125,6 +130,8 @@ public:
     QFont screenTitle() const { return styleFont(textstyle::screenTitle, textScale()); }
     QFont sectionTitle() const { return styleFont(textstyle::sectionTitle, textScale()); }
     QFont cardTitle() const { return styleFont(textstyle::cardTitle, textScale()); }
+    QFont heroTitle() const { return styleFont(textstyle::heroTitle, textScale()); }
+    QFont compactTitle() const { return styleFont(textstyle::compactTitle, textScale()); }
 
     // The font in another weight (Font.Medium, Font.DemiBold, ...).
     Q_INVOKABLE QFont weighted(const QFont &font, int weight) const;

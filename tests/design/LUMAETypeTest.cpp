@@ -109,6 +109,8 @@ TEST(LUMAETypeTest, AppStylesDrawAsTheFixedFontsTheyReplaceAtScaleOneAndScaleBey
         {"screenTitle", &LUMAEType::screenTitle, 26, QFont::Normal, -0.26, true},
         {"sectionTitle", &LUMAEType::sectionTitle, 20, QFont::Normal, -0.2, true},
         {"cardTitle", &LUMAEType::cardTitle, 19, QFont::Normal, 0, true},
+        {"heroTitle", &LUMAEType::heroTitle, 24, QFont::Normal, 0, true},
+        {"compactTitle", &LUMAEType::compactTitle, 18, QFont::Normal, 0, true},
     };
     platform::Appearance appearance;
     LUMAEType type;
@@ -122,6 +124,12 @@ TEST(LUMAETypeTest, AppStylesDrawAsTheFixedFontsTheyReplaceAtScaleOneAndScaleBey
         EXPECT_EQ(atOne, old); // the same font request, so the same pixels
         EXPECT_EQ(atOne.pixelSize(), int(c.pixelSize));
         EXPECT_EQ(atOne.family(), c.serif ? LUMAEType::serifFamily() : LUMAEType::sansFamily());
+        // In another weight or in italics it still matches the fixed font it replaced.
+        const auto fixedIn = [&](int weight) {
+            return c.serif ? type.fixedSerif(c.pixelSize, weight, c.tracking) : type.fixed(c.pixelSize, weight, c.tracking);
+        };
+        EXPECT_EQ(type.weighted(atOne, QFont::Bold), fixedIn(QFont::Bold));
+        EXPECT_EQ(type.italic(atOne), type.italic(old));
 
         // The property QML binds reads the same font and notifies with the other styles.
         const QMetaProperty property = type.metaObject()->property(type.metaObject()->indexOfProperty(c.name));
