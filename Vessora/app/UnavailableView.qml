@@ -58,7 +58,7 @@ StackView {
                         wrapMode: Text.WordWrap
                         text: stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
                                                         : qsTrId("unavailable.title")
-                        font: LUMAEType.fixedSerif(24, Font.Bold)
+                        font: LUMAEType.weighted(LUMAEType.heroTitle, Font.Bold)
                         color: LUMAEPalette.plum
                         Accessible.role: Accessible.Heading
                         Accessible.name: text

@@ -53,7 +53,7 @@ Item {
     }
     component Heading: Text {
         Layout.fillWidth: true
-        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
+        font: LUMAEType.italic(LUMAEType.compactTitle)
         color: LUMAEPalette.plum
         Accessible.role: Accessible.Heading
         Accessible.name: text
@@ -155,7 +155,7 @@ Item {
                         objectName: "dailyLogDate"
                         Layout.fillWidth: true
                         text: sheet.dateText
-                        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
+                        font: LUMAEType.italic(LUMAEType.compactTitle)
                         color: LUMAEPalette.plum
                     }
                 }

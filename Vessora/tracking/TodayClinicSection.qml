@@ -297,7 +297,7 @@ Column {
                                 wrapMode: Text.WordWrap
                                 text: card.modelData.title
                                 color: LUMAEPalette.plum
-                                font: LUMAEType.fixedSerif(18, Font.Normal)
+                                font: LUMAEType.compactTitle
                             }
                             Text {
                                 width: parent.width

@@ -47,7 +47,7 @@ Item {
             textFormat: Text.StyledText
             text: root.controller.weekdayText + ", <i>" + root.controller.dayText + "</i>"
             color: LUMAEPalette.plum
-            font: LUMAEType.fixedSerif(24, Font.Normal)
+            font: LUMAEType.heroTitle
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: font.pixelSize * 0.8
             elide: Text.ElideRight
