@@ -25,7 +25,11 @@ ListView {
 
     // The page follows the controller; a swipe settles on its own page first and then hands it
     // to the controller (which refocuses).
-    Component.onCompleted: showControllerWeek()
+    Component.onCompleted: {
+        aheadBuffer = cacheBuffer
+        cacheBuffer = 0
+        showControllerWeek()
+    }
     onModelChanged: showControllerWeek()
     function showControllerWeek() {
         if (count === 0)
@@ -38,6 +42,15 @@ ListView {
         function onWeekOffsetChanged() { strip.currentIndex = strip.controller.weekOffset - strip.firstOffset }
     }
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
+
+    // The weeks beside the shown one are built ahead of a swipe once the window has shown its
+    // first frame; until then the strip builds only the week it shows.
+    property int aheadBuffer: 0
+    Connections {
+        target: strip.Window.window
+        enabled: strip.cacheBuffer !== strip.aheadBuffer
+        function onFrameSwapped() { strip.cacheBuffer = strip.aheadBuffer }
+    }
 
     Accessible.role: Accessible.PageTabList
     Accessible.name: Localization.text("today.week.prev_a11y", controller.localeName) + " / "
