@@ -41,7 +41,7 @@ Dialog {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: alert.title
-                font: LUMAEType.fixedSerif(18, Font.DemiBold)
+                font: LUMAEType.weighted(LUMAEType.compactTitle, Font.DemiBold)
                 color: LUMAEPalette.plum
             }
             Text {

@@ -301,7 +301,7 @@ Item {
                         text: qsTrId("today.of_your_cycle")
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.plum
-                        font: LUMAEType.italic(LUMAEType.fixedSerif(18))
+                        font: LUMAEType.italic(LUMAEType.compactTitle)
                     }
                 }
             }

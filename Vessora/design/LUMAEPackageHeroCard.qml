@@ -129,7 +129,7 @@ Item {
                 text: root.title
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.plum
-                font: LUMAEType.fixedSerif(24)
+                font: LUMAEType.heroTitle
             }
             Text {
                 Layout.fillWidth: true
