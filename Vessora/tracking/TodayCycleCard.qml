@@ -76,6 +76,7 @@ Column {
                     horizontalAlignment: Text.AlignHCenter
                     text: root.card.ofYourCycleText
                     color: LUMAEPalette.plum
+                    // A fixed size: the line sits inside the ring, which keeps its size; it shrinks to fit.
                     font: LUMAEType.italic(LUMAEType.fixedSerif(21, Font.Normal))
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: font.pixelSize * 0.78
