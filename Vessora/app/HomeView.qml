@@ -160,7 +160,7 @@ Item {
             id: tabPages
             objectName: "tabContent"
             anchors.fill: parent
-            // Any tab id beyond the table shows the settings tab.
+            // Any tab id outside the table shows the settings tab.
             pages: [todayTab, calendarTab, historyTab, settingsTab]
             currentIndex: home.tab
             active: !home.showsStaffShell
