@@ -33,6 +33,14 @@ Item {
         onSymptomQuizRequested: root.symptomQuizRequested()
     }
 
+    // What lies below the first screenful is built once the window has shown its first frame.
+    property bool firstFrameShown: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.firstFrameShown
+        function onFrameSwapped() { root.firstFrameShown = true }
+    }
+
     LUMAESelectionHaptic { trigger: today.weekPageHapticTick }
     LUMAESelectionHaptic { trigger: today.daySelectHapticTick }
 
@@ -169,18 +177,26 @@ Item {
                             }
                             LUMAEAppear { target: privacyLine; index: 4 }
                         }
-                        TodayClinicSection {
-                            id: clinicSection
+                        // Below the fold: built once the window has shown its first frame
+                        // (their entrances start out transparent, so that frame looks the same).
+                        Loader {
                             width: parent.width
-                            controller: today
-                            onPackagesRequested: root.servicePackagesRequested()
-                            LUMAEAppear { target: clinicSection; index: 5 }
+                            active: root.firstFrameShown
+                            sourceComponent: TodayClinicSection {
+                                id: clinicSection
+                                controller: today
+                                onPackagesRequested: root.servicePackagesRequested()
+                                LUMAEAppear { target: clinicSection; index: 5 }
+                            }
                         }
-                        WellnessNote {
-                            id: wellness
+                        Loader {
                             width: parent.width
-                            color: LUMAEPalette.ink
-                            LUMAEAppear { target: wellness; index: 6 }
+                            active: root.firstFrameShown
+                            sourceComponent: WellnessNote {
+                                id: wellness
+                                color: LUMAEPalette.ink
+                                LUMAEAppear { target: wellness; index: 6 }
+                            }
                         }
                     }
                 }
