@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
+import Vessora.Clinic
 import Vessora.Packages
 
 // The clinic's service packages: the brand header, the category chips, the popular package as
@@ -14,8 +15,8 @@ Item {
     objectName: "servicePackagesView"
 
     required property AppStore store
-    // Handed over by the home shell's screen slots with the store; the screen does not use it.
-    property QtObject clinic: null
+    // The home shell hands in its clinic with the store; the screen does not use it.
+    property ClinicServices clinic: null
     // In the quiz's sheet the bar carries Done instead of a way back.
     property bool showsDone: false
 

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
+import Vessora.Clinic
 import Vessora.Packages
 
 // The symptom quiz: six questions one at a time under a step counter and progress bar, Back
@@ -15,8 +16,8 @@ Item {
     objectName: "symptomQuizView"
 
     required property AppStore store
-    // Handed over by the home shell's screen slots with the store; the quiz does not use it.
-    property QtObject clinic: null
+    // The home shell hands in its clinic with the store; the quiz does not use it.
+    property ClinicServices clinic: null
 
     // The quiz's state; a test or the screen tour may hand in one prepared over the same store.
     property SymptomQuizController controller: ownController
