@@ -9,6 +9,7 @@
 #include "packages/SymptomQuizStore.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
+#include "support/JournalSamples.h"
 #include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 
@@ -23,8 +24,8 @@ class HomeFixture : public QObject {
 public:
     // options: language ("vi"), now (ISO local date-time; "2026-03-11T09:00"), session (a clinic
     // role raw value stored before the shell starts; none by default), failWrites (journal saves
-    // fail), clinicFile (the clinic store file's text found at start). Answers the store; its
-    // clinic facade comes from clinicOf.
+    // fail), clinicFile (the clinic store file's text found at start), sample (a JournalSamples
+    // name; "empty"). Answers the store; its clinic facade comes from clinicOf.
     Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -42,7 +43,9 @@ public:
         if (!clinicFile.isEmpty())
             device->fake.files.files.insert(device->fake.files.root() + QStringLiteral("/Vessora-ClinicMock/clinic-mock.json"),
                                             clinicFile.toUtf8());
-        device->open()->save([](vessora::core::Journal &journal) { journal.onboarded = true; });
+        const vessora::core::Journal sample =
+            vessora::testing::sampleJournal(options.value(QStringLiteral("sample")).toString());
+        device->open()->save([&sample](vessora::core::Journal &journal) { journal = sample; });
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         // The app builds the facade beside the store, before any home shell.
         device->clinic = std::make_unique<vessora::clinic::ClinicServices>(

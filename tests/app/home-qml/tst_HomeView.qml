@@ -50,32 +50,79 @@ Item {
             compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
         }
 
+        // The window sizes a desktop user gives the app: the phone-sized scene, the size it opens
+        // at, a small screen, maximised full HD, short and wide, tall and narrow.
+        readonly property var windowSizes: [[390, 844], [1024, 800], [800, 600], [1920, 1080], [1280, 640], [700, 1000]]
+        // One row per window size and case.
+        function rowsAtEverySize(cases) {
+            const rows = []
+            for (const size of windowSizes) {
+                for (const c of cases)
+                    rows.push(Object.assign({}, c, { tag: c.tag + " " + size[0] + "x" + size[1], width: size[0], height: size[1] }))
+            }
+            return rows
+        }
+        function cleanup() {
+            scene.width = 390
+            scene.height = 844
+        }
+
         // At the end of each tab's scroll, its last controls stand clear of the floating dock and
-        // the selected tab's name above it.
+        // the selected tab's name above it, whatever the window's size. The calendar's day card
+        // grows with the selected day's period mark, check-in and note.
         function test_nothingStaysUnderTheDockAtTheEndOfAScroll_data() {
-            return [
+            const dayCard = ["calendarEditDailyLog", "calendarEditPeriodDates"]
+            return rowsAtEverySize([
                 { tag: "today", id: 0, scroll: "todayScroll", items: ["quickLog", "clinicSignInEntry"] },
-                { tag: "calendar", id: 1, scroll: "calendarScroll", items: ["calendarEditDailyLog", "calendarEditPeriodDates"] },
-            ]
+                { tag: "calendar", id: 1, scroll: "calendarScroll", items: dayCard },
+                { tag: "calendar period and check-in", id: 1, scroll: "calendarScroll", items: dayCard,
+                  sample: "calendar", now: "2026-10-31T10:00", shows: ["calendarPeriodLogged", "calendarCheckinSummary"] },
+                { tag: "calendar note", id: 1, scroll: "calendarScroll", items: dayCard,
+                  sample: "calendar", now: "2026-11-10T10:00", shows: ["calendarCheckinNote"] },
+                // The booking screen pushed on Today's stack, with the day's slots.
+                { tag: "booking", id: 0, session: "customer", screen: CustomerClinicScreen.Booking, scroll: "clinicBookingScreen",
+                  items: ["bookingSlot-0", "bookingSlot-2", "bookingSlot-4", "bookingSlotDetail", "bookingSubmitButton"] },
+            ])
         }
         function test_nothingStaysUnderTheDockAtTheEndOfAScroll(data) {
-            const home = makeHome({ language: "vi" })
+            scene.width = data.width
+            scene.height = data.height
+            const options = { language: "vi" }
+            if (data.sample) {
+                options.sample = data.sample
+                options.now = data.now
+            }
+            if (data.session)
+                options.session = data.session
+            const home = makeHome(options)
+            compare(home.width, data.width)
+            compare(home.height, data.height)
             if (data.id !== 0) {
-                mouseClick(tab(home, data.id))
+                home.controller.tab = data.id
                 tryCompare(content(home), "opacity", 1)
             }
+            if (data.screen !== undefined)
+                verify(content(home).show(home.clinicScreen(data.screen)))
+            for (const name of data.shows || [])
+                tryVerify(() => findChild(content(home), name) && findChild(content(home), name).visible, 2000, name)
             const scroller = findChild(content(home), data.scroll)
             verify(scroller)
-            tryVerify(() => scroller.contentHeight > scroller.height)
-            scroller.contentY = scroller.contentHeight - scroller.height
+            tryVerify(() => scroller.contentHeight > 0)
             const bar = findChild(home, "lumaeFlushTabBar")
             // The tab's name floats about 30 points above the bar.
             const dockTop = bar.mapToItem(home, 0, 0).y - 32
             for (const name of data.items) {
+                // Parts of a page may be built after its first frame.
+                tryVerify(() => findChild(content(home), name), 2000, name)
                 const item = findChild(content(home), name)
-                verify(item, name)
-                const bottom = item.mapToItem(home, 0, item.height).y
-                verify(bottom <= dockTop, name + " ends at " + bottom + ", under the dock from " + dockTop)
+                // Measured once the entrances have settled, at the end of the scroll.
+                const bottom = () => {
+                    scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+                    return item.mapToItem(home, 0, item.height).y
+                }
+                for (let i = 0; i < 40 && bottom() > dockTop; ++i)
+                    wait(50)
+                verify(bottom() <= dockTop, name + " ends at " + bottom() + ", under the dock from " + dockTop)
             }
         }
 

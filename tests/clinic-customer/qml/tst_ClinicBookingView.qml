@@ -116,22 +116,91 @@ Item {
             compare(view.controller.dayKey, "2026-03-15", "today is the earliest day")
         }
 
-        // At the end of the scroll the last controls sit above the dock; after a booking made
-        // from down there the confirmation is scrolled into view.
-        function test_nothingUnderTheDockAndTheConfirmationComesIntoView() {
+        // The window sizes a desktop user gives the app: the phone-sized scene, the size it opens
+        // at, a small screen, maximised full HD, short and wide, tall and narrow.
+        readonly property var windowSizes: [[390, 844], [1024, 800], [800, 600], [1920, 1080], [1280, 640], [700, 1000]]
+        function cleanup() {
+            scene.width = 390
+            scene.height = 844
+        }
+        // The screen under the dock at the row's window size, or made at the size the app opens
+        // at and then resized to it.
+        function makeDocked(data) {
+            const first = data.resized ? [1024, 800] : data.size
+            scene.width = first[0]
+            scene.height = first[1]
             const docked = createTemporaryObject(dockedComponent, scene, fixture.makeDevice({ role: "customer" }))
+            verify(docked)
+            tryVerify(() => findChild(docked.view, "bookingSlot-4") && findChild(docked.view, "bookingSlot-0").selected)
+            scene.width = data.size[0]
+            scene.height = data.size[1]
+            compare(docked.width, data.size[0])
+            compare(docked.height, data.size[1])
+            return docked
+        }
+        // Where the dock begins: the tab's name floats about 30 points above the bar.
+        function dockTop(docked) { return docked.dock.mapToItem(docked, 0, 0).y - 32 }
+        // Scrolled to the end, the day's slots, the chosen slot's line, the notes and the submit
+        // button all end above the dock (measured once the entrances have settled).
+        function verifyClearOfTheDockAtTheEnd(docked, state) {
             const view = docked.view
-            tryVerify(() => findChild(view, "bookingSlot-0") && findChild(view, "bookingSlot-0").selected)
             const flick = view.flickable
-            flick.contentY = flick.contentHeight - flick.height
-            const submit = findChild(view, "bookingSubmitButton")
-            const dockTop = docked.dock.mapToItem(docked, 0, 0).y
-            verify(submit.mapToItem(docked, 0, 0).y + submit.height <= dockTop,
-                   "the submit button ends above the dock")
-            const lastSlot = findChild(view, "bookingSlot-4")
-            verify(lastSlot.mapToItem(docked, 0, 0).y + lastSlot.height <= dockTop)
+            const top = dockTop(docked)
+            const names = ["bookingSlotDetail", "bookingNotesField", "bookingSubmitButton"]
+            for (let i = 0; findChild(view, "bookingSlot-" + i); ++i)
+                names.push("bookingSlot-" + i)
+            for (const name of names) {
+                const item = findChild(view, name)
+                verify(item, name)
+                if (!item.visible)
+                    continue
+                const bottom = () => {
+                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                    return item.mapToItem(docked, 0, item.height).y
+                }
+                for (let i = 0; i < 40 && bottom() > top; ++i)
+                    wait(50)
+                verify(bottom() <= top, state + ": " + name + " ends at " + bottom() + ", under the dock from " + top)
+            }
+        }
 
-            mouseClick(submit)
+        // At every window size, at the end of the scroll the last controls sit above the dock:
+        // with the day's slots, after a slot is picked and once the confirmation shows.
+        function test_nothingUnderTheDockAtAnyWindowSize_data() {
+            const rows = []
+            for (const size of windowSizes) {
+                rows.push({ tag: size[0] + "x" + size[1], size: size })
+                if (size[0] !== 1024 || size[1] !== 800)
+                    rows.push({ tag: size[0] + "x" + size[1] + " resized from 1024x800", size: size, resized: true })
+            }
+            return rows
+        }
+        function test_nothingUnderTheDockAtAnyWindowSize(data) {
+            const docked = makeDocked(data)
+            const view = docked.view
+            verifyClearOfTheDockAtTheEnd(docked, "the day's slots")
+
+            view.controller.selectSlot("slot-2026-03-16-4")
+            compare(view.controller.selectedSlotID, "slot-2026-03-16-4")
+            tryVerify(() => findChild(view, "bookingSlotDetail").visible)
+            verifyClearOfTheDockAtTheEnd(docked, "a picked slot")
+
+            findChild(view, "bookingSubmitButton").clicked()
+            tryVerify(() => findChild(view, "bookingSuccessBanner").visible)
+            tryVerify(() => !view.controller.submitting)
+            verifyClearOfTheDockAtTheEnd(docked, "the confirmation")
+        }
+
+        // After a booking made from the end of the scroll the confirmation is scrolled into view.
+        function test_theConfirmationComesIntoView_data() {
+            return test_nothingUnderTheDockAtAnyWindowSize_data()
+        }
+        function test_theConfirmationComesIntoView(data) {
+            const docked = makeDocked(data)
+            const view = docked.view
+            const flick = view.flickable
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            mouseClick(findChild(view, "bookingSubmitButton"))
             const banner = findChild(view, "bookingSuccessBanner")
             tryVerify(() => banner.visible)
             tryVerify(() => {
