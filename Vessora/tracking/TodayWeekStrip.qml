@@ -80,27 +80,35 @@ ListView {
         width: strip.width
         height: strip.height
 
-        Row {
-            id: row
-            x: LUMAESpacing.xLarge
-            width: page.width - 2 * LUMAESpacing.xLarge
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: LUMAESpacing.xSmall
-            // Seven fixed tiles whose values follow the page (not rebuilt when they change).
-            Repeater {
-                model: 7
-                delegate: LUMAEWeekDayTile {
-                    required property int index
-                    readonly property var day: page.days[index]
-                    objectName: day.identifier
-                    width: (row.width - 6 * row.spacing) / 7
-                    weekday: day.weekday
-                    dayNumber: day.dayNumber
-                    isSelected: day.isSelected
-                    isDisabled: day.isDisabled
-                    hasPeriodDot: day.hasPeriodDot
-                    Accessible.name: day.spokenLabel
-                    onAction: strip.controller.selectWeekDay(day.date)
+        // Until the strip builds the weeks beside the shown one (after the first frame), a page
+        // the list lays out on its way to the shown week gets no tiles.
+        Loader {
+            anchors.fill: parent
+            active: strip.cacheBuffer > 0 || page.offset === strip.controller.weekOffset
+            sourceComponent: Item {
+                Row {
+                    id: row
+                    x: LUMAESpacing.xLarge
+                    width: page.width - 2 * LUMAESpacing.xLarge
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: LUMAESpacing.xSmall
+                    // Seven fixed tiles whose values follow the page (not rebuilt when they change).
+                    Repeater {
+                        model: 7
+                        delegate: LUMAEWeekDayTile {
+                            required property int index
+                            readonly property var day: page.days[index]
+                            objectName: day.identifier
+                            width: (row.width - 6 * row.spacing) / 7
+                            weekday: day.weekday
+                            dayNumber: day.dayNumber
+                            isSelected: day.isSelected
+                            isDisabled: day.isDisabled
+                            hasPeriodDot: day.hasPeriodDot
+                            Accessible.name: day.spokenLabel
+                            onAction: strip.controller.selectWeekDay(day.date)
+                        }
+                    }
                 }
             }
         }
