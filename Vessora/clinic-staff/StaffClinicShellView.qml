@@ -2,20 +2,21 @@ import QtQuick
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // The staff session's shell: four tabs (queue, customers, operations, support), each page the
 // root of its own navigation stack, under the floating tab bar. A tab change cross-fades to a
 // fresh page in the design system's tab host (a screen pushed in the old tab is gone); the
-// shown tab's name comes out of `screenNameReported` for the report coordinator.
+// shown tab's name comes out of `screenNameReported` for the report coordinator. The pages ask
+// for the screens they open by `screenRequested`; the shell builds them with its store and
+// clinic and the page pushes them on its stack.
 Item {
     id: shell
     objectName: "staffShell"
 
     required property AppStore store
     required property ClinicServices clinic
-    // The screens the pages open; slots may be replaced by the composing layer.
-    property StaffDestinations destinations: StaffDestinations {}
     property StaffShellController controller: StaffShellController {
         language: shell.store.language
     }
@@ -31,37 +32,100 @@ Item {
     }
     Component.onCompleted: controller.appear()
 
+    // --- Tab pages, built with nothing but what they bind here.
     Component {
         id: queuePage
         StaffQueueHomeView {
-            anchors.fill: parent
-            destinations: shell.destinations
+            id: queueView
+            store: shell.store
+            clinic: shell.clinic
+            onScreenRequested: screen => queueView.push(shell.staffScreen(screen))
         }
     }
     Component {
         id: customersPage
         StaffHubView {
-            anchors.fill: parent
+            id: customersView
+            store: shell.store
+            clinic: shell.clinic
             hub: "customers"
-            destinations: shell.destinations
+            onScreenRequested: screen => customersView.push(shell.staffScreen(screen))
         }
     }
     Component {
         id: opsPage
         StaffHubView {
-            anchors.fill: parent
+            id: opsView
+            store: shell.store
+            clinic: shell.clinic
             hub: "ops"
-            destinations: shell.destinations
+            onScreenRequested: screen => opsView.push(shell.staffScreen(screen))
         }
     }
+    // The support tab: the staff chat inbox, which brings its own navigation stack.
+    Component {
+        id: supportPage
+        ClinicChatInboxView { store: shell.store; clinic: shell.clinic }
+    }
 
-    // The shown tab's page, built afresh on every tab change with the shell's store and clinic.
+    // --- Screens the pages push on their stacks.
+    function staffScreen(screen: int): Component {
+        switch (screen) {
+        case StaffScreen.Appointments: return appointmentsScreen
+        case StaffScreen.ExamCalendar: return examCalendarScreen
+        case StaffScreen.CustomerStatus: return customerStatusScreen
+        case StaffScreen.PreRegistration: return preRegistrationScreen
+        case StaffScreen.VisitHistory: return visitHistoryScreen
+        case StaffScreen.DailyStatus: return dailyStatusScreen
+        case StaffScreen.Orders: return ordersScreen
+        case StaffScreen.Care: return careScreen
+        case StaffScreen.Reminders: return remindersScreen
+        default: return null
+        }
+    }
+    Component {
+        id: appointmentsScreen
+        ClinicAppointmentsView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: examCalendarScreen
+        ClinicExamCalendarView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: customerStatusScreen
+        CustomerStatusCRMView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: preRegistrationScreen
+        ClinicPreRegistrationView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: visitHistoryScreen
+        ClinicVisitHistoryView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: dailyStatusScreen
+        ClinicDailyStatusView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: ordersScreen
+        OrderStatusView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: careScreen
+        PrePostCareView { store: shell.store; clinic: shell.clinic }
+    }
+    Component {
+        id: remindersScreen
+        ClinicRemindersView { store: shell.store; clinic: shell.clinic }
+    }
+
+    // The shown tab's page, built afresh on every tab change.
     LUMAETabHost {
         id: page
         objectName: "staffTabPage"
         anchors.fill: parent
-        pages: [queuePage, customersPage, opsPage, shell.destinations.supportInbox]
-        pageProperties: ({ store: shell.store, clinic: shell.clinic })
+        pages: [queuePage, customersPage, opsPage, supportPage]
         currentIndex: shell.controller.selectedTab
     }
 

@@ -10,7 +10,7 @@ struct HubRow {
     const char *symbol;
     const char *titleKey;
     const char *subtitleKey;
-    const char *destination;
+    StaffScreen::Screen screen;
     const char *identifier;
     std::function<int(const ClinicServices &)> count;
 };
@@ -19,13 +19,17 @@ const QList<HubRow> &customersRows()
 {
     static const QList<HubRow> rows = {
         {"person.text.rectangle", QT_TRID_NOOP("clinic.crm.nav_title"), QT_TRID_NOOP("clinic.crm.hub_subtitle"),
-         "customerStatus", "staffOpenCustomerStatus", [](const ClinicServices &c) { return int(c.customers().size()); }},
+         StaffScreen::CustomerStatus, "staffOpenCustomerStatus",
+         [](const ClinicServices &c) { return int(c.customers().size()); }},
         {"doc.badge.plus", QT_TRID_NOOP("clinic.prereg.nav_title"), QT_TRID_NOOP("clinic.prereg.hub_subtitle"),
-         "preRegistration", "staffOpenPreReg", [](const ClinicServices &c) { return int(c.preRegistrations().size()); }},
+         StaffScreen::PreRegistration, "staffOpenPreReg",
+         [](const ClinicServices &c) { return int(c.preRegistrations().size()); }},
         {"text.book.closed", QT_TRID_NOOP("clinic.history.nav_title"), QT_TRID_NOOP("clinic.history.hub_subtitle"),
-         "visitHistory", "staffOpenVisitHistory", [](const ClinicServices &c) { return int(c.visitHistory().size()); }},
+         StaffScreen::VisitHistory, "staffOpenVisitHistory",
+         [](const ClinicServices &c) { return int(c.visitHistory().size()); }},
         {"heart.text.clipboard", QT_TRID_NOOP("clinic.daily.nav_title"), QT_TRID_NOOP("clinic.daily.hub_subtitle"),
-         "dailyStatus", "staffOpenDailyReview", [](const ClinicServices &c) { return int(c.dailyCheckIns().size()); }},
+         StaffScreen::DailyStatus, "staffOpenDailyReview",
+         [](const ClinicServices &c) { return int(c.dailyCheckIns().size()); }},
     };
     return rows;
 }
@@ -34,11 +38,11 @@ const QList<HubRow> &opsRows()
 {
     static const QList<HubRow> rows = {
         {"bag.badge.checkmark", QT_TRID_NOOP("clinic.order.nav_title"), QT_TRID_NOOP("clinic.order.hub_subtitle"),
-         "orders", "staffOpenOrders", [](const ClinicServices &c) { return int(c.orders().size()); }},
-        {"hands.and.sparkles", QT_TRID_NOOP("clinic.care.nav_title"), QT_TRID_NOOP("clinic.care.hub_subtitle"), "care",
-         "staffOpenCare", [](const ClinicServices &c) { return int(c.carePlans().size()); }},
+         StaffScreen::Orders, "staffOpenOrders", [](const ClinicServices &c) { return int(c.orders().size()); }},
+        {"hands.and.sparkles", QT_TRID_NOOP("clinic.care.nav_title"), QT_TRID_NOOP("clinic.care.hub_subtitle"),
+         StaffScreen::Care, "staffOpenCare", [](const ClinicServices &c) { return int(c.carePlans().size()); }},
         {"bell.badge.waveform", QT_TRID_NOOP("clinic.reminder.nav_title"), QT_TRID_NOOP("clinic.reminder.hub_subtitle"),
-         "reminders", "staffOpenReminders",
+         StaffScreen::Reminders, "staffOpenReminders",
          [](const ClinicServices &c) {
              int open = 0;
              for (const ClinicReminder &r : c.reminders())
@@ -55,7 +59,7 @@ const QList<HubRow> &opsRows()
 StaffHubController::StaffHubController(QObject *parent)
     : ClinicScreenController(parent)
     , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("symbol"), QStringLiteral("title"),
-              QStringLiteral("subtitle"), QStringLiteral("destination")},
+              QStringLiteral("subtitle"), QStringLiteral("screen")},
              this)
 {
     refresh();
@@ -106,7 +110,7 @@ void StaffHubController::refresh()
                      {QStringLiteral("symbol"), QLatin1String(row.symbol)},
                      {QStringLiteral("title"), core::localized(QLatin1String(row.titleKey), language())},
                      {QStringLiteral("subtitle"), core::localizedCount(QLatin1String(row.subtitleKey), language(), count)},
-                     {QStringLiteral("destination"), QLatin1String(row.destination)}});
+                     {QStringLiteral("screen"), int(row.screen)}});
     }
     m_rows.setRows(std::move(rows));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // A staff hub (customers or operations): its title, the current role, and one row per staff
-// screen saying how many records it holds. Rows carry the destination's name; the view maps it
-// to the screen it pushes.
+// screen saying how many records it holds. Rows carry the screen as a StaffScreen value; the
+// staff shell builds the screen and the page pushes it.
 
 #include "clinic-customer/ClinicScreenController.h"
 #include "core/RowListModel.h"
@@ -10,6 +10,25 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::clinic_staff {
+
+// The screens the staff pages push on their tab's stack (the queue's two entries, the hubs'
+// rows). A page asks the staff shell for one of these by its `screenRequested` signal.
+namespace StaffScreen {
+Q_NAMESPACE
+QML_ELEMENT
+enum Screen {
+    Appointments,
+    ExamCalendar,
+    CustomerStatus,
+    PreRegistration,
+    VisitHistory,
+    DailyStatus,
+    Orders,
+    Care,
+    Reminders,
+};
+Q_ENUM_NS(Screen)
+} // namespace StaffScreen
 
 class StaffHubController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT

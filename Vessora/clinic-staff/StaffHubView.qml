@@ -7,13 +7,12 @@ import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // A staff hub (the customers or the operations tab): the hub title with the current role, then
-// one row per staff screen with its count; a row pushes its screen on the tab's stack.
+// one row per staff screen with its count; a row asks for its screen by `screenRequested`.
 StaffTabPage {
     id: view
     required property AppStore store
     required property ClinicServices clinic
     property string hub: "customers"
-    property StaffDestinations destinations: StaffDestinations {}
     property StaffHubController controller: StaffHubController {
         clinic: view.clinic
         language: view.store.language
@@ -21,7 +20,6 @@ StaffTabPage {
     }
 
     identifier: controller.identifier
-    pushProperties: ({ store: view.store, clinic: view.clinic })
 
     RowLayout {
         Layout.fillWidth: true
@@ -48,12 +46,12 @@ StaffTabPage {
             model: view.controller.rows
             delegate: StaffHubRow {
                 required property string identifier
-                required property string destination
+                required property int screen
                 required symbol
                 required title
                 required subtitle
                 objectName: identifier
-                onClicked: view.push(view.destinations.component(destination))
+                onClicked: view.screenRequested(screen)
             }
         }
     }

@@ -14,7 +14,6 @@ StaffTabPage {
     id: view
     required property AppStore store
     required property ClinicServices clinic
-    property StaffDestinations destinations: StaffDestinations {}
     property StaffQueueController controller: StaffQueueController {
         clinic: view.clinic
         language: view.store.language
@@ -23,7 +22,6 @@ StaffTabPage {
     identifier: "staffHomeScreen"
     topPadding: LUMAESpacing.small
     maximumWidth: 680
-    pushProperties: ({ store: view.store, clinic: view.clinic })
 
     component CardTitle: Text {
         Layout.fillWidth: true
@@ -228,13 +226,13 @@ StaffTabPage {
             objectName: "staffOpenAppointments"
             symbol: "clock.badge.checkmark"
             label: qsTrId("clinic.entry.appointments")
-            onClicked: view.push(view.destinations.appointments)
+            onClicked: view.screenRequested(StaffScreen.Appointments)
         }
         EntryButton {
             objectName: "staffOpenExamCalendar"
             symbol: "calendar.day.timeline.left"
             label: qsTrId("clinic.entry.exam_calendar")
-            onClicked: view.push(view.destinations.examCalendar)
+            onClicked: view.screenRequested(StaffScreen.ExamCalendar)
         }
     }
 

@@ -6,20 +6,22 @@ import Vessora.Design
 // The frame of the staff shell's queue and hub pages: the root of the tab's own navigation
 // stack (no title bar), the blush background with the lily, and a scrolling column with the
 // page's sections 14 apart. `maximumWidth` caps the padded column (the queue home: 680).
-// `push(component)` opens a screen on the tab's stack with the page's store and clinic.
+// The page asks for a screen by `screenRequested`; the staff shell builds it and opens it on
+// the tab's stack with `push`.
 Item {
     id: page
     property string identifier
     property real topPadding: LUMAESpacing.smallMedium
     property real maximumWidth: -1
-    // Given to every screen the page pushes.
-    property var pushProperties: ({})
     property alias flickable: scroll
     default property alias content: column.data
 
-    function push(component) {
-        if (component)
-            stack.push(component, page.pushProperties)
+    // A StaffScreen value.
+    signal screenRequested(int screen)
+
+    function push(screen: Component) {
+        if (screen)
+            stack.push(screen)
     }
 
     StackView {

@@ -38,6 +38,15 @@ ChatThread thread(int unread)
     return t;
 }
 
+// The screens a hub's rows open, in order.
+QList<int> screens(const vessora::core::RowListModel &rows)
+{
+    QList<int> out;
+    for (const QVariantMap &row : rows.rows())
+        out.append(row.value(QStringLiteral("screen")).toInt());
+    return out;
+}
+
 } // namespace
 
 TEST(StaffCounters, CountOnlyWhatEachTileNames)
@@ -141,17 +150,19 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     hub.setClinic(harness.services.get());
     EXPECT_EQ(column(*hub.rows(), "identifier"),
               QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));
+    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::CustomerStatus, StaffScreen::PreRegistration,
+                                                StaffScreen::VisitHistory, StaffScreen::DailyStatus}));
     EXPECT_EQ(hub.rows()->row(0).value("subtitle").toString(),
               vessora::core::localizedCount("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en, 3))
         << "the sample store's three customers";
     hub.setHub("ops");
     EXPECT_EQ(hub.identifier(), "staffOpsHubScreen");
-    EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
+    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::Orders, StaffScreen::Care, StaffScreen::Reminders}));
     EXPECT_EQ(hub.rows()->row(2).value("subtitle").toString(),
               vessora::core::localizedCount("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, 3))
         << "the sample store's three open reminders";
 
     // Reception sees the same rows as the manager.
     harness.become(ClinicRole::staffReception);
-    EXPECT_EQ(column(*hub.rows(), "destination"), QStringList({"orders", "care", "reminders"}));
+    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::Orders, StaffScreen::Care, StaffScreen::Reminders}));
 }

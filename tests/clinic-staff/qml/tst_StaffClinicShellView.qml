@@ -67,6 +67,28 @@ Item {
             tryVerify(() => findChild(s.shell, "clinicPreRegScreen") === null)
         }
 
+        // Each hub row opens its own screen, built by the shell, on the tab's stack.
+        function test_hubRowsOpenTheirScreens_data() {
+            return [
+                { tag: "customerStatus", tab: 1, row: "staffOpenCustomerStatus", screen: "staffCustomerStatusScreen" },
+                { tag: "preRegistration", tab: 1, row: "staffOpenPreReg", screen: "clinicPreRegScreen" },
+                { tag: "visitHistory", tab: 1, row: "staffOpenVisitHistory", screen: "clinicHistoryScreen" },
+                { tag: "dailyStatus", tab: 1, row: "staffOpenDailyReview", screen: "clinicDailyStatusScreen" },
+                { tag: "orders", tab: 2, row: "staffOpenOrders", screen: "clinicOrdersScreen" },
+                { tag: "care", tab: 2, row: "staffOpenCare", screen: "clinicCareScreen" },
+                { tag: "reminders", tab: 2, row: "staffOpenReminders", screen: "clinicRemindersScreen" },
+            ]
+        }
+        function test_hubRowsOpenTheirScreens(data) {
+            const s = makeShell()
+            selectTab(s.shell, data.tab)
+            tryVerify(() => findChild(s.shell, data.row) !== null)
+            tapItem(s.shell, data.row)
+            tryVerify(() => findChild(s.shell, data.screen) !== null)
+            const screen = findChild(s.shell, data.screen)
+            verify(screen.visible)
+        }
+
         function test_queueShowsCountersAndAtMostFourRows() {
             const s = makeShell()
             const home = findChild(s.shell, "staffTabPage").current
