@@ -74,13 +74,20 @@ void exitAtFirstFrame(QObject *root)
             if (once.exchange(true))
                 return;
             phase("first frame");
-            if (!qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES")) {
+            // Under the QML profiler the process quits through the event loop, so the profile
+            // reaches the profiler whole.
+            const bool profiled = qEnvironmentVariableIsSet("VESSORA_PROBE_QML_PROFILE");
+            if (!qEnvironmentVariableIsSet("VESSORA_PROBE_PHASES") && !profiled) {
                 std::fflush(nullptr);
                 std::_Exit(0);
             }
             QMetaObject::invokeMethod(
                 window,
-                [window] {
+                [window, profiled] {
+                    if (profiled) {
+                        QCoreApplication::quit();
+                        return;
+                    }
                     long long all = 0;
                     long long shown = 0;
                     long long painted = 0;
