@@ -15,6 +15,10 @@ Item {
         id: homeComponent
         HomeView { anchors.fill: parent }
     }
+    Component {
+        id: stripComponent
+        TodayWeekStrip {}
+    }
 
     TestCase {
         name: "TodayView"
@@ -235,6 +239,34 @@ Item {
             mouseClick(pill)
             verify(today.store.showLog)
             compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-09")
+        }
+
+        // The screen is built before it has a size. A strip without a width builds no week (its
+        // pages, as wide as the strip, would all fit and the list would build all 65 weeks'
+        // tiles); with a width it builds the shown week and, at most, the weeks either side.
+        function test_aStripBuildsNoWeekUntilItHasAWidth() {
+            const today = makeToday({})
+            const strip = createTemporaryObject(stripComponent, scene, { controller: today.controller })
+            verify(strip)
+            compare(strip.count, 0)
+            compare(strip.contentItem.children.length, 0)
+            strip.width = scene.width
+            compare(strip.count, 65)
+            compare(strip.currentIndex, 52)
+            verify(findChild(strip, "todayWeekDay-2026-03-11"))
+            waitForRendering(strip)
+            let tiles = 0
+            for (let i = 0; i < strip.contentItem.children.length; ++i) {
+                const page = strip.contentItem.children[i]
+                for (const day of page.days || []) {
+                    if (findChild(page, day.identifier))
+                        ++tiles
+                }
+            }
+            verify(tiles >= 7 && tiles <= 21, tiles + " tiles")
+            // Gone before the screen whose controller it shows.
+            strip.destroy()
+            wait(0)
         }
 
         function test_anEmptyJournalGreets() {
