@@ -86,11 +86,22 @@ Control {
             }
         }
 
-        // The update banner, moving in from the top edge with a fade.
+        // The update banner, moving in from the top edge with a fade. The banner is built the
+        // first time it shows and kept from then on (it leaves with the same motion); the layer
+        // moves in once the banner is there, so it starts from above the banner's full height.
         Item {
             id: bannerLayer
             objectName: "updateBannerLayer"
-            readonly property bool shown: root.controller.showUpdateBanner
+            readonly property bool shown: root.controller.showUpdateBanner && banner.status === Loader.Ready
+            property bool kept: false
+            Component.onCompleted: kept = root.controller.showUpdateBanner
+            Connections {
+                target: root.controller
+                function onShowUpdateBannerChanged() {
+                    if (root.controller.showUpdateBanner)
+                        bannerLayer.kept = true
+                }
+            }
 
             x: 16
             width: parent.width - 32
@@ -101,15 +112,18 @@ Control {
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
             Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
 
-            UpdateAvailableBanner {
+            Loader {
                 id: banner
                 width: parent.width
-                // Kept by the controller while the banner leaves, so its texts do not vanish mid-way.
-                release: root.controller.bannerRelease
-                currentDisplayVersion: root.controller.currentDisplayVersion
-                language: root.store.language
-                onInstallRequested: root.controller.installUpdate()
-                onDismissRequested: root.controller.dismissUpdateBanner()
+                active: root.controller.showUpdateBanner || bannerLayer.kept
+                sourceComponent: UpdateAvailableBanner {
+                    // Kept by the controller while the banner leaves, so its texts do not vanish mid-way.
+                    release: root.controller.bannerRelease
+                    currentDisplayVersion: root.controller.currentDisplayVersion
+                    language: root.store.language
+                    onInstallRequested: root.controller.installUpdate()
+                    onDismissRequested: root.controller.dismissUpdateBanner()
+                }
             }
         }
 

@@ -45,18 +45,32 @@ Item {
         z: 1
     }
 
+    // The action sheet is built the first time it opens and kept from then on (it slides out
+    // whole); the frame rises once its content is there, so it rises at its full height.
+    property bool actionSheetKept: false
+    Component.onCompleted: actionSheetKept = reports.showActionSheet
+    Connections {
+        target: host.reports
+        function onShowActionSheetChanged() {
+            if (host.reports.showActionSheet)
+                host.actionSheetKept = true
+        }
+    }
     ReportSheetFrame {
         id: actionSheetFrame
         objectName: "actionSheetFrame"
-        shown: host.reports.showActionSheet
+        shown: host.reports.showActionSheet && actionSheet.status === Loader.Ready
         contentHeight: actionSheet.implicitHeight
         z: 4
         onDismissRequested: host.reports.actionSheetDismissed()
-        ScreenshotActionSheet {
+        Loader {
             id: actionSheet
             anchors.fill: parent
-            store: host.store
-            reports: host.reports
+            active: host.reports.showActionSheet || host.actionSheetKept
+            sourceComponent: ScreenshotActionSheet {
+                store: host.store
+                reports: host.reports
+            }
         }
     }
 
