@@ -279,9 +279,7 @@ protected:
     {
         if (!take('{'))
             return false;
-        if (take('}'))
-            return true;
-        while (true) {
+        return members('}', [&] {
             if (!take('"'))
                 return false;
             const char *start = m_p;
@@ -303,12 +301,8 @@ protected:
             if (!take(':'))
                 return false;
             skipSpace();
-            if (!member(name))
-                return false;
-            if (take(','))
-                continue;
-            return take('}');
-        }
+            return member(name);
+        });
     }
 
     // Reads an array whose '[' is next, calling `item()` before each member.
@@ -317,16 +311,10 @@ protected:
     {
         if (!take('['))
             return false;
-        if (take(']'))
-            return true;
-        while (true) {
+        return members(']', [&] {
             skipSpace();
-            if (!item())
-                return false;
-            if (take(','))
-                continue;
-            return take(']');
-        }
+            return item();
+        });
     }
 
     // Values
@@ -594,6 +582,20 @@ protected:
         }
         }
     }
+    // After an opening bracket: reads `each` member, separated by commas, up to `close`.
+    template<typename Each>
+    bool members(char close, Each &&each)
+    {
+        if (take(close))
+            return true;
+        while (true) {
+            if (!each())
+                return false;
+            if (!take(','))
+                return take(close);
+        }
+    }
+
     const char *m_p;
     const char *m_end;
     std::u16string m_units; // decoding room, reused
