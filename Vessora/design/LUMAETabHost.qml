@@ -16,9 +16,6 @@ Item {
 
     // One Component per tab id.
     property list<Component> pages
-    // The initial properties every page is built with (as they are when it is built), for pages
-    // that take what they show as required properties.
-    property var pageProperties: ({})
     property int currentIndex: 0
     property bool active: true
     // The page shown now (null while inactive).
@@ -38,7 +35,7 @@ Item {
     function show(animated: bool) {
         const old = pageState.current
         const component = host.componentFor(host.currentIndex)
-        const item = component ? component.createObject(host, host.pageProperties) : null
+        const item = component ? component.createObject(host) : null
         if (item) {
             item.anchors.fill = host
             item.opacity = animated ? 0 : 1

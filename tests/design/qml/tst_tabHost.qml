@@ -12,15 +12,15 @@ Item {
 
     Component {
         id: pageA
-        Rectangle { objectName: "pageA"; property string given: "" }
+        Rectangle { objectName: "pageA" }
     }
     Component {
         id: pageB
-        Rectangle { objectName: "pageB"; property string given: "" }
+        Rectangle { objectName: "pageB" }
     }
     Component {
         id: pageLast
-        Rectangle { objectName: "pageLast"; property string given: "" }
+        Rectangle { objectName: "pageLast" }
     }
     Component {
         id: hostComponent
@@ -43,11 +43,10 @@ Item {
             return out.sort()
         }
 
-        function test_theFirstPageShowsAtOnceWithThePageProperties() {
-            const host = createTemporaryObject(hostComponent, scene, { pageProperties: { given: "store" } })
+        function test_theFirstPageShowsAtOnce() {
+            const host = createTemporaryObject(hostComponent, scene)
             compare(names(host), ["pageA"])
             compare(host.current.opacity, 1)
-            compare(host.current.given, "store")
             compare(host.current.width, host.width)
         }
 
