@@ -94,10 +94,7 @@ void ScreenshotFlow::addCapturedScreenshot(const QByteArray &jpeg, const QDateTi
     if (m_showActionSheet)
         return;
     setShowFloatingThumbnail(true);
-    if (appFocused())
-        restartThumbnailAutoHide();
-    else
-        cancelThumbnailAutoHide();
+    timeThumbnailWhileFocused();
 }
 
 bool ScreenshotFlow::appFocused() const
@@ -109,8 +106,12 @@ void ScreenshotFlow::appFocusChanged()
 {
     // A desktop screenshot tool's window takes the focus around the shot, often for longer than
     // the thumbnail's 8 s: the thumbnail waits for the user to come back and then gets its 8 s.
-    if (!m_showFloatingThumbnail)
-        return;
+    if (m_showFloatingThumbnail)
+        timeThumbnailWhileFocused();
+}
+
+void ScreenshotFlow::timeThumbnailWhileFocused()
+{
     if (appFocused())
         restartThumbnailAutoHide();
     else

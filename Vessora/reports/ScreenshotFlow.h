@@ -73,6 +73,8 @@ private:
     // False while another program has the focus; the thumbnail's time runs only while this is true.
     bool appFocused() const;
     void appFocusChanged();
+    // The shown thumbnail's 8 s start afresh while the app has the focus, and wait while not.
+    void timeThumbnailWhileFocused();
 
     platform::Platform m_platform;
     ReportFormState &m_form;
