@@ -33,7 +33,8 @@ Item {
         onSymptomQuizRequested: root.symptomQuizRequested()
     }
 
-    // What lies below the first screenful is built once the window has shown its first frame.
+    // What lies below the first screenful, and the weeks beside the shown one, are built once the
+    // window has shown its first frame.
     property bool firstFrameShown: false
     Connections {
         target: root.Window.window
@@ -133,6 +134,7 @@ Item {
                         id: weekStrip
                         width: parent.width
                         controller: today
+                        buildAhead: root.firstFrameShown
                         LUMAEAppear { target: weekStrip; index: 1 }
                     }
 

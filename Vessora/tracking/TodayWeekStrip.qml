@@ -27,7 +27,7 @@ ListView {
     // to the controller (which refocuses).
     Component.onCompleted: {
         aheadBuffer = cacheBuffer
-        cacheBuffer = 0
+        cacheBuffer = buildAhead ? aheadBuffer : 0
         showControllerWeek()
     }
     onModelChanged: showControllerWeek()
@@ -43,14 +43,12 @@ ListView {
     }
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
 
-    // The weeks beside the shown one are built ahead of a swipe once the window has shown its
-    // first frame; until then the strip builds only the week it shows.
+    // The weeks beside the shown one are built ahead of a swipe only while this is true (the
+    // Today screen sets it once the window has shown its first frame); until then the strip
+    // builds only the week it shows.
+    property bool buildAhead: false
     property int aheadBuffer: 0
-    Connections {
-        target: strip.Window.window
-        enabled: strip.cacheBuffer !== strip.aheadBuffer
-        function onFrameSwapped() { strip.cacheBuffer = strip.aheadBuffer }
-    }
+    onBuildAheadChanged: cacheBuffer = buildAhead ? aheadBuffer : 0
 
     Accessible.role: Accessible.PageTabList
     Accessible.name: Localization.text("today.week.prev_a11y", controller.localeName) + " / "
@@ -80,11 +78,11 @@ ListView {
         width: strip.width
         height: strip.height
 
-        // Until the strip builds the weeks beside the shown one (after the first frame), a page
-        // the list lays out on its way to the shown week gets no tiles.
+        // Until the strip builds the weeks beside the shown one, a page the list lays out on its
+        // way to the shown week gets no tiles.
         Loader {
             anchors.fill: parent
-            active: strip.cacheBuffer > 0 || page.offset === strip.controller.weekOffset
+            active: strip.buildAhead || page.offset === strip.controller.weekOffset
             sourceComponent: Item {
                 Row {
                     id: row
