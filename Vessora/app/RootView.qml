@@ -93,15 +93,6 @@ Control {
             id: bannerLayer
             objectName: "updateBannerLayer"
             readonly property bool shown: root.controller.showUpdateBanner && banner.status === Loader.Ready
-            property bool kept: false
-            Component.onCompleted: kept = root.controller.showUpdateBanner
-            Connections {
-                target: root.controller
-                function onShowUpdateBannerChanged() {
-                    if (root.controller.showUpdateBanner)
-                        bannerLayer.kept = true
-                }
-            }
 
             x: 16
             width: parent.width - 32
@@ -112,10 +103,10 @@ Control {
             Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
             Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
 
-            Loader {
+            LUMAEKeptLoader {
                 id: banner
                 width: parent.width
-                active: root.controller.showUpdateBanner || bannerLayer.kept
+                when: root.controller.showUpdateBanner
                 sourceComponent: UpdateAvailableBanner {
                     // Kept by the controller while the banner leaves, so its texts do not vanish mid-way.
                     release: root.controller.bannerRelease

@@ -47,15 +47,6 @@ Item {
 
     // The action sheet is built the first time it opens and kept from then on (it slides out
     // whole); the frame rises once its content is there, so it rises at its full height.
-    property bool actionSheetKept: false
-    Component.onCompleted: actionSheetKept = reports.showActionSheet
-    Connections {
-        target: host.reports
-        function onShowActionSheetChanged() {
-            if (host.reports.showActionSheet)
-                host.actionSheetKept = true
-        }
-    }
     ReportSheetFrame {
         id: actionSheetFrame
         objectName: "actionSheetFrame"
@@ -63,10 +54,10 @@ Item {
         contentHeight: actionSheet.implicitHeight
         z: 4
         onDismissRequested: host.reports.actionSheetDismissed()
-        Loader {
+        LUMAEKeptLoader {
             id: actionSheet
             anchors.fill: parent
-            active: host.reports.showActionSheet || host.actionSheetKept
+            when: host.reports.showActionSheet
             sourceComponent: ScreenshotActionSheet {
                 store: host.store
                 reports: host.reports
