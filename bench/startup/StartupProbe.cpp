@@ -5,7 +5,8 @@
 //   --app      builds the app's long-lived objects as the app's entry does (platform, journal
 //              store opening that vault, report coordinator, update checker, root controller),
 //              loads the root QML and exits as the window shows its first frame;
-//   --bare     a plain Qt Quick window of the same size, exiting at its first frame.
+//   --bare     a plain Qt Quick window of the app window's default size (Main.qml), exiting at its
+//              first frame.
 // The app's own entry builds the same objects; keep this composition in step with it.
 
 #include "../TenYearJournal.h"
@@ -191,7 +192,7 @@ int runBare()
 {
     QQmlApplicationEngine engine;
     engine.loadData(QByteArrayLiteral("import QtQuick\n"
-                                      "Window { width: 390; height: 844; visible: true; color: \"white\" }\n"));
+                                      "Window { width: 1024; height: 800; visible: true; color: \"white\" }\n"));
     if (engine.rootObjects().isEmpty())
         return 1;
     phase("window loaded");
