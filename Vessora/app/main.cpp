@@ -1,5 +1,6 @@
 // The Vessora app: builds the desktop platform, the run's long-lived objects and the window.
 // The window's root view composes the screens of every layer by their QML types.
+#include "app/MainWindowLoader.h"
 #include "app/RootController.h"
 #include "app/WindowPlacement.h"
 #include "clinic/ClinicServices.h"
@@ -16,8 +17,10 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QUrl>
 #include <QWindow>
+
+#include <cstdio>
+#include <memory>
 
 using namespace vessora;
 
@@ -33,6 +36,14 @@ int main(int argc, char *argv[])
     platform::DesktopPlatform desktop;
     const platform::Platform facilities = desktop.platform();
     core::Diagnostics::setSharedPlatform(facilities);
+
+    // The window's QML loads while the journal opens and the other objects are built: the Qt
+    // Quick modules it imports now, its own files (some 150) on the engine's loader thread. The
+    // window is created from it once the objects it shows are there.
+    QQmlApplicationEngine engine;
+    platform::configureQmlEngine(engine);
+    core::Localizer::instance().addEngine(&engine);
+    app::MainWindowLoader mainWindow(engine);
 
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language.
@@ -52,9 +63,6 @@ int main(int argc, char *argv[])
     root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
                         [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
 
-    QQmlApplicationEngine engine;
-    platform::configureQmlEngine(engine);
-    core::Localizer::instance().addEngine(&engine);
     reports::ReportShotImageProvider::install(engine, &reports);
     // The window opens where the last run left it (a desktop size the first time).
     app::WindowPlacement placement(*facilities.preferences);
@@ -62,11 +70,24 @@ int main(int argc, char *argv[])
     windowProperties.insert(QStringLiteral("controller"), QVariant::fromValue(&root));
     windowProperties.insert(QStringLiteral("reports"), QVariant::fromValue(&reports));
     engine.setInitialProperties(windowProperties);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+
+    // Waiting for the QML turns the event loop, which delivers nothing to an object that is not
+    // ready: there is no window yet, so no input, and no QML object. What runs is what app.exec()
+    // would run first anyway: the loader thread's messages and, for the complete objects above,
+    // zero-time timers and D-Bus replies (due notifications, the report outbox's first
+    // reachability) and the clinic store's load. The window reads their state when it is created.
+    if (!mainWindow.waitForQml()) {
+        std::fprintf(stderr, "Vessora: the window's QML did not load:\n%s\n", qPrintable(mainWindow.errorString()));
         return 1;
-    placement.follow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
+    }
+    // Taken down first at the end of the run, while the objects it shows are still there.
+    const std::unique_ptr<QWindow> window = mainWindow.createWindow();
+    if (!window) {
+        std::fprintf(stderr, "Vessora: %s\n", qPrintable(mainWindow.errorString()));
+        return 1;
+    }
+    placement.follow(window.get());
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
-    desktop.scenePhase().followWindow(qobject_cast<QWindow *>(engine.rootObjects().constFirst()));
+    desktop.scenePhase().followWindow(window.get());
     return app.exec();
 }

@@ -2,15 +2,17 @@
 // runs it under hyperfine). Three modes:
 //   --prepare  writes a ten-year journal into the vault of the current home (the key goes into
 //              the keychain), as a returning user's app would find it;
-//   --app      builds the app's long-lived objects as the app's entry does (platform, journal
-//              store opening that vault, report coordinator, update checker, root controller),
-//              loads the root QML and exits as the window shows its first frame;
+//   --app      builds the app's long-lived objects as the app's entry does (platform, QML engine
+//              loading the root QML meanwhile, journal store opening that vault, report
+//              coordinator, update checker, root controller), creates the window and exits as
+//              it shows its first frame;
 //   --bare     a plain Qt Quick window of the app window's default size (Main.qml), exiting at its
 //              first frame.
 // The app's own entry builds the same objects; keep this composition in step with it.
 
 #include "../TenYearJournal.h"
 
+#include "app/MainWindowLoader.h"
 #include "app/RootController.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
@@ -30,7 +32,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlDebuggingEnabler>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
@@ -149,6 +150,13 @@ int runApp()
     core::Diagnostics::setSharedPlatform(facilities);
     phase("platform");
 
+    // The root QML loads while the journal opens and the other objects are built, as in the app.
+    QQmlApplicationEngine engine;
+    platform::configureQmlEngine(engine);
+    core::Localizer::instance().addEngine(&engine);
+    app::MainWindowLoader mainWindow(engine);
+    phase("QML engine, Qt Quick modules");
+
     core::AppStore store(facilities);
     phase("journal store open");
     if (!store.ready()) {
@@ -166,23 +174,21 @@ int runApp()
                         [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
     phase("reports, update checker, root controller");
 
-    QQmlApplicationEngine engine;
-    platform::configureQmlEngine(engine);
-    core::Localizer::instance().addEngine(&engine);
     reports::ReportShotImageProvider::install(engine, &reports);
-    // What engine.load does, in its two steps: the QML of every type the root uses is loaded (and
-    // compiled, where the build did not), then the root's objects are created.
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/App/Main.qml")));
-    if (!component.isReady()) {
-        std::fprintf(stderr, "startup-probe: %s\n", qPrintable(component.errorString()));
+    engine.setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("reports"), QVariant::fromValue(&reports)}});
+    // The app's two steps: the rest of the QML is waited for (the files of every type the root
+    // uses, compiled where the build did not), then the window is created from it.
+    if (!mainWindow.waitForQml()) {
+        std::fprintf(stderr, "startup-probe: %s\n", qPrintable(mainWindow.errorString()));
         return 1;
     }
     phase("root QML loaded");
-    std::unique_ptr<QObject> window(
-        component.createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(&root)},
-                                               {QStringLiteral("reports"), QVariant::fromValue(&reports)}}));
-    if (!window)
+    const std::unique_ptr<QWindow> window = mainWindow.createWindow();
+    if (!window) {
+        std::fprintf(stderr, "startup-probe: %s\n", qPrintable(mainWindow.errorString()));
         return 1;
+    }
     phase("root items created");
     exitAtFirstFrame(window.get());
     return QCoreApplication::exec();
