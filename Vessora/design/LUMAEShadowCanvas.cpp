@@ -1,7 +1,5 @@
 #include "design/LUMAEShadowCanvas.h"
 
-#include <QCache>
-#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 
@@ -47,16 +45,6 @@ void boxBlur(QImage &alpha, int radius)
     }
 }
 
-// The blurred images, shared by every canvas of the process: a screen shows many shadows of the
-// same size and colour (a week strip's days, a list's cards), and each is blurred only once.
-// Costs are in kilobytes; paint() may run on a render thread.
-QCache<QString, QImage> &sharedShadows()
-{
-    static QCache<QString, QImage> cache(16 * 1024);
-    return cache;
-}
-QMutex g_sharedShadowsLock;
-
 QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind, const QRectF &shape,
                      double cornerRadius, double blur, const QColor &color)
 {
@@ -87,9 +75,9 @@ QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind
 
 } // namespace
 
-LUMAEShadowCanvas::LUMAEShadowCanvas(QQuickItem *parent) : QQuickPaintedItem(parent)
+LUMAEShadowCanvas::LUMAEShadowCanvas(QQuickItem *parent) : LUMAEPrerenderedItem(parent)
 {
-    connect(this, &LUMAEShadowCanvas::changed, this, [this] { update(); });
+    connect(this, &LUMAEShadowCanvas::changed, this, &LUMAEShadowCanvas::contentChanged);
 }
 
 void LUMAEShadowCanvas::setShape(LUMAEShape::Shape s)
@@ -132,33 +120,24 @@ void LUMAEShadowCanvas::setSpread(double s)
     emit changed();
 }
 
-void LUMAEShadowCanvas::paint(QPainter *painter)
+LUMAEPrerenderedItem::Drawing LUMAEShadowCanvas::drawing() const
 {
     if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
-        return;
+        return {};
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QString key = QStringLiteral("%1x%2@%3/%4/%5/%6/%7/%8")
-                            .arg(width())
-                            .arg(height())
-                            .arg(dpr)
-                            .arg(int(m_shape))
-                            .arg(m_cornerRadius)
-                            .arg(m_blur)
-                            .arg(m_spread)
-                            .arg(m_color.name(QColor::HexArgb));
-    if (key != m_cacheKey) {
-        QMutexLocker locker(&g_sharedShadowsLock);
-        if (const QImage *shared = sharedShadows().object(key)) {
-            m_cache = *shared;
-        } else {
-            const QSize pixels(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)));
-            const QRectF shape = QRectF(0, 0, width(), height()).adjusted(m_spread, m_spread, -m_spread, -m_spread);
-            m_cache = blurredShadow(pixels, dpr, m_shape, shape, m_cornerRadius, m_blur, m_color);
-            sharedShadows().insert(key, new QImage(m_cache), std::max<qsizetype>(1, m_cache.sizeInBytes() / 1024));
-        }
-        m_cacheKey = key;
-    }
-    painter->drawImage(boundingRect(), m_cache);
+    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
+    Drawing result;
+    result.key = QStringLiteral("shadow|%1x%2@%3/%4/%5/%6/%7/%8")
+                     .arg(exact(width()), exact(height()), exact(dpr))
+                     .arg(int(m_shape))
+                     .arg(exact(m_cornerRadius), exact(m_blur), exact(m_spread), m_color.name(QColor::HexArgb));
+    result.paint = [bounds = boundingRect(), dpr, shape = m_shape, cornerRadius = m_cornerRadius, blur = m_blur,
+                    spread = m_spread, color = m_color](QPainter *painter) {
+        const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));
+        const QRectF outline = bounds.adjusted(spread, spread, -spread, -spread);
+        painter->drawImage(bounds, blurredShadow(pixels, dpr, shape, outline, cornerRadius, blur, color));
+    };
+    return result;
 }
 
 } // namespace vessora::design

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "design/LUMAEPrerenderedItem.h"
 #include "design/LUMAEShape.h"
 
 #include <QColor>
-#include <QImage>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {
 
 // A soft drop shadow of a rounded rectangle, capsule or circle, painted in a canvas that
 // extends `spread` points beyond the shape on every side (the QML LUMAEDropShadow places it).
-class LUMAEShadowCanvas : public QQuickPaintedItem {
+// Drawn ahead on the design layer's painting workers; equal shadows are blurred once.
+class LUMAEShadowCanvas : public LUMAEPrerenderedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vessora::design::LUMAEShape::Shape shape READ shape WRITE setShape NOTIFY changed)
@@ -21,7 +21,6 @@ class LUMAEShadowCanvas : public QQuickPaintedItem {
     Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY changed)
 public:
     explicit LUMAEShadowCanvas(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
 
     LUMAEShape::Shape shape() const { return m_shape; }
     void setShape(LUMAEShape::Shape s);
@@ -37,14 +36,15 @@ public:
 signals:
     void changed();
 
+protected:
+    Drawing drawing() const override;
+
 private:
     LUMAEShape::Shape m_shape = LUMAEShape::RoundedRect;
     double m_cornerRadius = 0;
     QColor m_color = Qt::transparent;
     double m_blur = 0;
     double m_spread = 0;
-    QImage m_cache;
-    QString m_cacheKey;
 };
 
 } // namespace vessora::design

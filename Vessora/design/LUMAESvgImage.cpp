@@ -2,8 +2,10 @@
 
 #include "design/LUMAEAssets.h"
 
+#include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -16,19 +18,38 @@ namespace vessora::design {
 
 namespace {
 
-// Parsed images, kept for the run (the components draw the same few dozen again and again).
-QSvgRenderer *rendererFor(const QString &file)
+// A parsed image, kept for the run (the components draw the same few dozen again and again).
+// Drawings run on worker threads: one drawing at a time uses a given renderer.
+struct SharedSvg {
+    QMutex lock;
+    QSvgRenderer renderer;
+    bool setsText = false;
+    explicit SharedSvg(const QString &file) : renderer(file)
+    {
+        QFile source(file);
+        setsText = source.open(QIODevice::ReadOnly) && source.readAll().contains("<text");
+    }
+};
+
+SharedSvg *svgFor(const QString &file)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    static QMutex cacheLock;
+    static QHash<QString, std::shared_ptr<SharedSvg>> cache;
+    QMutexLocker locker(&cacheLock);
     auto it = cache.find(file);
     if (it == cache.end())
-        it = cache.insert(file, std::make_shared<QSvgRenderer>(file));
-    return it->get()->isValid() ? it->get() : nullptr;
+        it = cache.insert(file, std::make_shared<SharedSvg>(file));
+    return it->get();
+}
+
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
 }
 
 } // namespace
 
-LUMAESvgImage::LUMAESvgImage(QQuickItem *parent) : QQuickPaintedItem(parent)
+LUMAESvgImage::LUMAESvgImage(QQuickItem *parent) : LUMAEPrerenderedItem(parent)
 {
     setAntialiasing(true);
 }
@@ -39,7 +60,7 @@ void LUMAESvgImage::setName(const QString &name)
         return;
     m_name = name;
     emit nameChanged();
-    update();
+    contentChanged();
 }
 
 void LUMAESvgImage::setColor(const QColor &color)
@@ -48,7 +69,7 @@ void LUMAESvgImage::setColor(const QColor &color)
         return;
     m_color = color;
     emit colorChanged();
-    update();
+    contentChanged();
 }
 
 void LUMAESvgImage::setFillMode(FillMode mode)
@@ -57,7 +78,7 @@ void LUMAESvgImage::setFillMode(FillMode mode)
         return;
     m_fillMode = mode;
     emit fillModeChanged();
-    update();
+    contentChanged();
 }
 
 void LUMAESvgImage::setCornerRadius(double radius)
@@ -66,7 +87,7 @@ void LUMAESvgImage::setCornerRadius(double radius)
         return;
     m_cornerRadius = radius;
     emit cornerRadiusChanged();
-    update();
+    contentChanged();
 }
 
 bool LUMAESvgImage::valid() const
@@ -74,53 +95,66 @@ bool LUMAESvgImage::valid() const
     return assets::lookup(m_name).has_value();
 }
 
-void LUMAESvgImage::paint(QPainter *painter)
+LUMAEPrerenderedItem::Drawing LUMAESvgImage::drawing() const
 {
     const auto entry = assets::lookup(m_name);
     if (!entry || width() <= 0 || height() <= 0)
-        return;
-    QSvgRenderer *renderer = rendererFor(entry->file);
-    if (!renderer)
-        return;
-
+        return {};
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const QRectF bounds = boundingRect();
-    QRectF target = bounds;
-    const QSizeF natural = renderer->viewBoxF().size();
-    if (m_fillMode != Stretch && natural.width() > 0 && natural.height() > 0) {
-        const QSizeF scaled = natural.scaled(bounds.size(), m_fillMode == Fit ? Qt::KeepAspectRatio
-                                                                              : Qt::KeepAspectRatioByExpanding);
-        target = QRectF(bounds.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
-    }
+    Drawing result;
+    result.setsText = svgFor(entry->file)->setsText;
+    result.key = QStringLiteral("svg|%1|%2|%3|%4|%5|%6x%7@%8")
+                     .arg(entry->file, m_color.name(QColor::HexArgb))
+                     .arg(int(entry->kind))
+                     .arg(int(m_fillMode))
+                     .arg(exact(m_cornerRadius), exact(bounds.width()), exact(bounds.height()), exact(dpr));
+    result.paint = [file = entry->file, kind = entry->kind, color = m_color, fillMode = m_fillMode,
+                    cornerRadius = m_cornerRadius, bounds, dpr](QPainter *painter) {
+        SharedSvg *svg = svgFor(file);
+        QMutexLocker locker(&svg->lock);
+        QSvgRenderer *renderer = &svg->renderer;
+        if (!renderer->isValid())
+            return;
 
-    painter->save();
-    if (m_cornerRadius > 0) {
-        QPainterPath clip;
-        clip.addRoundedRect(bounds, m_cornerRadius, m_cornerRadius);
-        painter->setClipPath(clip);
-    } else {
-        painter->setClipRect(bounds);
-    }
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    if (entry->kind == assets::Kind::artwork) {
-        renderer->render(painter, target);
-    } else {
-        // A template: keep the shape's coverage, take the colour of the surroundings.
-        const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-        const QSize pixels(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(image.rect(), m_color);
+        QRectF target = bounds;
+        const QSizeF natural = renderer->viewBoxF().size();
+        if (fillMode != Stretch && natural.width() > 0 && natural.height() > 0) {
+            const QSizeF scaled = natural.scaled(bounds.size(), fillMode == Fit ? Qt::KeepAspectRatio
+                                                                                : Qt::KeepAspectRatioByExpanding);
+            target = QRectF(bounds.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
         }
-        image.setDevicePixelRatio(dpr);
-        painter->drawImage(target, image);
-    }
-    painter->restore();
+
+        painter->save();
+        if (cornerRadius > 0) {
+            QPainterPath clip;
+            clip.addRoundedRect(bounds, cornerRadius, cornerRadius);
+            painter->setClipPath(clip);
+        } else {
+            painter->setClipRect(bounds);
+        }
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        if (kind == assets::Kind::artwork) {
+            renderer->render(painter, target);
+        } else {
+            // A template: keep the shape's coverage, take the colour of the surroundings.
+            const QSize pixels(int(std::ceil(target.width() * dpr)), int(std::ceil(target.height() * dpr)));
+            QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+                p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                p.fillRect(image.rect(), color);
+            }
+            image.setDevicePixelRatio(dpr);
+            painter->drawImage(target, image);
+        }
+        painter->restore();
+    };
+    return result;
 }
 
 } // namespace vessora::design

@@ -2,14 +2,16 @@
 
 // Draws one of the app's images by name (see LUMAEAssets). Template icons and symbols take
 // the `color` given; artwork is drawn in full colour, stretched, fitted or cropped to fill.
+// Drawn ahead on the design layer's painting workers (see LUMAEPrerenderedItem).
+
+#include "design/LUMAEPrerenderedItem.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {
 
-class LUMAESvgImage : public QQuickPaintedItem {
+class LUMAESvgImage : public LUMAEPrerenderedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -34,7 +36,8 @@ public:
     double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);
 
-    void paint(QPainter *painter) override;
+protected:
+    Drawing drawing() const override;
 
 signals:
     void nameChanged();

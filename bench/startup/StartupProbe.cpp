@@ -21,6 +21,7 @@
 #include "core/EncryptedVault.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
+#include "design/LUMAEPrerenderedItem.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
@@ -100,8 +101,10 @@ void exitAtFirstFrame(QObject *root)
                         pending.pop_back();
                         ++all;
                         shown += item->isVisible();
-                        // Items painted with QPainter into an image of their own, then uploaded.
-                        if (item->isVisible() && qobject_cast<QQuickPaintedItem *>(item)) {
+                        // Items painted with QPainter into an image of their own, then uploaded:
+                        // Qt Quick's painted items and the design layer's, painted ahead.
+                        if (item->isVisible() && (qobject_cast<QQuickPaintedItem *>(item)
+                                                  || qobject_cast<design::LUMAEPrerenderedItem *>(item))) {
                             ++painted;
                             paintedPixels += item->width() * item->height();
                             if (qEnvironmentVariableIsSet("VESSORA_PROBE_PAINTED"))

@@ -1,0 +1,288 @@
+#include "design/LUMAEPrerenderedItem.h"
+
+#include <QCache>
+#include <QColor>
+#include <QHash>
+#include <QMutex>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QSGTexture>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <atomic>
+
+namespace vessora::design {
+
+// One image being painted: whoever claims it first paints it (a worker ahead of the frame, or the
+// scene graph's update when it needs the image before a worker got to it); the others wait.
+struct LUMAEPrerenderedItem::Job {
+    QString key;
+    QSize itemSize;
+    qreal devicePixelRatio = 1;
+    bool antialiased = false;
+    std::function<void(QPainter *)> paint;
+
+    std::atomic_bool claimed = false;
+    QMutex mutex;
+    QWaitCondition finishedCondition;
+    bool finished = false;
+    QImage image;
+
+    void run();
+    QImage take();
+};
+
+namespace {
+
+// The images painted ahead and recently shown, shared by every item of the process, and the
+// workers that paint them.
+class PrerenderPool {
+public:
+    static PrerenderPool &instance()
+    {
+        static PrerenderPool pool;
+        return pool;
+    }
+
+    std::shared_ptr<LUMAEPrerenderedItem::Job> request(const QString &key, QSize itemSize, qreal dpr,
+                                                       bool antialiased, std::function<void(QPainter *)> paint,
+                                                       bool startOnWorker)
+    {
+        auto job = std::make_shared<LUMAEPrerenderedItem::Job>();
+        {
+            QMutexLocker locker(&m_lock);
+            if (const QImage *image = m_images.object(key)) {
+                job->claimed = true;
+                job->finished = true;
+                job->image = *image;
+                return job;
+            }
+            if (auto running = m_running.value(key).lock())
+                return running;
+            job->key = key;
+            job->itemSize = itemSize;
+            job->devicePixelRatio = dpr;
+            job->antialiased = antialiased;
+            job->paint = std::move(paint);
+            m_running.insert(key, job);
+        }
+        if (startOnWorker) {
+            m_workers.start([job] {
+                if (!job->claimed.exchange(true))
+                    job->run();
+            });
+        }
+        return job;
+    }
+
+    void finished(const LUMAEPrerenderedItem::Job &job)
+    {
+        QMutexLocker locker(&m_lock);
+        m_running.remove(job.key);
+        m_images.insert(job.key, new QImage(job.image), std::max<qsizetype>(1, job.image.sizeInBytes() / 1024));
+    }
+
+private:
+    PrerenderPool() { m_workers.setMaxThreadCount(std::max(2, QThread::idealThreadCount())); }
+
+    QMutex m_lock;
+    QHash<QString, std::weak_ptr<LUMAEPrerenderedItem::Job>> m_running;
+    // Costs in kilobytes: a window's worth of full-window artwork and its shadows and icons.
+    QCache<QString, QImage> m_images{24 * 1024};
+    QThreadPool m_workers;
+};
+
+} // namespace
+
+void LUMAEPrerenderedItem::Job::run()
+{
+    QImage painted = paintedImage(itemSize, devicePixelRatio, antialiased, paint);
+    paint = nullptr;
+    {
+        QMutexLocker locker(&mutex);
+        image = std::move(painted);
+        finished = true;
+    }
+    finishedCondition.wakeAll();
+    PrerenderPool::instance().finished(*this);
+}
+
+QImage LUMAEPrerenderedItem::Job::take()
+{
+    if (!claimed.exchange(true)) {
+        run();
+        return image;
+    }
+    QMutexLocker locker(&mutex);
+    while (!finished)
+        finishedCondition.wait(&mutex);
+    return image;
+}
+
+LUMAEPrerenderedItem::LUMAEPrerenderedItem(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    connect(this, &QQuickItem::antialiasingChanged, this, &LUMAEPrerenderedItem::contentChanged);
+}
+
+LUMAEPrerenderedItem::~LUMAEPrerenderedItem() = default;
+
+QImage LUMAEPrerenderedItem::paintedImage(QSize itemSize, qreal devicePixelRatio, bool antialiased,
+                                          const std::function<void(QPainter *)> &paint)
+{
+    // As the scene graph paints a painted item: an image of the item's rounded size times the
+    // pixel ratio, cleared, the painter scaled from item points to the image's pixels.
+    const QSize textureSize = itemSize * devicePixelRatio;
+    QImage image(textureSize, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (antialiased)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(textureSize.width() / qreal(itemSize.width()), textureSize.height() / qreal(itemSize.height()));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(QPoint(0, 0), itemSize), QColor(Qt::transparent));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (paint)
+        paint(&painter);
+    painter.end();
+    return image;
+}
+
+QString LUMAEPrerenderedItem::fullKey(const Drawing &drawing) const
+{
+    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    return QStringLiteral("%1|%2x%3@%4%5")
+        .arg(drawing.key)
+        .arg(qRound(width()))
+        .arg(qRound(height()))
+        .arg(dpr)
+        .arg(antialiasing() ? QStringLiteral("a") : QString());
+}
+
+void LUMAEPrerenderedItem::contentChanged()
+{
+    update();
+    scheduleStart();
+}
+
+void LUMAEPrerenderedItem::scheduleStart()
+{
+    // Property changes come in bursts (a binding sets the colour, a layout the width and then
+    // the height): the drawing goes to the workers at the window's next polish, once the burst
+    // is over and just before the frame that needs it.
+    if (isComponentComplete() && window())
+        polish();
+}
+
+void LUMAEPrerenderedItem::updatePolish()
+{
+    QQuickItem::updatePolish();
+    startAhead();
+}
+
+void LUMAEPrerenderedItem::startAhead()
+{
+    if (!window() || !isVisible() || qRound(width()) <= 0 || qRound(height()) <= 0)
+        return;
+    Drawing current = drawing();
+    if (current.key.isEmpty())
+        return;
+    const QString key = fullKey(current);
+    if (current.setsText || key == m_shownKey || key == m_jobKey)
+        return;
+    m_job = PrerenderPool::instance().request(key, QSize(qRound(width()), qRound(height())),
+                                              window()->effectiveDevicePixelRatio(), antialiasing(),
+                                              std::move(current.paint), true);
+    m_jobKey = key;
+}
+
+void LUMAEPrerenderedItem::componentComplete()
+{
+    QQuickItem::componentComplete();
+    startAhead();
+}
+
+void LUMAEPrerenderedItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        contentChanged();
+}
+
+void LUMAEPrerenderedItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    switch (change) {
+    case ItemSceneChange:
+    case ItemDevicePixelRatioHasChanged:
+        contentChanged();
+        break;
+    case ItemVisibleHasChanged:
+        // A hidden item is not drawn: it is painted when it shows.
+        if (value.boolValue)
+            contentChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+QSGNode *LUMAEPrerenderedItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    const QSize itemSize(qRound(width()), qRound(height()));
+    Drawing current = itemSize.isEmpty() ? Drawing{} : drawing();
+    if (current.key.isEmpty()) {
+        delete node;
+        m_shownKey.clear();
+        return nullptr;
+    }
+    const QString key = fullKey(current);
+    if (!isVisible() && key != m_shownKey)
+        return node;
+    if (!node || key != m_shownKey) {
+        const qreal dpr = window()->effectiveDevicePixelRatio();
+        QImage image;
+        if (current.setsText) {
+            image = paintedImage(itemSize, dpr, antialiasing(), current.paint);
+        } else {
+            std::shared_ptr<Job> job = key == m_jobKey && m_job
+                                           ? m_job
+                                           : PrerenderPool::instance().request(key, itemSize, dpr, antialiasing(),
+                                                                               std::move(current.paint), false);
+            image = job->take();
+        }
+        m_job.reset();
+        m_jobKey.clear();
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+        m_shownKey = key;
+    }
+    node->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    // Sampled as Qt Quick samples its painted items, so the picture is the same under a scale or
+    // at a fractional position: smoothed as the item asks on the graphics hardware, never by the
+    // software renderer.
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    node->setFiltering(smooth() && !software ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
+}
+
+void LUMAEPrerenderedItem::releaseResources()
+{
+    QQuickItem::releaseResources();
+    m_shownKey.clear();
+}
+
+} // namespace vessora::design
+
+#include "moc_LUMAEPrerenderedItem.cpp"

@@ -1,0 +1,71 @@
+#pragma once
+
+// An item drawn with QPainter into an image, pixel for pixel as a QQuickPaintedItem draws, but
+// painted ahead of the frame on worker threads. The item describes its drawing as a snapshot of
+// its state (a key naming what it draws and a painting function that reads only that snapshot);
+// when the item is complete and shown, the drawing is handed to a worker pool, so a screen's
+// images are painted in parallel while the rest of the screen is still being built, and images
+// with the same key (a list's shadows, a row's icons) are painted once and shared. The scene
+// graph's update takes the finished image, or paints it there and then when nothing was started.
+
+#include <QImage>
+#include <QQuickItem>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+
+namespace vessora::design {
+
+class LUMAEPrerenderedItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit LUMAEPrerenderedItem(QQuickItem *parent = nullptr);
+    ~LUMAEPrerenderedItem() override;
+
+    // What one drawing paints: `key` names every input of `paint` (equal keys paint equal
+    // pixels); `paint` draws into a painter whose coordinates are the item's, on any thread.
+    // An empty key draws nothing.
+    // A drawing that sets text (which goes through the painting thread's glyph caches, so its
+    // pixels depend on what that thread drew before) is not painted ahead or shared: it is
+    // painted in the frame's update, as Qt Quick paints its painted items.
+    struct Drawing {
+        QString key;
+        std::function<void(QPainter *)> paint;
+        bool setsText = false;
+    };
+
+    // The image a QQuickPaintedItem of this size, pixel ratio and antialiasing would hold after
+    // painting `paint`: the item's size rounded, times the pixel ratio, cleared transparent.
+    static QImage paintedImage(QSize itemSize, qreal devicePixelRatio, bool antialiased,
+                               const std::function<void(QPainter *)> &paint);
+
+    struct Job;
+
+protected:
+    // The current drawing, read on the GUI thread or, while the GUI thread waits, the render thread.
+    virtual Drawing drawing() const = 0;
+    // Call whenever anything drawing() reads has changed.
+    void contentChanged();
+
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void releaseResources() override;
+
+private:
+    QString fullKey(const Drawing &drawing) const;
+    void startAhead();
+    void scheduleStart();
+
+    std::shared_ptr<Job> m_job;
+    QString m_jobKey;
+    QString m_shownKey;
+};
+
+} // namespace vessora::design
