@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ namespace vessora::design {
 
 class LUMAEPrerenderedItem : public QQuickItem {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     explicit LUMAEPrerenderedItem(QQuickItem *parent = nullptr);
     ~LUMAEPrerenderedItem() override;

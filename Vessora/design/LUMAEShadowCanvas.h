@@ -11,7 +11,7 @@ namespace vessora::design {
 // A soft drop shadow of a rounded rectangle, capsule or circle, painted in a canvas that
 // extends `spread` points beyond the shape on every side (the QML LUMAEDropShadow places it).
 // Drawn ahead on the design layer's painting workers; equal shadows are blurred once.
-class LUMAEShadowCanvas : public LUMAEPrerenderedItem {
+class LUMAEShadowCanvas : public vessora::design::LUMAEPrerenderedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vessora::design::LUMAEShape::Shape shape READ shape WRITE setShape NOTIFY changed)

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -47,10 +48,10 @@ QPainterPath LUMAEShape::outline(Shape shape, const QRectF &rect, double cornerR
     return path;
 }
 
-LUMAEShape::LUMAEShape(QQuickItem *parent) : QQuickPaintedItem(parent)
+LUMAEShape::LUMAEShape(QQuickItem *parent) : LUMAEPrerenderedItem(parent)
 {
     setAntialiasing(true);
-    connect(this, &LUMAEShape::changed, this, [this] { update(); });
+    connect(this, &LUMAEShape::changed, this, &LUMAEShape::contentChanged);
 }
 
 #define LUMAE_SETTER(Setter, Type, field)                                                                               \
@@ -74,41 +75,65 @@ LUMAE_SETTER(setStrokeWidth, double, m_strokeWidth)
 LUMAE_SETTER(setDashPattern, const QVariantList &, m_dash)
 #undef LUMAE_SETTER
 
-void LUMAEShape::paint(QPainter *painter)
+LUMAEPrerenderedItem::Drawing LUMAEShape::drawing() const
 {
-    painter->setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = boundingRect();
     if (bounds.isEmpty())
-        return;
-
-    const QPainterPath fillPath = outline(m_shape, bounds, m_cornerRadius);
-    if (!m_gradient.isEmpty())
-        painter->fillPath(fillPath, gradientFor(bounds, m_from, m_to, m_gradient, m_positions));
-    else if (m_fill.alpha() > 0)
-        painter->fillPath(fillPath, m_fill);
-
-    const bool hasStroke = m_strokeWidth > 0 && (m_stroke.alpha() > 0 || !m_strokeGradient.isEmpty());
-    if (!hasStroke)
-        return;
-    // Inside the bounds: the centre line runs half a width in from the edge.
-    const double half = m_strokeWidth / 2;
-    const QRectF inner = bounds.adjusted(half, half, -half, -half);
-    const QPainterPath strokePath = outline(m_shape, inner, std::max(0.0, m_cornerRadius - half));
-    QPen pen;
-    pen.setWidthF(m_strokeWidth);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (!m_strokeGradient.isEmpty())
-        pen.setBrush(gradientFor(bounds, m_from, m_to, m_strokeGradient, {}));
-    else
-        pen.setColor(m_stroke);
-    if (!m_dash.isEmpty()) {
-        QList<qreal> pattern;
-        for (const QVariant &v : m_dash)
-            pattern.append(v.toDouble() / m_strokeWidth); // Qt measures dashes in pen widths
-        pen.setDashPattern(pattern);
-    }
-    painter->strokePath(strokePath, pen);
+        return {};
+    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
+    const auto colors = [](const QVariantList &list) {
+        QStringList names;
+        for (const QVariant &v : list)
+            names.append(v.value<QColor>().name(QColor::HexArgb));
+        return names.join(QLatin1Char(','));
+    };
+    const auto numbers = [&exact](const QVariantList &list) {
+        QStringList values;
+        for (const QVariant &v : list)
+            values.append(exact(v.toDouble()));
+        return values.join(QLatin1Char(','));
+    };
+    Drawing result;
+    result.key = QStringLiteral("shape|%1|%2x%3|%4|%5|%6|%7|%8,%9-%10,%11|%12|%13|%14|%15")
+                     .arg(int(m_shape))
+                     .arg(exact(bounds.width()), exact(bounds.height()), exact(m_cornerRadius),
+                          m_fill.name(QColor::HexArgb), colors(m_gradient), numbers(m_positions), exact(m_from.x()),
+                          exact(m_from.y()))
+                     .arg(exact(m_to.x()), exact(m_to.y()), m_stroke.name(QColor::HexArgb), colors(m_strokeGradient),
+                          exact(m_strokeWidth), numbers(m_dash));
+    result.paint = [bounds, shape = m_shape, cornerRadius = m_cornerRadius, fill = m_fill, gradient = m_gradient,
+                    positions = m_positions, from = m_from, to = m_to, stroke = m_stroke,
+                    strokeGradient = m_strokeGradient, strokeWidth = m_strokeWidth, dash = m_dash](QPainter *painter) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QPainterPath fillPath = outline(shape, bounds, cornerRadius);
+        if (!gradient.isEmpty())
+            painter->fillPath(fillPath, gradientFor(bounds, from, to, gradient, positions));
+        else if (fill.alpha() > 0)
+            painter->fillPath(fillPath, fill);
+        const bool hasStroke = strokeWidth > 0 && (stroke.alpha() > 0 || !strokeGradient.isEmpty());
+        if (!hasStroke)
+            return;
+        // Inside the bounds: the centre line runs half a width in from the edge.
+        const double half = strokeWidth / 2;
+        const QRectF inner = bounds.adjusted(half, half, -half, -half);
+        const QPainterPath strokePath = outline(shape, inner, std::max(0.0, cornerRadius - half));
+        QPen pen;
+        pen.setWidthF(strokeWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        if (!strokeGradient.isEmpty())
+            pen.setBrush(gradientFor(bounds, from, to, strokeGradient, {}));
+        else
+            pen.setColor(stroke);
+        if (!dash.isEmpty()) {
+            QList<qreal> pattern;
+            for (const QVariant &v : dash)
+                pattern.append(v.toDouble() / strokeWidth); // Qt measures dashes in pen widths
+            pen.setDashPattern(pattern);
+        }
+        painter->strokePath(strokePath, pen);
+    };
+    return result;
 }
 
 } // namespace vessora::design

@@ -2,17 +2,20 @@
 
 // Painted shapes the plain Rectangle cannot draw: a rounded rectangle, capsule or circle filled
 // with a colour or a linear gradient in any direction, stroked with a colour or a gradient,
-// optionally dashed. Strokes are drawn inside the item's bounds.
+// optionally dashed. Strokes are drawn inside the item's bounds. Drawn ahead on the design
+// layer's painting workers (see LUMAEPrerenderedItem).
+
+#include "design/LUMAEPrerenderedItem.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
-#include <QQuickPaintedItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {
 
-class LUMAEShape : public QQuickPaintedItem {
+class LUMAEShape : public vessora::design::LUMAEPrerenderedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY changed)
@@ -34,7 +37,6 @@ public:
     Q_ENUM(Shape)
 
     explicit LUMAEShape(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
 
     Shape shape() const { return m_shape; }
     void setShape(Shape s);
@@ -64,6 +66,9 @@ public:
 
 signals:
     void changed();
+
+protected:
+    Drawing drawing() const override;
 
 private:
     Shape m_shape = RoundedRect;

@@ -11,7 +11,7 @@
 
 namespace vessora::design {
 
-class LUMAESvgImage : public LUMAEPrerenderedItem {
+class LUMAESvgImage : public vessora::design::LUMAEPrerenderedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)

@@ -25,6 +25,9 @@ struct TestSvgImage : LUMAESvgImage {
 struct TestShadow : LUMAEShadowCanvas {
     using LUMAEShadowCanvas::drawing;
 };
+struct TestShape : LUMAEShape {
+    using LUMAEShape::drawing;
+};
 
 // What the app drew these with before: Qt Quick's painted item, painting the same drawing.
 class ReferencePainted : public QQuickPaintedItem {
@@ -158,6 +161,22 @@ TEST(PrerenderedItem, DrawsThePixelsOfAPaintedItem)
     shadowSource->setSize(QSizeF(180, 120));
     expectSamePixels(makeShadow, [shadowSource] { return new ReferencePainted([shadowSource] { return shadowSource->drawing(); }); },
                      QSizeF(180, 120), "a rounded shadow");
+
+    const auto makeShape = [] {
+        auto *shape = new TestShape;
+        shape->setShape(LUMAEShape::Capsule);
+        shape->setGradientColors({QColor(0xf4, 0xd9, 0xd9), QColor(0xa6, 0x6e, 0x62)});
+        shape->setGradientFrom(QPointF(0, 0));
+        shape->setGradientTo(QPointF(1, 0.4));
+        shape->setStrokeColor(QColor(0x66, 0x2d, 0x48));
+        shape->setStrokeWidth(1.5);
+        shape->setDashPattern({4, 3});
+        return shape;
+    };
+    auto shapeSource = std::shared_ptr<TestShape>(makeShape());
+    shapeSource->setSize(QSizeF(150.5, 44));
+    expectSamePixels(makeShape, [shapeSource] { return new ReferencePainted([shapeSource] { return shapeSource->drawing(); }); },
+                     QSizeF(150.5, 44), "a dashed capsule with a gradient");
 }
 
 TEST(PrerenderedItem, EqualDrawingsArePaintedOnceAndAChangeRepaints)
