@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -43,10 +44,19 @@ namespace {
 // workers that paint them.
 class PrerenderPool {
 public:
+    // Lives for the process; when the application object goes, paintings not started yet are
+    // dropped and the running ones finish, while everything they use is still there.
     static PrerenderPool &instance()
     {
-        static PrerenderPool pool;
-        return pool;
+        static PrerenderPool *const pool = [] {
+            auto *made = new PrerenderPool;
+            qAddPostRoutine([] {
+                instance().m_workers.clear();
+                instance().m_workers.waitForDone();
+            });
+            return made;
+        }();
+        return *pool;
     }
 
     std::shared_ptr<LUMAEPrerenderedItem::Job> request(const QString &key, QSize itemSize, qreal dpr,
