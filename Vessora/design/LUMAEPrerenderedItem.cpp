@@ -165,14 +165,24 @@ QImage LUMAEPrerenderedItem::paintedImage(QSize itemSize, qreal devicePixelRatio
     return image;
 }
 
+QString LUMAEPrerenderedItem::keyNumber(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+qreal LUMAEPrerenderedItem::pixelRatio() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
+}
+
 QString LUMAEPrerenderedItem::fullKey(const Drawing &drawing) const
 {
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize size = roundedSize();
     return QStringLiteral("%1|%2x%3@%4%5")
         .arg(drawing.key)
-        .arg(qRound(width()))
-        .arg(qRound(height()))
-        .arg(dpr)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(pixelRatio())
         .arg(antialiasing() ? QStringLiteral("a") : QString());
 }
 
@@ -199,7 +209,7 @@ void LUMAEPrerenderedItem::updatePolish()
 
 void LUMAEPrerenderedItem::startAhead()
 {
-    if (!window() || !isVisible() || qRound(width()) <= 0 || qRound(height()) <= 0)
+    if (!window() || !isVisible() || roundedSize().isEmpty())
         return;
     Drawing current = drawing();
     if (current.key.isEmpty())
@@ -207,8 +217,7 @@ void LUMAEPrerenderedItem::startAhead()
     const QString key = fullKey(current);
     if (current.setsText || key == m_shownKey || key == m_jobKey)
         return;
-    m_job = PrerenderPool::instance().request(key, QSize(qRound(width()), qRound(height())),
-                                              window()->effectiveDevicePixelRatio(), antialiasing(),
+    m_job = PrerenderPool::instance().request(key, roundedSize(), pixelRatio(), antialiasing(),
                                               std::move(current.paint), true);
     m_jobKey = key;
 }
@@ -247,7 +256,7 @@ void LUMAEPrerenderedItem::itemChange(ItemChange change, const ItemChangeData &v
 QSGNode *LUMAEPrerenderedItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(oldNode);
-    const QSize itemSize(qRound(width()), qRound(height()));
+    const QSize itemSize = roundedSize();
     Drawing current = itemSize.isEmpty() ? Drawing{} : drawing();
     if (current.key.isEmpty()) {
         delete node;
@@ -258,7 +267,7 @@ QSGNode *LUMAEPrerenderedItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     if (!isVisible() && key != m_shownKey)
         return node;
     if (!node || key != m_shownKey) {
-        const qreal dpr = window()->effectiveDevicePixelRatio();
+        const qreal dpr = pixelRatio();
         QImage image;
         if (current.setsText) {
             image = paintedImage(itemSize, dpr, antialiasing(), current.paint);

@@ -52,6 +52,10 @@ protected:
     virtual Drawing drawing() const = 0;
     // Call whenever anything drawing() reads has changed.
     void contentChanged();
+    // A number of a drawing's key, written in full: drawings a hair apart are not one.
+    static QString keyNumber(double value);
+    // The window's device pixel ratio (1 while the item has no window).
+    qreal pixelRatio() const;
 
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -61,6 +65,7 @@ protected:
     void releaseResources() override;
 
 private:
+    QSize roundedSize() const { return QSize(qRound(width()), qRound(height())); }
     QString fullKey(const Drawing &drawing) const;
     void startAhead();
     void scheduleStart();

@@ -1,7 +1,6 @@
 #include "design/LUMAEShadowCanvas.h"
 
 #include <QPainter>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -124,13 +123,12 @@ LUMAEPrerenderedItem::Drawing LUMAEShadowCanvas::drawing() const
 {
     if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
         return {};
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
+    const qreal dpr = pixelRatio();
     Drawing result;
     result.key = QStringLiteral("shadow|%1x%2@%3/%4/%5/%6/%7/%8")
-                     .arg(exact(width()), exact(height()), exact(dpr))
+                     .arg(keyNumber(width()), keyNumber(height()), keyNumber(dpr))
                      .arg(int(m_shape))
-                     .arg(exact(m_cornerRadius), exact(m_blur), exact(m_spread), m_color.name(QColor::HexArgb));
+                     .arg(keyNumber(m_cornerRadius), keyNumber(m_blur), keyNumber(m_spread), m_color.name(QColor::HexArgb));
     result.paint = [bounds = boundingRect(), dpr, shape = m_shape, cornerRadius = m_cornerRadius, blur = m_blur,
                     spread = m_spread, color = m_color](QPainter *painter) {
         const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));

@@ -80,27 +80,26 @@ LUMAEPrerenderedItem::Drawing LUMAEShape::drawing() const
     const QRectF bounds = boundingRect();
     if (bounds.isEmpty())
         return {};
-    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
     const auto colors = [](const QVariantList &list) {
         QStringList names;
         for (const QVariant &v : list)
             names.append(v.value<QColor>().name(QColor::HexArgb));
         return names.join(QLatin1Char(','));
     };
-    const auto numbers = [&exact](const QVariantList &list) {
+    const auto numbers = [](const QVariantList &list) {
         QStringList values;
         for (const QVariant &v : list)
-            values.append(exact(v.toDouble()));
+            values.append(keyNumber(v.toDouble()));
         return values.join(QLatin1Char(','));
     };
     Drawing result;
     result.key = QStringLiteral("shape|%1|%2x%3|%4|%5|%6|%7|%8,%9-%10,%11|%12|%13|%14|%15")
                      .arg(int(m_shape))
-                     .arg(exact(bounds.width()), exact(bounds.height()), exact(m_cornerRadius),
-                          m_fill.name(QColor::HexArgb), colors(m_gradient), numbers(m_positions), exact(m_from.x()),
-                          exact(m_from.y()))
-                     .arg(exact(m_to.x()), exact(m_to.y()), m_stroke.name(QColor::HexArgb), colors(m_strokeGradient),
-                          exact(m_strokeWidth), numbers(m_dash));
+                     .arg(keyNumber(bounds.width()), keyNumber(bounds.height()), keyNumber(m_cornerRadius),
+                          m_fill.name(QColor::HexArgb), colors(m_gradient), numbers(m_positions), keyNumber(m_from.x()),
+                          keyNumber(m_from.y()))
+                     .arg(keyNumber(m_to.x()), keyNumber(m_to.y()), m_stroke.name(QColor::HexArgb), colors(m_strokeGradient),
+                          keyNumber(m_strokeWidth), numbers(m_dash));
     result.paint = [bounds, shape = m_shape, cornerRadius = m_cornerRadius, fill = m_fill, gradient = m_gradient,
                     positions = m_positions, from = m_from, to = m_to, stroke = m_stroke,
                     strokeGradient = m_strokeGradient, strokeWidth = m_strokeWidth, dash = m_dash](QPainter *painter) {

@@ -8,7 +8,6 @@
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
-#include <QQuickWindow>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -40,11 +39,6 @@ SharedSvg *svgFor(const QString &file)
     if (it == cache.end())
         it = cache.insert(file, std::make_shared<SharedSvg>(file));
     return it->get();
-}
-
-QString exact(double value)
-{
-    return QString::number(value, 'g', 17);
 }
 
 } // namespace
@@ -100,7 +94,7 @@ LUMAEPrerenderedItem::Drawing LUMAESvgImage::drawing() const
     const auto entry = assets::lookup(m_name);
     if (!entry || width() <= 0 || height() <= 0)
         return {};
-    const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal dpr = pixelRatio();
     const QRectF bounds = boundingRect();
     Drawing result;
     result.setsText = svgFor(entry->file)->setsText;
@@ -108,7 +102,7 @@ LUMAEPrerenderedItem::Drawing LUMAESvgImage::drawing() const
                      .arg(entry->file, m_color.name(QColor::HexArgb))
                      .arg(int(entry->kind))
                      .arg(int(m_fillMode))
-                     .arg(exact(m_cornerRadius), exact(bounds.width()), exact(bounds.height()), exact(dpr));
+                     .arg(keyNumber(m_cornerRadius), keyNumber(bounds.width()), keyNumber(bounds.height()), keyNumber(dpr));
     result.paint = [file = entry->file, kind = entry->kind, color = m_color, fillMode = m_fillMode,
                     cornerRadius = m_cornerRadius, bounds, dpr](QPainter *painter) {
         SharedSvg *svg = svgFor(file);
