@@ -17,16 +17,25 @@ namespace vessora::design {
 
 namespace {
 
-// A parsed image, kept for the run (the components draw the same few dozen again and again).
-// Drawings run on worker threads: one drawing at a time uses a given renderer.
+// An image file, parsed on its first drawing and kept for the run (the components draw the same
+// few dozen again and again). Drawings run on worker threads: one drawing at a time parses or
+// uses a given renderer. Whether it sets text is known at once, without parsing it.
 struct SharedSvg {
     QMutex lock;
-    QSvgRenderer renderer;
+    const QString file;
+    std::unique_ptr<QSvgRenderer> parsed;
     bool setsText = false;
-    explicit SharedSvg(const QString &file) : renderer(file)
+    explicit SharedSvg(const QString &path) : file(path)
     {
         QFile source(file);
         setsText = source.open(QIODevice::ReadOnly) && source.readAll().contains("<text");
+    }
+    // Under `lock`.
+    QSvgRenderer &renderer()
+    {
+        if (!parsed)
+            parsed = std::make_unique<QSvgRenderer>(file);
+        return *parsed;
     }
 };
 
@@ -107,7 +116,7 @@ LUMAEPrerenderedItem::Drawing LUMAESvgImage::drawing() const
                     cornerRadius = m_cornerRadius, bounds, dpr](QPainter *painter) {
         SharedSvg *svg = svgFor(file);
         QMutexLocker locker(&svg->lock);
-        QSvgRenderer *renderer = &svg->renderer;
+        QSvgRenderer *renderer = &svg->renderer();
         if (!renderer->isValid())
             return;
 
