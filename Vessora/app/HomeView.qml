@@ -4,11 +4,8 @@ import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
 import Vessora.Tracking
-import Vessora.Settings
 import Vessora.Reports
-import Vessora.Packages
 import Vessora.ClinicCustomer
-import Vessora.ClinicStaff
 import Vessora.App
 
 // The home shell: the four personal-tracking tabs under the floating dock, or the staff shell
@@ -47,104 +44,69 @@ Item {
             store: root.store
             clinic: root.clinic
             onClinicScreenRequested: screen => todayView.show(root.clinicScreen(screen))
-            onServicePackagesRequested: todayView.show(servicePackagesScreen)
+            onServicePackagesRequested: todayView.show(root.servicePackagesScreen())
             onSymptomQuizRequested: quizCover.open()
         }
     }
-    Component {
-        id: calendarTab
-        CalendarView { store: root.store }
+    // The other tabs, the pushed screens, the sheets' contents, the quiz and the staff shell
+    // (HomeScreens.qml), loaded by their file's address the first time one is needed: a window
+    // that opens on the Today tab is not kept waiting for most of its QML. A tab other than
+    // Today, the staff shell and the sheets' flags ask for them as they rise; the pushed screens
+    // and the quiz ask when they are built.
+    property var screens: null
+    readonly property bool needsScreens: home.showsStaffShell || root.store.showLog || root.store.showPeriod
+                                         || root.clinic.showSignInSheet || root.clinic.showRoleSwitcher
+    onNeedsScreensChanged: {
+        if (root.needsScreens)
+            root.loadScreens()
     }
-    Component {
-        id: historyTab
-        HistoryView { store: root.store }
+    // The tab the page host shows: the controller's, once its page is there to be built.
+    property int shownTab: 0
+    function showTab() {
+        if (home.tab !== 0)
+            root.loadScreens()
+        root.shownTab = home.tab
     }
-    Component {
-        id: settingsTab
-        SettingsView {
-            store: root.store
-            reports: root.reports
-            updates: root.updates
-            diagnostics: root.diagnostics
+    Connections {
+        target: home
+        function onTabChanged() { root.showTab() }
+    }
+    Component.onCompleted: {
+        root.showTab()
+        if (root.needsScreens)
+            root.loadScreens()
+    }
+    function loadScreens(): var {
+        if (!root.screens) {
+            const file = Qt.createComponent(Qt.resolvedUrl("HomeScreens.qml"))
+            root.screens = file.createObject(root, { home: root })
+            if (!root.screens)
+                console.error("The home shell's screens did not load:", file.errorString())
         }
+        return root.screens
     }
 
     // --- Screens the Today tab pushes on its stack.
     function clinicScreen(screen: int): Component {
+        const screens = root.loadScreens()
+        if (!screens)
+            return null
         switch (screen) {
-        case CustomerClinicScreen.PreRegistration: return preRegistrationScreen
-        case CustomerClinicScreen.Booking: return bookingScreen
-        case CustomerClinicScreen.Appointments: return appointmentsScreen
-        case CustomerClinicScreen.ExamCalendar: return examCalendarScreen
-        case CustomerClinicScreen.Chat: return chatScreen
-        case CustomerClinicScreen.History: return visitHistoryScreen
-        case CustomerClinicScreen.DailyStatus: return dailyStatusScreen
-        case CustomerClinicScreen.Orders: return ordersScreen
-        case CustomerClinicScreen.Care: return careScreen
+        case CustomerClinicScreen.PreRegistration: return screens.preRegistrationScreen
+        case CustomerClinicScreen.Booking: return screens.bookingScreen
+        case CustomerClinicScreen.Appointments: return screens.appointmentsScreen
+        case CustomerClinicScreen.ExamCalendar: return screens.examCalendarScreen
+        case CustomerClinicScreen.Chat: return screens.chatScreen
+        case CustomerClinicScreen.History: return screens.visitHistoryScreen
+        case CustomerClinicScreen.DailyStatus: return screens.dailyStatusScreen
+        case CustomerClinicScreen.Orders: return screens.ordersScreen
+        case CustomerClinicScreen.Care: return screens.careScreen
         default: return null
         }
     }
-    Component {
-        id: preRegistrationScreen
-        ClinicPreRegistrationView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: bookingScreen
-        ClinicBookingView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: appointmentsScreen
-        ClinicAppointmentsView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: examCalendarScreen
-        ClinicExamCalendarView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: chatScreen
-        ClinicChatView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: visitHistoryScreen
-        ClinicVisitHistoryView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: dailyStatusScreen
-        ClinicDailyStatusView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: ordersScreen
-        OrderStatusView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: careScreen
-        PrePostCareView { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: servicePackagesScreen
-        ServicePackagesView {
-            store: root.store
-            clinic: root.clinic
-            onScreenNameReported: name => root.screenNameReported(name)
-        }
-    }
-
-    // --- Sheet contents: the journal's sheets are built with { store, date } when they open.
-    Component {
-        id: dailyLogSheetContent
-        DailyLogView {}
-    }
-    Component {
-        id: periodEditorSheetContent
-        PeriodEditor {}
-    }
-    Component {
-        id: signInSheetContent
-        ClinicSignInSheet { store: root.store; clinic: root.clinic }
-    }
-    Component {
-        id: roleSwitcherSheetContent
-        DebugRoleSwitcherSheet { store: root.store; clinic: root.clinic }
+    function servicePackagesScreen(): Component {
+        const screens = root.loadScreens()
+        return screens ? screens.servicePackagesScreen : null
     }
 
     // --- Customer shell: the tab's page under the dock; a tab change cross-fades to a new page --
@@ -160,9 +122,11 @@ Item {
             id: tabPages
             objectName: "tabContent"
             anchors.fill: parent
-            // Any tab id outside the table shows the settings tab.
-            pages: [todayTab, calendarTab, historyTab, settingsTab]
-            currentIndex: home.tab
+            // Any tab id outside the table shows the settings tab. Until the other tabs are
+            // loaded the table holds the Today tab alone (and the shown tab is Today).
+            pages: root.screens ? [todayTab, root.screens.calendarTab, root.screens.historyTab, root.screens.settingsTab]
+                                : [todayTab]
+            currentIndex: root.shownTab
             active: !home.showsStaffShell
         }
 
@@ -181,13 +145,9 @@ Item {
     Loader {
         objectName: "staffShellHost"
         anchors.fill: parent
-        active: home.showsStaffShell
+        active: home.showsStaffShell && root.screens !== null
         visible: active
-        sourceComponent: StaffClinicShellView {
-            store: root.store
-            clinic: root.clinic
-            onScreenNameReported: name => root.screenNameReported(name)
-        }
+        sourceComponent: root.screens ? root.screens.staffShell : null
     }
 
     // --- The symptom quiz as a full-screen cover, over both shells --------------------------------
@@ -203,9 +163,12 @@ Item {
         modal: true
         closePolicy: Popup.NoAutoClose
         onAboutToShow: {
-            const item = symptomQuizScreen.createObject(quizHolder)
-            if (item)
+            const screens = root.loadScreens()
+            const item = screens ? screens.symptomQuizScreen.createObject(quizHolder) : null
+            if (item) {
                 item.anchors.fill = quizHolder
+                item.closeRequested.connect(quizCover.close)
+            }
         }
         onClosed: {
             for (let i = quizHolder.children.length - 1; i >= 0; --i)
@@ -213,41 +176,31 @@ Item {
         }
         Item { id: quizHolder; anchors.fill: parent }
     }
-    Component {
-        id: symptomQuizScreen
-        SymptomQuizView {
-            store: root.store
-            clinic: root.clinic
-            onScreenNameReported: name => root.screenNameReported(name)
-            onCloseRequested: quizCover.close()
-        }
-    }
-
     // --- Sheets, in this order: log, period, sign-in, role switcher ---------------------------
     HomeSheet {
         objectName: "dailyLogSheet"
         shown: root.store.showLog
-        content: dailyLogSheetContent
+        content: root.screens ? root.screens.dailyLogSheetContent : null
         contentProperties: ({ store: root.store, date: root.store.selectedDate })
         onDismissed: root.store.showLog = false
     }
     HomeSheet {
         objectName: "periodEditorSheet"
         shown: root.store.showPeriod
-        content: periodEditorSheetContent
+        content: root.screens ? root.screens.periodEditorSheetContent : null
         contentProperties: ({ store: root.store, date: root.store.selectedDate })
         onDismissed: root.store.showPeriod = false
     }
     HomeSheet {
         objectName: "clinicSignInSheet"
         shown: root.clinic.showSignInSheet
-        content: signInSheetContent
+        content: root.screens ? root.screens.signInSheetContent : null
         onDismissed: root.clinic.showSignInSheet = false
     }
     HomeSheet {
         objectName: "roleSwitcherSheet"
         shown: root.clinic.showRoleSwitcher
-        content: roleSwitcherSheetContent
+        content: root.screens ? root.screens.roleSwitcherSheetContent : null
         onDismissed: root.clinic.showRoleSwitcher = false
     }
 }
