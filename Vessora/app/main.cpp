@@ -30,20 +30,21 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Vessora"));
     QGuiApplication::setApplicationName(QStringLiteral("Vessora"));
-    platform::installBundledFonts();
+    platform::useBundledSansAsApplicationFont();
+
+    // The window's QML loads while the fonts register, the journal opens and the other objects
+    // are built: the Qt Quick modules it imports now, its own files on the engine's loader thread.
+    // The window is created from it once the objects it shows are there.
+    QQmlApplicationEngine engine;
+    platform::configureQmlEngine(engine);
+    core::Localizer::instance().addEngine(&engine);
+    app::MainWindowLoader mainWindow(engine);
+    platform::registerBundledFonts();
 
     // The phone's facilities, for the whole run. The diagnostics log is made on its first use.
     platform::DesktopPlatform desktop;
     const platform::Platform facilities = desktop.platform();
     core::Diagnostics::setSharedPlatform(facilities);
-
-    // The window's QML loads while the journal opens and the other objects are built: the Qt
-    // Quick modules it imports now, its own files (some 150) on the engine's loader thread. The
-    // window is created from it once the objects it shows are there.
-    QQmlApplicationEngine engine;
-    platform::configureQmlEngine(engine);
-    core::Localizer::instance().addEngine(&engine);
-    app::MainWindowLoader mainWindow(engine);
 
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language.

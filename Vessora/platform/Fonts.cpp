@@ -9,6 +9,13 @@ namespace vessora::platform {
 
 bool installBundledFonts()
 {
+    const bool registered = registerBundledFonts();
+    useBundledSansAsApplicationFont();
+    return registered;
+}
+
+bool registerBundledFonts()
+{
     static const char *const kFiles[] = {
         "NotoSans-Regular.ttf",  "NotoSans-Bold.ttf",  "NotoSans-Italic.ttf",
         "NotoSerif-Regular.ttf", "NotoSerif-Bold.ttf", "NotoSerif-Italic.ttf",
@@ -19,10 +26,14 @@ bool installBundledFonts()
         if (QFontDatabase::addApplicationFont(dir.filePath(QString::fromLatin1(name))) < 0)
             ok = false;
     }
+    return ok;
+}
+
+void useBundledSansAsApplicationFont()
+{
     QFont font(kSansFamily);
     font.setPointSizeF(11);
     QGuiApplication::setFont(font);
-    return ok;
 }
 
 } // namespace vessora::platform

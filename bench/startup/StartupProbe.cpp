@@ -146,19 +146,20 @@ int runPrepare()
 
 int runApp()
 {
-    platform::installBundledFonts();
-    phase("fonts");
-    platform::DesktopPlatform desktop;
-    const platform::Platform facilities = desktop.platform();
-    core::Diagnostics::setSharedPlatform(facilities);
-    phase("platform");
-
-    // The root QML loads while the journal opens and the other objects are built, as in the app.
+    platform::useBundledSansAsApplicationFont();
+    // The root QML loads while the fonts register, the journal opens and the other objects are
+    // built, as in the app.
     QQmlApplicationEngine engine;
     platform::configureQmlEngine(engine);
     core::Localizer::instance().addEngine(&engine);
     app::MainWindowLoader mainWindow(engine);
     phase("QML engine, Qt Quick modules");
+    platform::registerBundledFonts();
+    phase("fonts");
+    platform::DesktopPlatform desktop;
+    const platform::Platform facilities = desktop.platform();
+    core::Diagnostics::setSharedPlatform(facilities);
+    phase("platform");
 
     core::AppStore store(facilities);
     phase("journal store open");
