@@ -15,7 +15,14 @@ Item {
     signal dismissRequested()
 
     anchors.fill: parent
-    visible: shown || panel.y < height
+    // Shown while open, and while the panel slides out after closing.
+    visible: shown || closing
+
+    // The panel slides when the sheet opens or closes, and follows the window while it is open.
+    // A closed sheet's panel keeps to the bottom edge without moving, so neither the window's
+    // first layout nor a resize shows a closed sheet or slides it across the window.
+    property bool closing: false
+    onShownChanged: closing = !shown && panel.y < height
 
     Rectangle {
         anchors.fill: parent
@@ -39,7 +46,14 @@ Item {
         y: frame.shown ? parent.height - height : parent.height
         radius: 28
         color: LUMAEPalette.background
-        Behavior on y { NumberAnimation { duration: 260; easing.type: Easing.OutCubic } }
+        Behavior on y {
+            enabled: frame.shown || frame.closing
+            NumberAnimation { duration: 260; easing.type: Easing.OutCubic }
+        }
+        onYChanged: {
+            if (frame.closing && y >= frame.height)
+                frame.closing = false
+        }
 
         // The panel reaches the bottom edge: its lower corners are square.
         Rectangle {

@@ -16,6 +16,11 @@ Item {
         id: hostComponent
         ScreenshotOverlayHost { anchors.fill: parent }
     }
+    // A place that gets its size after the host is built, as the window's first layout gives it.
+    Component {
+        id: unsizedHolder
+        Item { width: 0; height: 0 }
+    }
 
     TestCase {
         name: "ScreenshotOverlayHost"
@@ -55,6 +60,27 @@ Item {
         }
         // Lets the sheets finish sliding in or out.
         function settle() { wait(350) }
+
+        // The closed sheets keep below the bottom edge when the host is laid out or resized: none
+        // slides across the window, and the form is not built.
+        function test_closedSheetsStayOutOfSightAsTheHostIsLaidOut() {
+            const holder = createTemporaryObject(unsizedHolder, scene)
+            const device = fixture.makeDevice(holder, {})
+            const host = createTemporaryObject(hostComponent, holder, { store: device.store, reports: device.reports })
+            verify(host)
+            for (const size of [[390, 844], [390, 1000], [600, 700]]) {
+                holder.width = size[0]
+                holder.height = size[1]
+                for (const frameName of ["actionSheetFrame", "reportFormFrame"]) {
+                    const frame = child(host, frameName)
+                    verify(!frame.visible, frameName + " at " + size)
+                    compare(findChild(frame, "reportSheetPanel").y, size[1], frameName + " at " + size)
+                }
+                verify(!findChild(host, "reportForm"), "the form was built at " + size)
+                wait(50)
+                verify(!child(host, "reportFormFrame").visible)
+            }
+        }
 
         function test_thumbnailFansThreeShotsAndOpensTheSheet() {
             const host = makeHost()
