@@ -52,8 +52,17 @@ Item {
     // (HomeScreens.qml), loaded by their file's address the first time one is needed: a window
     // that opens on the Today tab is not kept waiting for most of its QML. A tab other than
     // Today, the staff shell and the sheets' flags ask for them as they rise; the pushed screens
-    // and the quiz ask when they are built.
+    // and the quiz ask when they are built. Once the window has shown its first frame their files
+    // load on the QML loader thread, so the first of them is seldom kept waiting either; one asked
+    // for sooner loads them at once.
     property var screens: null
+    property Component screensFile: null
+    readonly property url screensUrl: Qt.resolvedUrl("HomeScreens.qml")
+    Connections {
+        target: root.Window.window
+        enabled: root.screensFile === null
+        function onFrameSwapped() { root.screensFile = Qt.createComponent(root.screensUrl, Component.Asynchronous, root) }
+    }
     readonly property bool needsScreens: home.showsStaffShell || root.store.showLog || root.store.showPeriod
                                          || root.clinic.showSignInSheet || root.clinic.showRoleSwitcher
     onNeedsScreensChanged: {
@@ -78,7 +87,8 @@ Item {
     }
     function loadScreens(): var {
         if (!root.screens) {
-            const file = Qt.createComponent(Qt.resolvedUrl("HomeScreens.qml"))
+            const ready = root.screensFile && root.screensFile.status === Component.Ready
+            const file = ready ? root.screensFile : Qt.createComponent(root.screensUrl, root)
             root.screens = file.createObject(root, { home: root })
             if (!root.screens)
                 console.error("The home shell's screens did not load:", file.errorString())

@@ -50,6 +50,20 @@ Item {
             compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
         }
 
+        // The other tabs' files load on their own after the first frame; a tab asked for before
+        // that load has finished, or before it has started, shows at once all the same.
+        function test_aTabAskedForWhileTheScreensLoadShowsAtOnce_data() {
+            return [{ tag: "before the load" , afterFrame: false }, { tag: "while it loads", afterFrame: true }]
+        }
+        function test_aTabAskedForWhileTheScreensLoadShowsAtOnce(data) {
+            const home = makeHome({ language: "en" })
+            if (data.afterFrame)
+                tryVerify(() => home.screensFile !== null)
+            home.controller.tab = 2
+            verify(home.screens)
+            tryCompare(content(home), "objectName", "historyView")
+        }
+
         // The window sizes a desktop user gives the app: the phone-sized scene, the size it opens
         // at, a small screen, maximised full HD, short and wide, tall and narrow.
         readonly property var windowSizes: [[390, 844], [1024, 800], [800, 600], [1920, 1080], [1280, 640], [700, 1000]]
