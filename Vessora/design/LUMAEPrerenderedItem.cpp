@@ -1,7 +1,6 @@
 #include "design/LUMAEPrerenderedItem.h"
 
 #include <QCache>
-#include <QColor>
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
@@ -156,9 +155,6 @@ QImage LUMAEPrerenderedItem::paintedImage(QSize itemSize, qreal devicePixelRatio
     if (antialiased)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     painter.scale(textureSize.width() / qreal(itemSize.width()), textureSize.height() / qreal(itemSize.height()));
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(QRect(QPoint(0, 0), itemSize), QColor(Qt::transparent));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (paint)
         paint(&painter);
     painter.end();
