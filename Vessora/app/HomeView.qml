@@ -58,10 +58,8 @@ Item {
     property var screens: null
     property Component screensFile: null
     readonly property url screensUrl: Qt.resolvedUrl("HomeScreens.qml")
-    Connections {
-        target: root.Window.window
-        enabled: root.screensFile === null
-        function onFrameSwapped() { root.screensFile = Qt.createComponent(root.screensUrl, Component.Asynchronous, root) }
+    LUMAEFirstFrame {
+        onShownChanged: root.screensFile = Qt.createComponent(root.screensUrl, Component.Asynchronous, root)
     }
     readonly property bool needsScreens: home.showsStaffShell || root.store.showLog || root.store.showPeriod
                                          || root.clinic.showSignInSheet || root.clinic.showRoleSwitcher

@@ -35,12 +35,7 @@ Item {
 
     // What lies below the first screenful, and the weeks beside the shown one, are built once the
     // window has shown its first frame.
-    property bool firstFrameShown: false
-    Connections {
-        target: root.Window.window
-        enabled: !root.firstFrameShown
-        function onFrameSwapped() { root.firstFrameShown = true }
-    }
+    LUMAEFirstFrame { id: firstFrame }
 
     LUMAESelectionHaptic { trigger: today.weekPageHapticTick }
     LUMAESelectionHaptic { trigger: today.daySelectHapticTick }
@@ -134,7 +129,7 @@ Item {
                         id: weekStrip
                         width: parent.width
                         controller: today
-                        buildAhead: root.firstFrameShown
+                        buildAhead: firstFrame.shown
                         LUMAEAppear { target: weekStrip; index: 1 }
                     }
 
@@ -183,7 +178,7 @@ Item {
                         // (their entrances start out transparent, so that frame looks the same).
                         Loader {
                             width: parent.width
-                            active: root.firstFrameShown
+                            active: firstFrame.shown
                             sourceComponent: TodayClinicSection {
                                 id: clinicSection
                                 controller: today
@@ -193,7 +188,7 @@ Item {
                         }
                         Loader {
                             width: parent.width
-                            active: root.firstFrameShown
+                            active: firstFrame.shown
                             sourceComponent: WellnessNote {
                                 id: wellness
                                 color: LUMAEPalette.ink
