@@ -178,7 +178,7 @@ QString LUMAEPrerenderedItem::fullKey(const Drawing &drawing) const
         .arg(drawing.key)
         .arg(size.width())
         .arg(size.height())
-        .arg(pixelRatio())
+        .arg(keyNumber(pixelRatio()))
         .arg(antialiasing() ? QStringLiteral("a") : QString());
 }
 

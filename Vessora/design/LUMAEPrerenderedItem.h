@@ -29,7 +29,8 @@ public:
     ~LUMAEPrerenderedItem() override;
 
     // What one drawing paints: `key` names every input of `paint` (equal keys paint equal
-    // pixels); `paint` draws into a painter whose coordinates are the item's, on any thread.
+    // pixels) but the item's rounded size, the pixel ratio and antialiasing, which the item adds
+    // itself; `paint` draws into a painter whose coordinates are the item's, on any thread.
     // An empty key draws nothing.
     // A drawing that sets text (which goes through the painting thread's glyph caches, so its
     // pixels depend on what that thread drew before) is not painted ahead or shared: it is

@@ -125,8 +125,8 @@ LUMAEPrerenderedItem::Drawing LUMAEShadowCanvas::drawing() const
         return {};
     const qreal dpr = pixelRatio();
     Drawing result;
-    result.key = QStringLiteral("shadow|%1x%2@%3/%4/%5/%6/%7/%8")
-                     .arg(keyNumber(width()), keyNumber(height()), keyNumber(dpr))
+    result.key = QStringLiteral("shadow|%1x%2/%3/%4/%5/%6/%7")
+                     .arg(keyNumber(width()), keyNumber(height()))
                      .arg(int(m_shape))
                      .arg(keyNumber(m_cornerRadius), keyNumber(m_blur), keyNumber(m_spread), m_color.name(QColor::HexArgb));
     result.paint = [bounds = boundingRect(), dpr, shape = m_shape, cornerRadius = m_cornerRadius, blur = m_blur,

@@ -107,11 +107,11 @@ LUMAEPrerenderedItem::Drawing LUMAESvgImage::drawing() const
     const QRectF bounds = boundingRect();
     Drawing result;
     result.setsText = svgFor(entry->file)->setsText;
-    result.key = QStringLiteral("svg|%1|%2|%3|%4|%5|%6x%7@%8")
+    result.key = QStringLiteral("svg|%1|%2|%3|%4|%5|%6x%7")
                      .arg(entry->file, m_color.name(QColor::HexArgb))
                      .arg(int(entry->kind))
                      .arg(int(m_fillMode))
-                     .arg(keyNumber(m_cornerRadius), keyNumber(bounds.width()), keyNumber(bounds.height()), keyNumber(dpr));
+                     .arg(keyNumber(m_cornerRadius), keyNumber(bounds.width()), keyNumber(bounds.height()));
     result.paint = [file = entry->file, kind = entry->kind, color = m_color, fillMode = m_fillMode,
                     cornerRadius = m_cornerRadius, bounds, dpr](QPainter *painter) {
         SharedSvg *svg = svgFor(file);
