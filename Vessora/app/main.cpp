@@ -10,6 +10,7 @@
 #include "core/UpdateManager.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
+#include "platform/NotifierMode.h"
 #include "platform/QmlSetup.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportManager.h"
@@ -26,10 +27,17 @@ using namespace vessora;
 
 int main(int argc, char *argv[])
 {
+    const QString organization = QStringLiteral("Vessora");
+    const QString application = QStringLiteral("Vessora");
+    // A reminder's timer runs the app as "vessora --show-notification <id>": it shows that one
+    // reminder and exits, before anything of the window, the journal or the keychain exists.
+    if (const auto exitCode = platform::runNotifierMode(argc, argv, organization, application))
+        return *exitCode;
+
     // Nothing of the app uses widgets: its dialogs are Qt Quick's own.
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Vessora"));
-    QGuiApplication::setApplicationName(QStringLiteral("Vessora"));
+    QGuiApplication::setOrganizationName(organization);
+    QGuiApplication::setApplicationName(application);
     platform::useBundledSansAsApplicationFont();
 
     // The window's QML loads while the fonts register, the journal opens and the other objects

@@ -3,6 +3,7 @@
 #include "platform/AppFiles.h"
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
+#include "platform/SystemdUserTimers.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -29,6 +30,9 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
 // The longest single wait; the scheduler looks at the clock again at least this often, so a
 // changed system clock or a suspended machine is noticed.
 constexpr int kMaxWaitMs = 60 * 1000;
+// How long a one-shot request handed to the service manager stays in the file after its time,
+// so the notifier its timer starts finds it even when the timer fires late (a computer waking).
+constexpr qint64 kShownOnceKeptSecs = 24 * 60 * 60;
 
 QDateTime atMinute(const QDate &date, int hour, int minute)
 {
@@ -93,6 +97,24 @@ std::optional<NotificationRequest> fromJson(const QJsonObject &o)
     return request;
 }
 
+// The valid requests of the file's bytes, the last of each id.
+QList<NotificationRequest> parsePending(const QByteArray &bytes)
+{
+    QList<NotificationRequest> requests;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    for (const QJsonValue &value : doc.object().value(QStringLiteral("requests")).toArray()) {
+        const auto request = fromJson(value.toObject());
+        if (!request)
+            continue;
+        auto it = std::find_if(requests.begin(), requests.end(), [&](const NotificationRequest &r) { return r.id == request->id; });
+        if (it != requests.end())
+            *it = *request;
+        else
+            requests.append(*request);
+    }
+    return requests;
+}
+
 } // namespace
 
 DesktopNotificationCenter::DesktopNotificationCenter(Preferences *preferences, AppFiles *files, Clock *clock,
@@ -111,6 +133,68 @@ DesktopNotificationCenter::DesktopNotificationCenter(Preferences *preferences, A
 }
 
 DesktopNotificationCenter::~DesktopNotificationCenter() = default;
+
+void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
+{
+    if (!timers || m_timers || !timers->available())
+        return;
+    m_timers = timers;
+    m_delivery = NotificationDelivery::System;
+    emit deliveryChanged();
+    // The units follow the file: requests pending from before, a moved binary, a new zone.
+    QCoro::connect(m_timers->sync(pending()), this, [this](bool ok) {
+        if (!ok)
+            fallBack();
+    });
+    arm();
+}
+
+void DesktopNotificationCenter::fallBack()
+{
+    if (m_delivery != NotificationDelivery::System)
+        return;
+    m_delivery = NotificationDelivery::AppOnly;
+    // Whatever the manager still holds is taken back, so nothing shows twice.
+    if (m_timers)
+        QCoro::connect(m_timers->sync({}), this, [](bool) {});
+    const QDateTime now = m_clock->now();
+    for (Entry &e : m_entries) {
+        if (e.request.repeat == NotificationRequest::Repeat::Daily)
+            e.due = firstDue(e.request, now);
+    }
+    emit deliveryChanged();
+    arm();
+}
+
+QMetaObject::Connection DesktopNotificationCenter::onDeliveryChanged(QObject *context, std::function<void()> changed)
+{
+    return connect(this, &DesktopNotificationCenter::deliveryChanged, context, std::move(changed));
+}
+
+std::optional<NotificationRequest> DesktopNotificationCenter::readPending(AppFiles &files, const QString &id)
+{
+    const QString folder = files.folder(kFolder, false);
+    if (folder.isEmpty())
+        return std::nullopt;
+    const auto bytes = files.read(folder + u'/' + kFileName);
+    if (!bytes)
+        return std::nullopt;
+    for (const NotificationRequest &request : parsePending(*bytes)) {
+        if (request.id == id)
+            return request;
+    }
+    return std::nullopt;
+}
+
+QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    call << QCoreApplication::applicationName() << replacesId << QString() << request.title << request.body
+         << QStringList() << QVariantMap() << int(-1);
+    return call;
+}
 
 NotificationAuthorization DesktopNotificationCenter::storedStatus() const
 {
@@ -196,6 +280,13 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
         co_return false;
     }
     arm();
+    if (m_delivery == NotificationDelivery::System && m_timers) {
+        QPointer<DesktopNotificationCenter> self(this);
+        const bool handed = co_await m_timers->install(request);
+        // Refused: the request is kept all the same, and the app shows it itself.
+        if (self && !handed)
+            fallBack();
+    }
     co_return true;
 }
 
@@ -205,6 +296,12 @@ void DesktopNotificationCenter::removePending(const QStringList &ids)
     if (removed > 0) {
         save(nullptr);
         arm();
+    }
+    if (m_delivery == NotificationDelivery::System && m_timers) {
+        QCoro::connect(m_timers->uninstall(ids), this, [this](bool ok) {
+            if (!ok)
+                fallBack();
+        });
     }
 }
 
@@ -217,12 +314,23 @@ QList<NotificationRequest> DesktopNotificationCenter::pending() const
     return requests;
 }
 
+QDateTime DesktopNotificationCenter::wakeAt(const Entry &entry) const
+{
+    if (m_delivery == NotificationDelivery::AppOnly)
+        return entry.due;
+    // The manager shows them; the app only drops shown one-shot requests.
+    if (entry.request.repeat == NotificationRequest::Repeat::Daily)
+        return {};
+    return entry.request.fireAt.addSecs(kShownOnceKeptSecs);
+}
+
 QDateTime DesktopNotificationCenter::nextDue() const
 {
     QDateTime next;
     for (const Entry &e : m_entries) {
-        if (!next.isValid() || e.due < next)
-            next = e.due;
+        const QDateTime at = wakeAt(e);
+        if (at.isValid() && (!next.isValid() || at < next))
+            next = at;
     }
     return next;
 }
@@ -230,6 +338,18 @@ QDateTime DesktopNotificationCenter::nextDue() const
 void DesktopNotificationCenter::deliverDue()
 {
     const QDateTime now = m_clock->now();
+    if (m_delivery == NotificationDelivery::System) {
+        QStringList shown;
+        for (const Entry &e : std::as_const(m_entries)) {
+            const QDateTime at = wakeAt(e);
+            if (at.isValid() && at <= now)
+                shown.append(e.request.id);
+        }
+        if (!shown.isEmpty())
+            removePending(shown);
+        arm();
+        return;
+    }
     const bool authorized = storedStatus() == NotificationAuthorization::Authorized;
     bool changed = false;
     QList<NotificationRequest> due;
@@ -274,12 +394,7 @@ void DesktopNotificationCenter::show(const NotificationRequest &request)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    const QString appName = QCoreApplication::applicationName();
-    call << appName << m_shownIds.value(request.id, 0u) << QString() << request.title << request.body
-         << QStringList() << QVariantMap() << int(-1);
+    const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u));
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     const QString id = request.id;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *w) {
@@ -307,20 +422,9 @@ void DesktopNotificationCenter::load()
     const auto bytes = path.isEmpty() ? std::nullopt : m_files->read(path);
     if (!bytes)
         return;
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes);
     const QDateTime now = m_clock->now();
-    for (const QJsonValue &value : doc.object().value(QStringLiteral("requests")).toArray()) {
-        const auto request = fromJson(value.toObject());
-        if (!request)
-            continue;
-        auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                               [&](const Entry &e) { return e.request.id == request->id; });
-        const Entry entry{*request, firstDue(*request, now)};
-        if (it != m_entries.end())
-            *it = entry;
-        else
-            m_entries.append(entry);
-    }
+    for (const NotificationRequest &request : parsePending(*bytes))
+        m_entries.append(Entry{request, firstDue(request, now)});
 }
 
 bool DesktopNotificationCenter::save(QString *errorText)

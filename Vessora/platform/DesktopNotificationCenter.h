@@ -3,7 +3,9 @@
 #include "platform/Notifications.h"
 
 #include <QHash>
+#include <QDBusMessage>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -14,13 +16,17 @@ namespace vessora::platform {
 class AppFiles;
 class Clock;
 class Preferences;
+class SystemdUserTimers;
 
 // Local notifications on the desktop. The user's consent is kept as a preference and asked for
-// once, through the asker. Pending requests are kept in a JSON file among the app's files and
-// fired by an in-app scheduler through the desktop's notification service
-// (org.freedesktop.Notifications on the session bus): they show only while the app runs. A
-// one-shot request missed while the app was closed shows at the next start; daily requests
-// continue from the next due minute.
+// once, through the asker. Pending requests are kept in a JSON file among the app's files.
+// Where the user's service manager takes them (useServiceManager), each is handed to it as a
+// timer whose service runs the app's notifier mode, which shows it through the desktop's
+// notification service (org.freedesktop.Notifications on the session bus) whether the app runs
+// or not; the app then shows none itself, and drops a one-shot request a day after its time.
+// Otherwise, or once the manager refuses a request, an in-app scheduler shows them while the
+// app runs: a one-shot request missed while the app was closed shows at the next start; daily
+// requests continue from the next due minute.
 class DesktopNotificationCenter : public QObject, public NotificationCenter
 {
     Q_OBJECT
@@ -39,17 +45,28 @@ public:
     ~DesktopNotificationCenter() override;
 
     void setAsker(Asker asker) { m_asker = std::move(asker); }
+    // Hands the pending requests, now and from now on, to the user's service manager when one
+    // answers on the bus. Its units are made to match the pending requests at once.
+    void useServiceManager(SystemdUserTimers *timers);
 
     QCoro::Task<NotificationAuthorization> authorizationStatus() override;
     QCoro::Task<NotificationAuthorizationResult> requestAuthorization() override;
     QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) override;
     void removePending(const QStringList &ids) override;
     QList<NotificationRequest> pending() const override;
+    NotificationDelivery delivery() const override { return m_delivery; }
+    QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
+
+    // The pending request with this id in the app's files (what the notifier mode shows).
+    static std::optional<NotificationRequest> readPending(AppFiles &files, const QString &id);
+    // The call that shows a request on the desktop's notification service.
+    static QDBusMessage notifyCall(const NotificationRequest &request, uint replacesId = 0);
 
     // Shows every request that is due by the clock now, then waits for the next one. The
     // scheduler's timer calls it; tests on a fixed clock call it directly.
     void deliverDue();
-    // When the next pending request is due (invalid when nothing is pending).
+    // When the next pending request is due (invalid when nothing is pending). With the service
+    // manager in force: when the next shown one-shot request is dropped.
     QDateTime nextDue() const;
 
 signals:
@@ -57,6 +74,7 @@ signals:
     void delivered(const QString &id);
     // The one pending question to the user was answered (or failed).
     void authorizationAnswered();
+    void deliveryChanged();
 
 private:
     struct Entry {
@@ -71,6 +89,9 @@ private:
     bool save(QString *errorText);
     void arm();
     void show(const NotificationRequest &request);
+    QDateTime wakeAt(const Entry &entry) const;
+    // The service manager refused: the app shows the requests itself from now on.
+    void fallBack();
 
     Preferences *m_preferences;
     AppFiles *m_files;
@@ -80,6 +101,8 @@ private:
     QList<Entry> m_entries;
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
     QTimer m_timer;
+    QPointer<SystemdUserTimers> m_timers;
+    NotificationDelivery m_delivery = NotificationDelivery::AppOnly;
 };
 
 } // namespace vessora::platform

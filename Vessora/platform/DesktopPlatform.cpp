@@ -14,6 +14,11 @@ DesktopPlatform::DesktopPlatform(const Options &options)
     , m_notifications(std::make_unique<DesktopNotificationCenter>(m_preferences.get(), &m_files, &m_clock))
     , m_appInfo(AppInfo::current())
 {
+    // Reminders go to the user's service manager, which shows them while the app is closed.
+    if (options.filesRoot.isEmpty()) {
+        m_timers = std::make_unique<SystemdUserTimers>();
+        m_notifications->useServiceManager(m_timers.get());
+    }
     // New images in the desktop's screenshot folders count while the window is in the foreground.
     m_screenshots.watchFolders(DesktopScreenshotEvents::defaultFolders(),
                                [this] { return m_scenePhase.current() == ScenePhase::Active; });

@@ -15,6 +15,7 @@
 #include "platform/QtHttpClient.h"
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemClock.h"
+#include "platform/SystemdUserTimers.h"
 
 namespace vessora::platform {
 
@@ -53,6 +54,8 @@ private:
     SystemClock m_clock;
     QtHttpClient m_http;
     DesktopUrlOpener m_urls;
+    // Only for the app's own files: the notifier mode reads the pending requests from there.
+    std::unique_ptr<SystemdUserTimers> m_timers;
     std::unique_ptr<DesktopNotificationCenter> m_notifications;
     DesktopScenePhase m_scenePhase;
     DesktopReachability m_reachability;

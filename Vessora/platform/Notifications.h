@@ -2,10 +2,13 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <QCoro/QCoroTask>
+
+#include <functional>
 
 namespace vessora::platform {
 
@@ -21,6 +24,12 @@ struct NotificationRequest {
     QDateTime fireAt;  // Once: the local date and time (seconds are ignored)
 
     bool operator==(const NotificationRequest &) const = default;
+};
+
+// Who keeps the pending requests until they show.
+enum class NotificationDelivery {
+    System,  // the system: they show whether the app is open or not
+    AppOnly, // the app itself: they show only while it runs
 };
 
 enum class NotificationAuthorization { NotDetermined, Denied, Authorized };
@@ -41,6 +50,15 @@ public:
     virtual QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) = 0;
     virtual void removePending(const QStringList &ids) = 0;
     virtual QList<NotificationRequest> pending() const = 0;
+
+    virtual NotificationDelivery delivery() const { return NotificationDelivery::System; }
+    // Calls `changed` in `context` after each change of delivery(); nothing where it never changes.
+    virtual QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed)
+    {
+        (void)context;
+        (void)changed;
+        return {};
+    }
 };
 
 } // namespace vessora::platform
