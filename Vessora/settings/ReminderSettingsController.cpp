@@ -1,5 +1,7 @@
 #include "settings/ReminderSettingsController.h"
 
+#include "platform/Notifications.h"
+
 #include <QTime>
 
 namespace vessora::settings {
@@ -13,13 +15,28 @@ void ReminderSettingsController::attach(core::AppStore *store)
 {
     connect(store, &core::AppStore::journalChanged, this, &ReminderSettingsController::syncProfile);
     connect(store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::statusChanged);
+    disconnect(m_deliveryConnection);
+    if (platform::NotificationCenter *center = store->platform().notifications)
+        m_deliveryConnection = center->onDeliveryChanged(this, [this] { emit deliveryNoteChanged(); });
 }
 
 void ReminderSettingsController::refresh()
 {
     emit statusChanged();
+    emit deliveryNoteChanged();
     syncProfile();
     emit timeTextChanged();
+}
+
+QString ReminderSettingsController::deliveryNote() const
+{
+    const platform::NotificationCenter *center = store() ? store()->platform().notifications : nullptr;
+    if (!center)
+        return {};
+    const char *key = center->delivery() == platform::NotificationDelivery::System
+        ? QT_TRID_NOOP("reminder.delivery_system")
+        : QT_TRID_NOOP("reminder.delivery_app");
+    return core::localized(QString::fromLatin1(key), language());
 }
 
 QString ReminderSettingsController::timeText() const

@@ -2,7 +2,8 @@
 
 // The reminder settings' state: the three reminder switches and the wording switch (each change
 // saved and, when saved, the reminders rescheduled without asking), the time of day (saved only),
-// the apply action (the only one that may ask for permission) and the status line.
+// the apply action (the only one that may ask for permission), the status line, and the line
+// that says whether reminders come while the app is closed or only while it is open.
 // Every property notifies only when its value changes. Main thread only.
 
 #include "core/StoreScreenController.h"
@@ -24,6 +25,9 @@ class ReminderSettingsController : public vessora::core::StoreScreenController {
     // "20:00", in the store's language.
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    // Who shows the reminders, in the store's language: the system (also while the app is
+    // closed) or the app itself (only while it is open).
+    Q_PROPERTY(QString deliveryNote READ deliveryNote NOTIFY deliveryNoteChanged)
 
 public:
     enum class Flag { Daily, Period, Pill, Explicit };
@@ -39,6 +43,7 @@ public:
     int minute() const { return int(m_profile.reminderMinute); }
     QString timeText() const;
     QString status() const { return store() ? store()->reminderStatus() : QString(); }
+    QString deliveryNote() const;
 
     // Saves the switch; when saved, reschedules without asking. False when refused.
     Q_INVOKABLE bool setFlag(Flag flag, bool on);
@@ -51,14 +56,20 @@ signals:
     void profileChanged();
     void timeTextChanged();
     void statusChanged();
+    void deliveryNoteChanged();
 
 private:
     void attach(core::AppStore *store) override;
     void refresh() override;
-    void retranslate() override { emit timeTextChanged(); }
+    void retranslate() override
+    {
+        emit timeTextChanged();
+        emit deliveryNoteChanged();
+    }
     void syncProfile();
 
     core::Profile m_profile;
+    QMetaObject::Connection m_deliveryConnection;
 };
 
 } // namespace vessora::settings

@@ -196,6 +196,15 @@ Rectangle {
                             color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
+                        Text {
+                            objectName: "reminderDeliveryText"
+                            Layout.fillWidth: true
+                            visible: text.length > 0
+                            text: controller.deliveryNote
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.inkTertiary
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

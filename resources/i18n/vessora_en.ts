@@ -2124,6 +2124,14 @@ Event codes: %3</translation>
         <source>Wellness guide</source>
         <translation>Wellness guide</translation>
     </message>
+    <message id="reminder.delivery_app">
+        <source>Reminders come only while LUMÁE is open.</source>
+        <translation>Reminders come only while LUMÁE is open.</translation>
+    </message>
+    <message id="reminder.delivery_system">
+        <source>Reminders come even when LUMÁE is closed.</source>
+        <translation>Reminders come even when LUMÁE is closed.</translation>
+    </message>
     <message id="reminder.status_default">
         <source>No reminders scheduled yet.</source>
         <translation>No reminders scheduled yet.</translation>

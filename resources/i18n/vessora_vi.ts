@@ -2113,6 +2113,14 @@ Mã sự kiện: %3</translation>
         <source>Tham khảo sức khỏe</source>
         <translation>Tham khảo sức khỏe</translation>
     </message>
+    <message id="reminder.delivery_app">
+        <source>Lời nhắc chỉ đến khi LUMÁE đang mở.</source>
+        <translation>Lời nhắc chỉ đến khi LUMÁE đang mở.</translation>
+    </message>
+    <message id="reminder.delivery_system">
+        <source>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</source>
+        <translation>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</translation>
+    </message>
     <message id="reminder.status_default">
         <source>Chưa lên lịch nhắc nhở nào.</source>
         <translation>Chưa lên lịch nhắc nhở nào.</translation>

@@ -18,6 +18,26 @@ using namespace vessora::testing;
 
 namespace {
 
+// A notification center whose delivery the test switches.
+class SwitchingDeliveryCenter : public QObject, public FakeNotificationCenter {
+    Q_OBJECT
+public:
+    vessora::platform::NotificationDelivery current = vessora::platform::NotificationDelivery::System;
+    vessora::platform::NotificationDelivery delivery() const override { return current; }
+    QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override
+    {
+        return connect(this, &SwitchingDeliveryCenter::deliverySwitched, context, std::move(changed));
+    }
+    void switchTo(vessora::platform::NotificationDelivery delivery)
+    {
+        current = delivery;
+        emit deliverySwitched();
+    }
+
+signals:
+    void deliverySwitched();
+};
+
 struct SettingsDevice : ::testing::Test {
     FakePlatform fake;
     Platform platform = fake.platform();
@@ -209,6 +229,24 @@ TEST_F(SettingsDevice, ReminderSwitchesRescheduleWithoutAskingOnlyApplyAsks)
     EXPECT_FALSE(reminders.pill());
 }
 
+TEST_F(SettingsDevice, ReminderDeliveryLineSaysWhetherRemindersComeWhileTheAppIsClosed)
+{
+    SwitchingDeliveryCenter center;
+    platform.notifications = &center;
+    start(QStringLiteral("vi"));
+    ReminderSettingsController reminders;
+    reminders.setStore(store.get());
+    EXPECT_EQ(reminders.deliveryNote(), text("reminder.delivery_system"));
+    EXPECT_FALSE(reminders.deliveryNote().isEmpty());
+
+    // The service manager refused a reminder: the app keeps them, and the line says so at once.
+    QSignalSpy changed(&reminders, &ReminderSettingsController::deliveryNoteChanged);
+    center.switchTo(vessora::platform::NotificationDelivery::AppOnly);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reminders.deliveryNote(), text("reminder.delivery_app"));
+    EXPECT_NE(reminders.deliveryNote(), text("reminder.delivery_system"));
+}
+
 TEST_F(SettingsDevice, UpdateCardFollowsTheCheckState)
 {
     HeldHttpClient held;
@@ -267,3 +305,5 @@ TEST(UpdateCardVersionTest, TheVersionLineReadsTheBuildsVersion)
 }
 
 } // namespace
+
+#include "SettingsControllersTest.moc"

@@ -217,6 +217,8 @@ Item {
             tryCompare(stack, "depth", 2)
             tryVerify(() => !stack.busy)
             verify(stack.currentItem.objectName === "reminderSettingsView")
+            // The doubles' notification center is the system's: reminders come while the app is closed.
+            compare(child(stack.currentItem, "reminderDeliveryText").text, "Reminders come even when LUMÁE is closed.")
         }
     }
 }
