@@ -3,13 +3,14 @@
 #include "platform/Notifications.h"
 
 #include <QHash>
-#include <QDBusMessage>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+
+class QDBusMessage;
 
 namespace vessora::platform {
 
