@@ -18,7 +18,7 @@ Popup {
     property Item shownItem: null
     // Whether the shown content holds unsaved edits and decides itself how it closes.
     property bool guarded: false
-    // The content's requestClose while it is guarded.
+    // The content's requestClose while it is guarded, connected to closeAsked.
     property var askToClose: null
     // Whether the content has a popup of its own open over the sheet (its question, a menu),
     // which takes Escape and the taps outside it itself.
@@ -26,6 +26,8 @@ Popup {
     // Whether the press the overlay last reported fell inside the sheet.
     property bool pressedInside: false
     signal dismissed()
+    // Escape or a tap outside while the content holds edits.
+    signal closeAsked()
 
     parent: Overlay.overlay
     modal: true
@@ -58,8 +60,8 @@ Popup {
     // Escape and a tap outside while the content holds edits. Escape reaches this shortcut only
     // while no popup of the content is open above the sheet.
     function askContentToClose() {
-        if (sheet.guarded && sheet.opened && sheet.askToClose)
-            sheet.askToClose()
+        if (sheet.guarded && sheet.opened)
+            sheet.closeAsked()
     }
     Shortcut {
         sequences: [StandardKey.Cancel]
@@ -73,7 +75,12 @@ Popup {
         if (!sheet.guarded || !sheet.opened || sheet.contentBusy)
             return
         sheet.pressedInside = false
-        Qt.callLater(sheet.judgePress)
+        pressJudge.restart()
+    }
+    Timer {
+        id: pressJudge
+        interval: 0
+        onTriggered: sheet.judgePress()
     }
     function judgePress() {
         if (!sheet.pressedInside)
@@ -122,6 +129,7 @@ Popup {
             item.closeRequested.connect(sheet.close)
         if (item.holdsEdits !== undefined && item.requestClose) {
             askToClose = item.requestClose
+            closeAsked.connect(askToClose)
             guarded = Qt.binding(() => item.holdsEdits)
             contentBusy = Qt.binding(() => item.asking === true)
         }
@@ -129,6 +137,8 @@ Popup {
     onClosed: {
         guarded = false
         contentBusy = false
+        if (askToClose)
+            closeAsked.disconnect(askToClose)
         askToClose = null
         shownItem = null
         for (let i = holder.children.length - 1; i >= 0; --i)

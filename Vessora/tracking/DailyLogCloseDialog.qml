@@ -66,7 +66,8 @@ Dialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: LUMAESpacing.smallMedium
         Text {
             objectName: "dailyLogCloseTitle"

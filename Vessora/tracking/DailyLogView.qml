@@ -33,7 +33,7 @@ Item {
         // Opened once the tap or key that asked is over: opened inside its delivery, the dialog
         // would take the rest of the same tap as one outside it and close again.
         if (sheet.hasChanges)
-            Qt.callLater(closeDialog.open)
+            askLater.restart()
         else
             view.closeRequested()
     }
@@ -83,6 +83,11 @@ Item {
         favoriteMenu.favorite = chip.favorite
         favoriteMenu.pinEnabled = chip.pinEnabled
         favoriteMenu.popup(chip)
+    }
+    Timer {
+        id: askLater
+        interval: 0
+        onTriggered: closeDialog.open()
     }
     DailyLogCloseDialog {
         id: closeDialog
