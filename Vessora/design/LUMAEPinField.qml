@@ -5,7 +5,10 @@ import Vessora.Design
 // The masked field of a six-digit PIN (lock screen, onboarding, the settings PIN sheet). It
 // takes the ASCII digits 0-9 only, at most six: a typed or pasted text with anything else is
 // refused whole, and a longer paste is cut at six. Screens give it the placeholder, the
-// accessibility identifier, the bound text and, where they want one, a background.
+// accessibility identifier, the bound text and, where they want one, a background. Like the dots
+// on screen, what an accessibility client reads of it is the mask, never the PIN (the password
+// echo mode is what the app's accessible interface for text fields goes by), and the PIN cannot
+// be copied or cut out of it.
 TextField {
     id: field
 

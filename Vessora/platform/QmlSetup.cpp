@@ -1,5 +1,7 @@
 #include "platform/QmlSetup.h"
 
+#include "platform/MaskedTextAccessible.h"
+
 #include <QQmlEngine>
 
 namespace vessora::platform {
@@ -7,6 +9,7 @@ namespace vessora::platform {
 void configureQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installMaskedTextAccessibility();
 }
 
 } // namespace vessora::platform

@@ -15,8 +15,10 @@ DailyLogController::DailyLogController(QObject *parent)
 
 void DailyLogController::attach(core::AppStore *store)
 {
-    // Favourites change while the sheet is open; the other edits stay the sheet's own.
+    // Favourites change while the sheet is open; the other edits stay the sheet's own. A save
+    // makes the stored day catch up with the edits.
     connect(store, &core::AppStore::journalChanged, this, &DailyLogController::refreshChips);
+    connect(store, &core::AppStore::journalChanged, this, &DailyLogController::refreshChanges);
 }
 
 void DailyLogController::retranslate()
@@ -42,9 +44,21 @@ QString DailyLogController::dayKey() const
 void DailyLogController::load()
 {
     refreshTexts();
-    if (store() && m_date.isValid())
-        setDraft(DailyLogDraft::load(store()->journal(), dayKey()));
+    if (store() && m_date.isValid()) {
+        m_loaded = DailyLogDraft::load(store()->journal(), dayKey());
+        setDraft(m_loaded);
+    }
     refreshChips(); // the favourites come with the store
+    refreshChanges();
+}
+
+void DailyLogController::refreshChanges()
+{
+    // Only the user's edits count: a stored day that the loading rules would write differently
+    // (an empty entry, spotting on a period day) is not a change of the user's.
+    const bool changes = store() && m_date.isValid() && m_draft != m_loaded
+                         && m_draft.changes(store()->journal(), dayKey());
+    assign(m_hasChanges, changes, &DailyLogController::hasChangesChanged);
 }
 
 void DailyLogController::refreshTexts()
@@ -87,6 +101,7 @@ void DailyLogController::setDraft(const DailyLogDraft &draft)
     m_draft = draft;
     refreshChips();
     emit draftChanged();
+    refreshChanges();
 }
 
 void DailyLogController::setPeriod(bool period)

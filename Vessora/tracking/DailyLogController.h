@@ -4,7 +4,8 @@
 // keeps the edits (flow, tags, note, period) until the user saves, pins and unpins favourites
 // at once, and saves the day through the store, then reschedules the reminders and asks to be
 // closed. A failed save keeps every edit, shows the save error inside the sheet and schedules
-// nothing.
+// nothing. Whether the edits would change the stored day is `hasChanges`: closing the sheet
+// asks first while it is true.
 
 #include "core/StoreScreenController.h"
 #include "tracking/DailyLogDraft.h"
@@ -30,6 +31,9 @@ class DailyLogController : public vessora::core::StoreScreenController {
     Q_PROPERTY(vessora::tracking::TagChipModel *feelTags READ feelTags CONSTANT)
     Q_PROPERTY(vessora::tracking::TagChipModel *bodyTags READ bodyTags CONSTANT)
     Q_PROPERTY(vessora::tracking::TagCategoryModel *categories READ categories CONSTANT)
+    // Whether the user has edited the day and saving would change what the journal holds for
+    // it; false again once saved, or when the edits are undone.
+    Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
     // The text of the last failed save; empty otherwise.
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
@@ -51,6 +55,7 @@ public:
     TagChipModel *feelTags() { return &m_feel; }
     TagChipModel *bodyTags() { return &m_body; }
     TagCategoryModel *categories() { return &m_categories; }
+    bool hasChanges() const { return m_hasChanges; }
     QString errorText() const { return m_errorText; }
 
     // Reads the day from the journal again, dropping the edits.
@@ -67,6 +72,7 @@ signals:
     void dateChanged();
     void dateTextChanged();
     void draftChanged();
+    void hasChangesChanged();
     void errorTextChanged();
     void closeRequested();
 
@@ -76,12 +82,15 @@ private:
     void retranslate() override;
     void setDraft(const DailyLogDraft &draft);
     void setErrorText(const QString &text);
+    void refreshChanges();
     void refreshTexts();
     void refreshChips();
 
     QDateTime m_date;
     QString m_dateText;
     DailyLogDraft m_draft;
+    DailyLogDraft m_loaded; // the draft as the day was loaded
+    bool m_hasChanges = false;
     QString m_errorText;
     TagChipModel m_flows;
     TagChipModel m_feel;

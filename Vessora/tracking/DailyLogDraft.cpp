@@ -66,4 +66,14 @@ void DailyLogDraft::applyTo(core::Journal &journal, const QString &dayKey) const
         journal.periodDays.erase(dayKey);
 }
 
+bool DailyLogDraft::changes(const core::Journal &journal, const QString &dayKey) const
+{
+    if (m_period != journal.periodDays.contains(dayKey))
+        return true;
+    const auto stored = journal.observations.find(dayKey);
+    if (stored == journal.observations.end())
+        return !m_entry.isEmpty();
+    return m_entry.isEmpty() || !(stored->second == m_entry);
+}
+
 } // namespace vessora::tracking

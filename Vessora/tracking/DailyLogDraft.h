@@ -36,6 +36,10 @@ public:
     // another one replaces it as edited (the note untrimmed); the period mark is set or cleared.
     void applyTo(core::Journal &journal, const QString &dayKey) const;
 
+    // Whether saving the edits would change what the journal holds for the day: its entry (an
+    // empty one counting as none) or its period mark.
+    bool changes(const core::Journal &journal, const QString &dayKey) const;
+
     friend bool operator==(const DailyLogDraft &, const DailyLogDraft &) = default;
 
 private:

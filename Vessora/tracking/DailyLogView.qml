@@ -9,6 +9,9 @@ import Vessora.Tracking
 // the note and the further categories, with the privacy line and the save button fixed at the
 // bottom. The edits stay in the controller until saved; a chip's menu pins or unpins it as a
 // favourite at once. A failed save keeps the sheet open and says why above the save button.
+// Closing with unsaved edits (the done pill here; Escape and a tap outside through the sheet
+// that hosts it, which calls requestClose while `holdsEdits`) asks first: save, discard or keep
+// editing. Without edits the sheet closes at once.
 Item {
     id: view
     objectName: "dailyLogView"
@@ -18,6 +21,22 @@ Item {
     signal closeRequested()
 
     readonly property DailyLogController controller: sheet
+    readonly property bool holdsEdits: sheet.hasChanges
+    // Whether the close question or a chip's menu is open over the sheet.
+    readonly property bool asking: closeDialog.visible || favoriteMenu.visible
+
+    // Closes the sheet, asking first while there are unsaved edits. Does nothing while the
+    // question or a chip's menu is already open.
+    function requestClose() {
+        if (view.asking)
+            return
+        // Opened once the tap or key that asked is over: opened inside its delivery, the dialog
+        // would take the rest of the same tap as one outside it and close again.
+        if (sheet.hasChanges)
+            askLater.restart()
+        else
+            view.closeRequested()
+    }
 
     DailyLogController {
         id: sheet
@@ -65,6 +84,18 @@ Item {
         favoriteMenu.pinEnabled = chip.pinEnabled
         favoriteMenu.popup(chip)
     }
+    Timer {
+        id: askLater
+        interval: 0
+        onTriggered: closeDialog.open()
+    }
+    DailyLogCloseDialog {
+        id: closeDialog
+        // A failed save keeps the sheet open with its edits and the error above the save button.
+        onSaveChosen: sheet.save()
+        onDiscardChosen: view.closeRequested()
+    }
+
     Menu {
         id: favoriteMenu
         objectName: "favoriteMenu"
@@ -164,7 +195,7 @@ Item {
                     objectName: "cancelDailyLog"
                     anchors.right: parent.right
                     title: qsTrId("common.done")
-                    onAction: view.closeRequested()
+                    onAction: view.requestClose()
                 }
             }
 

@@ -1330,6 +1330,22 @@ Event codes: %3</translation>
         <source>Unpin from favourites</source>
         <translation>Unpin from favourites</translation>
     </message>
+    <message id="log.unsaved.discard">
+        <source>Discard changes</source>
+        <translation>Discard changes</translation>
+    </message>
+    <message id="log.unsaved.keep_editing">
+        <source>Keep editing</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message id="log.unsaved.message">
+        <source>You changed this day's log but haven't saved it yet.</source>
+        <translation>You changed this day's log but haven't saved it yet.</translation>
+    </message>
+    <message id="log.unsaved.title">
+        <source>Save your check-in before closing?</source>
+        <translation>Save your check-in before closing?</translation>
+    </message>
     <message id="notification.checkin_body">
         <source>Take a moment to log how today went.</source>
         <translation>Take a moment to log how today went.</translation>

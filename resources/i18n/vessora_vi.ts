@@ -1321,6 +1321,22 @@ Mã sự kiện: %3</translation>
         <source>Bỏ ghim khỏi mục yêu thích</source>
         <translation>Bỏ ghim khỏi mục yêu thích</translation>
     </message>
+    <message id="log.unsaved.discard">
+        <source>Bỏ thay đổi</source>
+        <translation>Bỏ thay đổi</translation>
+    </message>
+    <message id="log.unsaved.keep_editing">
+        <source>Tiếp tục chỉnh sửa</source>
+        <translation>Tiếp tục chỉnh sửa</translation>
+    </message>
+    <message id="log.unsaved.message">
+        <source>Bạn đã thay đổi nhật ký của ngày này nhưng chưa lưu.</source>
+        <translation>Bạn đã thay đổi nhật ký của ngày này nhưng chưa lưu.</translation>
+    </message>
+    <message id="log.unsaved.title">
+        <source>Lưu ghi nhận trước khi đóng?</source>
+        <translation>Lưu ghi nhận trước khi đóng?</translation>
+    </message>
     <message id="notification.checkin_body">
         <source>Dành một phút ghi lại hôm nay của bạn nhé.</source>
         <translation>Dành một phút ghi lại hôm nay của bạn nhé.</translation>

@@ -1,6 +1,7 @@
 // The daily log sheet: the flow/period coupling and pill exclusivity as tables, loading a day,
 // saving into the encrypted journal (note untrimmed, empty entries removed, unknown tags kept),
-// favourites with their limit, and a failed write that keeps the sheet's edits.
+// favourites with their limit, a failed write that keeps the sheet's edits, and when the edits
+// count as unsaved changes (closing asks first).
 
 #include "support/ScopedTimeZone.h"
 #include "tracking/DailyLogController.h"
@@ -8,6 +9,8 @@
 #include "TrackingTestDevice.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -230,4 +233,107 @@ TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
     // Pinning neither selects the chip nor saves the sheet's other edits.
     EXPECT_FALSE(sheet.draft().entry().tags.contains(QStringLiteral("Acne")));
     EXPECT_TRUE(device.storedJournal().observations.empty());
+}
+
+TEST_F(DailyLogTest, HasChangesOnlyWhenTheUsersEditsWouldChangeTheStoredDay)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Journal &)> stored;
+        std::function<void(DailyLogController &)> edit;
+        bool expect;
+    };
+    const QString day = QStringLiteral("2026-11-18");
+    const auto loggedDay = [day](Journal &j) {
+        j.observations[day] = DailyEntry{{QStringLiteral("Calm")}, QStringLiteral("Light"), QStringLiteral("walked")};
+        j.periodDays.insert(day);
+    };
+    const auto nothing = [](Journal &) {};
+    const Case cases[] = {
+        {"an empty day untouched", nothing, [](auto &) {}, false},
+        {"a logged day untouched", loggedDay, [](auto &) {}, false},
+        {"a tag switched on", nothing, [](auto &s) { s.toggleTag("Happy"); }, true},
+        {"a tag switched on and off again", nothing, [](auto &s) { s.toggleTag("Happy"); s.toggleTag("Happy"); }, false},
+        {"a stored tag switched off", loggedDay, [](auto &s) { s.toggleTag("Calm"); }, true},
+        {"a flow chosen", nothing, [](auto &s) { s.chooseFlow("Heavy"); }, true},
+        {"the stored flow chosen again (cleared)", loggedDay, [](auto &s) { s.chooseFlow("Light"); }, true},
+        {"the flow changed and changed back", loggedDay,
+         [](auto &s) {
+             s.chooseFlow("Heavy");
+             s.chooseFlow("Light");
+         },
+         false},
+        {"the period switched on", nothing, [](auto &s) { s.setPeriod(true); }, true},
+        {"the period switched off", loggedDay, [](auto &s) { s.setPeriod(false); }, true},
+        {"the period off and on again", loggedDay,
+         [](auto &s) {
+             s.setPeriod(false);
+             s.setPeriod(true);
+         },
+         false},
+        {"a note typed", nothing, [](auto &s) { s.setNote("tired"); }, true},
+        {"a note edited", loggedDay, [](auto &s) { s.setNote("walked far"); }, true},
+        {"only spaces typed on an empty day (nothing to store)", nothing, [](auto &s) { s.setNote(" \n "); }, false},
+        {"a logged day emptied", loggedDay,
+         [](auto &s) {
+             s.toggleTag("Calm");
+             s.chooseFlow("Light");
+             s.setNote("");
+         },
+         true},
+        // Days stored in a form the sheet would not write: untouched, they are no edit of the user's.
+        {"a stored spotting period day untouched",
+         [day](Journal &j) {
+             j.observations[day] = DailyEntry{{}, QStringLiteral("Spotting"), {}};
+             j.periodDays.insert(day);
+         },
+         [](auto &) {}, false},
+        {"a stored blank entry untouched",
+         [day](Journal &j) { j.observations[day] = DailyEntry{{}, QStringLiteral("None"), QStringLiteral("  ")}; },
+         [](auto &) {}, false},
+        {"a favourite pinned (saved on its own)", nothing, [](auto &s) { s.toggleFavorite("Acne"); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), c.stored);
+        DailyLogController sheet;
+        sheet.setStore(device.store.get());
+        sheet.setDate(device.fake.clock.current);
+        ASSERT_FALSE(sheet.hasChanges());
+        c.edit(sheet);
+        EXPECT_EQ(sheet.hasChanges(), c.expect);
+    }
+}
+
+TEST_F(DailyLogTest, ChangesStayUntilSavedAndAreGoneOnceSavedOrReloaded)
+{
+    TrackingTestDevice device;
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    sheet.setDate(device.fake.clock.current);
+    QSignalSpy changed(&sheet, &DailyLogController::hasChangesChanged);
+    sheet.toggleTag(QStringLiteral("Happy"));
+    sheet.toggleTag(QStringLiteral("Acne"));
+    EXPECT_TRUE(sheet.hasChanges());
+    EXPECT_EQ(changed.size(), 1); // notified on change only
+
+    // A failed save keeps them; a pinned favourite (a journal write of its own) too.
+    device.failWrites(true);
+    EXPECT_FALSE(sheet.save());
+    EXPECT_TRUE(sheet.hasChanges());
+    device.failWrites(false);
+    const bool pinned = device.store->journal().favorites.contains(QStringLiteral("Calm"));
+    sheet.toggleFavorite(QStringLiteral("Calm"));
+    ASSERT_NE(device.store->journal().favorites.contains(QStringLiteral("Calm")), pinned);
+    EXPECT_TRUE(sheet.hasChanges());
+
+    EXPECT_TRUE(sheet.save());
+    EXPECT_FALSE(sheet.hasChanges());
+    EXPECT_EQ(changed.size(), 2);
+
+    // Edited again, then loaded again: the edits are dropped.
+    sheet.setNote(QStringLiteral("later"));
+    EXPECT_TRUE(sheet.hasChanges());
+    sheet.load();
+    EXPECT_FALSE(sheet.hasChanges());
 }

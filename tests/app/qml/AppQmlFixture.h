@@ -12,6 +12,7 @@
 #include "core/UpdateManager.h"
 #include "support/FakePlatform.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -124,6 +125,50 @@ public:
 
     // Puts text on the clipboard, for a paste into a field.
     Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
+
+    // The clipboard's text, after a copy or cut in a field.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+    // Turns the accessibility layer on, as a screen reader on the desktop does (before the
+    // screens it reads are built).
+    Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
+
+    // What the desktop's accessibility bridge reads of an item through Qt's accessibility
+    // interface: name, description, value, password state, and through the text interface the
+    // whole text, its length and the text around the first, middle and last offsets by
+    // character, word and line. Empty when the item has no accessible interface.
+    Q_INVOKABLE QVariantMap accessibleText(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface)
+            return {};
+        QVariantMap read{
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("description"), iface->text(QAccessible::Description)},
+            {QStringLiteral("value"), iface->text(QAccessible::Value)},
+            {QStringLiteral("password"), bool(iface->state().passwordEdit)},
+            {QStringLiteral("editable"), iface->role() == QAccessible::EditableText},
+        };
+        QAccessibleTextInterface *text = iface->textInterface();
+        if (!text)
+            return read;
+        const int count = text->characterCount();
+        read.insert(QStringLiteral("characterCount"), count);
+        QStringList pieces{text->text(0, -1), text->text(0, count)};
+        for (int offset : {0, count / 2, std::max(0, count - 1)}) {
+            for (auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary,
+                                  QAccessible::NoBoundary}) {
+                int start = 0;
+                int end = 0;
+                pieces << text->textAtOffset(offset, boundary, &start, &end)
+                       << text->textBeforeOffset(offset, boundary, &start, &end)
+                       << text->textAfterOffset(offset, boundary, &start, &end);
+            }
+        }
+        read.insert(QStringLiteral("text"), pieces.first());
+        read.insert(QStringLiteral("pieces"), pieces);
+        return read;
+    }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).
     Q_INVOKABLE void reset() { m_devices.clear(); }

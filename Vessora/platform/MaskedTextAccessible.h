@@ -1,0 +1,42 @@
+#pragma once
+
+// What the desktop's accessibility bridge reads of a text field whose echo mode hides its text
+// (a PIN or password field): the mask the field draws, never the text behind it. A field in the
+// normal echo mode reads as Qt Quick reads it. Its name, description, role and actions stay
+// Qt Quick's own; the field is marked as a password field.
+
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+
+namespace vessora::platform {
+
+class MaskedTextAccessible : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    // Whether `item` hides its text now (echo mode other than Normal).
+    static bool hidesText(const QObject *item);
+
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text textType) const override;
+    void setText(QAccessible::Text textType, const QString &text) override;
+
+    // Text interface: the mask in place of the text; no words, lines or sentences to walk.
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+
+private:
+    bool hidden() const { return hidesText(object()); }
+    QString mask() const;
+};
+
+// Lets MaskedTextAccessible stand for every Qt Quick text input of the application. Call once
+// the application object exists; later calls do nothing.
+void installMaskedTextAccessibility();
+
+} // namespace vessora::platform
