@@ -118,9 +118,14 @@ Control {
             }
         }
 
-        // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked.
+        // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked, in
+        // the window's overlay above the sheets of the screens; while its form's file dialog is
+        // open it steps down to the sheets' level, so the dialog (opened later) shows above it.
         Loader {
+            id: screenshotOverlay
             objectName: "screenshotOverlayLayer"
+            parent: Overlay.overlay
+            z: (screenshotOverlay.item as ScreenshotOverlayHost)?.picking ? 0 : 1
             anchors.fill: parent
             active: root.reports !== null && root.controller.showScreenshotOverlay
             sourceComponent: ScreenshotOverlayHost {
@@ -129,7 +134,10 @@ Control {
             }
         }
 
+        // Over everything, the sheets and the report flow included.
         PrivacyCover {
+            parent: Overlay.overlay
+            z: 3
             anchors.fill: parent
             visible: root.controller.showPrivacyCover
         }
@@ -137,6 +145,8 @@ Control {
 
     ErrorAlert {
         id: alert
+        // Above the report flow, below the privacy cover.
+        z: 2
         title: root.controller.errorAlertTitle
         message: root.store.errorMessage
         buttonTitle: root.controller.errorAlertButton
