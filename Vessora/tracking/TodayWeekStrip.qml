@@ -16,7 +16,9 @@ ListView {
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
     highlightRangeMode: ListView.StrictlyEnforceRange
-    highlightMoveDuration: LUMAEMotion.selectionDuration
+    // The list's own move is off: a page change the controller asks for runs the week step's
+    // spring (pageMotion below).
+    highlightMoveDuration: 0
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     // The weeks once the strip has a width: pages as wide as a strip without one would all fit
@@ -39,9 +41,34 @@ ListView {
     }
     Connections {
         target: strip.controller
-        function onWeekOffsetChanged() { strip.currentIndex = strip.controller.weekOffset - strip.firstOffset }
+        function onWeekOffsetChanged() { strip.pageTo(strip.controller.weekOffset - strip.firstOffset) }
     }
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
+
+    // The new page is current at once; the view slides to it with the week step's spring (a
+    // short ease-out under reduce motion). A swipe that already settled there moves nothing.
+    function pageTo(index) {
+        if (index === currentIndex)
+            return
+        if (count === 0 || width <= 0 || moving) {
+            pageMotion.stop()
+            currentIndex = index
+            return
+        }
+        const from = contentX
+        currentIndex = index
+        positionViewAtIndex(index, ListView.Beginning)
+        pageMotion.to = contentX
+        contentX = from
+        pageMotion.restart()
+    }
+    NumberAnimation {
+        id: pageMotion
+        target: strip
+        property: "contentX"
+        duration: LUMAEMotion.springDuration(0.32, 0.86, LUMAEMotion.reduceMotion)
+        easing: LUMAEMotion.springEasing(0.32, 0.86, LUMAEMotion.reduceMotion)
+    }
 
     // The weeks beside the shown one are built ahead of a swipe only while this is true (the
     // Today screen sets it once the window has shown its first frame); until then the strip
