@@ -117,6 +117,10 @@ ColumnLayout {
         Binding { target: grid; property: "locale"; value: Qt.locale(picker.language) }
         year: pickerModel.shownYear
         month: pickerModel.shownMonth
+        // The grid always lays out six weeks; the rows below the month's last week stand past
+        // the bottom edge (a negative padding) and are clipped, so no blank week shows.
+        clip: true
+        bottomPadding: -(6 - pickerModel.shownWeekRows) * (36 + spacing)
         delegate: Item {
             id: cell
             required property var model

@@ -70,9 +70,25 @@ void LUMAEDatePickerModel::setLanguage(const QString &raw)
     const auto language = core::appLanguageFromRaw(raw);
     if (!language || *language == m_language)
         return;
+    const int rows = shownWeekRows();
     m_language = *language;
     emit languageChanged();
     emit titleChanged();
+    if (shownWeekRows() != rows)
+        emit shownWeekRowsChanged();
+}
+
+int LUMAEDatePickerModel::weekRows(QDate month, Qt::DayOfWeek firstDay)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const int lead = (first.dayOfWeek() - int(firstDay) + 7) % 7;
+    return (lead + first.daysInMonth() + 6) / 7;
+}
+
+int LUMAEDatePickerModel::shownWeekRows() const
+{
+    // The weeks of the grid: those of the language's own locale, as the view gives the grid.
+    return weekRows(m_shown, QLocale(core::rawValue(m_language)).firstDayOfWeek());
 }
 
 QString LUMAEDatePickerModel::title() const
@@ -110,9 +126,12 @@ void LUMAEDatePickerModel::show(QDate month)
 {
     if (!month.isValid() || month == m_shown)
         return;
+    const int rows = shownWeekRows();
     m_shown = month;
     emit shownMonthChanged();
     emit titleChanged();
+    if (shownWeekRows() != rows)
+        emit shownWeekRowsChanged();
 }
 
 QString LUMAEDatePickerModel::dayKey(int year, int month, int day) const

@@ -1,6 +1,7 @@
 // The day cell's fill, rings and accessibility value for every combination of its flags, and
 // the week-day tile's colours.
 #include "design/LUMAECalendarComponents.h"
+#include "design/LUMAEDatePickerModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -205,4 +206,33 @@ TEST(WeekDayTileTest, SelectedIsPlumWhateverDisabledSays)
     EXPECT_FALSE(weektile::showsOutline(true));
     EXPECT_DOUBLE_EQ(weektile::shadowOpacity(true), 0.24);
     EXPECT_DOUBLE_EQ(weektile::shadowOpacity(false), 0.0);
+}
+
+TEST(DatePickerWeekRows, AMonthTakesOnlyTheWeekRowsItsDaysFill)
+{
+    const struct {
+        QDate month;
+        Qt::DayOfWeek firstDay;
+        int rows;
+    } cases[] = {
+        {QDate(2027, 2, 1), Qt::Monday, 4},  // 28 days from a Monday
+        {QDate(2027, 2, 1), Qt::Sunday, 5},
+        {QDate(2026, 3, 1), Qt::Monday, 6},  // 31 days from a Sunday
+        {QDate(2026, 3, 1), Qt::Sunday, 5},
+        {QDate(2026, 12, 1), Qt::Monday, 5},
+        {QDate(2024, 2, 1), Qt::Monday, 5},  // a leap February from a Thursday
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LUMAEDatePickerModel::weekRows(c.month, c.firstDay), c.rows)
+            << c.month.toString(Qt::ISODate).toStdString() << " " << c.firstDay;
+
+    // The model counts in the weeks of its language: Monday first in Vietnamese, Sunday in English.
+    LUMAEDatePickerModel model;
+    model.setLanguage(QStringLiteral("vi"));
+    model.setSelectedDay(QStringLiteral("2026-03-16"));
+    EXPECT_EQ(model.shownWeekRows(), 6);
+    QSignalSpy rowsChanged(&model, &LUMAEDatePickerModel::shownWeekRowsChanged);
+    model.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(model.shownWeekRows(), 5);
+    EXPECT_EQ(rowsChanged.count(), 1);
 }
