@@ -141,9 +141,11 @@ TestCase {
             tryVerify(() => !open.running && detail.opacity === 1 && detail.flight === 1)
 
             tapItem(detail, "packageDetailDone")
-            // The screen lets the package go at once; the overlay stays for its transition.
+            // The screen lets the package go at once and fades back in under the leaving
+            // overlay, which stays for its transition.
             compare(view.controller.overlayOpen, false)
-            compare(findChild(view, "servicePackagesScreen").opacity, 1)
+            const screen = findChild(view, "servicePackagesScreen")
+            verify(screen.opacity < 1)
             verify(findChild(view, "servicePackageDetail") === detail)
             verify(detail.closing)
             const close = findChild(detail, "packageDetailCloseTransition")
@@ -151,6 +153,7 @@ TestCase {
             if (data.flies)
                 verify(art.canFly)
             tryVerify(() => findChild(view, "servicePackageDetail") === null)
+            tryCompare(screen, "opacity", 1)
         } finally {
             fixture.setReduceMotion(false)
         }
