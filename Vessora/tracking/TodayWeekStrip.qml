@@ -15,7 +15,10 @@ ListView {
     height: 68
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
-    highlightRangeMode: ListView.StrictlyEnforceRange
+    // Strict except while the strip slides to a page the controller chose (pageTo), so the
+    // slide does not drag the current week along with it.
+    highlightRangeMode: sliding ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
+    property bool sliding: false
     // The list's own move is off: a page change the controller asks for runs the week step's
     // spring (pageMotion below).
     highlightMoveDuration: 0
@@ -56,6 +59,7 @@ ListView {
             return
         }
         const from = contentX
+        sliding = true
         currentIndex = index
         positionViewAtIndex(index, ListView.Beginning)
         pageMotion.to = contentX
@@ -64,10 +68,12 @@ ListView {
     }
     NumberAnimation {
         id: pageMotion
+        objectName: "todayWeekStripMotion"
         target: strip
         property: "contentX"
         duration: LUMAEMotion.springDuration(0.32, 0.86, LUMAEMotion.reduceMotion)
         easing: LUMAEMotion.springEasing(0.32, 0.86, LUMAEMotion.reduceMotion)
+        onRunningChanged: if (!running) strip.sliding = false
     }
 
     // The weeks beside the shown one are built ahead of a swipe only while this is true (the

@@ -83,8 +83,9 @@ TestCase {
         tapItem(view, "servicePackage-cycle-hormone-balance")
         tryVerify(() => findChild(view, "servicePackageDetail") !== null)
         const list = findChild(view, "servicePackagesScreen")
-        compare(list.opacity, 0)
+        // It stops taking touches at once and fades out under the overlay.
         compare(list.enabled, false)
+        tryCompare(list, "opacity", 0)
         compare(findChild(view, "servicePackagesNavigationBar").visible, false)
         const detail = findChild(view, "servicePackageDetail")
         compare(findChild(detail, "packageDetailPopularBadge").visible, true)
