@@ -118,14 +118,38 @@ Control {
             }
         }
 
-        // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked.
-        Loader {
-            objectName: "screenshotOverlayLayer"
-            anchors.fill: parent
-            active: root.reports !== null && root.controller.showScreenshotOverlay
-            sourceComponent: ScreenshotOverlayHost {
-                store: root.store
-                reports: root.reports
+        // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked. It
+        // lives in a popup of its own above the screens' sheets, so its thumbnail shows and takes
+        // taps while a sheet is open (the window's overlay passes a press on to the items of the
+        // topmost popup only). The popup itself is empty and sizeless: only the host's toast,
+        // thumbnail and open sheets take touches. While the form's file dialog is open the
+        // layer steps down to the sheets' level, so the dialog (opened later) shows above it.
+        Popup {
+            id: screenshotLayer
+            objectName: "screenshotOverlayPopup"
+            parent: Overlay.overlay
+            visible: root.reports !== null && root.controller.showScreenshotOverlay
+            z: (screenshotOverlay.item as ScreenshotOverlayHost)?.picking ? 0 : 1
+            modal: false
+            dim: false
+            focus: false
+            closePolicy: Popup.NoAutoClose
+            x: 0
+            y: 0
+            width: 0
+            height: 0
+            padding: 0
+            background: null
+            Loader {
+                id: screenshotOverlay
+                objectName: "screenshotOverlayLayer"
+                width: screenshotLayer.parent ? screenshotLayer.parent.width : 0
+                height: screenshotLayer.parent ? screenshotLayer.parent.height : 0
+                active: screenshotLayer.visible
+                sourceComponent: ScreenshotOverlayHost {
+                    store: root.store
+                    reports: root.reports
+                }
             }
         }
 
@@ -137,6 +161,8 @@ Control {
 
     ErrorAlert {
         id: alert
+        // Above the report flow.
+        z: 2
         title: root.controller.errorAlertTitle
         message: root.store.errorMessage
         buttonTitle: root.controller.errorAlertButton

@@ -238,7 +238,7 @@ ClinicScreenFrame {
                         spacing: LUMAESpacing.xxxSmall
                         Text {
                             text: tile.time
-                            font: LUMAEType.mono(LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold))
+                            font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                             color: tile.ink
                         }
                         Text {

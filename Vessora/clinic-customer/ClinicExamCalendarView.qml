@@ -138,9 +138,14 @@ ClinicScreenFrame {
                     y: LUMAESpacing.smallMedium
                     width: parent.width - 2 * LUMAESpacing.smallMedium
                     spacing: LUMAESpacing.smallMedium
+                    // The time column is 52 wide whatever the time's length, so the rows'
+                    // second columns line up; a longer time ("10:30 AM") wraps inside it.
                     Text {
+                        Layout.preferredWidth: 52
                         Layout.minimumWidth: 52
+                        Layout.maximumWidth: 52
                         Layout.alignment: Qt.AlignTop
+                        wrapMode: Text.WordWrap
                         text: exam.time
                         font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                         color: LUMAEPalette.plum
@@ -206,7 +211,10 @@ ClinicScreenFrame {
                 Layout.topMargin: LUMAESpacing.xxSmall
                 Layout.bottomMargin: LUMAESpacing.xxSmall
                 Text {
+                    Layout.preferredWidth: 52
                     Layout.minimumWidth: 52
+                    Layout.maximumWidth: 52
+                    wrapMode: Text.WordWrap
                     text: slotRow.time
                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                     color: LUMAEPalette.plum

@@ -4,7 +4,7 @@ import Vessora.Design
 
 // The header at the top of every customer clinic screen: the brand row with its badge, the
 // serif title and the subtitle, which wraps and never truncates. No card of its own.
-ColumnLayout {
+Column {
     id: header
     property string badge
     property string title
@@ -12,6 +12,9 @@ ColumnLayout {
     // The title is read out as a heading (the sheets' look-alike titles are not).
     property bool titleIsHeading: true
 
+    // A column of positioned items rather than a layout: the title and the subtitle wrap at the
+    // header's width, and a positioner places each below the other's final height however late
+    // the width arrives (a sheet gets its width only as it opens).
     Layout.fillWidth: true
     spacing: LUMAESpacing.xSmall
 
@@ -20,7 +23,7 @@ ColumnLayout {
     }
     Text {
         objectName: "clinicHeroTitle"
-        Layout.fillWidth: true
+        width: header.width
         text: header.title
         wrapMode: Text.WordWrap
         font: LUMAEType.screenTitle
@@ -32,7 +35,7 @@ ColumnLayout {
     }
     Text {
         objectName: "clinicHeroSubtitle"
-        Layout.fillWidth: true
+        width: header.width
         text: header.subtitle
         wrapMode: Text.WordWrap
         font: LUMAEType.detail

@@ -83,21 +83,32 @@ ClinicSheetFrame {
                         pointSize: 20
                         color: card.active ? LUMAEPalette.terracotta : LUMAEPalette.mauve
                     }
-                    ColumnLayout {
+                    // Positioned rather than laid out, so the description always stands below
+                    // the title row's final height (see ClinicHeroHeader).
+                    Column {
+                        id: texts
                         Layout.fillWidth: true
                         spacing: LUMAESpacing.xxSmall
-                        RowLayout {
-                            Layout.fillWidth: true
+                        // The title, and the active pill centred beside it at the trailing edge.
+                        Item {
+                            width: texts.width
+                            height: Math.max(titleText.implicitHeight, activePill.visible ? activePill.implicitHeight : 0)
                             Text {
                                 id: titleText
-                                Layout.fillWidth: true
+                                anchors.left: parent.left
+                                anchors.right: activePill.visible ? activePill.left : parent.right
+                                anchors.rightMargin: activePill.visible ? LUMAESpacing.small : 0
+                                anchors.verticalCenter: parent.verticalCenter
                                 text: qsTrId(card.titleKey)
                                 wrapMode: Text.WordWrap
                                 font: LUMAEType.rowTitle
                                 color: LUMAEPalette.plum
                             }
                             ClinicStatusPill {
+                                id: activePill
                                 objectName: "roleActivePill"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
                                 visible: card.active
                                 text: qsTrId("clinic.debug.active")
                                 highlighted: true
@@ -105,7 +116,7 @@ ClinicSheetFrame {
                         }
                         Text {
                             id: descriptionText
-                            Layout.fillWidth: true
+                            width: texts.width
                             text: qsTrId(card.descriptionKey)
                             wrapMode: Text.WordWrap
                             font: LUMAEType.caption

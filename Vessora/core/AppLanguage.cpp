@@ -3,6 +3,7 @@
 #include "core/RawValues.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QQmlEngine>
 
 namespace vessora::core {
@@ -73,6 +74,14 @@ Localizer::Localizer()
     };
     m_vi = load(QStringLiteral("vi"));
     m_en = load(QStringLiteral("en"));
+    auto loadQt = [](const QString &raw) -> std::unique_ptr<QTranslator> {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral("qt_") + raw, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            return nullptr;
+        return translator;
+    };
+    m_qtVi = loadQt(QStringLiteral("vi"));
+    m_qtEn = loadQt(QStringLiteral("en"));
 }
 
 StringTable Localizer::table(AppLanguage language) const
@@ -86,11 +95,18 @@ void Localizer::setCurrentLanguage(AppLanguage language)
         return;
     if (QCoreApplication::instance()) {
         if (m_current) {
-            if (QTranslator *old = *m_current == AppLanguage::en ? m_en.get() : m_vi.get())
-                QCoreApplication::removeTranslator(old);
+            const bool en = *m_current == AppLanguage::en;
+            for (QTranslator *old : {en ? m_en.get() : m_vi.get(), en ? m_qtEn.get() : m_qtVi.get()}) {
+                if (old)
+                    QCoreApplication::removeTranslator(old);
+            }
         }
-        if (QTranslator *next = language == AppLanguage::en ? m_en.get() : m_vi.get())
-            QCoreApplication::installTranslator(next);
+        // Qt's catalogue first: the app's table, installed last, is asked first.
+        const bool en = language == AppLanguage::en;
+        for (QTranslator *next : {en ? m_qtEn.get() : m_qtVi.get(), en ? m_en.get() : m_vi.get()}) {
+            if (next)
+                QCoreApplication::installTranslator(next);
+        }
     }
     m_current = language;
     m_engines.removeIf([](const QPointer<QQmlEngine> &engine) { return engine.isNull(); });

@@ -63,7 +63,9 @@ private:
 
 // Holds one translator per language, loaded once from the compiled tables. It also keeps the
 // application's installed translator on the current interface language and retranslates the
-// QML engines it was told about, so qsTrId texts in QML follow a language change.
+// QML engines it was told about, so qsTrId texts in QML follow a language change. Qt's own
+// catalogue of the language ("qt_<language>" among Qt's translations, where the system has one)
+// is installed with the app's table, so the texts Qt's controls and dialogs draw follow too.
 class Localizer {
 public:
     static Localizer &instance();
@@ -84,6 +86,9 @@ private:
     Localizer();
     std::unique_ptr<QTranslator> m_vi;
     std::unique_ptr<QTranslator> m_en;
+    // Qt's own catalogues; null where the system has none for the language.
+    std::unique_ptr<QTranslator> m_qtVi;
+    std::unique_ptr<QTranslator> m_qtEn;
     std::optional<AppLanguage> m_current;
     QList<QPointer<QQmlEngine>> m_engines;
 };

@@ -117,6 +117,13 @@ ColumnLayout {
         Binding { target: grid; property: "locale"; value: Qt.locale(picker.language) }
         year: pickerModel.shownYear
         month: pickerModel.shownMonth
+        // The grid always lays out six weeks; a whole week of the month before (the grid opens
+        // with one when the month starts on the first weekday) and the rows after the month's
+        // last week stand past the edges (negative paddings) and are clipped, so no blank week
+        // shows.
+        clip: true
+        topPadding: -pickerModel.shownWeeksBefore * (36 + spacing)
+        bottomPadding: -(6 - pickerModel.shownWeeksBefore - pickerModel.shownWeekRows) * (36 + spacing)
         delegate: Item {
             id: cell
             required property var model

@@ -70,9 +70,36 @@ void LUMAEDatePickerModel::setLanguage(const QString &raw)
     const auto language = core::appLanguageFromRaw(raw);
     if (!language || *language == m_language)
         return;
+    const int rows = shownWeekRows();
+    const int before = shownWeeksBefore();
     m_language = *language;
     emit languageChanged();
     emit titleChanged();
+    if (shownWeekRows() != rows || shownWeeksBefore() != before)
+        emit shownWeekRowsChanged();
+}
+
+int LUMAEDatePickerModel::weekRows(QDate month, Qt::DayOfWeek firstDay)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const int lead = (first.dayOfWeek() - int(firstDay) + 7) % 7;
+    return (lead + first.daysInMonth() + 6) / 7;
+}
+
+int LUMAEDatePickerModel::weeksBefore(QDate month, Qt::DayOfWeek firstDay)
+{
+    return QDate(month.year(), month.month(), 1).dayOfWeek() == int(firstDay) ? 1 : 0;
+}
+
+int LUMAEDatePickerModel::shownWeeksBefore() const
+{
+    return weeksBefore(m_shown, QLocale(core::rawValue(m_language)).firstDayOfWeek());
+}
+
+int LUMAEDatePickerModel::shownWeekRows() const
+{
+    // The weeks of the grid: those of the language's own locale, as the view gives the grid.
+    return weekRows(m_shown, QLocale(core::rawValue(m_language)).firstDayOfWeek());
 }
 
 QString LUMAEDatePickerModel::title() const
@@ -110,9 +137,13 @@ void LUMAEDatePickerModel::show(QDate month)
 {
     if (!month.isValid() || month == m_shown)
         return;
+    const int rows = shownWeekRows();
+    const int before = shownWeeksBefore();
     m_shown = month;
     emit shownMonthChanged();
     emit titleChanged();
+    if (shownWeekRows() != rows || shownWeeksBefore() != before)
+        emit shownWeekRowsChanged();
 }
 
 QString LUMAEDatePickerModel::dayKey(int year, int month, int day) const

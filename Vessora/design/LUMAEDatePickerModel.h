@@ -32,6 +32,12 @@ class LUMAEDatePickerModel : public QObject {
     Q_PROPERTY(int shownYear READ shownYear NOTIFY shownMonthChanged)
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // How many week rows the month on screen takes in the language's weeks (4 to 6), and how
+    // many whole weeks of the month before it the six-week grid lays out first (1 when the
+    // month starts on the first weekday, else 0): the grid shows no row without a day of the
+    // month.
+    Q_PROPERTY(int shownWeekRows READ shownWeekRows NOTIFY shownWeekRowsChanged)
+    Q_PROPERTY(int shownWeeksBefore READ shownWeeksBefore NOTIFY shownWeekRowsChanged)
     Q_PROPERTY(bool canShowPreviousMonth READ canShowPreviousMonth NOTIFY shownMonthChanged)
     Q_PROPERTY(bool canShowNextMonth READ canShowNextMonth NOTIFY shownMonthChanged)
 
@@ -49,6 +55,13 @@ public:
     int shownYear() const { return m_shown.year(); }
     int shownMonth() const { return m_shown.month() - 1; }
     QString title() const;
+    int shownWeekRows() const;
+    int shownWeeksBefore() const;
+    // The week rows of `month`'s month in weeks starting on `firstDay`.
+    static int weekRows(QDate month, Qt::DayOfWeek firstDay);
+    // The whole weeks before the month that a six-week month grid shows first: it always opens
+    // with some days of the month before, so a month that starts on `firstDay` gets one.
+    static int weeksBefore(QDate month, Qt::DayOfWeek firstDay);
     bool canShowPreviousMonth() const;
     bool canShowNextMonth() const;
 
@@ -71,6 +84,7 @@ signals:
     void languageChanged();
     void shownMonthChanged();
     void titleChanged();
+    void shownWeekRowsChanged();
     void picked(const QString &day);
 
 private:

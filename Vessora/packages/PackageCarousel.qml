@@ -60,10 +60,13 @@ ColumnLayout {
                 id: capsuleRow
                 anchors.centerIn: parent
                 spacing: LUMAESpacing.xxSmall
-                Text {
+                LUMAENumericText {
                     id: counter
                     objectName: "servicePackagesCarouselCounter"
                     anchors.verticalCenter: parent.verticalCenter
+                    // The carousel animation.
+                    duration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
+                    easing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
                     text: carousel.controller.carouselCounter
                     font: LUMAEType.eyebrow
                     color: LUMAEPalette.plumSecondary

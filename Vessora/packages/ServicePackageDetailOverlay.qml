@@ -274,14 +274,14 @@ Item {
                         pointSize: 14
                         color: LUMAEPalette.ink
                     }
-                    Text {
+                    LUMAENumericText {
                         Layout.fillWidth: true
                         text: overlay.detail.duration
                         wrapMode: Text.Wrap
                         font: LUMAEType.smallTitle
                         color: LUMAEPalette.ink
                     }
-                    Text {
+                    LUMAENumericText {
                         text: overlay.detail.price
                         font: LUMAEType.weighted(LUMAEType.callout, Font.DemiBold)
                         color: LUMAEPalette.plum

@@ -74,7 +74,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Fades out under the opening overlay and back in as it closes (the overlay animation).
         opacity: view.controller.overlayOpen ? 0 : 1
+        Behavior on opacity {
+            NumberAnimation {
+                duration: LUMAEMotion.springDuration(0.36, 0.86, LUMAEMotion.reduceMotion)
+                easing: LUMAEMotion.springEasing(0.36, 0.86, LUMAEMotion.reduceMotion)
+            }
+        }
         enabled: !view.controller.overlayOpen
         Accessible.ignored: view.controller.overlayOpen
         clip: true

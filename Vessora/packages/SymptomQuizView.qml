@@ -71,7 +71,7 @@ Item {
             spacing: LUMAESpacing.small
             RowLayout {
                 Layout.fillWidth: true
-                Text {
+                LUMAENumericText {
                     objectName: "quizStepCounter"
                     text: view.controller.counterText
                     font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)

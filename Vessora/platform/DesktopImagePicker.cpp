@@ -1,7 +1,9 @@
 #include "platform/DesktopImagePicker.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -33,6 +35,16 @@ PickedImages DesktopImagePicker::read(const QList<QUrl> &picked)
 QCoro::Task<PickedImages> DesktopImagePicker::load(QList<QUrl> picked)
 {
     co_return co_await QtConcurrent::run(&DesktopImagePicker::read, std::move(picked));
+}
+
+QUrl DesktopImagePicker::startFolder(const QUrl &remembered) const
+{
+    if (remembered.isLocalFile() && QFileInfo(remembered.toLocalFile()).isDir())
+        return remembered;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return QUrl::fromLocalFile(pictures);
+    return QUrl::fromLocalFile(QDir::homePath());
 }
 
 } // namespace vessora::platform

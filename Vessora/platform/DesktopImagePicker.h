@@ -8,6 +8,7 @@ namespace vessora::platform {
 class DesktopImagePicker : public ImagePicker {
 public:
     QCoro::Task<PickedImages> load(QList<QUrl> picked) override;
+    QUrl startFolder(const QUrl &remembered) const override;
     // The same, on the calling thread.
     static PickedImages read(const QList<QUrl> &picked);
 };

@@ -26,6 +26,9 @@ public:
     // The first four picked files, read away from the calling thread; files that cannot be read
     // are skipped, files over kMaxFileBytes are named in `tooLarge` and not read.
     virtual QCoro::Task<PickedImages> load(QList<QUrl> picked) = 0;
+    // The folder the file dialog opens in: `remembered` (where the user last picked from) while
+    // it is still a folder, otherwise the user's pictures.
+    virtual QUrl startFolder(const QUrl &remembered) const = 0;
 };
 
 } // namespace vessora::platform

@@ -1,5 +1,8 @@
 #include "platform/KeychainSecretStore.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
@@ -29,11 +32,30 @@ SecretStore::Result failure(const QKeychain::Job &job)
 
 } // namespace
 
+KeychainSecretStore::KeychainSecretStore(LockedQuery isLocked)
+    : m_isLocked(isLocked ? std::move(isLocked) : LockedQuery(&KeychainSecretStore::defaultCollectionLocked))
+{
+}
+
+bool KeychainSecretStore::defaultCollectionLocked()
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+}
+
 SecretStore::Result KeychainSecretStore::read(const QString &service, const QString &account)
 {
     QKeychain::ReadPasswordJob job(service);
     job.setKey(account);
     runToEnd(job);
+    if (job.error() == QKeychain::EntryNotFound && m_isLocked())
+        return {Status::Error, {}, static_cast<int>(QKeychain::AccessDenied)};
     if (job.error() != QKeychain::NoError)
         return failure(job);
     return {Status::Ok, job.binaryData(), 0};

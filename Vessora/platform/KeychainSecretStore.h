@@ -2,17 +2,33 @@
 
 #include "platform/SecretStore.h"
 
+#include <functional>
+
 namespace vessora::platform {
 
 // Generic-password items in the desktop keychain (the freedesktop secret service through
 // QtKeychain). Every call is synchronous: it waits for the keychain job in a local event loop.
 // A missing item is NotFound; every other failure is Error with the backend's code. There is
 // never a plain-file fallback: without a keychain, every call fails.
+//
+// A locked keyring whose unlock prompt was cancelled answers a look-up with "no such item"; a
+// read that finds nothing while the keyring is still locked is therefore Error (access denied),
+// never NotFound, so a refused keyring is not taken for a missing key.
 class KeychainSecretStore : public SecretStore {
 public:
+    // Whether the keyring that holds the items (the secret service's default collection) is
+    // locked; false when that cannot be told.
+    using LockedQuery = std::function<bool()>;
+    // By default the secret service on the session bus is asked.
+    explicit KeychainSecretStore(LockedQuery isLocked = {});
+    static bool defaultCollectionLocked();
+
     Result read(const QString &service, const QString &account) override;
     Result write(const QString &service, const QString &account, const QByteArray &data) override;
     Result remove(const QString &service, const QString &account) override;
+
+private:
+    LockedQuery m_isLocked;
 };
 
 } // namespace vessora::platform

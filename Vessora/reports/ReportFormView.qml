@@ -16,6 +16,8 @@ Item {
     required property AppStore store
     required property ReportManager reports
     property bool showDictateTip: false
+    // True while the image picker is open.
+    readonly property bool picking: picker.visible
 
     function language() { return form.store.language }
 
@@ -407,7 +409,10 @@ Item {
         id: picker
         title: qsTrId("report.add_image")
         fileMode: FileDialog.OpenFiles
+        currentFolder: form.reports.pickerFolder
+        acceptLabel: qsTrId("report.picker.open")
+        rejectLabel: qsTrId("common.cancel")
         nameFilters: [qsTrId("report.picker.images") + " (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
-        onAccepted: form.reports.addPickedFiles(selectedFiles)
+        onAccepted: form.reports.addPickedFiles(selectedFiles, currentFolder)
     }
 }

@@ -1,6 +1,8 @@
 #include "reports/ReportManager.h"
 
 #include "platform/Clock.h"
+#include "platform/ImagePicker.h"
+#include "platform/Preferences.h"
 #include "reports/ReportPayload.h"
 #include "reports/ReportTasks.h"
 
@@ -151,8 +153,27 @@ void ReportManager::resumeDraft()
     setShowReportForm(true);
 }
 
-void ReportManager::addPickedFiles(const QList<QUrl> &files)
+namespace {
+// Where the user last picked report images from (a folder address).
+const QString kPickerFolderPreference = QStringLiteral("report.pickerFolder");
+} // namespace
+
+QUrl ReportManager::pickerFolder() const
 {
+    const QUrl remembered = m_platform.preferences
+        ? QUrl(m_platform.preferences->value(kPickerFolderPreference).toString())
+        : QUrl();
+    return m_platform.imagePicker ? m_platform.imagePicker->startFolder(remembered) : remembered;
+}
+
+void ReportManager::addPickedFiles(const QList<QUrl> &files, const QUrl &folder)
+{
+    if (m_platform.preferences && folder.isValid() && !folder.isEmpty()) {
+        const QUrl before = pickerFolder();
+        m_platform.preferences->setValue(kPickerFolderPreference, folder.toString());
+        if (pickerFolder() != before)
+            emit pickerFolderChanged();
+    }
     detach(importPickedFiles(files));
 }
 

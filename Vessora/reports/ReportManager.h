@@ -79,6 +79,9 @@ class ReportManager : public QObject {
     // The names of the files the last pick refused for their size (empty when none), and the limit.
     Q_PROPERTY(QString pickRefusedNames READ pickRefusedNames NOTIFY pickRefusedNamesChanged)
     Q_PROPERTY(int pickSizeLimitMB READ pickSizeLimitMB CONSTANT)
+    // The folder the form's file dialog opens in: where the user last picked images from, kept
+    // across runs, or the pictures folder at first.
+    Q_PROPERTY(QUrl pickerFolder READ pickerFolder NOTIFY pickerFolderChanged)
     // The desktop's input method, whose voice typing (where it has one) the dictate button points
     // to; empty when there is none, and the button then only focuses the editor.
     Q_PROPERTY(QString voiceTypingSource READ voiceTypingSource CONSTANT)
@@ -195,7 +198,9 @@ public:
     void addPickedImage(const QByteArray &bytes) { m_form.addPickedImage(bytes); }
     // The files chosen in the form's picker (see ReportFormState::importPickedFiles).
     QCoro::Task<> importPickedFiles(QList<QUrl> files) { return m_form.importPickedFiles(std::move(files)); }
-    Q_INVOKABLE void addPickedFiles(const QList<QUrl> &files);
+    // `folder` is the dialog's folder at the pick; it is remembered for the next one.
+    Q_INVOKABLE void addPickedFiles(const QList<QUrl> &files, const QUrl &folder = QUrl());
+    QUrl pickerFolder() const;
     Q_INVOKABLE void removeFormScreenshot(const QString &id) { m_form.removeFormScreenshot(id); }
     QCoro::Task<> sendReport(core::AppLanguage language);
     Q_INVOKABLE void startSendReport(const QString &language);
@@ -240,6 +245,7 @@ signals:
     void lastKnownLanguageChanged();
     void canSendChanged();
     void pickRefusedNamesChanged();
+    void pickerFolderChanged();
 
 private:
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);

@@ -32,6 +32,11 @@ void ReportToasts::showKeyed(const char *key, bool isWarning, core::AppLanguage 
     show(core::localized(QString::fromLatin1(key), language), isWarning);
 }
 
+void ReportToasts::showKeyedCount(const char *key, int count, bool isWarning, core::AppLanguage language)
+{
+    show(core::localizedCount(QString::fromLatin1(key), language, count), isWarning);
+}
+
 QCoro::Task<> ReportToasts::clearAfterDelay(quint64 generation)
 {
     QPointer<ReportToasts> self(this);

@@ -41,6 +41,8 @@ public:
     void show(const QString &message, bool isWarning);
     // Shows the text of a table key in the language.
     void showKeyed(const char *key, bool isWarning, core::AppLanguage language);
+    // The same for a plural key, in the language's form for `count`.
+    void showKeyedCount(const char *key, int count, bool isWarning, core::AppLanguage language);
 
 signals:
     void toastChanged();

@@ -226,7 +226,7 @@ QCoro::Task<> ScreenshotFlow::saveScreenshotsToPhotos(AppLanguage language)
         co_return;
     if (saved) {
         closeActionSheet(true);
-        m_toasts.showKeyed(ReportToasts::kSavedPhotos, false, language);
+        m_toasts.showKeyedCount(ReportToasts::kSavedPhotos, int(jpegs.size()), false, language);
     } else {
         m_toasts.showKeyed(ReportToasts::kPhotosDenied, true, language);
     }

@@ -12,6 +12,8 @@ Item {
 
     required property AppStore store
     required property ReportManager reports
+    // True while the report form's file dialog is open.
+    readonly property bool picking: (formLoader.item as ReportFormView)?.picking ?? false
 
     ReportToastCapsule {
         id: toast
@@ -95,6 +97,7 @@ Item {
         onDismissRequested: host.reports.showReportForm = false
         // Built for each presentation, so the form starts with the hint hidden.
         Loader {
+            id: formLoader
             anchors.fill: parent
             active: formFrame.visible
             sourceComponent: ReportFormView {

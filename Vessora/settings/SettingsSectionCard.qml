@@ -6,6 +6,8 @@ import Vessora.Design
 LUMAECardSurface {
     id: card
     property string title
+    // Its place in the page's staggered entrance.
+    property int appearIndex: 2
     cornerRadius: LUMAERadius.xLarge
     padding: LUMAESpacing.large
     spacing: LUMAESpacing.medium
@@ -19,4 +21,5 @@ LUMAECardSurface {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
+    LUMAEAppear { target: card; index: card.appearIndex }
 }

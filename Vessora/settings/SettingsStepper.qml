@@ -18,6 +18,9 @@ RowLayout {
     Text {
         objectName: row.objectName + "Label"
         Layout.fillWidth: true
+        // Centred on the box, however many lines it takes.
+        Layout.alignment: Qt.AlignVCenter
+        verticalAlignment: Text.AlignVCenter
         text: row.label
         font: LUMAEType.body
         color: LUMAEPalette.ink

@@ -77,7 +77,9 @@ Item {
 
                     // Header.
                     ColumnLayout {
+                        id: header
                         spacing: LUMAESpacing.xxSmall
+                        LUMAEAppear { target: header; index: 0 }
                         Wordmark { Layout.preferredHeight: 22; Layout.preferredWidth: 92 }
                         Text {
                             objectName: "settingsHeader"
@@ -91,6 +93,7 @@ Item {
 
                     SettingsSectionCard {
                         title: qsTrId("settings.section.language")
+                        appearIndex: 1
                         Row {
                             objectName: "languagePicker"
                             Layout.fillWidth: true

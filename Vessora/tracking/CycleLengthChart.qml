@@ -100,20 +100,31 @@ Item {
         }
     }
 
+    // The first and last start, each centred under its point as far as the plot's edges allow
+    // (so the first starts at the leading edge, the last ends at the trailing one, and a single
+    // point's date sits right under it).
     Item {
         id: dateRow
         anchors.bottom: parent.bottom
         width: chart.plotRight
         height: firstDate.implicitHeight
+
+        function labelX(pointX, labelWidth) {
+            return Math.max(chart.plotLeft, Math.min(chart.px(pointX) - labelWidth / 2, chart.plotRight - labelWidth))
+        }
+        readonly property var points: chart.controller.chartPoints
+
         Text {
             id: firstDate
-            x: chart.plotLeft
+            objectName: "chartFirstDate"
+            x: dateRow.points.length > 0 ? dateRow.labelX(dateRow.points[0].x, width) : chart.plotLeft
             text: chart.controller.chartDateLabels.length > 0 ? chart.controller.chartDateLabels[0] : ""
             font: LUMAEType.caption2
             color: LUMAEPalette.inkTertiary
         }
         Text {
-            anchors.right: parent.right
+            objectName: "chartLastDate"
+            x: dateRow.points.length > 0 ? dateRow.labelX(dateRow.points[dateRow.points.length - 1].x, width) : 0
             visible: chart.controller.chartDateLabels.length > 1
             text: visible ? chart.controller.chartDateLabels[1] : ""
             font: LUMAEType.caption2

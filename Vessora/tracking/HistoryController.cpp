@@ -72,9 +72,13 @@ LengthChart HistoryController::chartFor(const std::vector<core::Cycle> &cycles, 
     chart.yMax = (longest / step + 1) * step;
     for (qint64 tick = 0; tick <= chart.yMax; tick += step)
         chart.yTicks.push_back(tick);
-    chart.xLabels << monthDayText(from, language);
+    // A span that crosses a new year names the years, so the two dates never read backwards.
+    const auto label = [&](QDate day) {
+        return from.year() != to.year() ? monthDayYearText(day, language) : monthDayText(day, language);
+    };
+    chart.xLabels << label(from);
     if (span > 0)
-        chart.xLabels << monthDayText(to, language);
+        chart.xLabels << label(to);
     return chart;
 }
 

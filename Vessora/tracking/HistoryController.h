@@ -28,6 +28,7 @@ struct LengthChart {
     qint64 yMax = 40;            // the scale runs from 0 to yMax
     std::vector<qint64> yTicks;  // labelled grid values
     QStringList xLabels;         // the first and last plotted start, when they differ: both
+                                 // with their year when the two years differ
     friend bool operator==(const LengthChart &, const LengthChart &) = default;
 };
 

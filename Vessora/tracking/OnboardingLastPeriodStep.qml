@@ -26,8 +26,12 @@ ColumnLayout {
             Layout.margins: LUMAESpacing.large
             Layout.topMargin: LUMAESpacing.smallMedium
             Layout.bottomMargin: LUMAESpacing.smallMedium
+            // Tight around the date so that the longest label still keeps its gap from the
+            // buttons in the narrowest window; the two chevrons are square.
+            spacing: LUMAESpacing.xxSmall
             Text {
                 Layout.fillWidth: true
+                Layout.rightMargin: LUMAESpacing.small - LUMAESpacing.xxSmall
                 text: qsTrId("onboarding.started")
                 font: LUMAEType.body
                 color: LUMAEPalette.ink
@@ -35,6 +39,7 @@ ColumnLayout {
             OnboardingStepButton {
                 objectName: "lastPeriodEarlier"
                 glyph: "‹"
+                implicitWidth: implicitHeight
                 onClicked: page.controller.shiftLastPeriod(-1)
             }
             AbstractButton {
@@ -57,6 +62,7 @@ ColumnLayout {
             OnboardingStepButton {
                 objectName: "lastPeriodLater"
                 glyph: "›"
+                implicitWidth: implicitHeight
                 enabled: page.controller.canMoveLastPeriodLater
                 onClicked: page.controller.shiftLastPeriod(1)
             }

@@ -64,7 +64,7 @@ Item {
         // Header: title and subtitle, and the full log.
         Item {
             width: parent.width
-            height: Math.max(titles.implicitHeight, editButton.implicitHeight)
+            height: Math.max(titles.implicitHeight, editButton.y + editButton.implicitHeight)
             Column {
                 id: titles
                 anchors.left: parent.left
@@ -72,6 +72,7 @@ Item {
                 anchors.rightMargin: LUMAESpacing.small
                 spacing: LUMAESpacing.xxxSmall
                 Text {
+                    id: titleText
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: root.card.titleText
@@ -86,11 +87,12 @@ Item {
                     font: LUMAEType.italic(LUMAEType.serif(LUMAEType.callout))
                 }
             }
+            // On the title's first baseline.
             Item {
                 id: editButton
                 objectName: "todayEditLog"
                 anchors.right: parent.right
-                anchors.top: parent.top
+                y: Math.max(0, titleText.baselineOffset - editText.baselineOffset)
                 implicitWidth: editText.implicitWidth
                 implicitHeight: editText.implicitHeight
                 width: implicitWidth
@@ -112,10 +114,9 @@ Item {
             }
         }
 
-        // The quick chips.
+        // The quick chips, from the leading edge.
         Row {
             objectName: "todayQuickChips"
-            anchors.horizontalCenter: parent.horizontalCenter
             spacing: LUMAESpacing.small
             Repeater {
                 model: root.controller.quickChips

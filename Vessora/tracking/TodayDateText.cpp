@@ -41,7 +41,11 @@ QString periodRange(QDate first, QDate last, core::AppLanguage language)
 {
     const QLocale locale = core::localeFor(language);
     const QString format = isEnglish(language) ? QStringLiteral("MMM d") : QStringLiteral("d MMM");
-    return locale.toString(first, format) + QStringLiteral(" \u2013 ") + locale.toString(last, format);
+    // A line may break after the dash, never inside a date ("27 thg 12") nor before the dash.
+    const auto unbroken = [&](QDate date) {
+        return locale.toString(date, format).replace(u' ', QChar(0x00A0));
+    };
+    return unbroken(first) + QStringLiteral("\u00A0\u2013 ") + unbroken(last);
 }
 
 } // namespace vessora::tracking::today_text

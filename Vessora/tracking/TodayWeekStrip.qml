@@ -15,8 +15,13 @@ ListView {
     height: 68
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
-    highlightRangeMode: ListView.StrictlyEnforceRange
-    highlightMoveDuration: LUMAEMotion.selectionDuration
+    // Strict except while the strip slides to a page the controller chose (pageTo), so the
+    // slide does not drag the current week along with it.
+    highlightRangeMode: sliding ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
+    property bool sliding: false
+    // The list's own move is off: a page change the controller asks for runs the week step's
+    // spring (pageMotion below).
+    highlightMoveDuration: 0
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     // The weeks once the strip has a width: pages as wide as a strip without one would all fit
@@ -39,9 +44,37 @@ ListView {
     }
     Connections {
         target: strip.controller
-        function onWeekOffsetChanged() { strip.currentIndex = strip.controller.weekOffset - strip.firstOffset }
+        function onWeekOffsetChanged() { strip.pageTo(strip.controller.weekOffset - strip.firstOffset) }
     }
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
+
+    // The new page is current at once; the view slides to it with the week step's spring (a
+    // short ease-out under reduce motion). A swipe that already settled there moves nothing.
+    function pageTo(index) {
+        if (index === currentIndex)
+            return
+        if (count === 0 || width <= 0 || moving) {
+            pageMotion.stop()
+            currentIndex = index
+            return
+        }
+        const from = contentX
+        sliding = true
+        currentIndex = index
+        positionViewAtIndex(index, ListView.Beginning)
+        pageMotion.to = contentX
+        contentX = from
+        pageMotion.restart()
+    }
+    NumberAnimation {
+        id: pageMotion
+        objectName: "todayWeekStripMotion"
+        target: strip
+        property: "contentX"
+        duration: LUMAEMotion.springDuration(0.32, 0.86, LUMAEMotion.reduceMotion)
+        easing: LUMAEMotion.springEasing(0.32, 0.86, LUMAEMotion.reduceMotion)
+        onRunningChanged: if (!running) strip.sliding = false
+    }
 
     // The weeks beside the shown one are built ahead of a swipe only while this is true (the
     // Today screen sets it once the window has shown its first frame); until then the strip

@@ -2177,8 +2177,8 @@ Event codes: %3</translation>
         <translation>Daily check-in reminder</translation>
     </message>
     <message id="reminders.default_copy">
-        <source>By default reminders are worded discreetly, so nothing personal shows on the lock screen.</source>
-        <translation>By default reminders are worded discreetly, so nothing personal shows on the lock screen.</translation>
+        <source>By default reminders are worded discreetly, so the notifications on your screen show nothing personal.</source>
+        <translation>By default reminders are worded discreetly, so the notifications on your screen show nothing personal.</translation>
     </message>
     <message id="reminders.explicit">
         <source>Use explicit wording</source>
@@ -2284,6 +2284,10 @@ Event codes: %3</translation>
         <source>Images</source>
         <translation>Images</translation>
     </message>
+    <message id="report.picker.open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
     <message id="report.picker.too_large">
         <source>%1 was not added: each image can be at most %2 MB.</source>
         <translation>%1 was not added: each image can be at most %2 MB.</translation>
@@ -2383,9 +2387,12 @@ Event codes: %3</translation>
         <source>Waiting reports have been sent.</source>
         <translation>Waiting reports have been sent.</translation>
     </message>
-    <message id="report.toast.saved_photos">
-        <source>Screenshots saved to Pictures.</source>
-        <translation>Screenshots saved to Pictures.</translation>
+    <message id="report.toast.saved_photos" numerus="yes">
+        <source>%1 screenshots saved to Pictures.</source>
+        <translation>
+            <numerusform>%1 screenshot saved to Pictures.</numerusform>
+            <numerusform>%1 screenshots saved to Pictures.</numerusform>
+        </translation>
     </message>
     <message id="report.toast.sent">
         <source>Report sent. Thank you!</source>

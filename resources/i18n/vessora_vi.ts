@@ -170,8 +170,8 @@
         <translation>Lịch hẹn của phòng khám</translation>
     </message>
     <message id="clinic.appt.status.cancelled">
-        <source>Đã hủy</source>
-        <translation>Đã hủy</translation>
+        <source>Đã huỷ</source>
+        <translation>Đã huỷ</translation>
     </message>
     <message id="clinic.appt.status.completed">
         <source>Đã hoàn thành</source>
@@ -712,8 +712,8 @@
         <translation>Đơn gói dịch vụ</translation>
     </message>
     <message id="clinic.order.status.cancelled">
-        <source>Đã hủy</source>
-        <translation>Đã hủy</translation>
+        <source>Đã huỷ</source>
+        <translation>Đã huỷ</translation>
     </message>
     <message id="clinic.order.status.completed">
         <source>Hoàn thành</source>
@@ -980,8 +980,8 @@
         <translation>Quay lại</translation>
     </message>
     <message id="common.cancel">
-        <source>Hủy</source>
-        <translation>Hủy</translation>
+        <source>Huỷ</source>
+        <translation>Huỷ</translation>
     </message>
     <message id="common.close">
         <source>Đóng</source>
@@ -1290,8 +1290,8 @@ Mã sự kiện: %3</translation>
         <translation>Ghim vào mục yêu thích</translation>
     </message>
     <message id="log.privacy_line">
-        <source>Chỉ lưu trên thiết bị này, đã được mã hóa.</source>
-        <translation>Chỉ lưu trên thiết bị này, đã được mã hóa.</translation>
+        <source>Chỉ lưu trên thiết bị này, đã được mã hoá.</source>
+        <translation>Chỉ lưu trên thiết bị này, đã được mã hoá.</translation>
     </message>
     <message id="log.save_checkin">
         <source>Lưu ghi nhận</source>
@@ -1362,8 +1362,8 @@ Mã sự kiện: %3</translation>
         <translation>Tôi đã đủ 18 tuổi</translation>
     </message>
     <message id="onboarding.backup_note">
-        <source>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xóa luôn nhật ký.</source>
-        <translation>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xóa luôn nhật ký.</translation>
+        <source>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xoá luôn nhật ký.</source>
+        <translation>Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xoá luôn nhật ký.</translation>
     </message>
     <message id="onboarding.confirm_pin">
         <source>Nhập lại mã PIN</source>
@@ -1382,8 +1382,8 @@ Mã sự kiện: %3</translation>
         <translation>Nhắc tôi ghi chép mỗi ngày</translation>
     </message>
     <message id="onboarding.encrypted">
-        <source>Nhật ký được mã hóa trên thiết bị này</source>
-        <translation>Nhật ký được mã hóa trên thiết bị này</translation>
+        <source>Nhật ký được mã hoá trên thiết bị này</source>
+        <translation>Nhật ký được mã hoá trên thiết bị này</translation>
     </message>
     <message id="onboarding.free_note">
         <source>Bạn có thể đổi lựa chọn này bất cứ lúc nào trong Cài đặt.</source>
@@ -1402,8 +1402,8 @@ Mã sự kiện: %3</translation>
         <translation>Không cần tài khoản, không lưu lên đám mây</translation>
     </message>
     <message id="onboarding.pin_note">
-        <source>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khóa của máy và không thể khôi phục nếu bạn quên.</source>
-        <translation>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khóa của máy và không thể khôi phục nếu bạn quên.</translation>
+        <source>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khoá của máy và không thể khôi phục nếu bạn quên.</source>
+        <translation>Mã PIN chỉ được lưu dưới dạng băm có muối trong kho khoá của máy và không thể khôi phục nếu bạn quên.</translation>
     </message>
     <message id="onboarding.remembers_period">
         <source>Tôi nhớ ngày bắt đầu</source>
@@ -1506,24 +1506,24 @@ Mã sự kiện: %3</translation>
         <translation>Lời nhắc hằng ngày</translation>
     </message>
     <message id="onboarding.use_pin">
-        <source>Khóa bằng mã PIN 6 chữ số</source>
-        <translation>Khóa bằng mã PIN 6 chữ số</translation>
+        <source>Khoá bằng mã PIN 6 chữ số</source>
+        <translation>Khoá bằng mã PIN 6 chữ số</translation>
     </message>
     <message id="onboarding.wellness_consent">
         <source>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</source>
         <translation>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</translation>
     </message>
     <message id="packages.accordion.example_subtitle">
-        <source>Giá và nội dung chỉ để minh họa</source>
-        <translation>Giá và nội dung chỉ để minh họa</translation>
+        <source>Giá và nội dung chỉ để minh hoạ</source>
+        <translation>Giá và nội dung chỉ để minh hoạ</translation>
     </message>
     <message id="packages.accordion.example_title">
         <source>Về các gói ví dụ</source>
         <translation>Về các gói ví dụ</translation>
     </message>
     <message id="packages.accordion.faq_body">
-        <source>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tùy vào các chỉ định thực tế.</source>
-        <translation>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tùy vào các chỉ định thực tế.</translation>
+        <source>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tuỳ vào các chỉ định thực tế.</source>
+        <translation>Bạn có thể đặt lịch từ mục phòng khám. Nên tránh khám trong những ngày hành kinh nhiều, trừ khi bác sĩ dặn khác. Chi phí cuối cùng tuỳ vào các chỉ định thực tế.</translation>
     </message>
     <message id="packages.accordion.faq_subtitle">
         <source>Đặt lịch, chuẩn bị và chi phí</source>
@@ -1582,8 +1582,8 @@ Mã sự kiện: %3</translation>
         <translation>Gói ví dụ</translation>
     </message>
     <message id="packages.example_banner_body">
-        <source>Các gói, giá và thời lượng ở đây là ví dụ minh họa. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</source>
-        <translation>Các gói, giá và thời lượng ở đây là ví dụ minh họa. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</translation>
+        <source>Các gói, giá và thời lượng ở đây là ví dụ minh hoạ. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</source>
+        <translation>Các gói, giá và thời lượng ở đây là ví dụ minh hoạ. Phòng khám sẽ xác nhận nội dung và chi phí cụ thể khi bạn đặt lịch.</translation>
     </message>
     <message id="packages.item.consult.audience">
         <source>Phù hợp khi bạn chưa biết nên bắt đầu từ gói nào.</source>
@@ -1642,8 +1642,8 @@ Mã sự kiện: %3</translation>
         <translation>Từ 650.000 ₫</translation>
     </message>
     <message id="packages.item.essential.summary">
-        <source>Khám tổng quát sức khỏe phụ khoa và trao đổi riêng với bác sĩ.</source>
-        <translation>Khám tổng quát sức khỏe phụ khoa và trao đổi riêng với bác sĩ.</translation>
+        <source>Khám tổng quát sức khoẻ phụ khoa và trao đổi riêng với bác sĩ.</source>
+        <translation>Khám tổng quát sức khoẻ phụ khoa và trao đổi riêng với bác sĩ.</translation>
     </message>
     <message id="packages.item.essential.title">
         <source>Khám phụ khoa cơ bản</source>
@@ -1878,8 +1878,8 @@ Mã sự kiện: %3</translation>
         <translation>Bài đánh giá này làm được gì?</translation>
     </message>
     <message id="quiz.result.clear">
-        <source>Xóa kết quả</source>
-        <translation>Xóa kết quả</translation>
+        <source>Xoá kết quả</source>
+        <translation>Xoá kết quả</translation>
     </message>
     <message id="quiz.result.comfort.headline">
         <source>Chăm sóc để dễ chịu hơn trong chu kỳ</source>
@@ -1910,12 +1910,12 @@ Mã sự kiện: %3</translation>
         <translation>Lưu ý quan trọng</translation>
     </message>
     <message id="quiz.result.illustrative_badge">
-        <source>Kết quả minh họa</source>
-        <translation>Kết quả minh họa</translation>
+        <source>Kết quả minh hoạ</source>
+        <translation>Kết quả minh hoạ</translation>
     </message>
     <message id="quiz.result.intimate.headline">
-        <source>Nên kiểm tra sức khỏe vùng kín</source>
-        <translation>Nên kiểm tra sức khỏe vùng kín</translation>
+        <source>Nên kiểm tra sức khoẻ vùng kín</source>
+        <translation>Nên kiểm tra sức khoẻ vùng kín</translation>
     </message>
     <message id="quiz.result.intimate.s1">
         <source>Tránh thụt rửa và các sản phẩm vệ sinh có mùi thơm.</source>
@@ -2010,8 +2010,8 @@ Mã sự kiện: %3</translation>
         <translation>Ăn ngủ điều độ và vận động thường xuyên.</translation>
     </message>
     <message id="quiz.result.routine.summary">
-        <source>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khỏe.</source>
-        <translation>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khỏe.</translation>
+        <source>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khoẻ.</source>
+        <translation>Câu trả lời của bạn không cho thấy dấu hiệu đáng lo. Khám định kỳ vẫn là cách tốt để giữ sức khoẻ.</translation>
     </message>
     <message id="quiz.result.row_duration">
         <source>Thời gian</source>
@@ -2126,8 +2126,8 @@ Mã sự kiện: %3</translation>
         <translation>Không có dấu hiệu nào</translation>
     </message>
     <message id="quiz.wellness_tag">
-        <source>Tham khảo sức khỏe</source>
-        <translation>Tham khảo sức khỏe</translation>
+        <source>Tham khảo sức khoẻ</source>
+        <translation>Tham khảo sức khoẻ</translation>
     </message>
     <message id="reminder.delivery_app">
         <source>Lời nhắc chỉ đến khi LUMÁE đang mở.</source>
@@ -2166,8 +2166,8 @@ Mã sự kiện: %3</translation>
         <translation>Nhắc ghi nhật ký hằng ngày</translation>
     </message>
     <message id="reminders.default_copy">
-        <source>Mặc định lời nhắc được viết kín đáo để không ai đọc được nội dung trên màn hình khoá.</source>
-        <translation>Mặc định lời nhắc được viết kín đáo để không ai đọc được nội dung trên màn hình khoá.</translation>
+        <source>Mặc định lời nhắc được viết kín đáo, để thông báo hiện trên màn hình không để lộ điều gì riêng tư.</source>
+        <translation>Mặc định lời nhắc được viết kín đáo, để thông báo hiện trên màn hình không để lộ điều gì riêng tư.</translation>
     </message>
     <message id="reminders.explicit">
         <source>Dùng lời nhắc rõ ràng</source>
@@ -2273,6 +2273,10 @@ Mã sự kiện: %3</translation>
         <source>Ảnh</source>
         <translation>Ảnh</translation>
     </message>
+    <message id="report.picker.open">
+        <source>Mở</source>
+        <translation>Mở</translation>
+    </message>
     <message id="report.picker.too_large">
         <source>Không thêm được %1: mỗi ảnh chỉ được tối đa %2 MB.</source>
         <translation>Không thêm được %1: mỗi ảnh chỉ được tối đa %2 MB.</translation>
@@ -2371,9 +2375,11 @@ Mã sự kiện: %3</translation>
         <source>Đã gửi các báo cáo đang chờ.</source>
         <translation>Đã gửi các báo cáo đang chờ.</translation>
     </message>
-    <message id="report.toast.saved_photos">
-        <source>Đã lưu ảnh chụp màn hình vào thư mục Ảnh.</source>
-        <translation>Đã lưu ảnh chụp màn hình vào thư mục Ảnh.</translation>
+    <message id="report.toast.saved_photos" numerus="yes">
+        <source>Đã lưu %1 ảnh chụp màn hình vào thư mục Ảnh.</source>
+        <translation>
+            <numerusform>Đã lưu %1 ảnh chụp màn hình vào thư mục Ảnh.</numerusform>
+        </translation>
     </message>
     <message id="report.toast.sent">
         <source>Đã gửi báo cáo. Cảm ơn bạn!</source>
@@ -2728,8 +2734,8 @@ Mã sự kiện: %3</translation>
         <translation>Hôm nay bạn thế nào?</translation>
     </message>
     <message id="today.clinic_packages_subtitle">
-        <source>Xem các gói chăm sóc chu kỳ, da và sức khỏe phụ khoa</source>
-        <translation>Xem các gói chăm sóc chu kỳ, da và sức khỏe phụ khoa</translation>
+        <source>Xem các gói chăm sóc chu kỳ, da và sức khoẻ phụ khoa</source>
+        <translation>Xem các gói chăm sóc chu kỳ, da và sức khoẻ phụ khoa</translation>
     </message>
     <message id="today.clinic_packages_title">
         <source>Gói dịch vụ</source>
@@ -2812,8 +2818,8 @@ Mã sự kiện: %3</translation>
         <translation>Khoảng dự kiến kỳ kinh: %1</translation>
     </message>
     <message id="today.private_note">
-        <source>Nhật ký chỉ lưu trên máy này, được mã hóa.</source>
-        <translation>Nhật ký chỉ lưu trên máy này, được mã hóa.</translation>
+        <source>Nhật ký chỉ lưu trên máy này, được mã hoá.</source>
+        <translation>Nhật ký chỉ lưu trên máy này, được mã hoá.</translation>
     </message>
     <message id="today.ring_hint">
         <source>Mở trình sửa kỳ kinh cho ngày này</source>

@@ -1,6 +1,7 @@
 // The day cell's fill, rings and accessibility value for every combination of its flags, and
 // the week-day tile's colours.
 #include "design/LUMAECalendarComponents.h"
+#include "design/LUMAEDatePickerModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -205,4 +206,41 @@ TEST(WeekDayTileTest, SelectedIsPlumWhateverDisabledSays)
     EXPECT_FALSE(weektile::showsOutline(true));
     EXPECT_DOUBLE_EQ(weektile::shadowOpacity(true), 0.24);
     EXPECT_DOUBLE_EQ(weektile::shadowOpacity(false), 0.0);
+}
+
+TEST(DatePickerWeekRows, AMonthTakesOnlyTheWeekRowsItsDaysFill)
+{
+    // weeksBefore: the grid opens with a whole week of the month before when the month starts
+    // on the first weekday.
+    const struct {
+        QDate month;
+        Qt::DayOfWeek firstDay;
+        int rows;
+        int weeksBefore;
+    } cases[] = {
+        {QDate(2027, 2, 1), Qt::Monday, 4, 1},  // 28 days from a Monday
+        {QDate(2027, 2, 1), Qt::Sunday, 5, 0},
+        {QDate(2026, 3, 1), Qt::Monday, 6, 0},  // 31 days from a Sunday
+        {QDate(2026, 3, 1), Qt::Sunday, 5, 1},
+        {QDate(2026, 12, 1), Qt::Monday, 5, 0},
+        {QDate(2024, 2, 1), Qt::Monday, 5, 0},  // a leap February from a Thursday
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.month.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.firstDay));
+        EXPECT_EQ(LUMAEDatePickerModel::weekRows(c.month, c.firstDay), c.rows);
+        EXPECT_EQ(LUMAEDatePickerModel::weeksBefore(c.month, c.firstDay), c.weeksBefore);
+        EXPECT_LE(c.weeksBefore + c.rows, 6); // the month fits the grid's six weeks
+    }
+
+    // The model counts in the weeks of its language: Monday first in Vietnamese, Sunday in English.
+    LUMAEDatePickerModel model;
+    model.setLanguage(QStringLiteral("vi"));
+    model.setSelectedDay(QStringLiteral("2026-03-16"));
+    EXPECT_EQ(model.shownWeekRows(), 6);
+    QSignalSpy rowsChanged(&model, &LUMAEDatePickerModel::shownWeekRowsChanged);
+    EXPECT_EQ(model.shownWeeksBefore(), 0);
+    model.setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(model.shownWeekRows(), 5);
+    EXPECT_EQ(model.shownWeeksBefore(), 1);
+    EXPECT_EQ(rowsChanged.count(), 1);
 }

@@ -3,6 +3,7 @@
 #include "design/LUMAEType.h"
 #include "platform/Appearance.h"
 
+#include <QFontMetricsF>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -144,5 +145,20 @@ TEST(LUMAETypeTest, AppStylesDrawAsTheFixedFontsTheyReplaceAtScaleOneAndScaleBey
             EXPECT_EQ(scaled.weight(), c.weight);
             EXPECT_NEAR(scaled.letterSpacing(), c.tracking * scale, 1.0 / 64) << scale;
         }
+    }
+}
+
+// Times and counts are set in the text face itself: its figures share one width, so a changing
+// number does not shift what stands beside it (no typewriter face needed).
+TEST(LUMAETypeTest, TheTextFaceDrawsEveryDigitAtOneWidth)
+{
+    LUMAEType type;
+    for (const QFont &font : {type.footnote(), type.weighted(type.footnote(), QFont::DemiBold), type.title3(),
+                              type.weighted(type.caption(), QFont::DemiBold)}) {
+        const QFontMetricsF metrics(font);
+        const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (char digit = '1'; digit <= '9'; ++digit)
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), zero)
+                << font.family().toStdString() << " " << font.weight() << " " << digit;
     }
 }

@@ -92,6 +92,21 @@ TEST_F(KeychainSecretStoreTest, RemoveTellsMissingItemsApart)
     EXPECT_EQ(store.read(service, key).status, Status::NotFound);
 }
 
+TEST_F(KeychainSecretStoreTest, NothingFoundInALockedKeyringIsARefusalNotAMissingItem)
+{
+    // A cancelled unlock prompt leaves the keyring locked and the look-up empty.
+    const QString key = account(QStringLiteral("behind-a-lock"));
+    ASSERT_EQ(store.write(service, key, "stored").status, Status::Ok);
+    KeychainSecretStore locked([] { return true; });
+    const auto refused = locked.read(service, account(QStringLiteral("not-there")));
+    EXPECT_EQ(refused.status, Status::Error);
+    EXPECT_EQ(refused.code, 4); // access denied
+    EXPECT_EQ(locked.read(service, key).status, Status::Ok);
+    // The test keyring is unlocked, and the service says so.
+    EXPECT_FALSE(KeychainSecretStore::defaultCollectionLocked());
+    EXPECT_EQ(store.read(service, QStringLiteral("never-written")).status, Status::NotFound);
+}
+
 TEST(KeychainSecretStoreWithoutServiceTest, EveryCallFailsAndNothingFallsBackToAFile)
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))

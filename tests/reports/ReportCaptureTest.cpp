@@ -9,6 +9,7 @@
 #include "reports/ReportShotImageProvider.h"
 
 #include <QImageWriter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -232,9 +233,9 @@ TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
         EXPECT_EQ(m.showActionSheet(), !c.saved) << c.name;
         EXPECT_EQ(m.capturedShots().isEmpty(), c.saved) << c.name;
         EXPECT_EQ(m.toastIsWarning(), !c.saved) << c.name;
-        EXPECT_EQ(m.toastMessage(), core::localized(QString::fromLatin1(c.saved ? ReportManager::kToastSavedPhotos
-                                                                              : ReportManager::kToastPhotosDenied),
-                                                    core::AppLanguage::en))
+        EXPECT_EQ(m.toastMessage(), c.saved ? QStringLiteral("2 screenshots saved to Pictures.")
+                                            : core::localized(QString::fromLatin1(ReportManager::kToastPhotosDenied),
+                                                              core::AppLanguage::en))
             << c.name;
     }
     // With no images nothing is asked.
@@ -243,6 +244,16 @@ TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
     QCoro::waitFor(m.saveScreenshotsToPhotos(core::AppLanguage::en));
     EXPECT_EQ(fake.photos.authorizationRequests, 0);
     EXPECT_FALSE(m.hasToast());
+
+    // The toast counts what was saved, in each language's plural form.
+    for (const auto &[language, text] : {std::pair{core::AppLanguage::en, "1 screenshot saved to Pictures."},
+                                         std::pair{core::AppLanguage::vi, "Đã lưu 1 ảnh chụp màn hình vào thư mục Ảnh."}}) {
+        ReportManager &one = build();
+        captureDistinct(1);
+        one.openActionSheet();
+        QCoro::waitFor(one.saveScreenshotsToPhotos(language));
+        EXPECT_EQ(one.toastMessage(), QString::fromUtf8(text));
+    }
 }
 
 TEST_F(ReportCaptureTest, ANewToastReplacesTheShownOneAndGetsTheFull4_2Seconds)
@@ -360,3 +371,30 @@ TEST_F(ReportCaptureTest, APickedPictureIsReadAndDecodedWhileTheMainThreadRuns)
 }
 
 } // namespace
+
+TEST_F(ReportCaptureTest, ThePickerOpensInPicturesThenWhereTheUserLastPickedAcrossRuns)
+{
+    const QUrl shots(QStringLiteral("file:///home/me/shots"));
+    fake.imagePicker.folders = {shots};
+    ReportManager &first = build();
+    EXPECT_EQ(first.pickerFolder(), fake.imagePicker.pictures);
+    QSignalSpy changed(&first, &ReportManager::pickerFolderChanged);
+    first.addPickedFiles({}, shots);
+    EXPECT_EQ(first.pickerFolder(), shots);
+    EXPECT_EQ(changed.count(), 1);
+    first.addPickedFiles({}, shots);
+    EXPECT_EQ(changed.count(), 1);
+    // The next run starts there; once the folder is gone, in the pictures again.
+    EXPECT_EQ(build().pickerFolder(), shots);
+    fake.imagePicker.folders.clear();
+    EXPECT_EQ(build().pickerFolder(), fake.imagePicker.pictures);
+
+    // The desktop picker keeps a remembered folder only while it is one.
+    QTemporaryDir dir;
+    const platform::DesktopImagePicker desktop;
+    const QUrl pictures = desktop.startFolder(QUrl());
+    EXPECT_TRUE(pictures.isLocalFile());
+    EXPECT_EQ(desktop.startFolder(QUrl::fromLocalFile(dir.path())), QUrl::fromLocalFile(dir.path()));
+    EXPECT_EQ(desktop.startFolder(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone")))), pictures);
+    EXPECT_EQ(desktop.startFolder(QUrl(QStringLiteral("https://example.org/"))), pictures);
+}

@@ -152,3 +152,20 @@ TEST(StringTables, PluralKeysHoldEachLanguagesForms)
         }
     }
 }
+
+// One spelling per word: the tone mark of "oa", "oe" and "uy" at a syllable's end sits on the
+// second vowel (Huỷ, khoá, mã hoá, khoẻ, tuỳ), never on the first (Hủy, khóa, khỏe).
+TEST(StringTables, VietnameseMarksTheToneOneWay)
+{
+    static const QRegularExpression firstVowel(
+        QStringLiteral("(?<![qQ])(?:[óòỏõọ][aAeE]|[úùủũụ][yY])(?!\\w)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const auto entries = readEntries(kRoot + QStringLiteral("/resources/i18n/vessora_vi.ts"));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        for (const QString &text : it.value().texts) {
+            for (auto m = firstVowel.globalMatch(text); m.hasNext();)
+                ADD_FAILURE() << it.key().toStdString() << ": \"" << m.next().captured().toStdString() << "\" in \""
+                              << text.toStdString() << "\"";
+        }
+    }
+}

@@ -205,6 +205,12 @@ public:
 class FakeImagePicker : public ImagePicker {
 public:
     QCoro::Task<PickedImages> load(QList<QUrl> picked) override;
+    QUrl startFolder(const QUrl &remembered) const override
+    {
+        return folders.contains(remembered) ? remembered : pictures;
+    }
+    QUrl pictures = QUrl(QStringLiteral("file:///memory/pictures"));
+    QSet<QUrl> folders; // addresses that are folders
     QMap<QUrl, QByteArray> files; // what each picked address holds; missing ones fail to load
     QSet<QUrl> oversized;          // addresses refused for their size
 };

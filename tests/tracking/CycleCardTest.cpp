@@ -170,3 +170,18 @@ TEST(CycleCard, withoutACycleTheCardGreetsAndThePeriodDayTurnsTheCapsule)
     EXPECT_EQ(onPeriod.capsuleText, core::localized("today.edit_period", core::AppLanguage::en));
     EXPECT_EQ(onPeriod.dayNumberText, core::localizedFormat("today.day_number", core::AppLanguage::en, 3));
 }
+
+TEST(CycleCardText, TheWindowRangeBreaksOnlyAfterItsDash)
+{
+    const struct {
+        core::AppLanguage language;
+        QDate first, last;
+        const char16_t *text;
+    } cases[] = {
+        {core::AppLanguage::vi, QDate(2026, 12, 27), QDate(2027, 1, 2), u"27\u00A0thg\u00A012\u00A0\u2013 2\u00A0thg\u00A01"},
+        {core::AppLanguage::en, QDate(2026, 12, 27), QDate(2027, 1, 2), u"Dec\u00A027\u00A0\u2013 Jan\u00A02"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(today_text::periodRange(c.first, c.last, c.language), QString::fromUtf16(c.text))
+            << today_text::periodRange(c.first, c.last, c.language).toStdString();
+}

@@ -94,6 +94,31 @@ TEST_F(HistoryTest, OneOrTwoCyclesAndNone)
     EXPECT_EQ(chart.xLabels.size(), 1);
 }
 
+TEST_F(HistoryTest, TheDateLabelsNameTheYearsOnlyWhenTheSpanCrossesANewYear)
+{
+    struct Case {
+        const char *name;
+        QList<QDate> starts;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"one year", {QDate(2026, 1, 5), QDate(2026, 2, 2), QDate(2026, 3, 2)}, {"Jan 5", "Feb 2"}},
+        // The current cycle (no length, not plotted) starts in the new year.
+        {"plotted within one year", {QDate(2025, 12, 3), QDate(2025, 12, 31), QDate(2026, 1, 28)},
+         {"Dec 3", "Dec 31"}},
+        {"across a new year", {QDate(2025, 11, 20), QDate(2025, 12, 18), QDate(2026, 1, 15), QDate(2026, 2, 12)},
+         {"Nov 20, 2025", "Jan 15, 2026"}},
+        {"one point", {QDate(2025, 12, 20), QDate(2026, 1, 17)}, {"Dec 20"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal journal;
+        for (const QDate &start : c.starts)
+            addBleedDays(journal, start, 4);
+        EXPECT_EQ(HistoryController::chartFor(journal.cycles(), AppLanguage::en).xLabels, c.labels);
+    }
+}
+
 TEST_F(HistoryTest, ExcludingACycleSavesFeedsTheForecastAndSurvivesARestart)
 {
     TrackingTestDevice device(kNow, [](Journal &j) { j = sampleJournal(QStringLiteral("cycles15")); });

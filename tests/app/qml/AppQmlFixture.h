@@ -10,10 +10,13 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
+#include "reports/ReportManager.h"
 #include "support/FakePlatform.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QClipboard>
+#include <QImage>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -123,6 +126,30 @@ public:
         }
     }
 
+    // A report coordinator on the controller's device holding one captured screenshot, which
+    // its floating thumbnail shows.
+    Q_INVOKABLE QObject *makeReportsWithAShot(QObject *controller)
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() != controller)
+                continue;
+            // A stepping clock, never advanced: the thumbnail's auto-hide does not come.
+            Platform p = device->platform;
+            p.clock = &device->reportsClock;
+            device->reports = std::make_unique<reports::ReportManager>(p, reports::ReportConfig());
+            QImage shot(QSize(39, 84), QImage::Format_RGB32);
+            shot.fill(Qt::darkMagenta);
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            shot.save(&buffer, "JPG");
+            device->reports->addCapturedScreenshot(jpeg, device->reportsClock.now());
+            QQmlEngine::setObjectOwnership(device->reports.get(), QQmlEngine::CppOwnership);
+            return device->reports.get();
+        }
+        return nullptr;
+    }
+
     // Puts text on the clipboard, for a paste into a field.
     Q_INVOKABLE void setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
@@ -182,9 +209,12 @@ private:
         std::unique_ptr<core::UpdateManager> updates;
         std::unique_ptr<clinic::ClinicServices> clinic;
         std::unique_ptr<app::RootController> controller;
+        SteppingClock reportsClock;
+        std::unique_ptr<reports::ReportManager> reports;
         ~Device()
         {
             // The controller watches the store and the checker: it goes first.
+            reports.reset();
             controller.reset();
             updates.reset();
             store.reset();

@@ -162,6 +162,30 @@ Item {
             compare(content.item.objectName, "lockView")
         }
 
+        // The report flow stands above the screens' sheets: its thumbnail shows and answers a
+        // tap while a sheet is open.
+        function test_theScreenshotThumbnailAnswersAboveAnOpenSheet() {
+            const controller = fixture.makeController({ language: "en" })
+            const reports = fixture.makeReportsWithAShot(controller)
+            const root = createTemporaryObject(rootComponent, scene, { controller: controller, reports: reports })
+            verify(root)
+            tryVerify(() => findChild(root, "homeView") !== null)
+            const home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped)
+            root.store.showLog = true
+            const sheet = findChild(home, "dailyLogSheet")
+            tryCompare(sheet, "opened", true)
+            const thumb = findChild(root, "floatingScreenshotThumb")
+            verify(thumb)
+            tryVerify(() => thumb.visible && thumb.opacity === 1
+                      && Math.abs(thumb.x - (thumb.parent.width - thumb.width - 16)) < 1)
+            const target = findChild(thumb, "screenshotThumbnail") || thumb
+            waitForRendering(target)
+            mouseClick(target, target.width / 2, target.height / 2)
+            tryCompare(reports, "showActionSheet", true)
+            verify(sheet.visible)
+        }
+
         function test_errorAlertShowsTheStoreErrorAndClearsIt() {
             const root = makeRoot({})
             root.store.errorMessage = "Something failed"

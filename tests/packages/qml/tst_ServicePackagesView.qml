@@ -83,8 +83,9 @@ TestCase {
         tapItem(view, "servicePackage-cycle-hormone-balance")
         tryVerify(() => findChild(view, "servicePackageDetail") !== null)
         const list = findChild(view, "servicePackagesScreen")
-        compare(list.opacity, 0)
+        // It stops taking touches at once and fades out under the overlay.
         compare(list.enabled, false)
+        tryCompare(list, "opacity", 0)
         compare(findChild(view, "servicePackagesNavigationBar").visible, false)
         const detail = findChild(view, "servicePackageDetail")
         compare(findChild(detail, "packageDetailPopularBadge").visible, true)
@@ -141,9 +142,11 @@ TestCase {
             tryVerify(() => !open.running && detail.opacity === 1 && detail.flight === 1)
 
             tapItem(detail, "packageDetailDone")
-            // The screen lets the package go at once; the overlay stays for its transition.
+            // The screen lets the package go at once and fades back in under the leaving
+            // overlay, which stays for its transition.
             compare(view.controller.overlayOpen, false)
-            compare(findChild(view, "servicePackagesScreen").opacity, 1)
+            const screen = findChild(view, "servicePackagesScreen")
+            verify(screen.opacity < 1)
             verify(findChild(view, "servicePackageDetail") === detail)
             verify(detail.closing)
             const close = findChild(detail, "packageDetailCloseTransition")
@@ -151,6 +154,7 @@ TestCase {
             if (data.flies)
                 verify(art.canFly)
             tryVerify(() => findChild(view, "servicePackageDetail") === null)
+            tryCompare(screen, "opacity", 1)
         } finally {
             fixture.setReduceMotion(false)
         }

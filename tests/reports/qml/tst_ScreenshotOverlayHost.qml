@@ -136,7 +136,7 @@ Item {
             verify(!host.reports.showActionSheet)
             compare(host.reports.capturedShots.count, 0)
             verify(host.reports.hasToast)
-            compare(child(host, "reportToastText").text, Localization.text("report.toast.saved_photos", "en"))
+            compare(child(host, "reportToastText").text, "2 screenshots saved to Pictures.")
         }
 
         function test_tappingOutsideTheSheetDropsTheShots() {

@@ -293,9 +293,9 @@ Item {
             compare(findChild(popup.contentItem, "pickerDay-title").text, "October 2026")
         }
 
-        // The blank cells of the neighbouring months, in November 2026 (weeks from Monday in
-        // English: 26 October to 1 November before, 1 to 6 December after) and in October,
-        // which a tap on the previous-month step shows.
+        // The blank cells of the neighbouring months that the grid shows, in November 2026 and
+        // in October, which a tap on the previous-month step shows. (The grid shows only the
+        // weeks its month fills; the rows it lays out beyond them are clipped away.)
         function test_aClickOnABlankCellOfThePickerChangesNothing_data() {
             return [{ tag: "November", back: 0 }, { tag: "October", back: 1 }]
         }
@@ -308,8 +308,12 @@ Item {
             verify(grid)
             waitForRendering(grid)
             const before = view.controller.lastPeriodDay
-            const cells = Array.from(grid.contentItem.children).filter(cell => cell.inMonth === false)
-            verify(cells.length >= 6, "blank cells: " + cells.length)
+            const shown = cell => {
+                const centre = cell.mapToItem(grid, cell.width / 2, cell.height / 2)
+                return centre.y > 0 && centre.y < grid.height
+            }
+            const cells = Array.from(grid.contentItem.children).filter(cell => cell.inMonth === false && shown(cell))
+            verify(cells.length >= 3, "blank cells: " + cells.length)
             for (const cell of cells) {
                 verify(cell.visible && cell.width > 0)
                 mouseClick(cell, cell.width / 2, cell.height / 2)
