@@ -1,0 +1,227 @@
+// One running app per data folder, with the real app: a second start on the same desktop
+// brings the first window to the front and exits 0; one that cannot reach the holder shows the
+// unavailable screen and writes nothing; a holder killed with SIGKILL leaves a lock the next
+// start takes over. Each test runs the app in a HOME of its own, without the test command's
+// D-Bus session (the keyring is the other tests'), so the journal stays closed: what is seen is
+// the start itself. And two stores on one folder: the second neither opens nor writes.
+#include "core/AppStore.h"
+#include "core/EncryptedVault.h"
+#include "platform/DataFolderLock.h"
+#include "platform/DesktopPlatform.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace vessora;
+
+namespace {
+
+// A HOME for the app's runs, with the desktop's folders under it.
+class AppHome {
+public:
+    AppHome()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString dataFolder() const { return m_dir.filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
+    QString configFolder() const { return m_dir.filePath(QStringLiteral(".config")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessora.instance.info=true"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+    // Every file under the HOME except the socket folder's and the caches', with its bytes.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(m_dir.filePath(QStringLiteral("run/")))
+                || path.startsWith(m_dir.filePath(QStringLiteral(".cache/"))))
+                continue;
+            QFile file(path);
+            found.insert(QDir(m_dir.path()).relativeFilePath(path),
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// One run of the app, its diagnostics (stderr) read as they come.
+class AppRun {
+public:
+    explicit AppRun(const AppHome &home)
+    {
+        m_process.setProcessEnvironment(home.environment());
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
+    }
+    ~AppRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the run has told `text` (true), or ended or taken too long (false).
+    bool waitFor(const QByteArray &text, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_err.contains(text)) {
+            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
+                return false;
+            m_process.waitForReadyRead(100);
+            m_err += m_process.readAllStandardError();
+            m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    bool waitForEnd(int timeoutMs = 30000)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        m_err += m_process.readAllStandardError();
+        return ended;
+    }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    QProcess &process() { return m_process; }
+    QByteArray told() const { return m_err; }
+
+private:
+    QProcess m_process;
+    QByteArray m_err;
+};
+
+constexpr QByteArrayView kHolding = "holding the data folder";
+constexpr QByteArrayView kWindowReady = "window ready:";
+
+} // namespace
+
+TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
+{
+    AppHome home;
+    AppRun first(home);
+    ASSERT_TRUE(first.waitFor(kWindowReady.toByteArray())) << first.told().toStdString();
+
+    AppRun second(home);
+    ASSERT_TRUE(second.waitForEnd()) << second.told().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+    EXPECT_FALSE(second.told().contains(kHolding.toByteArray()));
+
+    ASSERT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
+    const QByteArray told = first.told();
+    const QByteArray front = told.mid(told.indexOf("brought to the front:"));
+    EXPECT_TRUE(front.startsWith("brought to the front: visible yes, minimised no, active yes")) << told.toStdString();
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+}
+
+TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
+{
+    AppHome home;
+    const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+    {
+        AppRun killed(home);
+        ASSERT_TRUE(killed.waitFor(kHolding.toByteArray())) << killed.told().toStdString();
+        killed.signal(SIGKILL);
+        ASSERT_TRUE(killed.waitForEnd());
+        EXPECT_EQ(killed.process().exitStatus(), QProcess::CrashExit);
+    }
+    ASSERT_TRUE(QFileInfo::exists(lockFile)) << "the killed run left its lock";
+
+    AppRun next(home);
+    ASSERT_TRUE(next.waitFor(kWindowReady.toByteArray())) << next.told().toStdString();
+    EXPECT_TRUE(next.told().contains(kHolding.toByteArray()));
+    EXPECT_EQ(next.process().state(), QProcess::Running);
+}
+
+// The folder is held by a live process this desktop cannot reach (what another login session
+// looks like): the start stays on the unavailable screen and writes nothing at all.
+TEST(AppInstanceTest, AStartThatCannotReachTheHolderWritesNothing)
+{
+    AppHome home;
+    platform::DataFolderLock elsewhere(home.dataFolder());
+    ASSERT_TRUE(elsewhere.held());
+    const QMap<QString, QByteArray> before = home.files();
+
+    AppRun start(home);
+    ASSERT_TRUE(start.waitFor("cannot reach")) << start.told().toStdString();
+    // It shows its window instead of ending.
+    EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
+    start.signal(SIGTERM);
+    ASSERT_TRUE(start.waitForEnd());
+    EXPECT_FALSE(start.told().contains(kHolding.toByteArray()));
+    EXPECT_EQ(home.files(), before);
+    EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
+}
+
+// Two stores on one data folder (the second a run that does not hold it): the second neither
+// opens the journal nor makes a key, and cannot write over the first's journal.
+TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("data"));
+    vessora::testing::FakePlatform fakeFirst;
+    vessora::testing::FakePlatform fakeSecond;
+    platform::DesktopPlatform desktopFirst({folder, temp.filePath(QStringLiteral("first.ini"))});
+    platform::DesktopPlatform desktopSecond({folder, temp.filePath(QStringLiteral("second.ini"))});
+    platform::Platform first = fakeFirst.platform();
+    first.files = &desktopFirst.files();
+    platform::Platform second = fakeSecond.platform();
+    second.files = &desktopSecond.files();
+
+    core::AppStore storeFirst(first);
+    ASSERT_TRUE(storeFirst.ready());
+    ASSERT_TRUE(storeFirst.save([](core::Journal &journal) { journal.onboarded = true; }));
+    const QString path = core::EncryptedVault::journalPath(*first.files);
+    QFile journal(path);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray bytes = journal.readAll();
+    journal.close();
+
+    core::AppStore storeSecond(second);
+    EXPECT_TRUE(storeSecond.openElsewhere());
+    EXPECT_FALSE(storeSecond.ready());
+    EXPECT_FALSE(storeSecond.hasVault());
+    EXPECT_FALSE(storeSecond.errorMessage().has_value());
+    EXPECT_FALSE(storeSecond.retryOpen());
+    EXPECT_FALSE(storeSecond.save([](core::Journal &j) { j.profile.cycleLength = 40; }));
+    EXPECT_EQ(fakeSecond.secrets.writes, 0);
+    EXPECT_EQ(fakeSecond.secrets.reads, 0);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), bytes);
+
+    // The first store saves on as before.
+    EXPECT_FALSE(storeFirst.openElsewhere());
+    EXPECT_TRUE(storeFirst.save([](core::Journal &j) { j.profile.cycleLength = 30; }));
+}
