@@ -26,9 +26,9 @@ using namespace vessora;
 namespace {
 
 // A HOME for the app's runs, with the desktop's folders under it.
-class AppHome {
+class AppProcessHome {
 public:
-    AppHome()
+    AppProcessHome()
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
@@ -76,15 +76,15 @@ private:
 };
 
 // One run of the app, its diagnostics (stderr) read as they come.
-class AppRun {
+class AppProcess {
 public:
-    explicit AppRun(const AppHome &home)
+    explicit AppProcess(const AppProcessHome &home)
     {
         m_process.setProcessEnvironment(home.environment());
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
     }
-    ~AppRun()
+    ~AppProcess()
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
@@ -122,22 +122,22 @@ private:
     QByteArray m_err;
 };
 
-constexpr QByteArrayView kHolding = "holding the data folder";
-constexpr QByteArrayView kWindowReady = "window ready:";
+constexpr QByteArrayView kProcessHolding = "holding the data folder";
+constexpr QByteArrayView kProcessWindowReady = "window ready:";
 
 } // namespace
 
 TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
 {
-    AppHome home;
-    AppRun first(home);
-    ASSERT_TRUE(first.waitFor(kWindowReady.toByteArray())) << first.told().toStdString();
+    AppProcessHome home;
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
 
-    AppRun second(home);
+    AppProcess second(home);
     ASSERT_TRUE(second.waitForEnd()) << second.told().toStdString();
     EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
-    EXPECT_FALSE(second.told().contains(kHolding.toByteArray()));
+    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray()));
 
     ASSERT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
     const QByteArray told = first.told();
@@ -148,20 +148,20 @@ TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
 
 TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
 {
-    AppHome home;
+    AppProcessHome home;
     const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
     {
-        AppRun killed(home);
-        ASSERT_TRUE(killed.waitFor(kHolding.toByteArray())) << killed.told().toStdString();
+        AppProcess killed(home);
+        ASSERT_TRUE(killed.waitFor(kProcessHolding.toByteArray())) << killed.told().toStdString();
         killed.signal(SIGKILL);
         ASSERT_TRUE(killed.waitForEnd());
         EXPECT_EQ(killed.process().exitStatus(), QProcess::CrashExit);
     }
     ASSERT_TRUE(QFileInfo::exists(lockFile)) << "the killed run left its lock";
 
-    AppRun next(home);
-    ASSERT_TRUE(next.waitFor(kWindowReady.toByteArray())) << next.told().toStdString();
-    EXPECT_TRUE(next.told().contains(kHolding.toByteArray()));
+    AppProcess next(home);
+    ASSERT_TRUE(next.waitFor(kProcessWindowReady.toByteArray())) << next.told().toStdString();
+    EXPECT_TRUE(next.told().contains(kProcessHolding.toByteArray()));
     EXPECT_EQ(next.process().state(), QProcess::Running);
 }
 
@@ -169,20 +169,36 @@ TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
 // looks like): the start stays on the unavailable screen and writes nothing at all.
 TEST(AppInstanceTest, AStartThatCannotReachTheHolderWritesNothing)
 {
-    AppHome home;
+    AppProcessHome home;
     platform::DataFolderLock elsewhere(home.dataFolder());
     ASSERT_TRUE(elsewhere.held());
+    // What the holder's run keeps: its preferences, a journal, a report queue and the clinic store.
+    const QString settings = QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    const QMap<QString, QByteArray> held = {
+        {settings, "[General]\nsession-active=true\napp-language=en\n"},
+        {QDir(home.dataFolder()).filePath(QString::fromLatin1(core::EncryptedVault::kFolderName) + QLatin1Char('/')
+                                          + QString::fromLatin1(core::EncryptedVault::kFileName)),
+         "journal"},
+        {QDir(home.dataFolder()).filePath(QStringLiteral("Vessora/reports-queue/pending.json")), "[]"},
+        {QDir(home.dataFolder()).filePath(QStringLiteral("Vessora-ClinicMock/clinic-mock.json")), "{}"},
+    };
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(it.key()).path()));
+        QFile file(it.key());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
     const QMap<QString, QByteArray> before = home.files();
 
-    AppRun start(home);
+    AppProcess start(home);
     ASSERT_TRUE(start.waitFor("cannot reach")) << start.told().toStdString();
     // It shows its window instead of ending.
     EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
     start.signal(SIGTERM);
     ASSERT_TRUE(start.waitForEnd());
-    EXPECT_FALSE(start.told().contains(kHolding.toByteArray()));
+    EXPECT_FALSE(start.told().contains(kProcessHolding.toByteArray()));
     EXPECT_EQ(home.files(), before);
-    EXPECT_FALSE(QFileInfo::exists(home.configFolder()));
 }
 
 // Two stores on one data folder (the second a run that does not hold it): the second neither

@@ -4,7 +4,6 @@
 #include "platform/DesktopPlatform.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -67,8 +66,8 @@ TEST(DataFolderLockTest, TheSecondHolderOfAFolderCanNeitherReadNorWriteIt)
     EXPECT_EQ(next.files().read(journal), QByteArray("first"));
 }
 
-// A lock file left by a run whose process is gone is taken over, whatever its age; one of a
-// live process is not.
+// A lock file left by a run whose process is gone is taken over, however fresh; one of a live
+// process is not.
 TEST(DataFolderLockTest, ALockOfAGoneProcessIsTakenOver)
 {
     const struct {
@@ -90,11 +89,11 @@ TEST(DataFolderLockTest, ALockOfAGoneProcessIsTakenOver)
                     + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
                     + QSysInfo::machineHostName().toUtf8() + '\n');
         stale.close();
-        ASSERT_TRUE(stale.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
 
         DataFolderLock lock(temp.path());
         EXPECT_EQ(lock.held(), c.takenOver);
-        if (!c.takenOver)
+        if (!c.takenOver) {
             EXPECT_EQ(lock.holderPid(), c.pid);
+        }
     }
 }

@@ -74,8 +74,10 @@ public:
 
         d.store = std::make_unique<core::AppStore>(d.platform, d.diagnostics.get());
         d.updates = std::make_unique<core::UpdateManager>(d.platform);
-        d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
-                                                            clinic::ClinicBuildMode::internalMock, d.platform);
+        // As in the app, a run without the data folder has no clinic facade.
+        if (!d.fake.files.heldElsewhere)
+            d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                                clinic::ClinicBuildMode::internalMock, d.platform);
         core::Diagnostics *diagnostics = d.diagnostics.get();
         d.controller = std::make_unique<app::RootController>(*d.store, *d.updates, d.clinic.get(), d.fake.preferences,
                                                              [diagnostics] { return diagnostics; });
