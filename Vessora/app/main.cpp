@@ -19,7 +19,6 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QStandardPaths>
 #include <QWindow>
 
 #include <chrono>
@@ -40,8 +39,8 @@ int main(int argc, char *argv[])
     // read and held until the end of the run. A later start on the same desktop brings the
     // running window to the front and ends; one that cannot reach the holder (another login
     // session, or a run that does not answer) shows the unavailable screen and writes nothing.
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    platform::DataFolderLock folderLock(dataFolder);
+    platform::DataFolderLock folderLock;
+    const QString dataFolder = folderLock.folder();
     platform::InstanceChannel instance(dataFolder);
     if (folderLock.held())
         instance.listen();

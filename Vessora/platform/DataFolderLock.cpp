@@ -4,11 +4,13 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QStandardPaths>
 
 namespace vessora::platform {
 
 DataFolderLock::DataFolderLock(const QString &folder)
-    : m_folder(QDir::cleanPath(folder))
+    : m_folder(QDir::cleanPath(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                                : folder))
 {
     if (!DesktopAppFiles::makePrivateFolders(m_folder))
         return;

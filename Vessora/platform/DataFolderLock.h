@@ -17,7 +17,9 @@ class DataFolderLock {
 public:
     static constexpr auto kFileName = "instance.lock";
 
-    explicit DataFolderLock(const QString &folder);
+    // `folder` empty: the app's own data folder, QStandardPaths::AppDataLocation (the root of
+    // DesktopAppFiles).
+    explicit DataFolderLock(const QString &folder = {});
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock &) = delete;
     DataFolderLock &operator=(const DataFolderLock &) = delete;
