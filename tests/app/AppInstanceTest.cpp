@@ -201,6 +201,25 @@ TEST(AppInstanceTest, AStartThatCannotReachTheHolderWritesNothing)
     EXPECT_EQ(home.files(), before);
 }
 
+// The running app does not answer (stopped): a later start waits for it a few seconds, then
+// shows the unavailable screen instead of coming up beside it, and writes nothing.
+TEST(AppInstanceTest, AStartTheHolderDoesNotAnswerWritesNothing)
+{
+    AppProcessHome home;
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+    first.signal(SIGSTOP);
+    const QMap<QString, QByteArray> before = home.files();
+
+    AppProcess start(home);
+    ASSERT_TRUE(start.waitFor("did not answer")) << start.told().toStdString();
+    EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
+    start.signal(SIGTERM);
+    ASSERT_TRUE(start.waitForEnd());
+    EXPECT_EQ(home.files(), before);
+    first.signal(SIGCONT);
+}
+
 // Two stores on one data folder (the second a run that does not hold it): the second neither
 // opens the journal nor makes a key, and cannot write over the first's journal.
 TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
