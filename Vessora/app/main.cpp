@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     platform::InstanceChannel instance(dataFolder);
     if (folderLock.held())
         instance.listen();
-    else if (platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(3)))
+    else if (platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
         return 0;
     const bool ownsData = folderLock.held();
 

@@ -4,7 +4,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QThread>
@@ -19,6 +18,7 @@ namespace {
 
 constexpr char kActivateRequest[] = "activate\n";
 constexpr char kActivateReply[] = "ok\n";
+constexpr int kInstanceConnectWaitMs = 1500;
 
 QString instanceWindowState(const QWindow *window)
 {
@@ -46,9 +46,7 @@ QString InstanceChannel::socketPath(const QString &dataFolder)
 {
     const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
     // The desktop this run shows on: another login session has another display.
-    const QString desktop = QGuiApplication::platformName() + QLatin1Char('\n')
-                            + qEnvironmentVariable("WAYLAND_DISPLAY") + QLatin1Char('\n')
-                            + qEnvironmentVariable("DISPLAY");
+    const QString desktop = qEnvironmentVariable("WAYLAND_DISPLAY") + QLatin1Char('\n') + qEnvironmentVariable("DISPLAY");
     const QByteArray key = QCryptographicHash::hash(
         (canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical).toUtf8() + '\0' + desktop.toUtf8(),
         QCryptographicHash::Sha256);
@@ -84,8 +82,12 @@ void InstanceChannel::accept()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                // Nothing a later start sends is this long.
+                if (socket->bytesAvailable() > 64)
+                    socket->abort();
                 return;
+            }
             const QByteArray line = socket->readLine(64);
             if (line != kActivateRequest) {
                 socket->disconnectFromServer();
@@ -142,13 +144,15 @@ bool InstanceChannel::askToActivate(const QString &dataFolder, std::chrono::mill
 {
     const QString path = socketPath(dataFolder);
     const QDeadlineTimer deadline(timeout);
+    // The running app listens right after taking the lock, so it may be a moment away from
+    // listening; a channel still missing after that is another desktop's.
+    const QDeadlineTimer connectDeadline(std::min(timeout, std::chrono::milliseconds(kInstanceConnectWaitMs)));
     QLocalSocket socket;
-    // The running app may be a moment away from listening (it has just taken the lock).
     while (true) {
         socket.connectToServer(path);
-        if (socket.waitForConnected(int(std::max<qint64>(deadline.remainingTime(), 0))))
+        if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0))))
             break;
-        if (deadline.hasExpired()) {
+        if (connectDeadline.hasExpired()) {
             qCInfo(lcVessoraInstance) << "the data folder is held by a run this desktop cannot reach";
             return false;
         }

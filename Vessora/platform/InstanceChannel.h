@@ -29,7 +29,8 @@ public:
     void bringToFrontOnRequest(QWindow *window);
 
     // A later start: asks the running app to come to the front. True once it has answered;
-    // false when no running app on this desktop answered within `timeout`.
+    // false when no running app on this desktop answered within `timeout` (or when none has
+    // been listening within its first 1.5 s).
     static bool askToActivate(const QString &dataFolder, std::chrono::milliseconds timeout);
     // Restores the window when it is minimised or hidden, raises it and asks for activation.
     static void bringToFront(QWindow *window);
