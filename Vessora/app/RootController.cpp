@@ -42,6 +42,9 @@ RootController::RootController(AppStore &store, UpdateManager &updates, clinic::
 
 void RootController::recordSessionActive(bool active)
 {
+    // A run that does not hold the data folder writes nothing: the session is the other run's.
+    if (m_store.openElsewhere())
+        return;
     // The log's first use reads the previous run's value, so it must come before the write.
     diagnostics();
     m_preferences.setValue(QString::fromLatin1(kSessionActivePreference), active);
@@ -153,6 +156,10 @@ void RootController::setPhase(platform::ScenePhase phase)
 void RootController::handleScenePhaseChange(platform::ScenePhase phase)
 {
     setPhase(phase);
+    // Without the data folder only the cover follows the phase: there is nothing to lock, flush
+    // or check for, and the session belongs to the run that holds the folder.
+    if (m_store.openElsewhere())
+        return;
     const bool active = phase == platform::ScenePhase::Active;
     if (active) {
         // The report coordinator takes the store's language and flushes its queue (not awaited).
@@ -173,7 +180,8 @@ void RootController::contentShown()
     if (m_contentShown)
         return;
     m_contentShown = true;
-    m_updates.checkOnLaunch();
+    if (!m_store.openElsewhere())
+        m_updates.checkOnLaunch();
 }
 
 void RootController::installUpdate()

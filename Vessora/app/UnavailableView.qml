@@ -6,9 +6,10 @@ import Vessora.Core
 import Vessora.Settings
 
 // Stands in for the whole app while the journal could not be opened. It names the desktop
-// keyring when that is what failed; "Try again" runs the store's opening again (the root moves
-// on once it succeeds), and the report link leads to the diagnostics screen, pushed onto this
-// screen's own stack.
+// keyring when that is what failed, and says so when the app is already open elsewhere (another
+// login session holds the data: nothing can be tried again in this run, so there is no retry);
+// "Try again" runs the store's opening again (the root moves on once it succeeds), and the
+// report link leads to the diagnostics screen, pushed onto this screen's own stack.
 StackView {
     id: stack
     objectName: "unavailableView"
@@ -56,8 +57,9 @@ StackView {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
-                                                        : qsTrId("unavailable.title")
+                        text: stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_title")
+                            : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
+                            : qsTrId("unavailable.title")
                         font: LUMAEType.weighted(LUMAEType.heroTitle, Font.Bold)
                         color: LUMAEPalette.plum
                         Accessible.role: Accessible.Heading
@@ -68,8 +70,9 @@ StackView {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.keyringNeeded ? qsTrId("unavailable.keyring_description")
-                                                        : qsTrId("unavailable.description")
+                        text: stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_description")
+                            : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_description")
+                            : qsTrId("unavailable.description")
                         font: LUMAEType.subheadline
                         lineHeight: 1.15
                         color: LUMAEPalette.inkDescription
@@ -81,6 +84,7 @@ StackView {
 
             LUMAEPrimaryPillButton {
                 objectName: "unavailableRetryButton"
+                visible: !stack.store.openElsewhere
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: Math.min(320, parent.width - 64)
                 title: qsTrId("unavailable.retry")

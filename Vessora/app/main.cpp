@@ -8,8 +8,10 @@
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/UpdateManager.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/Fonts.h"
+#include "platform/InstanceChannel.h"
 #include "platform/NotifierMode.h"
 #include "platform/QmlSetup.h"
 #include "reports/ReportConfig.h"
@@ -19,6 +21,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QWindow>
+
+#include <chrono>
 
 #include <cstdio>
 #include <memory>
@@ -38,6 +42,20 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(organization);
     QGuiApplication::setApplicationName(application);
+
+    // One running app per data folder. Its lock is taken before anything in the folder is
+    // read and held until the end of the run. A later start on the same desktop brings the
+    // running window to the front and ends; one that cannot reach the holder (another login
+    // session, or a run that does not answer) shows the unavailable screen and writes nothing.
+    platform::DataFolderLock folderLock;
+    const QString dataFolder = folderLock.folder();
+    platform::InstanceChannel instance(dataFolder);
+    if (folderLock.held())
+        instance.listen();
+    else if (platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
+        return 0;
+    const bool ownsData = folderLock.held();
+
     platform::useBundledSansAsApplicationFont();
 
     // The window's QML loads while the fonts register, the journal opens and the other objects
@@ -50,34 +68,41 @@ int main(int argc, char *argv[])
     platform::registerBundledFonts();
 
     // The phone's facilities, for the whole run. The diagnostics log is made on its first use.
-    platform::DesktopPlatform desktop;
+    platform::DesktopPlatform desktop(platform::DesktopPlatform::Options{}, &folderLock);
     const platform::Platform facilities = desktop.platform();
     core::Diagnostics::setSharedPlatform(facilities);
 
     // The three long-lived objects, in this order. The journal store opens the journal now,
-    // before the first frame, and moves the interface to its language.
+    // before the first frame, and moves the interface to its language (without the data
+    // folder it opens nothing and the root shows the unavailable screen).
     core::AppStore store(facilities);
-    // The report coordinator: screenshots, reports, their draft and offline queue.
-    reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
+    // The report coordinator: screenshots, reports, their draft and offline queue. The clinic
+    // facade over the local mock store (which loads its file on its own thread), shown by every
+    // home shell of the run. Neither exists in a run without the data folder: their files and
+    // the queue's uploads are the other run's.
+    std::unique_ptr<reports::ReportManager> reports;
+    if (ownsData)
+        reports = std::make_unique<reports::ReportManager>(facilities, reports::ReportConfig::builtIn());
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
-    // The clinic facade over the local mock store (which loads its file on its own thread),
-    // shown by every home shell of the run.
-    clinic::ClinicServices clinic(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
-                                  facilities);
+    std::unique_ptr<clinic::ClinicServices> clinic;
+    if (ownsData)
+        clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                          clinic::ClinicBuildMode::internalMock, facilities);
 
-    app::RootController root(store, updates, &clinic, *facilities.preferences,
+    app::RootController root(store, updates, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
     // The root names the lock screen and onboarding, and hands each activation to the reports.
-    root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
-                        [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
+    if (reports::ReportManager *manager = reports.get())
+        root.setReportHooks([manager](const QString &name) { manager->setCurrentScreen(name); },
+                            [manager](core::AppLanguage language) { manager->sceneBecameActive(language); });
 
-    reports::ReportShotImageProvider::install(engine, &reports);
+    reports::ReportShotImageProvider::install(engine, reports.get());
     // The window opens where the last run left it (a desktop size the first time).
     app::WindowPlacement placement(*facilities.preferences);
     QVariantMap windowProperties = placement.initialWindowProperties();
     windowProperties.insert(QStringLiteral("controller"), QVariant::fromValue(&root));
-    windowProperties.insert(QStringLiteral("reports"), QVariant::fromValue(&reports));
+    windowProperties.insert(QStringLiteral("reports"), QVariant::fromValue(reports.get()));
     engine.setInitialProperties(windowProperties);
 
     // Waiting for the QML turns the event loop, which delivers nothing to an object that is not
@@ -95,7 +120,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Vessora: %s\n", qPrintable(mainWindow.errorString()));
         return 1;
     }
-    placement.follow(window.get());
+    // The window's place is kept by the run that holds the data; a later start asks for it.
+    if (ownsData) {
+        placement.follow(window.get());
+        instance.bringToFrontOnRequest(window.get());
+    }
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(window.get());
     return app.exec();

@@ -64,6 +64,10 @@ void AppStore::startScheduleReminders(bool requestAuthorization)
 void AppStore::open()
 {
     using Presence = platform::AppFiles::Presence;
+    // The data folder belongs to another run: its journal is not read, and neither a key nor a
+    // file is made for it. Not an error of the journal: the unavailable screen says where it is.
+    if (openElsewhere())
+        return;
     platform::AppFiles &files = *m_platform.files;
     const QString path = EncryptedVault::journalPath(files);
     // Only a file that is known not to exist means a first start. When the journal cannot even
@@ -127,6 +131,11 @@ void AppStore::failOpen(const SecurityError &error)
     // The keyring refused, was cancelled or is missing; a key of the wrong size, or no key for
     // an existing journal, is the journal's own trouble.
     failOpen(error.kind == SecurityError::Kind::keychain);
+}
+
+bool AppStore::openElsewhere() const
+{
+    return m_platform.files && m_platform.files->inUseElsewhere();
 }
 
 bool AppStore::retryOpen()

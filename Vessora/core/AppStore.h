@@ -64,6 +64,9 @@ class AppStore : public QObject {
     // True while the store is not ready because the desktop keyring refused, was cancelled or
     // is not there (rather than the journal itself being unreadable).
     Q_PROPERTY(bool keyringNeeded READ keyringNeeded NOTIFY keyringNeededChanged)
+    // True for the whole run when another run of the app holds the data folder (open in
+    // another window or login session): the journal is never opened and nothing is written.
+    Q_PROPERTY(bool openElsewhere READ openElsewhere CONSTANT)
 
 public:
     static constexpr auto kKeychainService = "com.mirovant.vessora";
@@ -134,6 +137,7 @@ public:
 
     bool hasVault() const { return m_vault.has_value(); }
     bool keyringNeeded() const { return m_keyringNeeded; }
+    bool openElsewhere() const;
     const EncryptedVault *vault() const { return m_vault ? &*m_vault : nullptr; }
     const SecureKeys &keys() const { return m_keys; }
     const platform::Platform &platform() const { return m_platform; }

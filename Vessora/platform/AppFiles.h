@@ -43,6 +43,9 @@ public:
     virtual bool move(const QString &from, const QString &to) = 0;
     // Marks a folder as excluded from backups; a successful no-op on the desktop.
     virtual bool excludeFromBackup(const QString &path) = 0;
+    // True when another run of the app holds the data folder: nothing in it may be opened or
+    // written by this run (every read finds nothing and every write fails).
+    virtual bool inUseElsewhere() const { return false; }
 };
 
 } // namespace vessora::platform

@@ -7,11 +7,14 @@ DesktopPlatform::DesktopPlatform()
 {
 }
 
-DesktopPlatform::DesktopPlatform(const Options &options)
+DesktopPlatform::DesktopPlatform(const Options &options, const DataFolderLock *folderLock)
     : m_files(options.filesRoot)
+    , m_ownLock(folderLock ? nullptr : std::make_unique<DataFolderLock>(m_files.root()))
+    , m_folderLock(folderLock ? folderLock : m_ownLock.get())
+    , m_lockedFiles(m_files, *m_folderLock)
     , m_preferences(options.settingsFile.isEmpty() ? std::make_unique<SettingsPreferences>()
                                                    : std::make_unique<SettingsPreferences>(options.settingsFile))
-    , m_notifications(std::make_unique<DesktopNotificationCenter>(m_preferences.get(), &m_files, &m_clock))
+    , m_notifications(std::make_unique<DesktopNotificationCenter>(m_preferences.get(), &m_lockedFiles, &m_clock))
     , m_appInfo(AppInfo::current())
 {
     // Reminders go to the user's service manager, which shows them while the app is closed.
@@ -28,7 +31,7 @@ Platform DesktopPlatform::platform()
 {
     Platform p;
     p.secrets = &m_secrets;
-    p.files = &m_files;
+    p.files = &m_lockedFiles;
     p.preferences = m_preferences.get();
     p.clock = &m_clock;
     p.http = &m_http;

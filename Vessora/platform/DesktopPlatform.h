@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopAppFiles.h"
 #include "platform/DesktopImagePicker.h"
 #include "platform/DesktopPhotoLibrary.h"
@@ -11,6 +12,7 @@
 #include "platform/DesktopScenePhase.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/KeychainSecretStore.h"
+#include "platform/LockedAppFiles.h"
 #include "platform/Platform.h"
 #include "platform/QtHttpClient.h"
 #include "platform/SettingsPreferences.h"
@@ -30,14 +32,19 @@ public:
     };
 
     DesktopPlatform();
-    explicit DesktopPlatform(const Options &options);
+    // The app's files are usable only while this run holds their folder: `folderLock` is the
+    // folder's lock, taken by the app's entry before anything else; without one the platform
+    // takes the lock of its files' root itself.
+    explicit DesktopPlatform(const Options &options, const DataFolderLock *folderLock = nullptr);
     DesktopPlatform(const DesktopPlatform &) = delete;
     DesktopPlatform &operator=(const DesktopPlatform &) = delete;
 
     Platform platform();
 
     KeychainSecretStore &secrets() { return m_secrets; }
-    DesktopAppFiles &files() { return m_files; }
+    // The app's files, usable only while this run holds the data folder.
+    AppFiles &files() { return m_lockedFiles; }
+    const DataFolderLock &folderLock() const { return m_ownLock ? *m_ownLock : *m_folderLock; }
     SettingsPreferences &preferences() { return *m_preferences; }
     SystemClock &clock() { return m_clock; }
     QtHttpClient &http() { return m_http; }
@@ -50,6 +57,9 @@ public:
 private:
     KeychainSecretStore m_secrets;
     DesktopAppFiles m_files;
+    std::unique_ptr<DataFolderLock> m_ownLock;
+    const DataFolderLock *m_folderLock = nullptr;
+    LockedAppFiles m_lockedFiles;
     std::unique_ptr<SettingsPreferences> m_preferences;
     SystemClock m_clock;
     QtHttpClient m_http;

@@ -2868,6 +2868,14 @@ Event codes: %3</translation>
         <source>The encrypted journal on this device could not be opened. Nothing was changed or deleted. Try again, or send a diagnostics report.</source>
         <translation>The encrypted journal on this device could not be opened. Nothing was changed or deleted. Try again, or send a diagnostics report.</translation>
     </message>
+    <message id="unavailable.elsewhere_description">
+        <source>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Close Vessora there, then start it again here.</source>
+        <translation>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Close Vessora there, then start it again here.</translation>
+    </message>
+    <message id="unavailable.elsewhere_title">
+        <source>Vessora is already open elsewhere</source>
+        <translation>Vessora is already open elsewhere</translation>
+    </message>
     <message id="unavailable.keyring_description">
         <source>Your journal is encrypted with a key kept in the desktop keyring, the system's password store. Unlock the keyring or allow access when asked, then try again. If no keyring is installed, install one and sign in again. Nothing was changed or deleted.</source>
         <translation>Your journal is encrypted with a key kept in the desktop keyring, the system's password store. Unlock the keyring or allow access when asked, then try again. If no keyring is installed, install one and sign in again. Nothing was changed or deleted.</translation>

@@ -2853,6 +2853,14 @@ Mã sự kiện: %3</translation>
         <source>Không thể mở nhật ký đã mã hoá trên thiết bị này. Không có gì bị thay đổi hay xoá. Hãy thử lại, hoặc gửi báo cáo chẩn đoán.</source>
         <translation>Không thể mở nhật ký đã mã hoá trên thiết bị này. Không có gì bị thay đổi hay xoá. Hãy thử lại, hoặc gửi báo cáo chẩn đoán.</translation>
     </message>
+    <message id="unavailable.elsewhere_description">
+        <source>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Hãy đóng Vessora ở đó rồi mở lại tại đây.</source>
+        <translation>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Hãy đóng Vessora ở đó rồi mở lại tại đây.</translation>
+    </message>
+    <message id="unavailable.elsewhere_title">
+        <source>Vessora đang mở ở nơi khác</source>
+        <translation>Vessora đang mở ở nơi khác</translation>
+    </message>
     <message id="unavailable.keyring_description">
         <source>Nhật ký của bạn được mã hoá bằng một khoá cất trong kho khoá của máy tính, nơi hệ thống lưu mật khẩu. Hãy mở khoá kho hoặc cho phép truy cập khi được hỏi, rồi thử lại. Nếu máy chưa có kho khoá nào, hãy cài một kho khoá rồi đăng nhập lại. Không có gì bị thay đổi hay xoá.</source>
         <translation>Nhật ký của bạn được mã hoá bằng một khoá cất trong kho khoá của máy tính, nơi hệ thống lưu mật khẩu. Hãy mở khoá kho hoặc cho phép truy cập khi được hỏi, rồi thử lại. Nếu máy chưa có kho khoá nào, hãy cài một kho khoá rồi đăng nhập lại. Không có gì bị thay đổi hay xoá.</translation>

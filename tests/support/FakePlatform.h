@@ -53,9 +53,11 @@ public:
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;
     bool excludeFromBackup(const QString &path) override;
+    bool inUseElsewhere() const override { return heldElsewhere; }
 
     QMap<QString, QByteArray> files;
     QStringList folders;
+    bool heldElsewhere = false; // another run holds the data folder
     QStringList excluded;
     bool failWrites = false;  // every write fails and leaves the old bytes
     bool failReads = false;

@@ -37,6 +37,8 @@ struct DeviceOptions {
     bool ready = true;
     // The journal file is damaged (the store does not open, but not for the keyring).
     bool damaged = false;
+    // Another run of the app holds the data folder.
+    bool elsewhere = false;
     bool update = false;
     platform::ScenePhase phase = platform::ScenePhase::Active;
 };
@@ -65,6 +67,7 @@ public:
             QByteArray &bytes = fake.files.files[EncryptedVault::journalPath(fake.files)];
             bytes[20] = char(bytes[20] ^ 1);
         }
+        fake.files.heldElsewhere = options.elsewhere;
         if (options.update) {
             const QJsonObject manifest{
                 {QStringLiteral("version"), QStringLiteral("0.2.0")},
@@ -80,8 +83,9 @@ public:
         }
         store = std::make_unique<AppStore>(facilities, diagnostics.get());
         updates = std::make_unique<UpdateManager>(facilities);
-        clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
-                                                          clinic::ClinicBuildMode::internalMock, facilities);
+        if (!options.elsewhere)
+            clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                              clinic::ClinicBuildMode::internalMock, facilities);
         Diagnostics *log = diagnostics.get();
         controller = std::make_unique<RootController>(*store, *updates, clinic.get(), fake.preferences,
                                                       [log] { return log; }, options.phase);
@@ -143,6 +147,9 @@ std::vector<Scene> appScenes()
         // journal itself is damaged.
         Scene{QStringLiteral("unavailable"), kUnavailableView, 390, 844, unavailableScene({.ready = false})},
         Scene{QStringLiteral("unavailable-damaged"), kUnavailableView, 390, 844, unavailableScene({.damaged = true})},
+        // The app is already open in another login session.
+        Scene{QStringLiteral("unavailable-elsewhere"), kUnavailableView, 390, 844,
+              unavailableScene({.elsewhere = true})},
         // The diagnostics screen of a run that could not open its journal and followed an
         // interrupted one.
         Scene{QStringLiteral("diagnostics"), kDiagnosticsView, 390, 844,

@@ -37,7 +37,8 @@ public:
     // options: ready (true; false: the keyring refuses every read), newUser (false; true: no
     // journal saved before), damagedJournal (false; true: the saved journal is tampered with),
     // onboarded (true), pin ("" for none; a PIN also locks the store), language ("vi"), update
-    // ({version, build, notes} offered by the manifest; none when absent).
+    // ({version, build, notes} offered by the manifest; none when absent), openElsewhere (false;
+    // true: another run holds the data folder).
     Q_INVOKABLE QObject *makeController(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -59,6 +60,7 @@ public:
             (void)core::SecureKeys(d.fake.secrets, QString::fromLatin1(core::AppStore::kKeychainService)).setPIN(pin);
         if (!options.value(QStringLiteral("ready"), true).toBool())
             d.fake.secrets.failReadCode = -25308;
+        d.fake.files.heldElsewhere = options.value(QStringLiteral("openElsewhere"), false).toBool();
 
         const QVariantMap update = options.value(QStringLiteral("update")).toMap();
         if (!update.isEmpty()) {
@@ -76,8 +78,10 @@ public:
 
         d.store = std::make_unique<core::AppStore>(d.platform, d.diagnostics.get());
         d.updates = std::make_unique<core::UpdateManager>(d.platform);
-        d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
-                                                            clinic::ClinicBuildMode::internalMock, d.platform);
+        // As in the app, a run without the data folder has no clinic facade.
+        if (!d.fake.files.heldElsewhere)
+            d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                                clinic::ClinicBuildMode::internalMock, d.platform);
         core::Diagnostics *diagnostics = d.diagnostics.get();
         d.controller = std::make_unique<app::RootController>(*d.store, *d.updates, d.clinic.get(), d.fake.preferences,
                                                              [diagnostics] { return diagnostics; });
@@ -115,6 +119,18 @@ public:
                 return int(device->fake.http.requests.size());
         }
         return -1;
+    }
+
+    // What the controller's run wrote: files, preferences and keychain items.
+    Q_INVOKABLE QVariantMap writes(QObject *controller) const
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() == controller)
+                return {{QStringLiteral("files"), device->fake.files.writeCount},
+                        {QStringLiteral("preferences"), QStringList(device->fake.preferences.values.keys())},
+                        {QStringLiteral("secrets"), device->fake.secrets.writes}};
+        }
+        return {};
     }
 
     // Makes the controller's journal writes fail (true) or work again (false).

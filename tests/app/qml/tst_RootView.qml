@@ -104,6 +104,40 @@ Item {
             compare(root.controller.screen, RootController.Unavailable)
         }
 
+        // Another run holds the data folder (another login session): the screen says the app is
+        // open elsewhere in the store's language, offers no retry and no alert, and nothing is
+        // written, checked for or locked, whatever the scene does.
+        function test_openElsewhereSaysSoAndWritesNothing_data() {
+            return [ { tag: "vi", language: "vi" }, { tag: "en", language: "en" } ]
+        }
+        function test_openElsewhereSaysSoAndWritesNothing(data) {
+            const root = makeRoot({ newUser: true, openElsewhere: true, language: data.language,
+                                    update: { version: "1.4", build: "27" } })
+            verify(root.store.openElsewhere)
+            verify(!root.store.ready)
+            compare(root.controller.screen, RootController.Unavailable)
+            verify(findChild(root, "unavailableView").visible)
+            compare(findChild(root, "unavailableTitle").text,
+                    Localization.text("unavailable.elsewhere_title", data.language))
+            compare(findChild(root, "unavailableDescription").text,
+                    Localization.text("unavailable.elsewhere_description", data.language))
+            verify(findChild(root, "unavailableTitle").text !== "unavailable.elsewhere_title")
+            verify(!findChild(root, "unavailableRetryButton").visible)
+            verify(findChild(root, "unavailableReportLink").visible)
+            verify(!root.controller.showErrorAlert)
+
+            fixture.setPhase(root.controller, "background")
+            verify(root.controller.showPrivacyCover)
+            fixture.setPhase(root.controller, "active")
+            verify(!root.controller.showPrivacyCover)
+            compare(root.controller.screen, RootController.Unavailable)
+            compare(fixture.manifestRequests(root.controller), 0)
+            const writes = fixture.writes(root.controller)
+            compare(writes.files, 0)
+            compare(writes.secrets, 0)
+            compare(writes.preferences, ["app-language"])
+        }
+
         function test_bannerShowsReleaseAndDismissHidesItUntilTheNextCheck() {
             const root = makeRoot({ language: "en", update: { version: "1.4", build: "27", notes: "Calmer calendar" } })
             const layer = bannerLayer(root)

@@ -1,0 +1,179 @@
+#include "platform/InstanceChannel.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+Q_LOGGING_CATEGORY(lcVessoraInstance, "vessora.instance", QtWarningMsg)
+
+namespace vessora::platform {
+
+namespace {
+
+constexpr char kActivateRequest[] = "activate\n";
+constexpr char kActivateReply[] = "ok\n";
+constexpr int kInstanceConnectWaitMs = 1500;
+
+QString instanceWindowState(const QWindow *window)
+{
+    const Qt::WindowStates states = window->windowStates();
+    return QStringLiteral("visible %1, minimised %2, active %3")
+        .arg(window->isVisible() ? QStringLiteral("yes") : QStringLiteral("no"),
+             states.testFlag(Qt::WindowMinimized) ? QStringLiteral("yes") : QStringLiteral("no"),
+             window->isActive() ? QStringLiteral("yes") : QStringLiteral("no"));
+}
+
+} // namespace
+
+InstanceChannel::InstanceChannel(const QString &dataFolder, QObject *parent)
+    : QObject(parent)
+    , m_path(socketPath(dataFolder))
+{
+    // Only this user may connect.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &InstanceChannel::accept);
+}
+
+InstanceChannel::~InstanceChannel() = default;
+
+QString InstanceChannel::socketPath(const QString &dataFolder)
+{
+    const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
+    // The desktop this run shows on: another login session has another display.
+    const QString desktop = qEnvironmentVariable("WAYLAND_DISPLAY") + QLatin1Char('\n') + qEnvironmentVariable("DISPLAY");
+    const QByteArray key = QCryptographicHash::hash(
+        (canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical).toUtf8() + '\0' + desktop.toUtf8(),
+        QCryptographicHash::Sha256);
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("vessora-") + QString::fromLatin1(key.left(12).toHex()));
+}
+
+bool InstanceChannel::listen()
+{
+    if (m_server.isListening())
+        return true;
+    // Whoever holds the data folder owns its socket: one a killed run left behind goes.
+    QLocalServer::removeServer(m_path);
+    if (!m_server.listen(m_path)) {
+        qCWarning(lcVessoraInstance) << "cannot listen for later starts:" << m_server.errorString();
+        return false;
+    }
+    qCInfo(lcVessoraInstance) << "holding the data folder, listening for later starts";
+    return true;
+}
+
+void InstanceChannel::bringToFrontOnRequest(QWindow *window)
+{
+    m_window = window;
+    if (window)
+        qCInfo(lcVessoraInstance) << "window ready:" << qPrintable(instanceWindowState(window));
+}
+
+void InstanceChannel::accept()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine()) {
+                // Nothing a later start sends is this long.
+                if (socket->bytesAvailable() > 64)
+                    socket->abort();
+                return;
+            }
+            const QByteArray line = socket->readLine(64);
+            if (line != kActivateRequest) {
+                socket->disconnectFromServer();
+                return;
+            }
+            if (m_window) {
+                qCInfo(lcVessoraInstance) << "a later start asked for the front; window"
+                                          << qPrintable(instanceWindowState(m_window));
+                bringToFront(m_window);
+            } else {
+                qCInfo(lcVessoraInstance) << "a later start asked for the front before the window was made";
+            }
+            socket->write(kActivateReply);
+            socket->flush();
+            socket->disconnectFromServer();
+            emit activationRequested();
+        });
+    }
+}
+
+void InstanceChannel::bringToFront(QWindow *window)
+{
+    if (!window)
+        return;
+    if (window->windowStates().testFlag(Qt::WindowMinimized))
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    if (!window->isVisible())
+        window->setVisible(true);
+    window->raise();
+    window->requestActivate();
+    if (!lcVessoraInstance().isInfoEnabled())
+        return;
+    // Activation arrives from the window system later; tell the window's state once it has.
+    QPointer<QWindow> target(window);
+    auto report = [target] {
+        if (target)
+            qCInfo(lcVessoraInstance) << "brought to the front:" << qPrintable(instanceWindowState(target));
+    };
+    if (window->isActive()) {
+        report();
+        return;
+    }
+    auto *settle = new QTimer(window);
+    settle->setSingleShot(true);
+    QObject::connect(window, &QWindow::activeChanged, settle, [settle] { settle->start(0); });
+    QObject::connect(settle, &QTimer::timeout, settle, [report, settle] {
+        report();
+        settle->deleteLater();
+    });
+    settle->start(2000);
+}
+
+bool InstanceChannel::askToActivate(const QString &dataFolder, std::chrono::milliseconds timeout)
+{
+    const QString path = socketPath(dataFolder);
+    const QDeadlineTimer deadline(timeout);
+    // The running app listens right after taking the lock, so it may be a moment away from
+    // listening; a channel still missing after that is another desktop's.
+    const QDeadlineTimer connectDeadline(std::min(timeout, std::chrono::milliseconds(kInstanceConnectWaitMs)));
+    QLocalSocket socket;
+    while (true) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(std::max<qint64>(connectDeadline.remainingTime(), 0))))
+            break;
+        if (connectDeadline.hasExpired()) {
+            qCInfo(lcVessoraInstance) << "the data folder is held by a run this desktop cannot reach";
+            return false;
+        }
+        QThread::msleep(50);
+    }
+    socket.write(kActivateRequest);
+    if (!socket.waitForBytesWritten(int(std::max<qint64>(deadline.remainingTime(), 1))))
+        return false;
+    QByteArray reply;
+    while (!reply.contains('\n') && !deadline.hasExpired()) {
+        if (!socket.waitForReadyRead(int(std::max<qint64>(deadline.remainingTime(), 1))))
+            break;
+        reply += socket.readAll();
+    }
+    if (reply != kActivateReply) {
+        qCInfo(lcVessoraInstance) << "the run holding the data folder did not answer";
+        return false;
+    }
+    return true;
+}
+
+} // namespace vessora::platform
+
+#include "moc_InstanceChannel.cpp"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+
+class QWindow;
+
+namespace vessora::platform {
+
+// How a later start of the app on the same desktop reaches the run that holds the data folder:
+// a local socket of the user's own (in XDG_RUNTIME_DIR, else the temporary folder) named after
+// the data folder and the desktop (its display), so a start in another login session finds
+// nothing here. The later start asks the running app to come to the front and exits.
+class InstanceChannel : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanceChannel(const QString &dataFolder, QObject *parent = nullptr);
+    ~InstanceChannel() override;
+
+    // The run that holds the data folder: answers every later start from now on (a socket left
+    // by a killed run is replaced). False when the socket cannot be made.
+    bool listen();
+    bool listening() const { return m_server.isListening(); }
+    // From now on every request brings `window` to the front.
+    void bringToFrontOnRequest(QWindow *window);
+
+    // A later start: asks the running app to come to the front. True once it has answered;
+    // false when no running app on this desktop answered within `timeout` (or when none has
+    // been listening within its first 1.5 s).
+    static bool askToActivate(const QString &dataFolder, std::chrono::milliseconds timeout);
+    // Restores the window when it is minimised or hidden, raises it and asks for activation.
+    static void bringToFront(QWindow *window);
+    // The socket's path for the data folder on this desktop.
+    static QString socketPath(const QString &dataFolder);
+
+signals:
+    // A later start asked for the front (emitted after the window, if any, was brought there).
+    void activationRequested();
+
+private:
+    void accept();
+
+    QString m_path;
+    QLocalServer m_server;
+    QPointer<QWindow> m_window;
+};
+
+} // namespace vessora::platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/AppFiles.h"
+
+namespace vessora::platform {
+
+class DataFolderLock;
+
+// The app's files behind the data folder's lock: while this run holds the folder every call
+// goes to `files`; while another run holds it nothing is read, looked for, written, removed or
+// moved (reads find nothing, looks answer Unknown, writes fail), so a run that does not own the
+// data can neither load a copy of it nor write one over the owner's.
+class LockedAppFiles : public AppFiles {
+public:
+    LockedAppFiles(AppFiles &files, const DataFolderLock &lock);
+
+    QString root() const override { return m_files.root(); }
+    QString folder(const QString &relative, bool create = true) override;
+    bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
+    std::optional<QByteArray> read(const QString &path) const override;
+    bool exists(const QString &path) const override;
+    Presence presence(const QString &path) const override;
+    int removeWriteLeftovers(const QString &path) override;
+    bool remove(const QString &path) override;
+    bool move(const QString &from, const QString &to) override;
+    bool excludeFromBackup(const QString &path) override;
+    bool inUseElsewhere() const override;
+
+private:
+    AppFiles &m_files;
+    const DataFolderLock &m_lock;
+};
+
+} // namespace vessora::platform

@@ -1,0 +1,262 @@
+// One running app per data folder, with the real app: a second start on the same desktop
+// brings the first window to the front and exits 0; one that cannot reach the holder shows the
+// unavailable screen and writes nothing; a holder killed with SIGKILL leaves a lock the next
+// start takes over. Each test runs the app in a HOME of its own, without the test command's
+// D-Bus session (the keyring is the other tests'), so the journal stays closed: what is seen is
+// the start itself. And two stores on one folder: the second neither opens nor writes.
+#include "core/AppStore.h"
+#include "core/EncryptedVault.h"
+#include "platform/DataFolderLock.h"
+#include "platform/DesktopPlatform.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace vessora;
+
+namespace {
+
+// A HOME for the app's runs, with the desktop's folders under it.
+class AppProcessHome {
+public:
+    AppProcessHome()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString dataFolder() const { return m_dir.filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
+    QString configFolder() const { return m_dir.filePath(QStringLiteral(".config")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessora.instance.info=true"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+    // Every file under the HOME except the socket folder's and the caches', with its bytes.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(m_dir.filePath(QStringLiteral("run/")))
+                || path.startsWith(m_dir.filePath(QStringLiteral(".cache/"))))
+                continue;
+            QFile file(path);
+            found.insert(QDir(m_dir.path()).relativeFilePath(path),
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// One run of the app, its diagnostics (stderr) read as they come.
+class AppProcess {
+public:
+    explicit AppProcess(const AppProcessHome &home)
+    {
+        m_process.setProcessEnvironment(home.environment());
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
+    }
+    ~AppProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the run has told `text` (true), or ended or taken too long (false).
+    bool waitFor(const QByteArray &text, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_err.contains(text)) {
+            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
+                return false;
+            m_process.waitForReadyRead(100);
+            m_err += m_process.readAllStandardError();
+            m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    bool waitForEnd(int timeoutMs = 30000)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        m_err += m_process.readAllStandardError();
+        return ended;
+    }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    QProcess &process() { return m_process; }
+    QByteArray told() const { return m_err; }
+
+private:
+    QProcess m_process;
+    QByteArray m_err;
+};
+
+constexpr QByteArrayView kProcessHolding = "holding the data folder";
+constexpr QByteArrayView kProcessWindowReady = "window ready:";
+
+} // namespace
+
+TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
+{
+    AppProcessHome home;
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+
+    AppProcess second(home);
+    ASSERT_TRUE(second.waitForEnd()) << second.told().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray()));
+
+    ASSERT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
+    const QByteArray told = first.told();
+    const QByteArray front = told.mid(told.indexOf("brought to the front:"));
+    EXPECT_TRUE(front.startsWith("brought to the front: visible yes, minimised no, active yes")) << told.toStdString();
+    EXPECT_EQ(first.process().state(), QProcess::Running);
+}
+
+TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
+{
+    AppProcessHome home;
+    const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+    {
+        AppProcess killed(home);
+        ASSERT_TRUE(killed.waitFor(kProcessHolding.toByteArray())) << killed.told().toStdString();
+        killed.signal(SIGKILL);
+        ASSERT_TRUE(killed.waitForEnd());
+        EXPECT_EQ(killed.process().exitStatus(), QProcess::CrashExit);
+    }
+    ASSERT_TRUE(QFileInfo::exists(lockFile)) << "the killed run left its lock";
+
+    AppProcess next(home);
+    ASSERT_TRUE(next.waitFor(kProcessWindowReady.toByteArray())) << next.told().toStdString();
+    EXPECT_TRUE(next.told().contains(kProcessHolding.toByteArray()));
+    EXPECT_EQ(next.process().state(), QProcess::Running);
+}
+
+// The folder is held by a live process this desktop cannot reach (what another login session
+// looks like): the start stays on the unavailable screen and writes nothing at all.
+TEST(AppInstanceTest, AStartThatCannotReachTheHolderWritesNothing)
+{
+    AppProcessHome home;
+    platform::DataFolderLock elsewhere(home.dataFolder());
+    ASSERT_TRUE(elsewhere.held());
+    // What the holder's run keeps: its preferences, a journal, a report queue and the clinic store.
+    const QString settings = QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    const QMap<QString, QByteArray> held = {
+        {settings, "[General]\nsession-active=true\napp-language=en\n"},
+        {QDir(home.dataFolder()).filePath(QString::fromLatin1(core::EncryptedVault::kFolderName) + QLatin1Char('/')
+                                          + QString::fromLatin1(core::EncryptedVault::kFileName)),
+         "journal"},
+        {QDir(home.dataFolder()).filePath(QStringLiteral("Vessora/reports-queue/pending.json")), "[]"},
+        {QDir(home.dataFolder()).filePath(QStringLiteral("Vessora-ClinicMock/clinic-mock.json")), "{}"},
+    };
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(it.key()).path()));
+        QFile file(it.key());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
+    const QMap<QString, QByteArray> before = home.files();
+
+    AppProcess start(home);
+    ASSERT_TRUE(start.waitFor("cannot reach")) << start.told().toStdString();
+    // It shows its window instead of ending.
+    EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
+    start.signal(SIGTERM);
+    ASSERT_TRUE(start.waitForEnd());
+    EXPECT_FALSE(start.told().contains(kProcessHolding.toByteArray()));
+    EXPECT_EQ(home.files(), before);
+}
+
+// The running app does not answer (stopped): a later start waits for it a few seconds, then
+// shows the unavailable screen instead of coming up beside it, and writes nothing.
+TEST(AppInstanceTest, AStartTheHolderDoesNotAnswerWritesNothing)
+{
+    AppProcessHome home;
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+    first.signal(SIGSTOP);
+    const QMap<QString, QByteArray> before = home.files();
+
+    AppProcess start(home);
+    ASSERT_TRUE(start.waitFor("did not answer")) << start.told().toStdString();
+    EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
+    start.signal(SIGTERM);
+    ASSERT_TRUE(start.waitForEnd());
+    EXPECT_EQ(home.files(), before);
+    first.signal(SIGCONT);
+}
+
+// Two stores on one data folder (the second a run that does not hold it): the second neither
+// opens the journal nor makes a key, and cannot write over the first's journal.
+TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("data"));
+    vessora::testing::FakePlatform fakeFirst;
+    vessora::testing::FakePlatform fakeSecond;
+    platform::DesktopPlatform desktopFirst({folder, temp.filePath(QStringLiteral("first.ini"))});
+    platform::DesktopPlatform desktopSecond({folder, temp.filePath(QStringLiteral("second.ini"))});
+    platform::Platform first = fakeFirst.platform();
+    first.files = &desktopFirst.files();
+    platform::Platform second = fakeSecond.platform();
+    second.files = &desktopSecond.files();
+
+    core::AppStore storeFirst(first);
+    ASSERT_TRUE(storeFirst.ready());
+    ASSERT_TRUE(storeFirst.save([](core::Journal &journal) { journal.onboarded = true; }));
+    const QString path = core::EncryptedVault::journalPath(*first.files);
+    QFile journal(path);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const QByteArray bytes = journal.readAll();
+    journal.close();
+
+    core::AppStore storeSecond(second);
+    EXPECT_TRUE(storeSecond.openElsewhere());
+    EXPECT_FALSE(storeSecond.ready());
+    EXPECT_FALSE(storeSecond.hasVault());
+    EXPECT_FALSE(storeSecond.errorMessage().has_value());
+    EXPECT_FALSE(storeSecond.retryOpen());
+    EXPECT_FALSE(storeSecond.save([](core::Journal &j) { j.profile.cycleLength = 40; }));
+    EXPECT_EQ(fakeSecond.secrets.writes, 0);
+    EXPECT_EQ(fakeSecond.secrets.reads, 0);
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), bytes);
+
+    // The first store saves on as before.
+    EXPECT_FALSE(storeFirst.openElsewhere());
+    EXPECT_TRUE(storeFirst.save([](core::Journal &j) { j.profile.cycleLength = 30; }));
+}
