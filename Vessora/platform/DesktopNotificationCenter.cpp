@@ -171,15 +171,9 @@ QMetaObject::Connection DesktopNotificationCenter::onDeliveryChanged(QObject *co
     return connect(this, &DesktopNotificationCenter::deliveryChanged, context, std::move(changed));
 }
 
-std::optional<NotificationRequest> DesktopNotificationCenter::readPending(AppFiles &files, const QString &id)
+std::optional<NotificationRequest> DesktopNotificationCenter::findPending(const QByteArray &bytes, const QString &id)
 {
-    const QString folder = files.folder(kFolder, false);
-    if (folder.isEmpty())
-        return std::nullopt;
-    const auto bytes = files.read(folder + u'/' + kFileName);
-    if (!bytes)
-        return std::nullopt;
-    for (const NotificationRequest &request : parsePending(*bytes)) {
+    for (const NotificationRequest &request : parsePending(bytes)) {
         if (request.id == id)
             return request;
     }

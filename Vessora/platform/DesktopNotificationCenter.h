@@ -58,8 +58,8 @@ public:
     NotificationDelivery delivery() const override { return m_delivery; }
     QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
 
-    // The pending request with this id in the app's files (what the notifier mode shows).
-    static std::optional<NotificationRequest> readPending(AppFiles &files, const QString &id);
+    // The request with this id in the pending file's bytes (what the notifier mode shows).
+    static std::optional<NotificationRequest> findPending(const QByteArray &bytes, const QString &id);
     // The call that shows a request on the desktop's notification service.
     static QDBusMessage notifyCall(const NotificationRequest &request, uint replacesId = 0);
 

@@ -1,6 +1,5 @@
 #include "platform/NotifierMode.h"
 
-#include "platform/DesktopAppFiles.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
@@ -8,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
+#include <QStandardPaths>
 
 #include <cstring>
 
@@ -49,8 +50,14 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     QCoreApplication::setOrganizationName(organization);
     QCoreApplication::setApplicationName(application);
 
-    DesktopAppFiles files;
-    const std::optional<NotificationRequest> request = DesktopNotificationCenter::readPending(files, id);
+    // Only read: the running app may be replacing the file right now, so this neither goes
+    // through the app's files (their first touch removes a write's temporary file) nor locks.
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
+               + DesktopNotificationCenter::kFolder + u'/' + DesktopNotificationCenter::kFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return kUnknownRequest;
+    const std::optional<NotificationRequest> request =
+        DesktopNotificationCenter::findPending(file.readAll(), id);
     if (!request)
         return kUnknownRequest;
     // Without consent a due request passes silently, as in the app.
