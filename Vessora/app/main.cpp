@@ -49,6 +49,8 @@ int main(int argc, char *argv[])
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language.
     core::AppStore store(facilities);
+    // Journal saves are written on the store's own thread: a quit waits for the last of them.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
     // The report coordinator: screenshots, reports, their draft and offline queue.
     reports::ReportManager reports(facilities, reports::ReportConfig::builtIn());
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
