@@ -80,7 +80,7 @@ QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 {
     QPointer<AppStore> self(this);
     const std::optional<QString> status = co_await m_reminders->schedule(
-        ReminderSettings::fromProfile(m_journal.profile), m_language, [this] { return m_journal; }, requestAuthorization);
+        ReminderSettings::fromProfile(m_journal->profile), m_language, [this] { return *m_journal; }, requestAuthorization);
     if (self && status)
         setReminderStatusKey(*status);
 }
@@ -130,7 +130,7 @@ void AppStore::open()
         journal = std::move(loaded).value();
     }
     setJournal(journal);
-    m_written = std::make_shared<const Journal>(m_journal);
+    m_written = m_journal;
     m_vault.emplace(vault);
     emit vaultChanged();
 
@@ -198,12 +198,19 @@ QString AppStore::text(const QString &key) const
 
 void AppStore::setJournal(const Journal &journal)
 {
-    if (journal == m_journal)
+    if (journal == *m_journal)
         return;
-    const bool wasOnboarded = m_journal.onboarded;
-    m_journal = journal;
+    publish(std::make_shared<const Journal>(journal));
+}
+
+void AppStore::publish(std::shared_ptr<const Journal> journal)
+{
+    if (journal == m_journal || *journal == *m_journal)
+        return;
+    const bool wasOnboarded = m_journal->onboarded;
+    m_journal = std::move(journal);
     emit journalChanged();
-    if (wasOnboarded != m_journal.onboarded)
+    if (wasOnboarded != m_journal->onboarded)
         emit onboardedChanged();
 }
 
@@ -340,28 +347,36 @@ QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bo
 {
     if (!canSave())
         co_return false;
-    Journal copy = m_unpublished ? *m_unpublished : m_journal;
+    Journal copy = m_unpublished ? *m_unpublished : *m_journal;
     change(copy);
+    const auto changed = std::make_shared<const Journal>(std::move(copy));
     if (publishNow) {
         m_unpublished.reset();
-        setJournal(copy);
+        publish(std::move(changed));
     } else {
-        m_unpublished = std::move(copy);
+        m_unpublished = changed;
     }
     if (!m_waiting)
         m_waiting = std::make_shared<JournalWrite>();
     const QFuture<bool> answer = m_waiting->answer.future();
     if (!m_writing)
         startWrite();
-    // Nothing of the store is used after the wait: the answer outlives it.
-    co_return co_await answer;
+    QPointer<AppStore> self(this);
+    const bool written = co_await answer;
+    // A change kept back until written shows now, in the same turn as its caller hears the
+    // answer (a screen that goes away once it shows still finishes its work).
+    if (written && !publishNow && self && self->m_unpublished == changed) {
+        self->m_unpublished.reset();
+        self->publish(changed);
+    }
+    co_return written;
 }
 
 void AppStore::startWrite()
 {
     m_writing = std::exchange(m_waiting, nullptr);
     m_writing->id = ++m_lastWriteId;
-    m_writing->journal = std::make_shared<const Journal>(m_unpublished ? *m_unpublished : m_journal);
+    m_writing->journal = m_unpublished ? m_unpublished : m_journal;
     const std::shared_ptr<const Journal> journal = m_writing->journal;
     const EncryptedVault vault = *m_vault;
     const quint64 id = m_writing->id;
@@ -382,17 +397,12 @@ void AppStore::writeAnswered(quint64 id, bool written)
     const std::shared_ptr<JournalWrite> write = std::exchange(m_writing, nullptr);
     if (written) {
         m_written = write->journal;
-        // A change kept back until written shows now, unless later changes are still to come.
-        if (m_unpublished && !m_waiting) {
-            m_unpublished.reset();
-            setJournal(*m_written);
-        }
     } else {
         // The changes made since this write started were made on top of it: they go with it,
         // and the journal is the last one written again.
         const std::shared_ptr<JournalWrite> since = std::exchange(m_waiting, nullptr);
         m_unpublished.reset();
-        setJournal(*m_written);
+        publish(m_written);
         setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
         if (since)
             since->finish(false);

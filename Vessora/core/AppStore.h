@@ -107,9 +107,9 @@ public:
     ~AppStore() override;
 
     // --- Fields -------------------------------------------------------------------------------
-    const Journal &journal() const { return m_journal; }
+    const Journal &journal() const { return *m_journal; }
     void setJournal(const Journal &journal);
-    bool onboarded() const { return m_journal.onboarded; }
+    bool onboarded() const { return m_journal->onboarded; }
     bool ready() const { return m_ready; }
     bool hasPIN() const { return m_hasPIN; }
     bool locked() const { return m_locked; }
@@ -258,6 +258,8 @@ private:
     QCoro::Task<bool> saveChange(std::function<void(Journal &)> change, bool publishNow);
     // Hands the newest journal to the save thread for the changes waiting in m_waiting.
     void startWrite();
+    // Makes `journal` the published one, notifying when it differs.
+    void publish(std::shared_ptr<const Journal> journal);
     // The answer of write `id` (once; a later call for it does nothing): publishes or undoes, answers
     // its saves, and starts the next write when changes wait.
     void writeAnswered(quint64 id, bool written);
@@ -266,7 +268,8 @@ private:
     Diagnostics *m_diagnostics = nullptr;
     SecureKeys m_keys;
 
-    Journal m_journal;
+    // Shared with the writes that carry it: a save copies the journal once, to change it.
+    std::shared_ptr<const Journal> m_journal = std::make_shared<const Journal>();
     bool m_ready = false;
     bool m_hasPIN = false;
     bool m_locked = false;
@@ -286,7 +289,7 @@ private:
     // Saving: the last journal written (or opened), published again when a write fails; the write
     // under way; the saves made since it started, which the next write answers.
     std::shared_ptr<const Journal> m_written;
-    std::optional<Journal> m_unpublished;
+    std::shared_ptr<const Journal> m_unpublished;
     std::shared_ptr<JournalWrite> m_writing;
     std::shared_ptr<JournalWrite> m_waiting;
     quint64 m_lastWriteId = 0;

@@ -70,7 +70,8 @@ core::Journal journalOfYears(int years)
 struct Save {
     bool inline_ = false;
     qint64 start = 0;
-    qint64 end = 0;
+    qint64 returned = 0;  // the call gave the main thread back
+    qint64 end = 0;       // the save answered
 };
 
 } // namespace
@@ -139,7 +140,7 @@ int main(int argc, char *argv[])
             return;
         }
         const std::size_t index = saves.size();
-        saves.push_back({started % 2 == 0, clock.nsecsElapsed(), 0});
+        saves.push_back({started % 2 == 0, clock.nsecsElapsed(), 0, 0});
         ++started;
         const auto change = [&day](core::Journal &j) { core::toggleObservationTag(j, day, QStringLiteral("Calm")); };
         if (saves[index].inline_) {
@@ -148,7 +149,7 @@ int main(int argc, char *argv[])
             change(copy);
             const bool ok = bool(store.vault()->save(copy));
             store.setJournal(copy);
-            saves[index].end = clock.nsecsElapsed();
+            saves[index].returned = saves[index].end = clock.nsecsElapsed();
             ++answered;
             if (!ok)
                 std::fprintf(stderr, "an inline save failed\n");
@@ -159,6 +160,7 @@ int main(int argc, char *argv[])
                 if (!ok)
                     std::fprintf(stderr, "a store save failed\n");
             });
+            saves[index].returned = clock.nsecsElapsed();
         }
     });
     // A second of frames without saves first: the window's own longest frame.
@@ -176,11 +178,12 @@ int main(int argc, char *argv[])
         return longest;
     };
     const qint64 frame = 16'000'000;
-    std::vector<double> inlineLongest, storeLongest, inlineTime, storeTime;
+    std::vector<double> inlineLongest, storeLongest, inlineTime, storeTime, inlineCall, storeCall;
     for (const Save &s : saves) {
         const double longest = double(longestDuring(s.start, s.end + 2 * frame)) / 1e6;
         (s.inline_ ? inlineLongest : storeLongest).push_back(longest);
         (s.inline_ ? inlineTime : storeTime).push_back(double(s.end - s.start) / 1e6);
+        (s.inline_ ? inlineCall : storeCall).push_back(double(s.returned - s.start) / 1e6);
     }
     // Frames of the first second, before any save (the first two skipped: the window's start).
     qint64 idle = 0;
@@ -193,11 +196,11 @@ int main(int argc, char *argv[])
     };
     const auto most = [](const std::vector<double> &v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); };
     std::printf("frames: %zu swapped; longest frame with no save: %.1f ms\n", swaps.size(), double(idle) / 1e6);
-    std::printf("%-7s %6s %22s %22s %24s\n", "save", "count", "longest frame (max)", "longest frame (median)",
-                "start to answer (median)");
-    std::printf("%-7s %6zu %19.1f ms %19.1f ms %21.1f ms\n", "inline", inlineLongest.size(), most(inlineLongest),
-                median(inlineLongest), median(inlineTime));
-    std::printf("%-7s %6zu %19.1f ms %19.1f ms %21.1f ms\n", "store", storeLongest.size(), most(storeLongest),
-                median(storeLongest), median(storeTime));
+    std::printf("%-7s %6s %22s %22s %24s %22s\n", "save", "count", "longest frame (max)", "longest frame (median)",
+                "start to answer (median)", "in the call (median)");
+    std::printf("%-7s %6zu %19.1f ms %19.1f ms %21.1f ms %19.1f ms\n", "inline", inlineLongest.size(),
+                most(inlineLongest), median(inlineLongest), median(inlineTime), median(inlineCall));
+    std::printf("%-7s %6zu %19.1f ms %19.1f ms %21.1f ms %19.1f ms\n", "store", storeLongest.size(),
+                most(storeLongest), median(storeLongest), median(storeTime), median(storeCall));
     return 0;
 }
