@@ -101,6 +101,26 @@ int main(int argc, char *argv[])
     const QByteArray file = *desktop.files().read(core::EncryptedVault::journalPath(desktop.files()));
     std::printf("journal: %d years, %zu observed days, file %lld bytes\n", years, journal.observations.size(),
                 (long long)file.size());
+    {
+        // What a store save still does on the main thread: one copy to change, one comparison.
+        std::vector<double> copies, comparisons;
+        QElapsedTimer t;
+        for (int i = 0; i < 15; ++i) {
+            t.start();
+            core::Journal copy = store.journal();
+            copies.push_back(double(t.nsecsElapsed()) / 1e6);
+            core::toggleObservationTag(copy, core::dayKey(bench::tenYearJournalLastDay()), QStringLiteral("Calm"));
+            t.start();
+            const bool same = copy == store.journal();
+            comparisons.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (same)
+                return 1;
+        }
+        std::sort(copies.begin(), copies.end());
+        std::sort(comparisons.begin(), comparisons.end());
+        std::printf("journal copy: median %.1f ms; comparison: median %.1f ms\n", copies[copies.size() / 2],
+                    comparisons[comparisons.size() / 2]);
+    }
 
     QQuickWindow window;
     window.resize(1024, 800);
