@@ -76,6 +76,8 @@ int main(int argc, char *argv[])
     // before the first frame, and moves the interface to its language (without the data
     // folder it opens nothing and the root shows the unavailable screen).
     core::AppStore store(facilities);
+    // Journal saves are written on the store's own thread: a quit waits for the last of them.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
     // The report coordinator: screenshots, reports, their draft and offline queue. The clinic
     // facade over the local mock store (which loads its file on its own thread), shown by every
     // home shell of the run. Neither exists in a run without the data folder: their files and

@@ -7,6 +7,7 @@
 #include "platform/Preferences.h"
 
 #include <QPointer>
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -15,6 +16,25 @@
 #include <cmath>
 
 namespace vessora::core {
+
+// One write of the whole journal on the save thread, and the saves it answers.
+struct JournalWrite {
+    JournalWrite() { answer.start(); }
+    ~JournalWrite() { finish(false); }
+
+    void finish(bool written)
+    {
+        if (answer.future().isFinished())
+            return;
+        answer.addResult(written);
+        answer.finish();
+    }
+
+    quint64 id = 0;
+    std::shared_ptr<const Journal> journal;  // what it writes
+    QFuture<bool> done;                      // the save thread's answer
+    QPromise<bool> answer;                   // its saves' answer
+};
 
 const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
 const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
@@ -43,15 +63,24 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     m_reminderStatus = text(m_reminderStatusKey);
     m_reminders = new JournalReminders(m_platform.notifications, m_platform.clock, m_diagnostics, this);
     connect(this, &AppStore::remindersNeedRescheduling, this, [this] { startScheduleReminders(false); });
+    // One write after another; the thread stays while the app runs.
+    m_saveThread.setMaxThreadCount(1);
+    m_saveThread.setExpiryTimeout(-1);
+    m_saveThread.setObjectName(QStringLiteral("journal saves"));
 
     open();
+}
+
+AppStore::~AppStore()
+{
+    finishSaves();
 }
 
 QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 {
     QPointer<AppStore> self(this);
     const std::optional<QString> status = co_await m_reminders->schedule(
-        ReminderSettings::fromProfile(m_journal.profile), m_language, [this] { return m_journal; }, requestAuthorization);
+        ReminderSettings::fromProfile(m_journal->profile), m_language, [this] { return *m_journal; }, requestAuthorization);
     if (self && status)
         setReminderStatusKey(*status);
 }
@@ -105,6 +134,7 @@ void AppStore::open()
         journal = std::move(loaded).value();
     }
     setJournal(journal);
+    m_written = m_journal;
     m_vault.emplace(vault);
     emit vaultChanged();
 
@@ -177,12 +207,19 @@ QString AppStore::text(const QString &key) const
 
 void AppStore::setJournal(const Journal &journal)
 {
-    if (journal == m_journal)
+    if (journal == *m_journal)
         return;
-    const bool wasOnboarded = m_journal.onboarded;
-    m_journal = journal;
+    publish(std::make_shared<const Journal>(journal));
+}
+
+void AppStore::publish(std::shared_ptr<const Journal> journal)
+{
+    if (journal == m_journal || *journal == *m_journal)
+        return;
+    const bool wasOnboarded = m_journal->onboarded;
+    m_journal = std::move(journal);
     emit journalChanged();
-    if (wasOnboarded != m_journal.onboarded)
+    if (wasOnboarded != m_journal->onboarded)
         emit onboardedChanged();
 }
 
@@ -310,28 +347,97 @@ void AppStore::setLanguageRaw(const QString &raw)
 
 // --- Journal changes --------------------------------------------------------------------------
 
-bool AppStore::save(const std::function<void(Journal &)> &change)
+QCoro::Task<bool> AppStore::save(std::function<void(Journal &)> change)
 {
-    if (!m_ready || !m_vault)
-        return false;
-    Journal copy = m_journal;
+    return saveChange(std::move(change), true);
+}
+
+QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bool publishNow)
+{
+    if (!canSave())
+        co_return false;
+    Journal copy = m_unpublished ? *m_unpublished : *m_journal;
     change(copy);
-    if (!m_vault->save(copy)) {
-        setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
-        return false;
+    const auto changed = std::make_shared<const Journal>(std::move(copy));
+    if (publishNow) {
+        m_unpublished.reset();
+        publish(std::move(changed));
+    } else {
+        m_unpublished = changed;
     }
-    setJournal(copy);
-    return true;
+    if (!m_waiting)
+        m_waiting = std::make_shared<JournalWrite>();
+    const QFuture<bool> answer = m_waiting->answer.future();
+    if (!m_writing)
+        startWrite();
+    QPointer<AppStore> self(this);
+    const bool written = co_await answer;
+    // A change kept back until written shows now, in the same turn as its caller hears the
+    // answer (a screen that goes away once it shows still finishes its work).
+    if (written && !publishNow && self && self->m_unpublished == changed) {
+        self->m_unpublished.reset();
+        self->publish(changed);
+    }
+    co_return written;
 }
 
-bool AppStore::saveToggledQuickTag(const QString &dayKey, const QString &tag)
+void AppStore::startWrite()
 {
-    return save([&](Journal &journal) { toggleObservationTag(journal, dayKey, tag); });
+    m_writing = std::exchange(m_waiting, nullptr);
+    m_writing->id = ++m_lastWriteId;
+    m_writing->journal = m_unpublished ? m_unpublished : m_journal;
+    const std::shared_ptr<const Journal> journal = m_writing->journal;
+    const EncryptedVault vault = *m_vault;
+    const quint64 id = m_writing->id;
+    // The answer always comes through this thread's event loop, never inside the call that
+    // started the write (finishSaves may take it first; the posted one then finds it answered).
+    // The store waits for the save thread before it goes, so `this` outlives the posting.
+    m_writing->done = QtConcurrent::run(&m_saveThread, [this, vault, journal, id] {
+        const bool written = bool(vault.save(*journal));
+        QMetaObject::invokeMethod(this, [this, id, written] { writeAnswered(id, written); }, Qt::QueuedConnection);
+        return written;
+    });
 }
 
-bool AppStore::saveToggledFavorite(bool isFavoriteNow, const QString &tag)
+void AppStore::writeAnswered(quint64 id, bool written)
 {
-    return save([&](Journal &journal) {
+    if (!m_writing || m_writing->id != id)
+        return;
+    const std::shared_ptr<JournalWrite> write = std::exchange(m_writing, nullptr);
+    if (written) {
+        m_written = write->journal;
+    } else {
+        // The changes made since this write started were made on top of it: they go with it,
+        // and the journal is the last one written again.
+        const std::shared_ptr<JournalWrite> since = std::exchange(m_waiting, nullptr);
+        m_unpublished.reset();
+        publish(m_written);
+        setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
+        if (since)
+            since->finish(false);
+    }
+    write->finish(written);
+    if (m_waiting && !m_writing)
+        startWrite();
+}
+
+void AppStore::finishSaves()
+{
+    while (m_writing) {
+        const std::shared_ptr<JournalWrite> write = m_writing;
+        write->done.waitForFinished();
+        writeAnswered(write->id, write->done.result());
+    }
+}
+
+QCoro::Task<bool> AppStore::saveToggledQuickTag(const QString &dayKey, const QString &tag)
+{
+    return save([dayKey, tag](Journal &journal) { toggleObservationTag(journal, dayKey, tag); });
+}
+
+QCoro::Task<bool> AppStore::saveToggledFavorite(bool isFavoriteNow, const QString &tag)
+{
+    return save([isFavoriteNow, tag](Journal &journal) {
         if (isFavoriteNow)
             journal.favorites.erase(tag);
         else if (journal.favorites.size() < std::size_t(kMaxFavorites))
@@ -339,19 +445,18 @@ bool AppStore::saveToggledFavorite(bool isFavoriteNow, const QString &tag)
     });
 }
 
-bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QDateTime> &lastPeriodStart,
-                                  const QString &pin)
+QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QDateTime> lastPeriodStart, QString pin)
 {
     // A store that did not open changes nothing, the keychain included.
-    if (!m_ready || !m_vault)
-        return false;
+    if (!canSave())
+        co_return false;
     // The verifier there before, put back should the journal save fail.
     std::optional<std::optional<QByteArray>> previousVerifier;
     if (!pin.isEmpty()) {
         auto previous = m_keys.readPINVerifier();
         if (!previous || !m_keys.setPIN(pin)) {
             setError(kErrorOnboardingPin, std::nullopt);
-            return false;
+            co_return false;
         }
         previousVerifier = *previous;
         setHasPIN(true);
@@ -359,7 +464,7 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
 
     const Calendar calendar;
     const QDate today = calendar.dayOf(now());
-    const bool saved = save([&](Journal &journal) {
+    std::function<void(Journal &)> change = [&](Journal &journal) {
         journal.onboarded = true;
         journal.profile = profile;
         if (!lastPeriodStart)
@@ -370,7 +475,13 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
             if (day <= today)
                 journal.periodDays.insert(dayKey(day));
         }
-    });
+    };
+    QPointer<AppStore> self(this);
+    // Published only once written: a failed write leaves onboarding on its last step.
+    QCoro::Task<bool> saving = saveChange(std::move(change), false);
+    const bool saved = co_await std::move(saving);
+    if (!self)
+        co_return saved;
 
     if (!saved && previousVerifier) {
         // The journal was not onboarded: a retry without a PIN must not leave the user locked
@@ -381,7 +492,7 @@ bool AppStore::completeOnboarding(const Profile &profile, const std::optional<QD
             setHasPIN(false);
         }
     }
-    return saved;
+    co_return saved;
 }
 
 // --- PIN --------------------------------------------------------------------------------------

@@ -4,7 +4,12 @@
 // journal. It opens the encrypted journal when it is built, keeps the journal and the app-wide
 // flags (ready, PIN present, locked), the interface language, the sheet flags of the tracking
 // screens, the current error text and the reminder status text, and applies every lasting change
-// by writing the whole journal through the vault before publishing it.
+// by writing the whole journal through the vault.
+//
+// The writes run on the store's save thread, one after another, so that encoding, sealing and
+// writing a journal of many years never holds up a frame. A change is published at once and its
+// save answers when the journal holding it is written; a failed write puts the last written
+// journal back. Destroying the store waits for the writes under way.
 //
 // Build it before the first frame: its constructor reads the keychain synchronously, so the
 // root view never shows the unavailable screen while the key is merely being read.
@@ -23,18 +28,22 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QFuture>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vessora::core {
 
 class JournalReminders;
+struct JournalWrite;
 
 class AppStore : public QObject {
     Q_OBJECT
@@ -97,11 +106,13 @@ public:
     // when none is given (obtained only when something is recorded).
     explicit AppStore(const platform::Platform &platform, Diagnostics *diagnostics = nullptr,
                       QObject *parent = nullptr);
+    // Waits for every save under way (finishSaves).
+    ~AppStore() override;
 
     // --- Fields -------------------------------------------------------------------------------
-    const Journal &journal() const { return m_journal; }
+    const Journal &journal() const { return *m_journal; }
     void setJournal(const Journal &journal);
-    bool onboarded() const { return m_journal.onboarded; }
+    bool onboarded() const { return m_journal->onboarded; }
     bool ready() const { return m_ready; }
     bool hasPIN() const { return m_hasPIN; }
     bool locked() const { return m_locked; }
@@ -147,21 +158,32 @@ public:
     Q_INVOKABLE QString text(const QString &key) const;
 
     // --- Journal changes ----------------------------------------------------------------------
-    // Applies the change to a copy, writes the copy and publishes it. False without writing when
-    // the store is not ready; false with "error.vault_save" when the write failed (the journal
-    // stays as it was).
-    bool save(const std::function<void(Journal &)> &change);
+    // Whether save can take a change: the store is ready and has its vault.
+    bool canSave() const { return m_ready && m_vault.has_value(); }
+    // Applies the change to the journal before returning (the change runs at once, on the
+    // calling thread, so it may refer to the caller's locals) and publishes it, then writes the
+    // whole journal on the save thread after the writes already asked for; changes made while a
+    // write runs go out together in the next one. The task answers on the main thread once that
+    // write is done: true when the journal holding the change was written. False at once, with
+    // nothing changed and no error, when the store cannot save; false with "error.vault_save"
+    // when the write failed: the last journal written is published again (so this change and
+    // every change made since that write are undone) and the file stays as it was.
+    QCoro::Task<bool> save(std::function<void(Journal &)> change);
     // The Today screen's quick check-in toggle of a tag on a day, saved.
-    Q_INVOKABLE bool saveToggledQuickTag(const QString &dayKey, const QString &tag);
+    QCoro::Task<bool> saveToggledQuickTag(const QString &dayKey, const QString &tag);
     // Removes the tag from the favourites when it is one now; otherwise adds it unless there are
     // already 8. Saved either way.
-    Q_INVOKABLE bool saveToggledFavorite(bool isFavoriteNow, const QString &tag);
+    QCoro::Task<bool> saveToggledFavorite(bool isFavoriteNow, const QString &tag);
+    // True while a write has not yet answered.
+    bool saving() const { return m_writing != nullptr; }
+    // Blocks until every change asked for is written and its save has answered (the
+    // application's end; the store's destructor).
+    void finishSaves();
 
     // Stores the PIN (when not empty), then saves the onboarded journal with the profile and the
     // period days from the last period start up to today. When the journal save fails, the PIN
     // verifier is put back as it was before the call (removed when there was none).
-    bool completeOnboarding(const Profile &profile, const std::optional<QDateTime> &lastPeriodStart,
-                            const QString &pin);
+    QCoro::Task<bool> completeOnboarding(Profile profile, std::optional<QDateTime> lastPeriodStart, QString pin);
 
     // Runs the opening again while the store is not ready (the unavailable screen's retry, once
     // the keyring is unlocked or the folder readable again). On success the opening's error
@@ -235,12 +257,23 @@ private:
     std::optional<QString> lockoutRefusal(double nowSeconds);
     QString applyVerification(const Result<bool, SecurityError> &verified, double nowSeconds);
     double nowSeconds() const;
+    // save, with the change published at once, or only once it is written (kept in m_unpublished
+    // meanwhile, and the base of the changes that follow).
+    QCoro::Task<bool> saveChange(std::function<void(Journal &)> change, bool publishNow);
+    // Hands the newest journal to the save thread for the changes waiting in m_waiting.
+    void startWrite();
+    // Makes `journal` the published one, notifying when it differs.
+    void publish(std::shared_ptr<const Journal> journal);
+    // The answer of write `id` (once; a later call for it does nothing): publishes or undoes, answers
+    // its saves, and starts the next write when changes wait.
+    void writeAnswered(quint64 id, bool written);
 
     platform::Platform m_platform;
     Diagnostics *m_diagnostics = nullptr;
     SecureKeys m_keys;
 
-    Journal m_journal;
+    // Shared with the writes that carry it: a save copies the journal once, to change it.
+    std::shared_ptr<const Journal> m_journal = std::make_shared<const Journal>();
     bool m_ready = false;
     bool m_hasPIN = false;
     bool m_locked = false;
@@ -256,6 +289,15 @@ private:
     JournalReminders *m_reminders = nullptr;
     bool m_unlocking = false;
     bool m_keyringNeeded = false;
+
+    // Saving: the last journal written (or opened), published again when a write fails; the write
+    // under way; the saves made since it started, which the next write answers.
+    std::shared_ptr<const Journal> m_written;
+    std::shared_ptr<const Journal> m_unpublished;
+    std::shared_ptr<JournalWrite> m_writing;
+    std::shared_ptr<JournalWrite> m_waiting;
+    quint64 m_lastWriteId = 0;
+    QThreadPool m_saveThread;
 };
 
 } // namespace vessora::core

@@ -25,6 +25,11 @@ namespace vessora::core {
 // Writes into one buffer that grows by doubling. Bytes go out through a char8_t cursor: unlike
 // char, char8_t stores cannot alias the writer's own fields, so the compiler keeps the cursor in
 // a register instead of reloading it after every byte.
+//
+// The writing functions are forced inline, with only the buffer's growth out of line: the
+// encoders call them for every value of files of hundreds of kilobytes, and as ordinary inline
+// functions shared by several libraries the compiler left them as calls (a call and a room check
+// per string, a third of a journal's encoding time).
 class JsonByteWriter {
 public:
     // `before` bytes are left free ahead of the JSON, `after` bytes behind it.
@@ -43,20 +48,20 @@ public:
         return std::move(m_buffer);
     }
 
-    void raw(std::string_view text)
+    Q_ALWAYS_INLINE void raw(std::string_view text)
     {
         reserve(qsizetype(text.size()));
         std::memcpy(m_out, text.data(), text.size());
         m_out += text.size();
     }
-    void raw(char c)
+    Q_ALWAYS_INLINE void raw(char c)
     {
         reserve(1);
         *m_out++ = char8_t(c);
     }
 
     // "name": — names are plain ASCII and need no escaping.
-    void key(std::string_view name)
+    Q_ALWAYS_INLINE void key(std::string_view name)
     {
         reserve(qsizetype(name.size()) + 3);
         *m_out++ = u8'"';
@@ -66,17 +71,17 @@ public:
         *m_out++ = u8':';
     }
 
-    void integer(qint64 value)
+    Q_ALWAYS_INLINE void integer(qint64 value)
     {
         reserve(24);
         char *out = reinterpret_cast<char *>(m_out);
         m_out += std::to_chars(out, out + 24, value).ptr - out;
     }
-    void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
+    Q_ALWAYS_INLINE void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
 
     // A JSON string as Qt's JSON writer makes it: the control characters, '"' and '\' escaped,
     // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes.
-    void string(const QString &text)
+    Q_ALWAYS_INLINE void string(const QString &text)
     {
         const auto *units = reinterpret_cast<const char16_t *>(text.constData());
         const qsizetype n = text.size();
@@ -164,7 +169,7 @@ public:
 
 private:
     // One unit (or surrogate pair, advancing i) that is not plain printable ASCII.
-    static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
+    Q_NEVER_INLINE static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
     {
         static const char hex[] = "0123456789abcdef";
         const char16_t u = units[i];
@@ -210,10 +215,13 @@ private:
     char8_t *base() { return reinterpret_cast<char8_t *>(m_buffer.data()); }
 
     // Room for `extra` more bytes at the cursor.
-    void reserve(qsizetype extra)
+    Q_ALWAYS_INLINE void reserve(qsizetype extra)
     {
-        if (m_end - m_out >= extra)
-            return;
+        if (m_end - m_out < extra) [[unlikely]]
+            grow(extra);
+    }
+    Q_NEVER_INLINE void grow(qsizetype extra)
+    {
         const qsizetype used = qsizetype(m_out - base());
         const qsizetype json = used - m_before;
         m_buffer.resize(m_before + qMax(json * 2, json + extra) + m_after);

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <QCoro/QCoroSignal>
+
 namespace vessora::core {
 
 StoreScreenController::StoreScreenController(QObject *parent) : QObject(parent) {}
@@ -31,6 +33,23 @@ QDateTime StoreScreenController::now() const
     if (m_store && m_store->platform().clock)
         return m_store->platform().clock->now();
     return QDateTime::currentDateTime();
+}
+
+void StoreScreenController::follow(QCoro::Task<bool> save, std::function<void(bool)> answered)
+{
+    ++m_savesUnderWay;
+    QCoro::connect(std::move(save), this, [this, answered = std::move(answered)](bool saved) {
+        answered(saved);
+        if (--m_savesUnderWay == 0)
+            emit savesSettled();
+    });
+}
+
+QCoro::Task<> StoreScreenController::settled()
+{
+    QPointer<StoreScreenController> self(this);
+    while (self && self->m_savesUnderWay > 0)
+        co_await qCoro(self.data(), &StoreScreenController::savesSettled);
 }
 
 } // namespace vessora::core

@@ -11,6 +11,10 @@
 // of the store, once the store is in place and storeChanged was emitted; retranslate() after each
 // language change of the store (by default the same as refresh()).
 //
+// Saves answer later (the store writes on its own thread): a subclass starts one with follow(),
+// which runs its follow-up with the answer while the screen is still there; settled() waits for
+// every save the screen started.
+//
 // Confined to the main thread. assign() is the one way a derived value notifies only on change.
 // Subclasses name this base in full (`public vessora::core::StoreScreenController`): Qt 6.4's
 // type registrar only finds a base of another QML module by its full name, and without it
@@ -24,6 +28,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoro/QCoroTask>
+
+#include <functional>
 #include <utility>
 
 namespace vessora::core {
@@ -39,8 +46,15 @@ public:
     AppStore *store() const { return m_store.data(); }
     void setStore(AppStore *store);
 
+    // Saves this screen started whose follow-up has not yet run.
+    int savesUnderWay() const { return m_savesUnderWay; }
+    // Ends once no save this screen started is under way (at once when none is).
+    QCoro::Task<> settled();
+
 signals:
     void storeChanged();
+    // The last save under way has answered and its follow-up has run.
+    void savesSettled();
 
 protected:
     // The store's language, the default language without a store.
@@ -66,8 +80,13 @@ protected:
         return true;
     }
 
+    // Starts following a save: `answered` runs with its answer on the main thread, unless this
+    // screen is gone by then.
+    void follow(QCoro::Task<bool> save, std::function<void(bool)> answered);
+
 private:
     QPointer<AppStore> m_store;
+    int m_savesUnderWay = 0;
 };
 
 } // namespace vessora::core

@@ -61,7 +61,12 @@ bool ReminderSettingsController::setFlag(Flag flag, bool on)
 {
     if (!store())
         return false;
-    const bool saved = store()->save([flag, on](core::Journal &journal) {
+    if (!store()->canSave()) {
+        emit profileChanged(); // the switch shows the stored value again
+        return false;
+    }
+    QPointer<core::AppStore> saving = store();
+    follow(saving->save([flag, on](core::Journal &journal) {
         core::Profile &p = journal.profile;
         switch (flag) {
         case Flag::Daily: p.reminders = on; break;
@@ -69,25 +74,33 @@ bool ReminderSettingsController::setFlag(Flag flag, bool on)
         case Flag::Pill: p.pillReminder = on; break;
         case Flag::Explicit: p.explicitReminders = on; break;
         }
-    });
-    if (saved)
-        store()->startScheduleReminders(false);
-    else
-        emit profileChanged(); // the switch shows the stored value again
-    return saved;
+    }),
+           [this, saving](bool saved) {
+               if (saved && saving)
+                   saving->startScheduleReminders(false);
+               else if (!saved)
+                   emit profileChanged(); // the switch shows the stored value again
+           });
+    return true;
 }
 
 bool ReminderSettingsController::setTime(int hour, int minute)
 {
     if (!store() || hour < 0 || hour > 23 || minute < 0 || minute > 59)
         return false;
-    const bool saved = store()->save([hour, minute](core::Journal &journal) {
+    if (!store()->canSave()) {
+        emit profileChanged();
+        return false;
+    }
+    follow(store()->save([hour, minute](core::Journal &journal) {
         journal.profile.reminderHour = hour;
         journal.profile.reminderMinute = minute;
-    });
-    if (!saved)
-        emit profileChanged();
-    return saved;
+    }),
+           [this](bool saved) {
+               if (!saved)
+                   emit profileChanged();
+           });
+    return true;
 }
 
 void ReminderSettingsController::apply()

@@ -45,9 +45,10 @@ public:
     QString status() const { return store() ? store()->reminderStatus() : QString(); }
     QString deliveryNote() const;
 
-    // Saves the switch; when saved, reschedules without asking. False when refused.
+    // Saves the switch; once saved, reschedules without asking. False when refused (the store
+    // cannot save); a failed write shows the stored value again.
     Q_INVOKABLE bool setFlag(Flag flag, bool on);
-    // Saves the time of day (hour 0–23, minute 0–59); nothing is rescheduled.
+    // Saves the time of day (hour 0–23, minute 0–59); nothing is rescheduled. As setFlag.
     Q_INVOKABLE bool setTime(int hour, int minute);
     // Schedules the reminders, asking for permission when needed.
     Q_INVOKABLE void apply();

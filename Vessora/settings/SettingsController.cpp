@@ -112,16 +112,22 @@ void SettingsController::syncProfile()
         emit textsChanged();
 }
 
-bool SettingsController::saveProfile(const std::function<void(core::Profile &)> &change)
+bool SettingsController::saveProfile(std::function<void(core::Profile &)> change)
 {
     if (!store())
         return false;
-    const bool saved = store()->save([&change](core::Journal &journal) { change(journal.profile); });
-    if (saved)
-        store()->startScheduleReminders(false);
-    else
+    if (!store()->canSave()) {
         emit profileChanged(); // the controls read the stored values again
-    return saved;
+        return false;
+    }
+    QPointer<core::AppStore> saving = store();
+    follow(saving->save([&change](core::Journal &journal) { change(journal.profile); }), [this, saving](bool saved) {
+        if (saved && saving)
+            saving->startScheduleReminders(false);
+        else if (!saved)
+            emit profileChanged(); // the controls read the stored values again
+    });
+    return true;
 }
 
 bool SettingsController::setCycleLength(int days)

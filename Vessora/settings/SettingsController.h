@@ -74,8 +74,8 @@ public:
     int minPeriodLength() const { return kMinPeriod; }
     int maxPeriodLength() const { return kMaxPeriod; }
 
-    // Each saves the journal once (values outside the range are brought into it) and, when the
-    // save succeeded, reschedules the reminders without asking. False when the save was refused.
+    // Each saves the journal once (values outside the range are brought into it) and, once
+    // saved, reschedules the reminders without asking. False when the store refused the change.
     Q_INVOKABLE bool setCycleLength(int days);
     Q_INVOKABLE bool setPeriodLength(int days);
     Q_INVOKABLE bool setHormonalContraception(bool on);
@@ -94,7 +94,7 @@ signals:
     void reportsStateChanged();
 
 private:
-    bool saveProfile(const std::function<void(core::Profile &)> &change);
+    bool saveProfile(std::function<void(core::Profile &)> change);
     void syncProfile();
     void attach(core::AppStore *store) override;
     void refresh() override;

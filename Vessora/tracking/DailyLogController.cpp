@@ -139,7 +139,7 @@ void DailyLogController::toggleFavorite(const QString &tag)
     const bool isFavorite = store()->journal().favorites.contains(tag);
     if (!isFavorite && store()->journal().favorites.size() >= std::size_t(core::AppStore::kMaxFavorites))
         return;
-    (void)store()->saveToggledFavorite(isFavorite, tag);
+    follow(store()->saveToggledFavorite(isFavorite, tag), [](bool) {});
 }
 
 void DailyLogController::setErrorText(const QString &text)
@@ -153,15 +153,19 @@ bool DailyLogController::save()
         return false;
     const QString key = dayKey();
     const DailyLogDraft draft = m_draft;
-    if (!store()->save([&](core::Journal &journal) { draft.applyTo(journal, key); })) {
-        // The sheet stays open with every edit; the reason shows here, above the save button,
-        // whether or not the store could tell its own alert.
-        setErrorText(store()->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
-        return false;
-    }
-    setErrorText(QString());
-    store()->startScheduleReminders(false);
-    emit closeRequested();
+    QPointer<core::AppStore> saving = store();
+    follow(saving->save([&](core::Journal &journal) { draft.applyTo(journal, key); }), [this, saving](bool saved) {
+        if (!saved) {
+            // The sheet stays open with every edit; the reason shows here, above the save button,
+            // whether or not the store could tell its own alert.
+            setErrorText(saving ? saving->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)) : QString());
+            return;
+        }
+        setErrorText(QString());
+        if (saving)
+            saving->startScheduleReminders(false);
+        emit closeRequested();
+    });
     return true;
 }
 

@@ -64,8 +64,9 @@ public:
     Q_INVOKABLE void toggleTag(const QString &tag);
     // Pins or unpins a tag at once (saved on its own); a ninth favourite is refused.
     Q_INVOKABLE void toggleFavorite(const QString &tag);
-    // Saves the day. On success starts a reminder reschedule (without asking for permission)
-    // and emits closeRequested.
+    // Saves the day. When the save answers: on success starts a reminder reschedule (without
+    // asking for permission) and emits closeRequested; on failure shows the error. False, with
+    // nothing started, when there is no store or no day.
     Q_INVOKABLE bool save();
 
 signals:

@@ -112,17 +112,20 @@ void HistoryController::refresh()
 
 bool HistoryController::setExcluded(const QString &cycleId, bool excluded)
 {
-    if (!store())
+    if (!store() || !store()->canSave())
         return false;
-    const bool saved = store()->save([&](core::Journal &journal) {
+    QPointer<core::AppStore> saving = store();
+    follow(saving->save([&](core::Journal &journal) {
         if (excluded)
             journal.excludedStarts.insert(cycleId);
         else
             journal.excludedStarts.erase(cycleId);
-    });
-    if (saved)
-        store()->startScheduleReminders(false);
-    return saved;
+    }),
+           [saving](bool saved) {
+               if (saved && saving)
+                   saving->startScheduleReminders(false);
+           });
+    return true;
 }
 
 } // namespace vessora::tracking

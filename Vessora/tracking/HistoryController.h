@@ -66,7 +66,8 @@ public:
     QVariantList referenceLines() const { return {int(kShortReference), int(kLongReference)}; }
 
     // Leaves the cycle starting on this day out of the forecast (or takes it back), saved at
-    // once; on success the reminders are rescheduled without asking for permission.
+    // once; once saved the reminders are rescheduled without asking for permission. Answers
+    // whether the store took the change.
     Q_INVOKABLE bool setExcluded(const QString &cycleId, bool excluded);
 
     static std::vector<CycleRow> rowsFor(const core::Journal &journal, const QDateTime &now, core::AppLanguage language);

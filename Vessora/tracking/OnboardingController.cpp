@@ -297,11 +297,20 @@ void OnboardingController::finish()
         return;
     const core::Profile profile = m_profile;
     const std::optional<QDateTime> lastPeriod = m_remembers ? std::optional<QDateTime>(m_lastPeriod) : std::nullopt;
-    const bool done = store()->completeOnboarding(profile, lastPeriod, m_usePIN ? m_pin : QString());
+    if (m_finishing)
+        return;
+    m_finishing = true;
+    follow(store()->completeOnboarding(profile, lastPeriod, m_usePIN ? m_pin : QString()),
+           [this, profile](bool done) { finishAnswered(done, profile); });
+}
+
+void OnboardingController::finishAnswered(bool done, const core::Profile &profile)
+{
+    m_finishing = false;
     if (!done) {
         // Stay on the last step with every answer, the PIN included, so that another press of
         // the start button retries the whole finish.
-        const QString text = store()->errorMessageText();
+        const QString text = store() ? store()->errorMessageText() : QString();
         if (text != m_errorText) {
             m_errorText = text;
             emit errorTextChanged();
@@ -313,7 +322,8 @@ void OnboardingController::finish()
         m_errorText.clear();
         emit errorTextChanged();
     }
-    store()->startScheduleReminders(profile.reminders);
+    if (store())
+        store()->startScheduleReminders(profile.reminders);
     emit finished();
 }
 

@@ -133,7 +133,10 @@ signals:
     void finished();
 
 private:
+    // Completes the onboarding through the store; finishAnswered follows its answer. A press
+    // while one is under way does nothing.
     void finish();
+    void finishAnswered(bool done, const core::Profile &profile);
     void wipePin();
     void setStep(int step);
     void attach(core::AppStore *store) override;
@@ -149,6 +152,7 @@ private:
     bool m_remembers = true;
     QDateTime m_lastPeriod;
     bool m_usePIN = false;
+    bool m_finishing = false;
     QString m_pin;
     QString m_confirmation;
     QString m_errorText;

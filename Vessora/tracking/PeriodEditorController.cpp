@@ -99,13 +99,18 @@ bool PeriodEditorController::save()
         return false;
     const core::DayKeySet original = m_original;
     const core::DayKeySet selected = m_selected;
-    if (!store()->save([&](core::Journal &journal) { applyChanges(journal, original, selected); })) {
-        setErrorText(store()->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)));
-        return false;
-    }
-    setErrorText(QString());
-    store()->startScheduleReminders(false);
-    emit closeRequested();
+    QPointer<core::AppStore> saving = store();
+    follow(saving->save([&](core::Journal &journal) { applyChanges(journal, original, selected); }),
+           [this, saving](bool saved) {
+               if (!saved) {
+                   setErrorText(saving ? saving->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)) : QString());
+                   return;
+               }
+               setErrorText(QString());
+               if (saving)
+                   saving->startScheduleReminders(false);
+               emit closeRequested();
+           });
     return true;
 }
 

@@ -43,8 +43,9 @@ public:
     Q_INVOKABLE void toggle(const QString &dayKey);
     Q_INVOKABLE void showEarlierMonths();
     Q_INVOKABLE void showLaterMonths();
-    // Saves the difference; on success reschedules the reminders (without asking for
-    // permission) and emits closeRequested. On failure the ticks stay and the error shows.
+    // Saves the difference. When the save answers: on success reschedules the reminders (without
+    // asking for permission) and emits closeRequested; on failure the ticks stay and the error
+    // shows. False, with nothing started, without a store.
     Q_INVOKABLE bool save();
 
     // The very short weekday symbols from the language's first weekday.

@@ -160,7 +160,10 @@ bool TodayController::toggleQuickTag(const QString &tag)
 {
     if (!store() || !m_focusedDate.isValid())
         return false;
-    return store()->saveToggledQuickTag(core::dayKey(m_focusedDate), tag);
+    if (!store()->canSave())
+        return false;
+    follow(store()->saveToggledQuickTag(core::dayKey(m_focusedDate), tag), [](bool) {});
+    return true;
 }
 
 void TodayController::raiseRoleSwitcher()

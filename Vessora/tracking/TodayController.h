@@ -104,8 +104,8 @@ public:
     // One week back (−1) or ahead (+1); nothing at either end.
     Q_INVOKABLE void shiftWeek(int step);
     // A quick chip: the tag toggled on the focused day and saved through the store. The card
-    // changes only when the save has published the new journal; a failed save changes nothing
-    // here (the store shows its error). Answers the save's result.
+    // follows the store's journal: it changes at once, and goes back when the write fails (the
+    // store shows its error). Answers whether the store took the change.
     Q_INVOKABLE bool toggleQuickTag(const QString &tag);
     // The clinic section's buttons: the role switcher and sign-in sheets, the way back to the
     // staff workspace, and the quiz (which the home shell presents as a cover).

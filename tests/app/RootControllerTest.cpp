@@ -63,7 +63,7 @@ struct RootControllerTest : ::testing::Test {
     {
         Diagnostics log(platform);
         AppStore first(platform, &log);
-        ASSERT_TRUE(first.save([](Journal &j) { j.onboarded = true; }));
+        ASSERT_TRUE(QCoro::waitFor(first.save([](Journal &j) { j.onboarded = true; })));
     }
     void setPIN(const QString &pin)
     {
@@ -223,7 +223,7 @@ TEST_F(RootControllerTest, BannerNeedsAReadyUnlockedOnboardedStoreAndAnUndismiss
         Diagnostics log(p);
         if (c.onboarded) {
             AppStore first(p, &log);
-            ASSERT_TRUE(first.save([](Journal &j) { j.onboarded = true; }));
+            ASSERT_TRUE(QCoro::waitFor(first.save([](Journal &j) { j.onboarded = true; })));
         }
         if (c.pin) {
             ASSERT_TRUE(SecureKeys(device.secrets, QString::fromLatin1(AppStore::kKeychainService)).setPIN(QStringLiteral("135790")));
@@ -350,7 +350,7 @@ TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
     const QString viOk = root.errorAlertButton();
     EXPECT_EQ(viOk, localized(QStringLiteral("common.ok"), AppLanguage::vi));
 
-    EXPECT_FALSE(run->store.save([](Journal &j) { j.profile.cycleLength = 30; }));
+    EXPECT_FALSE(QCoro::waitFor(run->store.save([](Journal &j) { j.profile.cycleLength = 30; })));
     EXPECT_TRUE(root.showErrorAlert());
     root.dismissErrorAlert();
     EXPECT_FALSE(root.showErrorAlert());
@@ -358,7 +358,7 @@ TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
     EXPECT_FALSE(run->store.errorMessageKey().has_value());
 
     // A later error shows it again; the language moves the locale and the button.
-    EXPECT_FALSE(run->store.save([](Journal &j) { j.profile.cycleLength = 31; }));
+    EXPECT_FALSE(QCoro::waitFor(run->store.save([](Journal &j) { j.profile.cycleLength = 31; })));
     EXPECT_TRUE(root.showErrorAlert());
     run->store.setLanguage(AppLanguage::en);
     EXPECT_EQ(root.localeName(), QStringLiteral("en"));

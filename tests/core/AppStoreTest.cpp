@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -41,7 +42,7 @@ struct Device {
     std::unique_ptr<AppStore> savedStore()
     {
         auto store = makeStore();
-        EXPECT_TRUE(store->save([](Journal &j) { j.profile.cycleLength = 30; }));
+        EXPECT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.profile.cycleLength = 30; })));
         return store;
     }
 
@@ -77,7 +78,7 @@ TEST_F(AppStoreTest, FirstLaunchCreatesTheKeyAndNoFile)
     EXPECT_EQ(store->selectedDate(), fake.clock.now());
 
     // The first save writes the file; the next launch opens it with the same key.
-    ASSERT_TRUE(store->save([](Journal &j) { j.favorites.insert(QStringLiteral("Calm")); j.onboarded = true; }));
+    ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.favorites.insert(QStringLiteral("Calm")); j.onboarded = true; })));
     EXPECT_TRUE(fake.files.files.contains(journalPath()));
     auto again = makeStore();
     EXPECT_TRUE(again->ready());
@@ -103,7 +104,7 @@ TEST_F(AppStoreTest, AFileWithoutItsKeyIsNotOpenedAndLeftUntouched)
 
     // A store that failed to open refuses every change, quietly.
     store->setErrorMessage(std::nullopt);
-    EXPECT_FALSE(store->save([](Journal &j) { j.onboarded = true; }));
+    EXPECT_FALSE(QCoro::waitFor(store->save([](Journal &j) { j.onboarded = true; })));
     EXPECT_FALSE(store->errorMessage().has_value());
     EXPECT_EQ(fake.files.files.value(journalPath()), bytes);
 }
@@ -185,7 +186,7 @@ TEST_F(AppStoreTest, ARetryOpensOnceTheKeyringAnswers)
     EXPECT_EQ(fake.secrets.items.value({kService, kVaultKey}).size(), 32);
     EXPECT_EQ(readyChanged.count(), 1);
     EXPECT_EQ(keyringChanged.count(), 1);
-    EXPECT_TRUE(store->save([](Journal &j) { j.onboarded = true; }));
+    EXPECT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.onboarded = true; })));
 
     // A ready store has nothing to retry.
     EXPECT_TRUE(store->retryOpen());
@@ -212,9 +213,12 @@ TEST_F(AppStoreTest, AFailedWriteKeepsTheJournalAndShowsTheError)
     fake.files.failWrites = true;
     QSignalSpy journalChanged(store.get(), &AppStore::journalChanged);
 
-    EXPECT_FALSE(store->save([](Journal &j) { j.onboarded = true; }));
+    // The change shows at once; the failed write takes it back.
+    QCoro::Task<bool> saving = store->save([](Journal &j) { j.onboarded = true; });
+    EXPECT_TRUE(store->journal().onboarded);
+    EXPECT_FALSE(QCoro::waitFor(std::move(saving)));
     EXPECT_EQ(store->journal(), before);
-    EXPECT_EQ(journalChanged.count(), 0);
+    EXPECT_EQ(journalChanged.count(), 2);
     EXPECT_EQ(fake.files.files.value(journalPath()), file);
     EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
     EXPECT_EQ(store->errorMessage(), textOf("error.vault_save"));
@@ -226,27 +230,114 @@ TEST_F(AppStoreTest, AFailedWriteKeepsTheJournalAndShowsTheError)
     EXPECT_FALSE(store->errorMessageKey().has_value());
 }
 
+TEST_F(AppStoreTest, SavesAreWrittenInOrderOffTheCallingThread)
+{
+    auto store = savedStore();
+    const int writesBefore = fake.files.writeCount;
+    // The first write is handed to the save thread at once; the changes made before it answers
+    // wait and go out together in the next write, each on top of the one before.
+    std::vector<QCoro::Task<bool>> saves;
+    for (int i = 0; i < 5; ++i) {
+        saves.push_back(store->save([i](Journal &j) {
+            j.favorites.insert(QStringLiteral("Tag %1").arg(i));
+            j.profile.cycleLength = 31 + i;
+        }));
+        EXPECT_EQ(store->journal().profile.cycleLength, 31 + i) << "published at once";
+        EXPECT_TRUE(store->saving());
+    }
+    QList<int> answered;
+    for (int i = 0; i < 5; ++i)
+        QCoro::connect(std::move(saves[std::size_t(i)]), store.get(), [&answered, i](bool saved) {
+            EXPECT_TRUE(saved);
+            answered.append(i);
+        });
+    QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(0)));
+    while (answered.size() < 5)
+        QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(1)));
+    EXPECT_EQ(answered, (QList<int>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(store->saving());
+    EXPECT_EQ(fake.files.writeCount, writesBefore + 2);
+
+    const Journal last = store->journal();
+    EXPECT_EQ(last.profile.cycleLength, 35);
+    EXPECT_EQ(last.favorites.size(), 4u + 5u);
+    auto again = makeStore();
+    EXPECT_EQ(again->journal(), last);
+}
+
+TEST_F(AppStoreTest, AFailedWriteTakesBackTheChangesMadeOnTopOfIt)
+{
+    auto store = savedStore();
+    const Journal before = store->journal();
+    const QByteArray file = fake.files.files.value(journalPath());
+    const int writesBefore = fake.files.writeCount;
+    fake.files.failWrites = true;
+
+    QCoro::Task<bool> first = store->save([](Journal &j) { j.profile.cycleLength = 40; });
+    QCoro::Task<bool> second = store->save([](Journal &j) { j.profile.periodLength = 7; });
+    EXPECT_EQ(store->journal().profile.cycleLength, 40);
+    EXPECT_EQ(store->journal().profile.periodLength, 7);
+    EXPECT_FALSE(QCoro::waitFor(std::move(second)));
+    EXPECT_FALSE(QCoro::waitFor(std::move(first)));
+    EXPECT_EQ(store->journal(), before);
+    EXPECT_EQ(fake.files.files.value(journalPath()), file);
+    // The second was never written: it stood on the first. One alert, one diagnostics event.
+    EXPECT_EQ(fake.files.writeCount, writesBefore);
+    EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.vault_save"));
+    EXPECT_EQ(diagnostics.events(), QList<Diagnostics::Code>{Diagnostics::Code::vaultSaveFailed});
+
+    // The next change starts from the journal last written.
+    fake.files.failWrites = false;
+    ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.onboarded = true; })));
+    Journal expected = before;
+    expected.onboarded = true;
+    EXPECT_EQ(store->journal(), expected);
+    EXPECT_EQ(makeStore()->journal(), expected);
+}
+
+TEST_F(AppStoreTest, TheEndOfTheStoreWaitsForItsSaves)
+{
+    {
+        auto store = savedStore();
+        for (int i = 0; i < 3; ++i)
+            (void)store->save([i](Journal &j) { j.profile.cycleLength = 40 + i; });
+        EXPECT_TRUE(store->saving());
+    }
+    EXPECT_EQ(makeStore()->journal().profile.cycleLength, 42);
+
+    // finishSaves (the application's quit) answers them without the event loop.
+    auto store = makeStore();
+    bool answered = false;
+    QCoro::connect(store->save([](Journal &j) { j.profile.cycleLength = 27; }), store.get(),
+                   [&answered](bool saved) { answered = saved; });
+    store->finishSaves();
+    EXPECT_FALSE(store->saving());
+    EXPECT_EQ(makeStore()->journal().profile.cycleLength, 27);
+    QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(0)));
+    EXPECT_TRUE(answered);
+}
+
 TEST_F(AppStoreTest, QuickTagsAndFavoritesAreSaved)
 {
     auto store = makeStore();
     const QString day = QStringLiteral("2026-03-15");
-    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Pill taken")));
-    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Calm")));
+    ASSERT_TRUE(QCoro::waitFor(store->saveToggledQuickTag(day, QStringLiteral("Pill taken"))));
+    ASSERT_TRUE(QCoro::waitFor(store->saveToggledQuickTag(day, QStringLiteral("Calm"))));
     EXPECT_EQ(store->journal().observations.at(day).tags,
               (TagSet{QStringLiteral("Pill taken"), QStringLiteral("Calm")}));
-    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Pill taken")));
-    ASSERT_TRUE(store->saveToggledQuickTag(day, QStringLiteral("Calm")));
+    ASSERT_TRUE(QCoro::waitFor(store->saveToggledQuickTag(day, QStringLiteral("Pill taken"))));
+    ASSERT_TRUE(QCoro::waitFor(store->saveToggledQuickTag(day, QStringLiteral("Calm"))));
     EXPECT_FALSE(store->journal().observations.contains(day));
 
     // Four default favourites: up to 8 are reached; a refused addition still saves.
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(store->saveToggledFavorite(false, QStringLiteral("Tag %1").arg(i)));
+        ASSERT_TRUE(QCoro::waitFor(store->saveToggledFavorite(false, QStringLiteral("Tag %1").arg(i))));
     EXPECT_EQ(store->journal().favorites.size(), 8u);
     const int writes = fake.files.writeCount;
-    EXPECT_TRUE(store->saveToggledFavorite(false, QStringLiteral("Ninth")));
+    EXPECT_TRUE(QCoro::waitFor(store->saveToggledFavorite(false, QStringLiteral("Ninth"))));
     EXPECT_EQ(store->journal().favorites.size(), 8u);
     EXPECT_EQ(fake.files.writeCount, writes + 1);
-    ASSERT_TRUE(store->saveToggledFavorite(true, QStringLiteral("Calm")));
+    ASSERT_TRUE(QCoro::waitFor(store->saveToggledFavorite(true, QStringLiteral("Calm"))));
     EXPECT_FALSE(store->journal().favorites.contains(QStringLiteral("Calm")));
 }
 
@@ -266,7 +357,7 @@ TEST_F(AppStoreTest, PropertiesNotifyOnlyOnChange)
     store->setLocked(true);
     store->setShowLog(true);
     store->setSelectedDate(store->selectedDate().addDays(1));
-    ASSERT_TRUE(store->save([](Journal &j) { j.profile.cycleLength = 31; }));
+    ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.profile.cycleLength = 31; })));
     EXPECT_EQ(locked.count(), 1);
     EXPECT_EQ(showLog.count(), 1);
     EXPECT_EQ(date.count(), 1);
@@ -282,28 +373,28 @@ TEST_F(AppStoreTest, OnboardingMarksThePeriodDaysUpToToday)
     Profile profile;
     profile.periodLength = 5;
     auto store = makeStore();
-    ASSERT_TRUE(store->completeOnboarding(profile, now.addDays(-2), QString()));
+    ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(profile, now.addDays(-2), QString())));
     EXPECT_TRUE(store->onboarded());
     EXPECT_EQ(store->journal().periodDays,
               (DayKeySet{QStringLiteral("2026-03-13"), QStringLiteral("2026-03-14"), QStringLiteral("2026-03-15")}));
     EXPECT_FALSE(store->hasPIN());
 
     auto future = std::make_unique<AppStore>(platform, &diagnostics);
-    ASSERT_TRUE(future->completeOnboarding(profile, now.addDays(1), QString()));
-    ASSERT_TRUE(future->completeOnboarding(profile, std::nullopt, QString()));
+    ASSERT_TRUE(QCoro::waitFor(future->completeOnboarding(profile, now.addDays(1), QString())));
+    ASSERT_TRUE(QCoro::waitFor(future->completeOnboarding(profile, std::nullopt, QString())));
     EXPECT_EQ(future->journal().periodDays.size(), 3u); // the earlier days stay; none added
 }
 
 TEST_F(AppStoreTest, OnboardingWithAPin)
 {
     auto store = makeStore();
-    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("12345")));
+    EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("12345"))));
     EXPECT_FALSE(store->onboarded());
     EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin"));
     EXPECT_TRUE(diagnostics.events().isEmpty());
     EXPECT_TRUE(fake.files.files.isEmpty());
 
-    ASSERT_TRUE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
     EXPECT_TRUE(store->hasPIN());
     EXPECT_FALSE(store->locked());
     EXPECT_TRUE(store->onboarded());
@@ -318,7 +409,7 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveKeepsTheVerifierThatWasThere)
     ASSERT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
 
     fake.files.failWrites = true;
-    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
     EXPECT_FALSE(store->onboarded());
     EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), before);
     EXPECT_TRUE(store->hasPIN());
@@ -328,7 +419,7 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveKeepsTheVerifierThatWasThere)
     // A verifier that cannot be read first stores nothing.
     fake.files.failWrites = false;
     fake.secrets.failReadCode = 3;
-    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
     EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin"));
     EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), before);
     EXPECT_FALSE(store->onboarded());
@@ -338,7 +429,7 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
 {
     auto store = makeStore();
     fake.files.failWrites = true;
-    EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")));
+    EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
     EXPECT_FALSE(store->onboarded());
     EXPECT_FALSE(store->hasPIN());
     EXPECT_FALSE(fake.secrets.items.contains({kService, kVerifier}));
@@ -346,7 +437,7 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
 
     // The retry without a PIN leaves no PIN behind, now or at the next launch.
     fake.files.failWrites = false;
-    ASSERT_TRUE(store->completeOnboarding(Profile(), std::nullopt, QString()));
+    ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QString())));
     EXPECT_FALSE(store->hasPIN());
     auto next = makeStore();
     EXPECT_FALSE(next->locked());
@@ -572,7 +663,7 @@ TEST_F(AppStoreTest, ChangingTheLanguageResolvesTheShownTextsAgain)
 {
     auto store = savedStore();
     fake.files.failWrites = true;
-    ASSERT_FALSE(store->save([](Journal &) {}));
+    ASSERT_FALSE(QCoro::waitFor(store->save([](Journal &) {})));
     ASSERT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
     QSignalSpy language(store.get(), &AppStore::languageChanged);
     QSignalSpy reschedule(store.get(), &AppStore::remindersNeedRescheduling);

@@ -116,8 +116,8 @@ TEST(JournalFolder, AJournalThatCannotBeLookedForOpensNothingAndChangesNothing)
         EXPECT_EQ(d.diagnostics.events(), QList<Diagnostics::Code>{Diagnostics::Code::vaultOpenFailed}) << c.name;
 
         // Onboarding cannot run on it, and even when asked it stores no PIN.
-        EXPECT_FALSE(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))) << c.name;
-        EXPECT_FALSE(store->save([](Journal &j) { j.onboarded = true; })) << c.name;
+        EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810")))) << c.name;
+        EXPECT_FALSE(QCoro::waitFor(store->save([](Journal &j) { j.onboarded = true; }))) << c.name;
         EXPECT_FALSE(store->retryOpen()) << c.name;
 
         EXPECT_EQ(d.fake.secrets.items, items) << c.name;
@@ -141,7 +141,7 @@ TEST(JournalFolder, CopiesLeftByAKilledSaveAreRemovedAtStart)
     RealFilesDevice d;
     {
         auto store = d.makeStore();
-        ASSERT_TRUE(store->save([](Journal &j) { j = journalWithFavorite(QStringLiteral("old")); }));
+        ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j = journalWithFavorite(QStringLiteral("old")); })));
     }
     const QString older = d.temp.filePath(QStringLiteral("older.aesgcm"));
     ASSERT_TRUE(QFile::copy(d.journalPath(), older));
@@ -153,7 +153,7 @@ TEST(JournalFolder, CopiesLeftByAKilledSaveAreRemovedAtStart)
     ASSERT_TRUE(d.files.writeAtomic(aside, "kept"));
     {
         auto store = d.makeStore();
-        ASSERT_TRUE(store->save([](Journal &j) { j = journalWithFavorite(QStringLiteral("new")); }));
+        ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j = journalWithFavorite(QStringLiteral("new")); })));
         ASSERT_TRUE(QFile::copy(older, leftover));
         // The leftover is a live journal under the same key: the fault is real.
         const auto old = EncryptedVault(d.files, leftover, store->vault()->key()).load();

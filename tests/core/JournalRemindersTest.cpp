@@ -234,12 +234,12 @@ TEST(JournalRemindersStore, StatusAndLanguageChangeReschedule)
     Diagnostics diagnostics(platform);
     AppStore store(platform, &diagnostics);
     ASSERT_TRUE(store.ready());
-    ASSERT_TRUE(store.save([](Journal &j) {
+    ASSERT_TRUE(QCoro::waitFor(store.save([](Journal &j) {
         j = regularJournal();
         j.profile.pillReminder = true;
         j.profile.periodReminder = true;
         j.profile.explicitReminders = true;
-    }));
+    })));
 
     fake.notifications.grantOnRequest = false;
     QCoro::waitFor(store.scheduleReminders(true));

@@ -120,7 +120,7 @@ TEST(StoreScreenControllerTest, HooksFollowTheStoreAndOnlyIt)
         QSignalSpy storeChanged(&screen, &StoreScreenController::storeChanged);
         QSignalSpy textChanged(&screen, &ProbeScreen::textChanged);
         const auto save = [](AppStore &store) {
-            EXPECT_TRUE(store.save([](Journal &j) { j.profile.cycleLength += 1; }));
+            EXPECT_TRUE(QCoro::waitFor(store.save([](Journal &j) { j.profile.cycleLength += 1; })));
         };
         const auto flip = [](AppStore &store) {
             store.setLanguage(store.language() == AppLanguage::vi ? AppLanguage::en : AppLanguage::vi);

@@ -75,6 +75,7 @@ TEST_F(SettingsDevice, StepsStayInRangeSaveOnceAndRescheduleWithoutAsking)
         const int writes = fake.files.writeCount;
         const int before = reschedules();
         EXPECT_TRUE(c.cycle ? settings.setCycleLength(c.asked) : settings.setPeriodLength(c.asked));
+        QCoro::waitFor(settings.settled());
         EXPECT_EQ(c.cycle ? settings.cycleLength() : settings.periodLength(), c.stored) << c.asked;
         EXPECT_EQ(fake.files.writeCount, writes + 1) << c.asked;
         EXPECT_EQ(reschedules(), before + 1) << c.asked;
@@ -92,13 +93,21 @@ TEST_F(SettingsDevice, AFailedSaveKeepsTheStoredValueShowsTheErrorAndReschedules
     fake.files.failWrites = true;
     QSignalSpy profile(&settings, &SettingsController::profileChanged);
     const int before = reschedules();
-    EXPECT_FALSE(settings.setCycleLength(35));
-    EXPECT_FALSE(settings.setHormonalContraception(true));
-    EXPECT_FALSE(settings.chooseFocus(2));
+    // Each change shows at once; when its write fails, the control is told to show the stored
+    // value again.
+    const std::function<bool()> changes[] = {[&] { return settings.setCycleLength(35); },
+                                             [&] { return settings.setHormonalContraception(true); },
+                                             [&] { return settings.chooseFocus(2); }};
+    for (const auto &change : changes) {
+        EXPECT_TRUE(change());
+        EXPECT_TRUE(settings.cycleLength() == 35 || settings.hormonalContraception() || settings.focusIndex() == 2);
+        profile.clear();
+        QCoro::waitFor(settings.settled());
+        EXPECT_GE(profile.count(), 1);
+    }
     EXPECT_EQ(settings.cycleLength(), 28);
     EXPECT_FALSE(settings.hormonalContraception());
     EXPECT_EQ(settings.focusIndex(), 0);
-    EXPECT_EQ(profile.count(), 3); // each control is told to show the stored value again
     EXPECT_EQ(reschedules(), before);
     EXPECT_EQ(store->errorMessageKeyText(), QStringLiteral("error.vault_save"));
 }
@@ -110,9 +119,10 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     settings.setStore(store.get());
     settings.setReports(reports.get());
     settings.setUpdates(updates.get());
-    ASSERT_TRUE(store->save([](Journal &j) { j.profile.focus = QStringLiteral("Something else"); }));
+    ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.profile.focus = QStringLiteral("Something else"); })));
     EXPECT_EQ(settings.focusIndex(), -1);
     EXPECT_TRUE(settings.chooseFocus(1));
+    QCoro::waitFor(settings.settled());
     EXPECT_EQ(store->journal().profile.focus, QStringLiteral("Monitor irregular cycles"));
     EXPECT_EQ(settings.focusIndex(), 1);
 
@@ -203,12 +213,14 @@ TEST_F(SettingsDevice, ReminderSwitchesRescheduleWithoutAskingOnlyApplyAsks)
     reminders.setStore(store.get());
 
     EXPECT_TRUE(reminders.setFlag(ReminderSettingsController::Flag::Daily, true));
+    QCoro::waitFor(reminders.settled());
     EXPECT_TRUE(store->journal().profile.reminders);
     EXPECT_EQ(store->reminderStatusKey(), QStringLiteral("reminder.status_disabled"));
     EXPECT_EQ(fake.notifications.authorizationRequests, 0);
 
     const QString status = reminders.status();
     EXPECT_TRUE(reminders.setTime(7, 45));
+    QCoro::waitFor(reminders.settled());
     EXPECT_EQ(store->journal().profile.reminderHour, 7);
     EXPECT_EQ(store->journal().profile.reminderMinute, 45);
     EXPECT_EQ(reminders.status(), status);
@@ -220,13 +232,18 @@ TEST_F(SettingsDevice, ReminderSwitchesRescheduleWithoutAskingOnlyApplyAsks)
 
     EXPECT_TRUE(reminders.setFlag(ReminderSettingsController::Flag::Daily, false));
     EXPECT_TRUE(reminders.setFlag(ReminderSettingsController::Flag::Explicit, true));
+    QCoro::waitFor(reminders.settled());
     reminders.apply();
     EXPECT_EQ(store->reminderStatusKey(), QStringLiteral("reminder.status_off"));
     EXPECT_EQ(fake.notifications.authorizationRequests, 1);
 
     fake.files.failWrites = true;
-    EXPECT_FALSE(reminders.setFlag(ReminderSettingsController::Flag::Pill, true));
+    QSignalSpy shown(&reminders, &ReminderSettingsController::profileChanged);
+    EXPECT_TRUE(reminders.setFlag(ReminderSettingsController::Flag::Pill, true));
+    QCoro::waitFor(reminders.settled());
     EXPECT_FALSE(reminders.pill());
+    EXPECT_GE(shown.count(), 2); // shown at once, then the stored value again
+    EXPECT_FALSE(store->journal().profile.pillReminder);
 }
 
 TEST_F(SettingsDevice, ReminderDeliveryLineSaysWhetherRemindersComeWhileTheAppIsClosed)

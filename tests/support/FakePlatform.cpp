@@ -35,6 +35,7 @@ SecretStore::Result MemorySecretStore::remove(const QString &service, const QStr
 
 QString MemoryAppFiles::folder(const QString &relative, bool create)
 {
+    const QMutexLocker lock(&m_lock);
     const QString path = root() + u'/' + relative;
     if (create && !folders.contains(path))
         folders.append(path);
@@ -43,6 +44,7 @@ QString MemoryAppFiles::folder(const QString &relative, bool create)
 
 bool MemoryAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
+    const QMutexLocker lock(&m_lock);
     if (failWrites) {
         if (error)
             *error = QStringLiteral("simulated write failure");
@@ -55,6 +57,7 @@ bool MemoryAppFiles::writeAtomic(const QString &path, const QByteArray &data, QS
 
 std::optional<QByteArray> MemoryAppFiles::read(const QString &path) const
 {
+    const QMutexLocker lock(&m_lock);
     if (failReads || !files.contains(path))
         return std::nullopt;
     return files.value(path);
@@ -62,16 +65,19 @@ std::optional<QByteArray> MemoryAppFiles::read(const QString &path) const
 
 bool MemoryAppFiles::exists(const QString &path) const
 {
+    const QMutexLocker lock(&m_lock);
     return files.contains(path) || folders.contains(path);
 }
 
 bool MemoryAppFiles::remove(const QString &path)
 {
+    const QMutexLocker lock(&m_lock);
     return files.remove(path) > 0;
 }
 
 bool MemoryAppFiles::move(const QString &from, const QString &to)
 {
+    const QMutexLocker lock(&m_lock);
     if (!files.contains(from) || files.contains(to))
         return false;
     files.insert(to, files.take(from));
@@ -80,6 +86,7 @@ bool MemoryAppFiles::move(const QString &from, const QString &to)
 
 bool MemoryAppFiles::excludeFromBackup(const QString &path)
 {
+    const QMutexLocker lock(&m_lock);
     excluded.append(path);
     return true;
 }

@@ -20,6 +20,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 
 #include <coroutine>
@@ -62,6 +63,11 @@ public:
     bool failWrites = false;  // every write fails and leaves the old bytes
     bool failReads = false;
     int writeCount = 0;
+
+private:
+    // The journal is written on the store's save thread while other files may be read and
+    // written here; the fields are the test's to read once the writes have answered.
+    mutable QMutex m_lock;
 };
 
 class MemoryPreferences : public Preferences {

@@ -134,7 +134,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     // With hormonal contraception the fertile marks go, the predicted ones stay, the legend
     // loses its fertile item.
     EXPECT_EQ(c.legend()->count(), 4);
-    device.store->save([](Journal &j) { j.profile.hormonalContraception = true; });
+    QCoro::waitFor(device.store->save([](Journal &j) { j.profile.hormonalContraception = true; }));
     for (const CalendarCell &cell : c.days()->cells())
         EXPECT_FALSE(cell.isFertile) << cell.key.toStdString();
     EXPECT_TRUE(cellOf(c, predictedFirst).isPredicted);

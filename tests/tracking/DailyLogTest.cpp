@@ -134,6 +134,8 @@ TEST_F(DailyLogTest, SaveWritesTheDayIntoTheEncryptedJournal)
     sheet.setPeriod(true);
     QSignalSpy closed(&sheet, &DailyLogController::closeRequested);
     ASSERT_TRUE(sheet.save());
+    EXPECT_EQ(closed.size(), 0); // not before the write has answered
+    QCoro::waitFor(sheet.settled());
     EXPECT_EQ(closed.size(), 1);
 
     const Journal stored = device.storedJournal();
@@ -164,6 +166,7 @@ TEST_F(DailyLogTest, AnEmptiedEntryRemovesItsDayAndAnUntouchedDayAddsNothing)
     sheet.setNote(QStringLiteral(" \n "));
     sheet.setPeriod(false);
     ASSERT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     Journal stored = device.storedJournal();
     EXPECT_FALSE(stored.observations.contains(QStringLiteral("2026-11-18")));
     EXPECT_FALSE(stored.periodDays.contains(QStringLiteral("2026-11-18")));
@@ -174,6 +177,7 @@ TEST_F(DailyLogTest, AnEmptiedEntryRemovesItsDayAndAnUntouchedDayAddsNothing)
     EXPECT_EQ(other.flow(), "None");
     EXPECT_TRUE(other.note().isEmpty());
     ASSERT_TRUE(other.save());
+    QCoro::waitFor(other.settled());
     stored = device.storedJournal();
     EXPECT_TRUE(stored.observations.empty());
     EXPECT_TRUE(stored.periodDays.empty());
@@ -191,7 +195,8 @@ TEST_F(DailyLogTest, AFailedWriteKeepsTheEditsShowsTheErrorAndSchedulesNothing)
     device.failWrites(true);
     QSignalSpy closed(&sheet, &DailyLogController::closeRequested);
 
-    EXPECT_FALSE(sheet.save());
+    EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_EQ(closed.size(), 0);
     EXPECT_EQ(sheet.errorText(), device.store->text(QStringLiteral("error.vault_save")));
     EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
@@ -203,6 +208,7 @@ TEST_F(DailyLogTest, AFailedWriteKeepsTheEditsShowsTheErrorAndSchedulesNothing)
     // Saving again once the disk works closes the sheet and clears the message.
     device.failWrites(false);
     EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_TRUE(sheet.errorText().isEmpty());
     EXPECT_EQ(closed.size(), 1);
 }
@@ -226,9 +232,11 @@ TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
 
     sheet.toggleTag(QStringLiteral("Nausea")); // an edit that is never saved
     sheet.toggleFavorite(QStringLiteral("Calm"));
+    QCoro::waitFor(sheet.settled());
     EXPECT_FALSE(device.storedJournal().favorites.contains(QStringLiteral("Calm")));
     EXPECT_TRUE(chip(sheet.bodyTags(), 4, TagChipModel::PinEnabledRole));
     sheet.toggleFavorite(QStringLiteral("Acne"));
+    QCoro::waitFor(sheet.settled());
     EXPECT_TRUE(device.storedJournal().favorites.contains(QStringLiteral("Acne")));
     // Pinning neither selects the chip nor saves the sheet's other edits.
     EXPECT_FALSE(sheet.draft().entry().tags.contains(QStringLiteral("Acne")));

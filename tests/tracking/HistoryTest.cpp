@@ -130,6 +130,7 @@ TEST_F(HistoryTest, ExcludingACycleSavesFeedsTheForecastAndSurvivesARestart)
     const int runs = int(device.fake.notifications.removals.size());
 
     ASSERT_TRUE(history.setExcluded(lastFinished, true));
+    QCoro::waitFor(history.settled());
     EXPECT_EQ(device.store->journal().excludedStarts, DayKeySet({lastFinished}));
     EXPECT_TRUE(history.cycles()->rows()[1].excluded);
     EXPECT_EQ(int(device.fake.notifications.removals.size()), runs + 1);
@@ -144,12 +145,17 @@ TEST_F(HistoryTest, ExcludingACycleSavesFeedsTheForecastAndSurvivesARestart)
     EXPECT_TRUE(restarted.journal().excludedStarts.contains(lastFinished));
 
     ASSERT_TRUE(history.setExcluded(lastFinished, false));
+    QCoro::waitFor(history.settled());
     EXPECT_TRUE(device.storedJournal().excludedStarts.empty());
 
     // A failed save changes nothing and schedules nothing.
     device.failWrites(true);
     const int runsBefore = int(device.fake.notifications.removals.size());
-    EXPECT_FALSE(history.setExcluded(lastFinished, true));
+    // (The row shows the exclusion while the write runs, and goes back when it fails.)
+    EXPECT_TRUE(history.setExcluded(lastFinished, true));
+    EXPECT_TRUE(history.cycles()->rows()[1].excluded);
+    QCoro::waitFor(history.settled());
     EXPECT_FALSE(history.cycles()->rows()[1].excluded);
+    EXPECT_TRUE(device.storedJournal().excludedStarts.empty());
     EXPECT_EQ(int(device.fake.notifications.removals.size()), runsBefore);
 }

@@ -135,6 +135,7 @@ TEST_F(OnboardingTest, FinishWithAPinOnboardsTheJournalStoresTheVerifierAndWipes
     c.setReminders(true);
     QSignalSpy finished(&c, &OnboardingController::finished);
     c.advanceStep();
+    QCoro::waitFor(c.settled());
 
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(c.pin().isEmpty());
@@ -168,6 +169,7 @@ TEST_F(OnboardingTest, FinishWithoutPinOrDateStoresNoVerifierAndAsksNoPermission
     user.walkTo(7);
     const int runs = int(user.device.fake.notifications.removals.size());
     c.advanceStep();
+    QCoro::waitFor(c.settled());
     EXPECT_TRUE(user.device.store->onboarded());
     EXPECT_FALSE(user.device.store->hasPIN());
     EXPECT_TRUE(user.device.fake.secrets.items.size() == 1); // the vault key only
@@ -190,6 +192,7 @@ TEST_F(OnboardingTest, AFailedFinishKeepsEveryAnswerAndAPressRetriesTheWholeFini
     QSignalSpy finished(&c, &OnboardingController::finished);
     const int runs = int(user.device.fake.notifications.removals.size());
     c.advanceStep();
+    QCoro::waitFor(c.settled());
 
     EXPECT_EQ(finished.size(), 0);
     EXPECT_EQ(c.step(), 7);
@@ -203,12 +206,14 @@ TEST_F(OnboardingTest, AFailedFinishKeepsEveryAnswerAndAPressRetriesTheWholeFini
 
     // A second failing press changes nothing either.
     c.advanceStep();
+    QCoro::waitFor(c.settled());
     EXPECT_EQ(finished.size(), 0);
     EXPECT_EQ(c.pin(), QStringLiteral("246810"));
 
     // Once the disk works, the same press finishes with the PIN and then wipes it.
     user.device.failWrites(false);
     c.advanceStep();
+    QCoro::waitFor(c.settled());
     EXPECT_EQ(finished.size(), 1);
     EXPECT_TRUE(c.errorText().isEmpty());
     EXPECT_TRUE(user.device.store->onboarded());
@@ -229,6 +234,7 @@ TEST_F(OnboardingTest, AFailedPinWriteAlsoKeepsThePinForTheRetry)
     user.walkTo(7);
     user.device.fake.secrets.failWriteCode = -25300;
     c.advanceStep();
+    QCoro::waitFor(c.settled());
     EXPECT_FALSE(user.device.store->onboarded());
     EXPECT_FALSE(c.errorText().isEmpty());
     EXPECT_EQ(c.pin(), QStringLiteral("135790"));
@@ -236,6 +242,7 @@ TEST_F(OnboardingTest, AFailedPinWriteAlsoKeepsThePinForTheRetry)
 
     user.device.fake.secrets.failWriteCode = 0;
     c.advanceStep();
+    QCoro::waitFor(c.settled());
     EXPECT_TRUE(user.device.store->onboarded());
     EXPECT_TRUE(user.device.store->hasPIN());
     EXPECT_TRUE(c.pin().isEmpty());

@@ -55,6 +55,7 @@ TEST_F(PeriodEditorTest, SaveWritesOnlyTheDifference)
     QSignalSpy closed(&editor, &PeriodEditorController::closeRequested);
     const int runsBefore = int(device.fake.notifications.removals.size());
     ASSERT_TRUE(editor.save());
+    QCoro::waitFor(editor.settled());
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(int(device.fake.notifications.removals.size()), runsBefore + 1);
     EXPECT_EQ(device.fake.notifications.authorizationRequests, 0);
@@ -88,7 +89,8 @@ TEST_F(PeriodEditorTest, AFailedSaveKeepsTheTicksAndTheJournal)
     device.failWrites(true);
     const int runsBefore = int(device.fake.notifications.removals.size());
     QSignalSpy closed(&editor, &PeriodEditorController::closeRequested);
-    EXPECT_FALSE(editor.save());
+    EXPECT_TRUE(editor.save());
+    QCoro::waitFor(editor.settled());
     EXPECT_EQ(closed.size(), 0);
     EXPECT_TRUE(editor.selected().contains(QStringLiteral("2026-11-02")));
     EXPECT_TRUE(device.store->journal().periodDays.empty());

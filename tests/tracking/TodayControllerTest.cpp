@@ -131,7 +131,7 @@ TEST(TodayController, tilesCarryTheirIdentifierAndPeriodDot)
 {
     vessora::testing::ScopedTimeZone zone("America/New_York");
     Device device(kWednesday);
-    device.store->save([](core::Journal &j) { j.periodDays = {"2026-03-05"}; });
+    QCoro::waitFor(device.store->save([](core::Journal &j) { j.periodDays = {"2026-03-05"}; }));
     TodayController today(device.store.get());
     const QVariantMap thursday = tileOf(today, -1, 3);
     EXPECT_EQ(thursday["identifier"].toString(), "todayWeekDay-2026-03-05");

@@ -100,6 +100,7 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
     EXPECT_EQ(rowValues(*today.quickChips(), "tag"), (QStringList{"Calm", "Cramps", "Fatigue", "Glowing"}));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
+    QCoro::waitFor(today.settled());
     // What the vault holds: a fresh store reads the journal back from the encrypted file.
     {
         core::AppStore reread(device.platform, device.diagnostics.get());
@@ -114,13 +115,16 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
     EXPECT_EQ(today.checkInCard().summaryLine, core::localizedTag("Calm", AppLanguage::vi));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
+    QCoro::waitFor(today.settled());
     EXPECT_EQ(device.store->journal().observations.count("2026-03-11"), 0u);
     EXPECT_FALSE(today.checkInCard().hasSummary);
 
     // With a flow the entry stays.
-    device.store->save([](core::Journal &j) { j.observations["2026-03-11"].flow = "Medium"; });
+    QCoro::waitFor(device.store->save([](core::Journal &j) { j.observations["2026-03-11"].flow = "Medium"; }));
+    // Two taps before the first write answers: the second stands on the first.
     today.toggleQuickTag("Calm");
     today.toggleQuickTag("Calm");
+    QCoro::waitFor(today.settled());
     ASSERT_EQ(device.store->journal().observations.count("2026-03-11"), 1u);
     EXPECT_EQ(today.checkInCard().summaryLine, core::localizedFlow("Medium", AppLanguage::vi));
 }
@@ -130,7 +134,10 @@ TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
     Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     TodayController today(device.store.get());
     device.fake.files.failWrites = true;
-    EXPECT_FALSE(today.toggleQuickTag("Fatigue"));
+    // The chip shows at once and goes back when the write fails.
+    EXPECT_TRUE(today.toggleQuickTag("Fatigue"));
+    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"false", "false", "true", "false"}));
+    QCoro::waitFor(today.settled());
     EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"false", "false", "false", "false"}));
     EXPECT_TRUE(device.store->journal().observations.empty());
     EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");

@@ -21,11 +21,11 @@ struct TrackingTestDevice {
         platform = fake.platform();
         diagnostics = std::make_unique<core::Diagnostics>(platform);
         store = std::make_unique<core::AppStore>(platform, diagnostics.get());
-        store->save([&](core::Journal &j) {
+        QCoro::waitFor(store->save([&](core::Journal &j) {
             j.onboarded = true;
             if (journal)
                 journal(j);
-        });
+        }));
     }
     ~TrackingTestDevice() { store.reset(); }
 

@@ -38,7 +38,7 @@ struct Device {
         platform = fake.platform();
         diagnostics = std::make_unique<core::Diagnostics>(platform);
         store = std::make_unique<core::AppStore>(platform, diagnostics.get());
-        store->save([](core::Journal &journal) { journal.onboarded = true; });
+        QCoro::waitFor(store->save([](core::Journal &journal) { journal.onboarded = true; }));
     }
     ~Device() { store.reset(); }
 

@@ -39,7 +39,7 @@ public:
         if (edit)
             edit(journal);
         if (journal.onboarded)
-            store->save([&](core::Journal &j) { j = journal; });
+            QCoro::waitFor(store->save([&](core::Journal &j) { j = journal; }));
     }
     ~JournalSceneDevice() override { store.reset(); }
 

@@ -36,13 +36,13 @@ public:
         facilities.http = &held;
         diagnostics = std::make_unique<Diagnostics>(facilities);
         store = std::make_unique<AppStore>(facilities, diagnostics.get());
-        store->save([](Journal &journal) {
+        QCoro::waitFor(store->save([](Journal &journal) {
             journal.onboarded = true;
             journal.profile.cycleLength = 29;
             journal.profile.periodLength = 5;
             journal.profile.hormonalContraception = true;
             journal.profile.reminders = true;
-        });
+        }));
         reports::ReportConfig config;
         config.reportEndpoint = QUrl(QStringLiteral("https://reports.example/Qirel/api/report"));
         config.diagnosticsEndpoint = [] { return QString(); };

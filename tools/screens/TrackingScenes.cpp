@@ -73,15 +73,15 @@ public:
             j.onboarded = true;
             return j;
         }();
-        store->save([&](core::Journal &j) { j = journal; });
+        QCoro::waitFor(store->save([&](core::Journal &j) { j = journal; }));
         if (options.loggedToday) {
-            store->save([](core::Journal &j) {
+            QCoro::waitFor(store->save([](core::Journal &j) {
                 core::DailyEntry entry;
                 entry.flow = QStringLiteral("Light");
                 entry.tags = {QStringLiteral("Calm"), QStringLiteral("Cramps"), QStringLiteral("Fatigue")};
                 entry.note = QStringLiteral("Yoga buổi sáng, ngủ ngon.");
                 j.observations[QStringLiteral("2026-12-14")] = entry;
-            });
+            }));
         }
         clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                           clinic::ClinicBuildMode::internalMock, facilities);

@@ -45,7 +45,7 @@ public:
                                             clinicFile.toUtf8());
         const vessora::core::Journal sample =
             vessora::testing::sampleJournal(options.value(QStringLiteral("sample")).toString());
-        device->open()->save([&sample](vessora::core::Journal &journal) { journal = sample; });
+        QCoro::waitFor(device->open()->save([&sample](vessora::core::Journal &journal) { journal = sample; }));
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         // The app builds the facade beside the store, before any home shell.
         device->clinic = std::make_unique<vessora::clinic::ClinicServices>(

@@ -58,21 +58,23 @@ Item {
             verify(!findChild(today, "todayDaySummary").visible)
             mouseClick(chip)
             tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", true)
-            verify(fixture.journalJson().indexOf('"2026-03-11":{"flow":"None","note":"","tags":["Calm"]}') >= 0,
-                   fixture.journalJson())
+            // Written on the store's save thread.
+            tryVerify(() => fixture.journalJson().indexOf('"2026-03-11":{"flow":"None","note":"","tags":["Calm"]}') >= 0,
+                      5000, fixture.journalJson())
             tryCompare(findChild(today, "todayDaySummary"), "visible", true)
             compare(findChild(today, "todaySummaryLine").text, Localization.tag("Calm", "vi"))
 
             mouseClick(findChild(today, "quickCheckIn-Calm"))
             tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", false)
-            verify(fixture.journalJson().indexOf('"2026-03-11"') < 0)
+            tryVerify(() => fixture.journalJson().indexOf('"2026-03-11"') < 0)
         }
 
         function test_aFailedSaveLeavesTheChipAndShowsTheError() {
             const today = makeToday({ failWrites: true })
             mouseClick(findChild(today, "quickCheckIn-Fatigue"))
+            // The chip shows at once and goes back when the write fails.
+            tryCompare(today.store, "errorMessageKey", "error.vault_save")
             compare(findChild(today, "quickCheckIn-Fatigue").isSelected, false)
-            compare(today.store.errorMessageKey, "error.vault_save")
             compare(today.store.errorMessage, Localization.text("error.vault_save", "vi"))
         }
 

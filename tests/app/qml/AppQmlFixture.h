@@ -49,7 +49,7 @@ public:
         if (!options.value(QStringLiteral("newUser"), false).toBool()) {
             core::AppStore first(d.platform, d.diagnostics.get());
             const bool onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
-            first.save([onboarded](core::Journal &journal) { journal.onboarded = onboarded; });
+            QCoro::waitFor(first.save([onboarded](core::Journal &journal) { journal.onboarded = onboarded; }));
         }
         if (options.value(QStringLiteral("damagedJournal"), false).toBool()) {
             QByteArray &bytes = d.fake.files.files[core::EncryptedVault::journalPath(d.fake.files)];

@@ -59,7 +59,7 @@ Item {
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
             compare(root.store.errorMessage, Localization.text("error.vault_save", "en"))
-            compare(findChild(view, "onboardingError").text, Localization.text("error.vault_save", "en"))
+            tryCompare(findChild(view, "onboardingError"), "text", Localization.text("error.vault_save", "en"))
             tap(alert.contentItem, "errorAlertButton")
             tryCompare(alert, "visible", false)
             // Still onboarding, on the last step, with the PIN entered and the button enabled.

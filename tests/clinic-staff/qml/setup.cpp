@@ -65,7 +65,7 @@ public:
         device->platform = device->fake.platform();
         {
             core::AppStore first(device->platform);
-            first.save([](core::Journal &journal) { journal.onboarded = true; });
+            QCoro::waitFor(first.save([](core::Journal &journal) { journal.onboarded = true; }));
         }
         device->store = std::make_unique<core::AppStore>(device->platform);
         QQmlEngine::setObjectOwnership(device->store.get(), QQmlEngine::CppOwnership);

@@ -70,7 +70,7 @@ public:
     }
     bool saveJournal(int n)
     {
-        return store->save([n](core::Journal &journal) { journal.favorites = {QString::number(n)}; });
+        return QCoro::waitFor(store->save([n](core::Journal &journal) { journal.favorites = {QString::number(n)}; }));
     }
 
     // The clinic's count: the loop's messages, numbered 1, 2, … in order; nothing when they are

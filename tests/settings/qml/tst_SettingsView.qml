@@ -45,8 +45,9 @@ Item {
             const before = fixture.reschedules()
             box.increase()
             box.valueModified()
-            compare(fixture.journalWrites(), writes + 1)
-            compare(fixture.reschedules(), before + 1)
+            // Written on the store's save thread; the reschedule follows the answer.
+            tryVerify(() => fixture.journalWrites() === writes + 1)
+            tryVerify(() => fixture.reschedules() === before + 1)
             compare(child(view, "cycleStepperLabel").text, "Cycle length: 29 days")
             compare(box.to, 60)
             compare(child(view, "periodStepperBox").to, 14)
@@ -58,7 +59,7 @@ Item {
             const box = child(view, "cycleStepperBox")
             box.increase()
             box.valueModified()
-            compare(box.value, 28)
+            tryCompare(box, "value", 28)
             compare(view.store.errorMessageKey, "error.vault_save")
         }
 
@@ -155,7 +156,7 @@ Item {
             const writes = fixture.journalWrites()
             mouseClick(toggle)
             compare(toggle.checked, !wasOn)
-            compare(fixture.journalWrites(), writes + 1)
+            tryVerify(() => fixture.journalWrites() === writes + 1)
             // On is the fixed plum in both schemes, never the window palette's dark.
             if (toggle.checked)
                 tryCompare(track, "color", LUMAEPalette.plumFixed)

@@ -35,7 +35,7 @@ public:
         journal.onboarded = options.value(QStringLiteral("onboarded"), true).toBool();
         journal.profile.hormonalContraception = options.value(QStringLiteral("contraception"), false).toBool();
         if (journal.onboarded)
-            device->store->save([&](core::Journal &j) { j = journal; });
+            QCoro::waitFor(device->store->save([&](core::Journal &j) { j = journal; }));
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites"), false).toBool();
         QObject *store = device->store.get();
         m_devices.push_back(std::move(device));

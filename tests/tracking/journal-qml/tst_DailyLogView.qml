@@ -98,7 +98,8 @@ Item {
             keyClick(Qt.Key_K)
             keyClick(Qt.Key_Space)
             tap(sheet, "saveDailyLog")
-            compare(closeSpy.count, 1)
+            // The sheet closes once the write has answered.
+            tryCompare(closeSpy, "count", 1)
             const stored = fixture.storedJournal(sheet.store)
             const entry = stored.observations["2026-11-18"]
             compare(entry.note, " ok ")
@@ -115,9 +116,9 @@ Item {
             sheet.controller.note = "kept"
             fixture.failWrites(sheet.store, true)
             tap(sheet, "saveDailyLog")
-            compare(closeSpy.count, 0)
             const error = findChild(sheet, "dailyLogError")
-            verify(error.visible)
+            tryVerify(() => error.visible)
+            compare(closeSpy.count, 0)
             compare(error.text, Localization.text("error.vault_save", "en"))
             compare(findChild(sheet, "dailyNote").text, "kept")
             verify(findChild(sheet, "tag-Happy").isSelected)
@@ -126,7 +127,7 @@ Item {
 
             fixture.failWrites(sheet.store, false)
             tap(sheet, "saveDailyLog")
-            compare(closeSpy.count, 1)
+            tryCompare(closeSpy, "count", 1)
             verify(!error.visible)
         }
 
@@ -140,7 +141,7 @@ Item {
             compare(button.text, Localization.text("log.pin_favorite", "vi"))
             button.triggered()
             tryCompare(menu, "visible", false)
-            verify(fixture.storedJournal(sheet.store).favorites.indexOf("Acne") >= 0)
+            tryVerify(() => fixture.storedJournal(sheet.store).favorites.indexOf("Acne") >= 0)
             verify(!acne.isSelected) // pinning does not select the chip
             compare(closeSpy.count, 0)
 
@@ -149,7 +150,7 @@ Item {
             tryCompare(menu, "opened", true)
             compare(button.text, Localization.text("log.unpin_favorite", "vi"))
             button.triggered()
-            verify(fixture.storedJournal(sheet.store).favorites.indexOf("Calm") < 0)
+            tryVerify(() => fixture.storedJournal(sheet.store).favorites.indexOf("Calm") < 0)
         }
 
         function test_aSavedDayLoadsBack() {

@@ -101,11 +101,12 @@ Item {
             verify(toggle)
             mouseClick(toggle, toggle.width / 2, toggle.height / 2)
             verify(toggle.checked)
-            compare(fixture.storedJournal(view.store).excludedStarts, ["2026-10-05"])
+            tryVerify(() => JSON.stringify(fixture.storedJournal(view.store).excludedStarts) === JSON.stringify(["2026-10-05"]))
 
             fixture.failWrites(view.store, true)
             mouseClick(toggle, toggle.width / 2, toggle.height / 2)
-            verify(toggle.checked) // the save failed: the stored state shows again
+            tryCompare(view.store, "errorMessageKey", "error.vault_save")
+            tryVerify(() => toggle.checked) // the save failed: the stored state shows again
             compare(fixture.storedJournal(view.store).excludedStarts, ["2026-10-05"])
         }
     }

@@ -257,8 +257,8 @@ Item {
             compare(stored.profile.periodLength, 4)
             compare(stored.profile.focus, "Just exploring")
             compare(stored.periodDays, ["2026-11-16", "2026-11-17", "2026-11-18"])
+            tryCompare(view.controller, "pin", "")
             compare(fixture.permissionRequests(view.store), 0)
-            compare(view.controller.pin, "")
         }
 
         function openPicker(view) {
@@ -336,10 +336,11 @@ Item {
             fixture.failWrites(view.store, true)
             tap(view, "onboardingContinue")
 
+            // The finish answers once the write has failed.
+            tryCompare(findChild(view, "onboardingError"), "text", Localization.text("error.vault_save", "en"))
             verify(findChild(view, "onboardingTitle-7"))
             verify(!view.store.onboarded)
             verify(!fixture.hasStoredPin(view.store))
-            compare(findChild(view, "onboardingError").text, Localization.text("error.vault_save", "en"))
             verify(continueButton(view).enabled)
             tap(view, "onboardingBack")
             compare(findChild(view, "createPIN").text, "246810")
@@ -348,9 +349,9 @@ Item {
 
             fixture.failWrites(view.store, false)
             tap(view, "onboardingContinue")
+            tryCompare(view.controller, "pin", "")
             verify(view.store.onboarded)
             verify(fixture.hasStoredPin(view.store))
-            compare(view.controller.pin, "")
             compare(view.controller.confirmation, "")
         }
     }

@@ -63,7 +63,7 @@ Item {
             tap(editor, "period-day-2026-11-02")
             tap(editor, "period-day-2026-11-16")
             tap(editor, "savePeriod")
-            compare(closeSpy.count, 1)
+            tryCompare(closeSpy, "count", 1)
             const days = fixture.storedJournal(editor.store).periodDays
             verify(days.indexOf("2026-11-02") < 0)
             verify(days.indexOf("2026-11-16") >= 0)
@@ -82,9 +82,9 @@ Item {
             tap(editor, "period-day-2026-11-05")
             fixture.failWrites(editor.store, true)
             tap(editor, "savePeriod")
+            tryCompare(findChild(editor, "periodEditorError"), "text", Localization.text("error.vault_save", "en"))
             compare(closeSpy.count, 0)
             verify(findChild(editor, "period-day-2026-11-05").selected)
-            compare(findChild(editor, "periodEditorError").text, Localization.text("error.vault_save", "en"))
         }
 
         function test_weeksStartOnTheLanguagesFirstWeekday_data() {
