@@ -24,11 +24,14 @@ trap 'rm -rf "$HOME"' EXIT
 LIMIT=${LIMIT:-120}
 
 # Runs the probe RUNS times and prints the run of median time (or that no frame came within
-# LIMIT seconds).
+# LIMIT seconds, 120 by default, after which it is not run again).
 measure() {
   local out
   out=$(for _ in $(seq "$RUNS"); do
-          timeout "$LIMIT" "$PROBE" "$@" 2>/dev/null | tail -1 || echo "$*: no first frame within ${LIMIT} s"
+          if ! timeout "$LIMIT" "$PROBE" "$@" 2>/dev/null | tail -1; then
+            echo "$*: no first frame within ${LIMIT} s"
+            break
+          fi
         done)
   if ! grep -q 'first frame' <<<"$out"; then
     head -1 <<<"$out"

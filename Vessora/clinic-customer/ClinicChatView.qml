@@ -122,6 +122,14 @@ Item {
         spacing: LUMAESpacing.smallMedium
         model: view.controller.messages
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A page at its top stays there when the part above the rows grows or shrinks as its
+        // content loads, as a plain scrolling column would.
+        property real keptOriginY: 0
+        onOriginYChanged: {
+            if (contentY === keptOriginY)
+                contentY = originY
+            keptOriginY = originY
+        }
 
         header: Item {
             width: list.width

@@ -68,6 +68,14 @@ Item {
         clip: true
         spacing: LUMAESpacing.mediumLarge
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A page at its top stays there when the part above the rows grows or shrinks as its
+        // content loads, as a plain scrolling column would.
+        property real keptOriginY: 0
+        onOriginYChanged: {
+            if (contentY === keptOriginY)
+                contentY = originY
+            keptOriginY = originY
+        }
 
         // The column's room above the rows (the column stands in it, so its children stay the
         // frame's own), and the bottom inset below them.
@@ -80,8 +88,10 @@ Item {
             height: frame.bottomInset
         }
 
+        // In the list's content, so it scrolls with the rows.
         ColumnLayout {
             id: column
+            parent: scroll.contentItem
             x: frame.columnX
             y: (scroll.headerItem ? scroll.headerItem.y : 0) + frame.topInset
             width: frame.columnWidth

@@ -47,8 +47,8 @@ public:
         QString key;
         std::function<void(QPainter *)> paint;
         bool setsText = false;
-        QSizeF paintedSize;
-        QMargins slices;
+        QSizeF paintedSize = {};
+        QMargins slices = {};
     };
 
     // The image a QQuickPaintedItem of this size, pixel ratio and antialiasing would hold after

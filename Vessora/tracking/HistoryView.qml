@@ -79,6 +79,14 @@ Item {
         // Where the periods card starts in the header, which sets it.
         property real periodsTop: 0
         ScrollIndicator.vertical: ScrollIndicator { objectName: "historyScrollIndicator" }
+        // A page at its top stays there when the part above the rows grows or shrinks as its
+        // content loads, as a plain scrolling column would.
+        property real keptOriginY: 0
+        onOriginYChanged: {
+            if (contentY === keptOriginY)
+                contentY = originY
+            keptOriginY = originY
+        }
 
         // The periods card's entrance, shared by its pieces.
         LUMAEAppear { id: periodsEntrance; target: periodsCard; index: 2 }
@@ -86,6 +94,8 @@ Item {
         Item {
             id: periodsCard
             objectName: "historyPeriods"
+            // In the list's content, so it scrolls with the rows.
+            parent: scroller.contentItem
             readonly property Item above: scroller.headerItem
             readonly property Item below: scroller.footerItem
             visible: history.hasCycles
