@@ -84,122 +84,122 @@ ClinicScreenFrame {
         message: qsTrId("clinic.appt.empty")
     }
 
-    Repeater {
-        model: view.controller.appointments
-        delegate: LUMAECardSurface {
-            id: card
-            required property string key
-            required property string identifier
-            required property string titleKey
-            required property string customerLine
-            required property string statusKey
-            required property bool statusHighlighted
-            required property string when
-            required property string roomName
-            required property string clinicianName
-            required property string notes
-            required property bool showConfirm
-            required property bool showReschedule
-            required property bool showComplete
-            required property bool showCancel
-            required property bool showStaffActions
+    rows: view.controller.appointments
+    row: LUMAECardSurface {
+        id: card
+        x: view.columnX
+        width: view.columnWidth
+        required property string key
+        required property string identifier
+        required property string titleKey
+        required property string customerLine
+        required property string statusKey
+        required property bool statusHighlighted
+        required property string when
+        required property string roomName
+        required property string clinicianName
+        required property string notes
+        required property bool showConfirm
+        required property bool showReschedule
+        required property bool showComplete
+        required property bool showCancel
+        required property bool showStaffActions
 
-            objectName: identifier
-            cornerRadius: LUMAERadius.large
-            padding: LUMAESpacing.large
-            spacing: LUMAESpacing.small
+        objectName: identifier
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.small
 
-            RowLayout {
+        RowLayout {
+            Layout.fillWidth: true
+            ColumnLayout {
                 Layout.fillWidth: true
-                ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: LUMAESpacing.xxxSmall
+                ClinicSectionTitle { text: qsTrId(card.titleKey) }
+                Text {
+                    visible: card.customerLine.length > 0
                     Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: LUMAESpacing.xxxSmall
-                    ClinicSectionTitle { text: qsTrId(card.titleKey) }
-                    Text {
-                        visible: card.customerLine.length > 0
-                        Layout.fillWidth: true
-                        text: card.customerLine
-                        wrapMode: Text.WordWrap
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                        color: LUMAEPalette.ink
-                    }
-                }
-                ClinicStatusPill {
-                    Layout.alignment: Qt.AlignTop
-                    text: qsTrId(card.statusKey)
-                    highlighted: card.statusHighlighted
+                    text: card.customerLine
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                    color: LUMAEPalette.ink
                 }
             }
-            Flow {
-                Layout.fillWidth: true
-                spacing: LUMAESpacing.medium
-                ClinicIconLabel { symbol: "clock"; text: card.when }
-                ClinicIconLabel { symbol: "door.left.hand.open"; text: card.roomName }
+            ClinicStatusPill {
+                Layout.alignment: Qt.AlignTop
+                text: qsTrId(card.statusKey)
+                highlighted: card.statusHighlighted
             }
-            ClinicIconLabel {
-                Layout.fillWidth: true
-                symbol: "stethoscope"
-                text: card.clinicianName
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.medium
+            ClinicIconLabel { symbol: "clock"; text: card.when }
+            ClinicIconLabel { symbol: "door.left.hand.open"; text: card.roomName }
+        }
+        ClinicIconLabel {
+            Layout.fillWidth: true
+            symbol: "stethoscope"
+            text: card.clinicianName
+        }
+        Text {
+            visible: card.notes.length > 0
+            Layout.fillWidth: true
+            text: card.notes
+            wrapMode: Text.WordWrap
+            font: LUMAEType.caption
+            color: LUMAEPalette.inkNote
+        }
+        Rectangle {
+            visible: card.showStaffActions
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: LUMAEPalette.divider
+        }
+        LUMAEChipFlowLayout {
+            visible: card.showStaffActions
+            Layout.fillWidth: true
+            horizontalSpacing: LUMAESpacing.small
+            verticalSpacing: LUMAESpacing.small
+            ClinicActionPill {
+                objectName: "apptConfirm-" + card.key
+                visible: card.showConfirm
+                filled: true
+                text: qsTrId("clinic.appt.action.confirm")
+                onClicked: view.controller.startAction(card.key, "confirm")
             }
-            Text {
-                visible: card.notes.length > 0
-                Layout.fillWidth: true
-                text: card.notes
-                wrapMode: Text.WordWrap
-                font: LUMAEType.caption
-                color: LUMAEPalette.inkNote
+            ClinicActionPill {
+                objectName: "apptReschedule-" + card.key
+                visible: card.showReschedule
+                text: qsTrId("clinic.appt.action.reschedule")
+                onClicked: view.controller.startAction(card.key, "reschedule")
             }
-            Rectangle {
-                visible: card.showStaffActions
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: LUMAEPalette.divider
+            ClinicActionPill {
+                objectName: "apptComplete-" + card.key
+                visible: card.showComplete
+                text: qsTrId("clinic.appt.action.complete")
+                onClicked: view.controller.startAction(card.key, "complete")
             }
-            LUMAEChipFlowLayout {
-                visible: card.showStaffActions
-                Layout.fillWidth: true
-                horizontalSpacing: LUMAESpacing.small
-                verticalSpacing: LUMAESpacing.small
-                ClinicActionPill {
-                    objectName: "apptConfirm-" + card.key
-                    visible: card.showConfirm
-                    filled: true
-                    text: qsTrId("clinic.appt.action.confirm")
-                    onClicked: view.controller.startAction(card.key, "confirm")
-                }
-                ClinicActionPill {
-                    objectName: "apptReschedule-" + card.key
-                    visible: card.showReschedule
-                    text: qsTrId("clinic.appt.action.reschedule")
-                    onClicked: view.controller.startAction(card.key, "reschedule")
-                }
-                ClinicActionPill {
-                    objectName: "apptComplete-" + card.key
-                    visible: card.showComplete
-                    text: qsTrId("clinic.appt.action.complete")
-                    onClicked: view.controller.startAction(card.key, "complete")
-                }
+        }
+        AbstractButton {
+            id: cancel
+            visible: card.showCancel
+            Layout.topMargin: LUMAESpacing.xxxSmall
+            implicitWidth: implicitContentWidth
+            implicitHeight: Math.max(32, implicitContentHeight)
+            text: qsTrId("clinic.appt.action.cancel")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: view.controller.startAction(card.key, "cancel")
+            contentItem: Text {
+                text: cancel.text
+                verticalAlignment: Text.AlignVCenter
+                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                color: LUMAEPalette.plum
+                opacity: cancel.down ? 0.5 : 1
             }
-            AbstractButton {
-                id: cancel
-                visible: card.showCancel
-                Layout.topMargin: LUMAESpacing.xxxSmall
-                implicitWidth: implicitContentWidth
-                implicitHeight: Math.max(32, implicitContentHeight)
-                text: qsTrId("clinic.appt.action.cancel")
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                onClicked: view.controller.startAction(card.key, "cancel")
-                contentItem: Text {
-                    text: cancel.text
-                    verticalAlignment: Text.AlignVCenter
-                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                    color: LUMAEPalette.plum
-                    opacity: cancel.down ? 0.5 : 1
-                }
-                background: Item {}
-            }
+            background: Item {}
         }
     }
 }

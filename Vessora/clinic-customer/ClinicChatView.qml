@@ -101,121 +101,150 @@ Item {
         }
     }
 
-    Flickable {
+    // The thread scrolls as one list: the welcome card while it is empty, then one row per
+    // message, built only while near the screen.
+    ListView {
         id: list
         objectName: "clinicChatScreen"
+        // The keys of the messages whose rows have entered already.
+        property var enteredKeys: ({})
+        function entered(key: string): bool {
+            const before = enteredKeys[key] === true
+            enteredKeys[key] = true
+            return before
+        }
         anchors.top: banner.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: composer.top
-        contentWidth: width
-        contentHeight: messages.implicitHeight + LUMAESpacing.medium + LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        spacing: LUMAESpacing.smallMedium
+        model: view.controller.messages
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A page at its top stays there when the part above the rows grows or shrinks as its
+        // content loads, as a plain scrolling column would.
+        property real keptOriginY: 0
+        onOriginYChanged: {
+            if (contentY === keptOriginY)
+                contentY = originY
+            keptOriginY = originY
+        }
 
-        ColumnLayout {
-            id: messages
-            x: LUMAESpacing.large
-            y: LUMAESpacing.medium
-            width: list.width - 2 * LUMAESpacing.large
-            spacing: LUMAESpacing.smallMedium
-
+        header: Item {
+            width: list.width
+            height: LUMAESpacing.medium + (emptyCard.visible ? emptyCard.implicitHeight : 0)
             LUMAEEmptyStateCard {
                 id: emptyCard
                 objectName: "chatEmptyCard"
+                x: LUMAESpacing.large
+                y: LUMAESpacing.medium
+                width: messages.width
                 visible: view.controller.messages.count === 0
                 artwork: "LUMAEEmptyChatWelcome"
                 title: qsTrId("clinic.chat.nav_title")
                 message: qsTrId("clinic.chat.empty")
                 LUMAEAppear { target: emptyCard; index: 1 }
             }
-            Repeater {
-                model: view.controller.messages
-                delegate: RowLayout {
-                    id: bubbleRow
-                    required property string key
-                    required property bool own
-                    required property string senderName
-                    required property string body
-                    required property string time
-                    required property bool isUrgent
-                    required property int appearIndex
+        }
+        footer: Item {
+            width: list.width
+            height: LUMAESpacing.xxLarge
+        }
+        // The width of the messages' column.
+        Item {
+            id: messages
+            width: list.width - 2 * LUMAESpacing.large
+        }
 
-                    objectName: "chatMessage-" + key
-                    Layout.fillWidth: true
-                    spacing: 0
-                    LUMAEAppear { target: bubbleRow; index: bubbleRow.appearIndex }
-                    Item {
-                        visible: bubbleRow.own
-                        Layout.fillWidth: true
-                        Layout.minimumWidth: 40
-                    }
-                    Rectangle {
-                        objectName: bubbleRow.own ? "chatOwnBubble" : "chatOtherBubble"
-                        readonly property real maxWidth: messages.width - 40
-                        Layout.preferredWidth: Math.min(maxWidth, bubbleColumn.implicitWidth + 2 * LUMAESpacing.medium)
-                        implicitHeight: bubbleColumn.implicitHeight + 2 * LUMAESpacing.medium
-                        radius: LUMAERadius.card
-                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.cardTranslucent
-                        border.width: bubbleRow.own ? 0 : 1
-                        border.color: LUMAEPalette.outline
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: bubbleRow.senderName + ": " + bubbleRow.body
-                        ColumnLayout {
-                            id: bubbleColumn
-                            x: LUMAESpacing.medium
-                            y: LUMAESpacing.medium
-                            width: parent.width - 2 * LUMAESpacing.medium
-                            spacing: LUMAESpacing.xxSmall
-                            RowLayout {
-                                Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
-                                spacing: LUMAESpacing.xSmall
-                                Text {
-                                    text: bubbleRow.senderName
-                                    font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
-                                    color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.9) : LUMAEPalette.plum
-                                }
-                                Rectangle {
-                                    objectName: "chatUrgentTag"
-                                    visible: bubbleRow.isUrgent
-                                    implicitWidth: urgentText.implicitWidth + 2 * LUMAESpacing.xSmall
-                                    implicitHeight: urgentText.implicitHeight + 2 * LUMAESpacing.xxxSmall
-                                    radius: height / 2
-                                    color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
-                                    Text {
-                                        id: urgentText
-                                        anchors.centerIn: parent
-                                        text: qsTrId("clinic.chat.urgent_tag")
-                                        font: LUMAEType.weighted(LUMAEType.caption2, Font.Bold)
-                                        color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.onAccent
-                                    }
-                                }
-                            }
+        delegate: RowLayout {
+            id: bubbleRow
+            required property string key
+            required property bool own
+            required property string senderName
+            required property string body
+            required property string time
+            required property bool isUrgent
+            required property int appearIndex
+
+            objectName: "chatMessage-" + key
+            x: LUMAESpacing.large
+            width: messages.width
+            spacing: 0
+            // A message enters the first time its row is built, not again when the row is
+            // built anew after scrolling away and back.
+            LUMAEAppear {
+                target: list.entered(bubbleRow.key) ? null : bubbleRow
+                index: bubbleRow.appearIndex
+            }
+            Item {
+                visible: bubbleRow.own
+                Layout.fillWidth: true
+                Layout.minimumWidth: 40
+            }
+            Rectangle {
+                objectName: bubbleRow.own ? "chatOwnBubble" : "chatOtherBubble"
+                readonly property real maxWidth: messages.width - 40
+                Layout.preferredWidth: Math.min(maxWidth, bubbleColumn.implicitWidth + 2 * LUMAESpacing.medium)
+                implicitHeight: bubbleColumn.implicitHeight + 2 * LUMAESpacing.medium
+                radius: LUMAERadius.card
+                color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.cardTranslucent
+                border.width: bubbleRow.own ? 0 : 1
+                border.color: LUMAEPalette.outline
+                Accessible.role: Accessible.StaticText
+                Accessible.name: bubbleRow.senderName + ": " + bubbleRow.body
+                ColumnLayout {
+                    id: bubbleColumn
+                    x: LUMAESpacing.medium
+                    y: LUMAESpacing.medium
+                    width: parent.width - 2 * LUMAESpacing.medium
+                    spacing: LUMAESpacing.xxSmall
+                    RowLayout {
+                        Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
+                        spacing: LUMAESpacing.xSmall
+                        Text {
+                            text: bubbleRow.senderName
+                            font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
+                            color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.9) : LUMAEPalette.plum
+                        }
+                        Rectangle {
+                            objectName: "chatUrgentTag"
+                            visible: bubbleRow.isUrgent
+                            implicitWidth: urgentText.implicitWidth + 2 * LUMAESpacing.xSmall
+                            implicitHeight: urgentText.implicitHeight + 2 * LUMAESpacing.xxxSmall
+                            radius: height / 2
+                            color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
                             Text {
-                                Layout.fillWidth: true
-                                Layout.maximumWidth: messages.width - 40 - 2 * LUMAESpacing.medium
-                                horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
-                                text: bubbleRow.body
-                                wrapMode: Text.WordWrap
-                                font: LUMAEType.subheadline
-                                color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
-                            }
-                            Text {
-                                Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
-                                text: bubbleRow.time
-                                font: LUMAEType.caption2
-                                color: bubbleRow.own ? LUMAEPalette.onAccentSecondary
-                                                     : LUMAEPalette.inkSectionLabel
+                                id: urgentText
+                                anchors.centerIn: parent
+                                text: qsTrId("clinic.chat.urgent_tag")
+                                font: LUMAEType.weighted(LUMAEType.caption2, Font.Bold)
+                                color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.onAccent
                             }
                         }
                     }
-                    Item {
-                        visible: !bubbleRow.own
+                    Text {
                         Layout.fillWidth: true
-                        Layout.minimumWidth: 40
+                        Layout.maximumWidth: messages.width - 40 - 2 * LUMAESpacing.medium
+                        horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
+                        text: bubbleRow.body
+                        wrapMode: Text.WordWrap
+                        font: LUMAEType.subheadline
+                        color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                    }
+                    Text {
+                        Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
+                        text: bubbleRow.time
+                        font: LUMAEType.caption2
+                        color: bubbleRow.own ? LUMAEPalette.onAccentSecondary
+                                             : LUMAEPalette.inkSectionLabel
                     }
                 }
+            }
+            Item {
+                visible: !bubbleRow.own
+                Layout.fillWidth: true
+                Layout.minimumWidth: 40
             }
         }
     }

@@ -12,6 +12,10 @@ import Vessora.Design
 //
 // A screen is this frame with its cards as children:
 //     ClinicScreenFrame { title: …; identifier: "clinicBookingScreen"; badge: …; heading: …; … }
+// A screen that lists stored records gives them as `rows` with a `row` card, which continue the
+// column below the cards, 14 apart: the column scrolls as one list and only the rows near the
+// screen are built, however many there are. A row card places itself at `columnX`, `columnWidth`
+// wide.
 Item {
     id: frame
     property string title
@@ -27,16 +31,19 @@ Item {
     property alias flickable: scroll
     property alias contentY: scroll.contentY
     default property alias content: column.data
+    property alias rows: scroll.model
+    property alias row: scroll.delegate
 
     readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
 
     // Scrolls the column so that one of its items shows at the top, just below the bar.
     function bringIntoView(item) {
-        const top = item.mapToItem(column, 0, 0).y
-        reveal.to = Math.max(0, Math.min(top, scroll.contentHeight - scroll.height))
+        const top = item.mapToItem(column, 0, 0).y + column.y - frame.topInset
+        reveal.to = Math.max(scroll.originY, Math.min(top, scroll.originY + scroll.contentHeight - scroll.height))
         reveal.restart()
     }
     readonly property real columnWidth: Math.min(width, 680) - 2 * LUMAESpacing.xLarge
+    readonly property real columnX: (scroll.width - columnWidth) / 2
 
     LUMAEBlushBackground {
         anchors.fill: parent
@@ -50,23 +57,43 @@ Item {
         showsBack: frame.canGoBack
         onBackClicked: frame.StackView.view.pop()
     }
-    Flickable {
+    ListView {
         id: scroll
         objectName: frame.identifier
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentWidth: width
-        contentHeight: column.implicitHeight + frame.topInset + frame.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        spacing: LUMAESpacing.mediumLarge
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A page at its top stays there when the part above the rows grows or shrinks as its
+        // content loads, as a plain scrolling column would.
+        property real keptOriginY: 0
+        onOriginYChanged: {
+            if (contentY === keptOriginY)
+                contentY = originY
+            keptOriginY = originY
+        }
 
+        // The column's room above the rows (the column stands in it, so its children stay the
+        // frame's own), and the bottom inset below them.
+        header: Item {
+            width: scroll.width
+            height: frame.topInset + column.implicitHeight + (scroll.count > 0 ? scroll.spacing : 0)
+        }
+        footer: Item {
+            width: scroll.width
+            height: frame.bottomInset
+        }
+
+        // In the list's content, so it scrolls with the rows.
         ColumnLayout {
             id: column
-            x: (scroll.width - frame.columnWidth) / 2
-            y: frame.topInset
+            parent: scroll.contentItem
+            x: frame.columnX
+            y: (scroll.headerItem ? scroll.headerItem.y : 0) + frame.topInset
             width: frame.columnWidth
             spacing: LUMAESpacing.mediumLarge
 

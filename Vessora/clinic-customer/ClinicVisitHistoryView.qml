@@ -43,71 +43,71 @@ ClinicScreenFrame {
         title: qsTrId("clinic.history.nav_title")
         message: qsTrId("clinic.history.empty")
     }
-    Repeater {
-        model: view.controller.visits
-        delegate: LUMAECardSurface {
-            id: card
-            required property string key
-            required property string date
-            required property bool isExample
-            required property string serviceTitleKey
-            required property string clinicianName
-            required property string customerName
-            required property string summary
-            required property string followUpNote
+    rows: view.controller.visits
+    row: LUMAECardSurface {
+        id: card
+        x: view.columnX
+        width: view.columnWidth
+        required property string key
+        required property string date
+        required property bool isExample
+        required property string serviceTitleKey
+        required property string clinicianName
+        required property string customerName
+        required property string summary
+        required property string followUpNote
 
-            objectName: "visitCard-" + key
-            cornerRadius: LUMAERadius.large
-            padding: LUMAESpacing.large
-            spacing: LUMAESpacing.small
+        objectName: "visitCard-" + key
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.small
 
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
-                    Layout.fillWidth: true
-                    text: card.date
-                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                    color: LUMAEPalette.plum
-                }
-                LUMAEExampleBadge {
-                    visible: card.isExample
-                    text: qsTrId("packages.sample_tag")
-                }
-            }
-            ClinicSectionTitle { text: qsTrId(card.serviceTitleKey) }
-            ClinicIconLabel {
-                Layout.fillWidth: true
-                symbol: "stethoscope"
-                text: card.clinicianName
-            }
+        RowLayout {
+            Layout.fillWidth: true
             Text {
-                objectName: "visitCustomer"
-                visible: card.customerName.length > 0
                 Layout.fillWidth: true
-                text: card.customerName
+                text: card.date
                 font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                 color: LUMAEPalette.plum
             }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: LUMAEPalette.divider
+            LUMAEExampleBadge {
+                visible: card.isExample
+                text: qsTrId("packages.sample_tag")
             }
-            Text {
-                Layout.fillWidth: true
-                text: card.summary
-                wrapMode: Text.WordWrap
-                font: LUMAEType.subheadline
-                color: LUMAEPalette.ink
-            }
-            ClinicIconLabel {
-                objectName: "visitFollowUp"
-                visible: card.followUpNote.length > 0
-                Layout.fillWidth: true
-                symbol: "arrow.turn.down.right"
-                text: card.followUpNote
-                color: LUMAEPalette.plum
-            }
+        }
+        ClinicSectionTitle { text: qsTrId(card.serviceTitleKey) }
+        ClinicIconLabel {
+            Layout.fillWidth: true
+            symbol: "stethoscope"
+            text: card.clinicianName
+        }
+        Text {
+            objectName: "visitCustomer"
+            visible: card.customerName.length > 0
+            Layout.fillWidth: true
+            text: card.customerName
+            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+            color: LUMAEPalette.plum
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: LUMAEPalette.divider
+        }
+        Text {
+            Layout.fillWidth: true
+            text: card.summary
+            wrapMode: Text.WordWrap
+            font: LUMAEType.subheadline
+            color: LUMAEPalette.ink
+        }
+        ClinicIconLabel {
+            objectName: "visitFollowUp"
+            visible: card.followUpNote.length > 0
+            Layout.fillWidth: true
+            symbol: "arrow.turn.down.right"
+            text: card.followUpNote
+            color: LUMAEPalette.plum
         }
     }
 }

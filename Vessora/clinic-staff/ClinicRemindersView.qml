@@ -20,6 +20,7 @@ Item {
     }
 
     ClinicScreenFrame {
+        id: frame
         anchors.fill: parent
         title: qsTrId("clinic.reminder.nav_title")
         identifier: "clinicRemindersScreen"
@@ -96,111 +97,111 @@ Item {
                 onClicked: view.controller.openAddSheet()
             }
         }
-        Repeater {
-            model: view.controller.reminders
-            delegate: LUMAECardSurface {
-                id: card
-                required property string key
-                required property string toggleIdentifier
-                required property string kindKey
-                required property bool kindHighlighted
-                required property string due
-                required property string title
-                required property string detail
-                required property bool completed
-                objectName: "reminderCard-" + key
-                cornerRadius: LUMAERadius.large
-                padding: LUMAESpacing.large
-                spacing: LUMAESpacing.small
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: LUMAESpacing.smallMedium
-                    Item {
-                        objectName: card.toggleIdentifier
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: mark.width
-                        implicitHeight: mark.height
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: card.title
-                        Accessible.checked: card.completed
-                        Accessible.onPressAction: view.controller.startToggle(card.key)
-                        LUMAESymbol {
-                            id: mark
-                            name: card.completed ? "checkmark.circle.fill" : "circle"
-                            pointSize: 20
-                            color: card.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            anchors.margins: -LUMAESpacing.xSmall
-                            onClicked: view.controller.startToggle(card.key)
-                        }
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: LUMAESpacing.xxSmall
-                        RowLayout {
-                            Layout.fillWidth: true
-                            ClinicStatusPill {
-                                text: qsTrId(card.kindKey)
-                                highlighted: card.kindHighlighted
-                            }
-                            Item { Layout.fillWidth: true }
-                            Text {
-                                text: card.due
-                                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                                color: LUMAEPalette.plum
-                            }
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.title
-                            wrapMode: Text.Wrap
-                            font.family: LUMAEType.subheadline.family
-                            font.pixelSize: LUMAEType.subheadline.pixelSize
-                            font.weight: Font.DemiBold
-                            font.strikeout: card.completed
-                            color: card.completed ? LUMAEPalette.mauve : LUMAEPalette.plum
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.detail
-                            wrapMode: Text.Wrap
-                            font: LUMAEType.caption
-                            color: LUMAEPalette.ink
-                        }
-                    }
-                }
+        rows: view.controller.reminders
+        row: LUMAECardSurface {
+            id: card
+            x: frame.columnX
+            width: frame.columnWidth
+            required property string key
+            required property string toggleIdentifier
+            required property string kindKey
+            required property bool kindHighlighted
+            required property string due
+            required property string title
+            required property string detail
+            required property bool completed
+            objectName: "reminderCard-" + key
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.small
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: LUMAESpacing.smallMedium
                 Item {
-                    objectName: "reminderSchedule-" + card.key
-                    visible: !card.completed
-                    Layout.leftMargin: LUMAESpacing.xxxLarge
-                    implicitWidth: scheduleRow.implicitWidth
-                    implicitHeight: scheduleRow.implicitHeight + LUMAESpacing.xxSmall
-                    Accessible.role: Accessible.Button
-                    Accessible.name: scheduleText.text
-                    Accessible.onPressAction: view.controller.startSchedule(card.key)
-                    Row {
-                        id: scheduleRow
-                        spacing: LUMAESpacing.xxSmall
-                        LUMAESymbol {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "bell"
-                            pointSize: 12
-                            color: LUMAEPalette.plum
-                        }
-                        Text {
-                            id: scheduleText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("clinic.reminder.schedule_local")
-                            font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                            color: LUMAEPalette.plum
-                        }
+                    objectName: card.toggleIdentifier
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: mark.width
+                    implicitHeight: mark.height
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: card.title
+                    Accessible.checked: card.completed
+                    Accessible.onPressAction: view.controller.startToggle(card.key)
+                    LUMAESymbol {
+                        id: mark
+                        name: card.completed ? "checkmark.circle.fill" : "circle"
+                        pointSize: 20
+                        color: card.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: view.controller.startSchedule(card.key)
+                        anchors.margins: -LUMAESpacing.xSmall
+                        onClicked: view.controller.startToggle(card.key)
                     }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: LUMAESpacing.xxSmall
+                    RowLayout {
+                        Layout.fillWidth: true
+                        ClinicStatusPill {
+                            text: qsTrId(card.kindKey)
+                            highlighted: card.kindHighlighted
+                        }
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: card.due
+                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                            color: LUMAEPalette.plum
+                        }
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: card.title
+                        wrapMode: Text.Wrap
+                        font.family: LUMAEType.subheadline.family
+                        font.pixelSize: LUMAEType.subheadline.pixelSize
+                        font.weight: Font.DemiBold
+                        font.strikeout: card.completed
+                        color: card.completed ? LUMAEPalette.mauve : LUMAEPalette.plum
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: card.detail
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+            Item {
+                objectName: "reminderSchedule-" + card.key
+                visible: !card.completed
+                Layout.leftMargin: LUMAESpacing.xxxLarge
+                implicitWidth: scheduleRow.implicitWidth
+                implicitHeight: scheduleRow.implicitHeight + LUMAESpacing.xxSmall
+                Accessible.role: Accessible.Button
+                Accessible.name: scheduleText.text
+                Accessible.onPressAction: view.controller.startSchedule(card.key)
+                Row {
+                    id: scheduleRow
+                    spacing: LUMAESpacing.xxSmall
+                    LUMAESymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "bell"
+                        pointSize: 12
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        id: scheduleText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("clinic.reminder.schedule_local")
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                        color: LUMAEPalette.plum
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.controller.startSchedule(card.key)
                 }
             }
         }

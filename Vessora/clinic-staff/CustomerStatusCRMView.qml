@@ -18,6 +18,7 @@ Item {
     }
 
     ClinicScreenFrame {
+        id: frame
         anchors.fill: parent
         title: qsTrId("clinic.crm.nav_title")
         identifier: "staffCustomerStatusScreen"
@@ -31,96 +32,96 @@ Item {
             model: view.controller.filterChips
             onPicked: key => view.controller.selectFilter(key)
         }
-        Repeater {
-            model: view.controller.customers
-            delegate: LUMAECardSurface {
-                id: card
-                required property string key
-                required property string identifier
-                required property string fullName
-                required property string contactLine
-                required property string statusKey
-                required property bool statusHighlighted
-                required property string assignedStaffName
-                required property string staffNotes
-                required property bool showsNotes
-                objectName: "crmCard-" + key
-                cornerRadius: LUMAERadius.large
-                padding: LUMAESpacing.large
-                spacing: LUMAESpacing.small
-                RowLayout {
+        rows: view.controller.customers
+        row: LUMAECardSurface {
+            id: card
+            x: frame.columnX
+            width: frame.columnWidth
+            required property string key
+            required property string identifier
+            required property string fullName
+            required property string contactLine
+            required property string statusKey
+            required property bool statusHighlighted
+            required property string assignedStaffName
+            required property string staffNotes
+            required property bool showsNotes
+            objectName: "crmCard-" + key
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.small
+            RowLayout {
+                Layout.fillWidth: true
+                ColumnLayout {
                     Layout.fillWidth: true
-                    ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: LUMAESpacing.xxxSmall
+                    Text {
                         Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignTop
-                        spacing: LUMAESpacing.xxxSmall
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.fullName
-                            wrapMode: Text.Wrap
-                            font: LUMAEType.rowTitle
-                            color: LUMAEPalette.plum
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: card.contactLine
-                            wrapMode: Text.Wrap
-                            font: LUMAEType.caption
-                            color: LUMAEPalette.ink
-                        }
-                    }
-                    ClinicStatusPill {
-                        Layout.alignment: Qt.AlignTop
-                        text: qsTrId(card.statusKey)
-                        highlighted: card.statusHighlighted
-                    }
-                }
-                RowLayout {
-                    spacing: LUMAESpacing.xSmall
-                    LUMAESymbol {
-                        name: "person.badge.shield.checkmark"
-                        pointSize: 12
-                        color: LUMAEPalette.ink
+                        text: card.fullName
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.rowTitle
+                        color: LUMAEPalette.plum
                     }
                     Text {
-                        text: card.assignedStaffName
+                        Layout.fillWidth: true
+                        text: card.contactLine
+                        wrapMode: Text.Wrap
                         font: LUMAEType.caption
                         color: LUMAEPalette.ink
                     }
                 }
-                Text {
-                    visible: card.showsNotes
-                    Layout.fillWidth: true
-                    text: card.staffNotes
-                    wrapMode: Text.Wrap
-                    font: LUMAEType.footnote
+                ClinicStatusPill {
+                    Layout.alignment: Qt.AlignTop
+                    text: qsTrId(card.statusKey)
+                    highlighted: card.statusHighlighted
+                }
+            }
+            RowLayout {
+                spacing: LUMAESpacing.xSmall
+                LUMAESymbol {
+                    name: "person.badge.shield.checkmark"
+                    pointSize: 12
                     color: LUMAEPalette.ink
                 }
-                Item {
-                    objectName: card.identifier
-                    implicitWidth: updateText.implicitWidth + 2 * LUMAESpacing.medium
-                    implicitHeight: updateText.implicitHeight + 2 * LUMAESpacing.xSmall
-                    Accessible.role: Accessible.Button
-                    Accessible.name: updateText.text
-                    Accessible.onPressAction: view.controller.beginEdit(card.key)
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: LUMAEPalette.background
-                        border.width: 1
-                        border.color: LUMAEPalette.outlineStrong
-                    }
-                    Text {
-                        id: updateText
-                        anchors.centerIn: parent
-                        text: qsTrId("clinic.crm.update_button")
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                        color: LUMAEPalette.plum
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.beginEdit(card.key)
-                    }
+                Text {
+                    text: card.assignedStaffName
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.ink
+                }
+            }
+            Text {
+                visible: card.showsNotes
+                Layout.fillWidth: true
+                text: card.staffNotes
+                wrapMode: Text.Wrap
+                font: LUMAEType.footnote
+                color: LUMAEPalette.ink
+            }
+            Item {
+                objectName: card.identifier
+                implicitWidth: updateText.implicitWidth + 2 * LUMAESpacing.medium
+                implicitHeight: updateText.implicitHeight + 2 * LUMAESpacing.xSmall
+                Accessible.role: Accessible.Button
+                Accessible.name: updateText.text
+                Accessible.onPressAction: view.controller.beginEdit(card.key)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.background
+                    border.width: 1
+                    border.color: LUMAEPalette.outlineStrong
+                }
+                Text {
+                    id: updateText
+                    anchors.centerIn: parent
+                    text: qsTrId("clinic.crm.update_button")
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.plum
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.controller.beginEdit(card.key)
                 }
             }
         }

@@ -23,10 +23,7 @@ QVariantMap chip(const QString &raw, const QString &identifier, const QString &t
 CustomerStatusController::CustomerStatusController(QObject *parent)
     : ClinicScreenController(parent)
     , m_filterChips(kStatusChipRoles, this)
-    , m_customers({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("fullName"),
-                   QStringLiteral("contactLine"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
-                   QStringLiteral("assignedStaffName"), QStringLiteral("staffNotes"), QStringLiteral("showsNotes")},
-                  this)
+    , m_customers(this)
     , m_statusChips(kStatusChipRoles, this)
 {
     connect(&m_saving, &vessora::clinic_customer::ClinicBusyFlag::busyChanged, this,
@@ -57,27 +54,7 @@ void CustomerStatusController::refresh()
         chips.append(chip(rawValue(s), QStringLiteral("crmFilter-") + rawValue(s), labelKey(s), m_filter == s));
     m_filterChips.setRows(std::move(chips));
 
-    QList<QVariantMap> rows;
-    if (clinic()) {
-        for (const CustomerProfileRecord &c : clinic()->customers()) {
-            if (m_filter && c.status != *m_filter)
-                continue;
-            rows.append(
-                {{QStringLiteral("key"), c.id},
-                 {QStringLiteral("identifier"), QStringLiteral("crmEdit-") + c.id},
-                 {QStringLiteral("fullName"), c.fullName},
-                 {QStringLiteral("contactLine"),
-                  c.phone + QStringLiteral(" · ")
-                      + core::localizedFormat(QStringLiteral("clinic.crm.birthday_prefix"), language(), c.birthdayMMDD)},
-                 {QStringLiteral("statusKey"), labelKey(c.status)},
-                 {QStringLiteral("statusHighlighted"),
-                  c.status == CustomerPipelineStatus::inService || c.status == CustomerPipelineStatus::followUp},
-                 {QStringLiteral("assignedStaffName"), c.assignedStaffName},
-                 {QStringLiteral("staffNotes"), c.staffNotes},
-                 {QStringLiteral("showsNotes"), !c.staffNotes.isEmpty()}});
-        }
-    }
-    m_customers.setRows(std::move(rows));
+    m_customers.setCustomers(clinic() ? clinic()->customers() : QList<CustomerProfileRecord>(), m_filter, language());
 }
 
 void CustomerStatusController::refreshStatusChips()

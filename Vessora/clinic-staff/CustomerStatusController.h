@@ -6,6 +6,7 @@
 
 #include "clinic-customer/ClinicBusyFlag.h"
 #include "clinic-customer/ClinicScreenController.h"
+#include "clinic-staff/CustomerPipelineModel.h"
 #include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -20,7 +21,7 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
     // The status filter's raw value; empty for every customer.
     Q_PROPERTY(QString selectedFilter READ selectedFilter NOTIFY selectedFilterChanged)
     Q_PROPERTY(vessora::core::RowListModel *filterChips READ filterChips CONSTANT)
-    Q_PROPERTY(vessora::core::RowListModel *customers READ customers CONSTANT)
+    Q_PROPERTY(vessora::clinic_staff::CustomerPipelineModel *customers READ customers CONSTANT)
     // The edit sheet: shown while a customer is being edited.
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString editName READ editName NOTIFY editingChanged)
@@ -35,7 +36,7 @@ public:
 
     QString selectedFilter() const;
     vessora::core::RowListModel *filterChips() { return &m_filterChips; }
-    vessora::core::RowListModel *customers() { return &m_customers; }
+    CustomerPipelineModel *customers() { return &m_customers; }
     bool editing() const { return m_editing.has_value(); }
     QString editName() const { return m_editing ? m_editing->fullName : QString(); }
     QString editStatus() const;
@@ -78,7 +79,7 @@ private:
     QString m_saveErrorKey;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
     vessora::core::RowListModel m_filterChips;
-    vessora::core::RowListModel m_customers;
+    CustomerPipelineModel m_customers;
     vessora::core::RowListModel m_statusChips;
 };
 

@@ -38,160 +38,160 @@ ClinicScreenFrame {
             color: LUMAEPalette.ink
         }
     }
-    Repeater {
-        model: view.controller.orders
-        delegate: LUMAECardSurface {
-            id: card
-            required property string key
-            required property string identifier
-            required property string packageTitleKey
-            required property string customerName
-            required property string statusKey
-            required property bool statusHighlighted
-            required property string sessionsText
-            required property string price
-            required property real fraction
-            required property bool canAddSession
-            required property bool showsMarkCompleted
-            objectName: identifier
-            cornerRadius: LUMAERadius.large
-            padding: LUMAESpacing.large
-            spacing: LUMAESpacing.smallMedium
-            RowLayout {
-                Layout.fillWidth: true
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: LUMAESpacing.xxxSmall
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTrId(card.packageTitleKey)
-                        wrapMode: Text.Wrap
-                        font: LUMAEType.rowTitle
-                        color: LUMAEPalette.plum
-                    }
-                    Text {
-                        visible: view.controller.staffViewer
-                        Layout.fillWidth: true
-                        text: card.customerName
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                        color: LUMAEPalette.ink
-                    }
-                }
-                ClinicStatusPill {
-                    Layout.alignment: Qt.AlignTop
-                    text: qsTrId(card.statusKey)
-                    highlighted: card.statusHighlighted
-                }
-            }
+    rows: view.controller.orders
+    row: LUMAECardSurface {
+        id: card
+        x: view.columnX
+        width: view.columnWidth
+        required property string key
+        required property string identifier
+        required property string packageTitleKey
+        required property string customerName
+        required property string statusKey
+        required property bool statusHighlighted
+        required property string sessionsText
+        required property string price
+        required property real fraction
+        required property bool canAddSession
+        required property bool showsMarkCompleted
+        objectName: identifier
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        RowLayout {
+            Layout.fillWidth: true
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: LUMAESpacing.xSmall
-                RowLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: LUMAESpacing.xxxSmall
+                Text {
                     Layout.fillWidth: true
-                    Text {
-                        Layout.fillWidth: true
-                        text: card.sessionsText
-                        font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
-                        color: LUMAEPalette.ink
-                    }
-                    Text {
-                        text: card.price
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                        color: LUMAEPalette.plum
-                    }
+                    text: qsTrId(card.packageTitleKey)
+                    wrapMode: Text.Wrap
+                    font: LUMAEType.rowTitle
+                    color: LUMAEPalette.plum
                 }
-                Item {
-                    objectName: "orderProgress-" + card.key
+                Text {
+                    visible: view.controller.staffViewer
                     Layout.fillWidth: true
-                    implicitHeight: 7
-                    readonly property real fillWidth: Math.max(8, width * Math.min(1, Math.max(0, card.fraction)))
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: LUMAEPalette.hairline
-                    }
-                    Rectangle {
-                        objectName: "orderProgressFill-" + card.key
-                        width: parent.fillWidth
-                        height: parent.height
-                        radius: height / 2
-                        color: LUMAEPalette.plumFixed
-                    }
+                    text: card.customerName
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.ink
                 }
             }
-            Rectangle {
-                visible: view.controller.staffViewer
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: LUMAEPalette.divider
+            ClinicStatusPill {
+                Layout.alignment: Qt.AlignTop
+                text: qsTrId(card.statusKey)
+                highlighted: card.statusHighlighted
             }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.xSmall
             RowLayout {
-                visible: view.controller.staffViewer
-                spacing: LUMAESpacing.small
-                Item {
-                    objectName: "orderAddSession-" + card.key
-                    enabled: card.canAddSession
-                    opacity: enabled ? 1 : 0.45
-                    implicitWidth: addRow.implicitWidth + 2 * LUMAESpacing.medium
-                    implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.xSmall
-                    Accessible.role: Accessible.Button
-                    Accessible.name: addText.text
-                    Accessible.onPressAction: view.controller.startAddSession(card.key)
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: LUMAEPalette.plumFixed
-                    }
-                    Row {
-                        id: addRow
-                        anchors.centerIn: parent
-                        spacing: LUMAESpacing.xxSmall
-                        LUMAESymbol {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "plus.circle.fill"
-                            pointSize: 12
-                            color: LUMAEPalette.onAccent
-                        }
-                        Text {
-                            id: addText
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("clinic.order.add_session")
-                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                            color: LUMAEPalette.onAccent
-                        }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.startAddSession(card.key)
-                    }
+                Layout.fillWidth: true
+                Text {
+                    Layout.fillWidth: true
+                    text: card.sessionsText
+                    font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                    color: LUMAEPalette.ink
                 }
-                Item {
-                    objectName: "orderMarkCompleted-" + card.key
-                    visible: card.showsMarkCompleted
-                    implicitWidth: doneText.implicitWidth + 2 * LUMAESpacing.medium
-                    implicitHeight: doneText.implicitHeight + 2 * LUMAESpacing.xSmall
-                    Accessible.role: Accessible.Button
-                    Accessible.name: doneText.text
-                    Accessible.onPressAction: view.controller.startMarkCompleted(card.key)
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: LUMAEPalette.background
-                        border.width: 1
-                        border.color: LUMAEPalette.outlineStrong
+                Text {
+                    text: card.price
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                    color: LUMAEPalette.plum
+                }
+            }
+            Item {
+                objectName: "orderProgress-" + card.key
+                Layout.fillWidth: true
+                implicitHeight: 7
+                readonly property real fillWidth: Math.max(8, width * Math.min(1, Math.max(0, card.fraction)))
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.hairline
+                }
+                Rectangle {
+                    objectName: "orderProgressFill-" + card.key
+                    width: parent.fillWidth
+                    height: parent.height
+                    radius: height / 2
+                    color: LUMAEPalette.plumFixed
+                }
+            }
+        }
+        Rectangle {
+            visible: view.controller.staffViewer
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: LUMAEPalette.divider
+        }
+        RowLayout {
+            visible: view.controller.staffViewer
+            spacing: LUMAESpacing.small
+            Item {
+                objectName: "orderAddSession-" + card.key
+                enabled: card.canAddSession
+                opacity: enabled ? 1 : 0.45
+                implicitWidth: addRow.implicitWidth + 2 * LUMAESpacing.medium
+                implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.xSmall
+                Accessible.role: Accessible.Button
+                Accessible.name: addText.text
+                Accessible.onPressAction: view.controller.startAddSession(card.key)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.plumFixed
+                }
+                Row {
+                    id: addRow
+                    anchors.centerIn: parent
+                    spacing: LUMAESpacing.xxSmall
+                    LUMAESymbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus.circle.fill"
+                        pointSize: 12
+                        color: LUMAEPalette.onAccent
                     }
                     Text {
-                        id: doneText
-                        anchors.centerIn: parent
-                        text: qsTrId("clinic.order.mark_completed")
+                        id: addText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("clinic.order.add_session")
                         font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                        color: LUMAEPalette.plum
+                        color: LUMAEPalette.onAccent
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.startMarkCompleted(card.key)
-                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.controller.startAddSession(card.key)
+                }
+            }
+            Item {
+                objectName: "orderMarkCompleted-" + card.key
+                visible: card.showsMarkCompleted
+                implicitWidth: doneText.implicitWidth + 2 * LUMAESpacing.medium
+                implicitHeight: doneText.implicitHeight + 2 * LUMAESpacing.xSmall
+                Accessible.role: Accessible.Button
+                Accessible.name: doneText.text
+                Accessible.onPressAction: view.controller.startMarkCompleted(card.key)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.background
+                    border.width: 1
+                    border.color: LUMAEPalette.outlineStrong
+                }
+                Text {
+                    id: doneText
+                    anchors.centerIn: parent
+                    text: qsTrId("clinic.order.mark_completed")
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.plum
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.controller.startMarkCompleted(card.key)
                 }
             }
         }

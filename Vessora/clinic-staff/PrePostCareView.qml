@@ -29,169 +29,169 @@ ClinicScreenFrame {
         model: view.controller.phaseChips
         onPicked: key => view.controller.selectPhase(key)
     }
-    Repeater {
-        model: view.controller.plans
-        delegate: LUMAECardSurface {
-            id: card
-            required property string key
-            required property string phaseKey
-            required property bool phaseHighlighted
-            required property string title
-            required property string customerName
-            required property var items
-            required property var logs
-            required property string draft
-            required property bool canAddNote
-            objectName: "carePlan-" + key
-            cornerRadius: LUMAERadius.large
-            padding: LUMAESpacing.large
-            spacing: LUMAESpacing.smallMedium
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: LUMAESpacing.xxxSmall
-                ClinicStatusPill {
-                    text: qsTrId(card.phaseKey)
-                    highlighted: card.phaseHighlighted
-                }
-                Text {
-                    Layout.fillWidth: true
-                    Layout.topMargin: LUMAESpacing.xxxSmall
-                    text: card.title
-                    wrapMode: Text.Wrap
-                    font: LUMAEType.rowTitle
-                    color: LUMAEPalette.plum
-                }
-                Text {
-                    visible: view.controller.staffViewer
-                    Layout.fillWidth: true
-                    text: card.customerName
-                    font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                    color: LUMAEPalette.ink
-                }
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: LUMAESpacing.small
-                Repeater {
-                    model: card.items
-                    delegate: Item {
-                        id: itemRow
-                        required property var modelData
-                        objectName: modelData.identifier
-                        Layout.fillWidth: true
-                        implicitHeight: itemLayout.implicitHeight
-                        Accessible.role: Accessible.CheckBox
-                        Accessible.name: modelData.title
-                        Accessible.checked: modelData.completed
-                        Accessible.onPressAction: view.controller.startToggle(card.key, modelData.id)
-                        RowLayout {
-                            id: itemLayout
-                            width: parent.width
-                            spacing: LUMAESpacing.smallMedium
-                            LUMAESymbol {
-                                Layout.alignment: Qt.AlignTop
-                                Layout.topMargin: LUMAESpacing.xxxSmall
-                                name: itemRow.modelData.completed ? "checkmark.circle.fill" : "circle"
-                                pointSize: 15
-                                color: itemRow.modelData.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
-                            }
-                            Text {
-                                Layout.fillWidth: true
-                                text: itemRow.modelData.title
-                                wrapMode: Text.Wrap
-                                font.family: LUMAEType.subheadline.family
-                                font.pixelSize: LUMAEType.subheadline.pixelSize
-                                font.strikeout: itemRow.modelData.completed
-                                color: itemRow.modelData.completed ? LUMAEPalette.mauve : LUMAEPalette.ink
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: view.controller.startToggle(card.key, itemRow.modelData.id)
-                        }
-                    }
-                }
-            }
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: LUMAEPalette.dividerStrong
+    rows: view.controller.plans
+    row: LUMAECardSurface {
+        id: card
+        x: view.columnX
+        width: view.columnWidth
+        required property string key
+        required property string phaseKey
+        required property bool phaseHighlighted
+        required property string title
+        required property string customerName
+        required property var items
+        required property var logs
+        required property string draft
+        required property bool canAddNote
+        objectName: "carePlan-" + key
+        cornerRadius: LUMAERadius.large
+        padding: LUMAESpacing.large
+        spacing: LUMAESpacing.smallMedium
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.xxxSmall
+            ClinicStatusPill {
+                text: qsTrId(card.phaseKey)
+                highlighted: card.phaseHighlighted
             }
             Text {
-                text: qsTrId("clinic.care.followup_title")
-                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                Layout.fillWidth: true
+                Layout.topMargin: LUMAESpacing.xxxSmall
+                text: card.title
+                wrapMode: Text.Wrap
+                font: LUMAEType.rowTitle
                 color: LUMAEPalette.plum
             }
-            Repeater {
-                model: card.logs
-                delegate: Rectangle {
-                    id: logBlock
-                    required property var modelData
-                    required property int index
-                    objectName: "careLog-" + card.key + "-" + index
-                    Layout.fillWidth: true
-                    implicitHeight: logColumn.implicitHeight + 2 * LUMAESpacing.small
-                    radius: LUMAERadius.control
-                    color: LUMAEPalette.insetFill
-                    ColumnLayout {
-                        id: logColumn
-                        x: LUMAESpacing.small
-                        y: LUMAESpacing.small
-                        width: parent.width - 2 * LUMAESpacing.small
-                        spacing: LUMAESpacing.xxxSmall
-                        Text {
-                            Layout.fillWidth: true
-                            text: logBlock.modelData.line
-                            wrapMode: Text.Wrap
-                            font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
-                            color: LUMAEPalette.plum
-                        }
-                        Text {
-                            Layout.fillWidth: true
-                            text: logBlock.modelData.note
-                            wrapMode: Text.Wrap
-                            font: LUMAEType.caption
-                            color: LUMAEPalette.ink
-                        }
-                    }
-                }
-            }
-            RowLayout {
+            Text {
+                visible: view.controller.staffViewer
                 Layout.fillWidth: true
-                spacing: LUMAESpacing.small
-                ClinicFieldChrome {
-                    objectName: "careNoteField-" + card.key
+                text: card.customerName
+                font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                color: LUMAEPalette.ink
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.small
+            Repeater {
+                model: card.items
+                delegate: Item {
+                    id: itemRow
+                    required property var modelData
+                    objectName: modelData.identifier
                     Layout.fillWidth: true
-                    placeholderText: qsTrId("clinic.care.add_note_placeholder")
-                    text: card.draft
-                    font: LUMAEType.footnote
-                    onTextEdited: view.controller.setDraft(card.key, text)
-                }
-                Item {
-                    objectName: "careAddNote-" + card.key
-                    enabled: card.canAddNote
-                    opacity: enabled ? 1 : 0.45
-                    implicitWidth: addText.implicitWidth + 2 * LUMAESpacing.medium
-                    implicitHeight: addText.implicitHeight + 2 * LUMAESpacing.smallMedium
-                    Accessible.role: Accessible.Button
-                    Accessible.name: addText.text
-                    Accessible.onPressAction: view.controller.startAddNote(card.key)
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: LUMAEPalette.plumFixed
-                    }
-                    Text {
-                        id: addText
-                        anchors.centerIn: parent
-                        text: qsTrId("clinic.care.add_note_button")
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                        color: LUMAEPalette.onAccent
+                    implicitHeight: itemLayout.implicitHeight
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: modelData.title
+                    Accessible.checked: modelData.completed
+                    Accessible.onPressAction: view.controller.startToggle(card.key, modelData.id)
+                    RowLayout {
+                        id: itemLayout
+                        width: parent.width
+                        spacing: LUMAESpacing.smallMedium
+                        LUMAESymbol {
+                            Layout.alignment: Qt.AlignTop
+                            Layout.topMargin: LUMAESpacing.xxxSmall
+                            name: itemRow.modelData.completed ? "checkmark.circle.fill" : "circle"
+                            pointSize: 15
+                            color: itemRow.modelData.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
+                        }
+                        Text {
+                            Layout.fillWidth: true
+                            text: itemRow.modelData.title
+                            wrapMode: Text.Wrap
+                            font.family: LUMAEType.subheadline.family
+                            font.pixelSize: LUMAEType.subheadline.pixelSize
+                            font.strikeout: itemRow.modelData.completed
+                            color: itemRow.modelData.completed ? LUMAEPalette.mauve : LUMAEPalette.ink
+                        }
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: view.controller.startAddNote(card.key)
+                        onClicked: view.controller.startToggle(card.key, itemRow.modelData.id)
                     }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: LUMAEPalette.dividerStrong
+        }
+        Text {
+            text: qsTrId("clinic.care.followup_title")
+            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+            color: LUMAEPalette.plum
+        }
+        Repeater {
+            model: card.logs
+            delegate: Rectangle {
+                id: logBlock
+                required property var modelData
+                required property int index
+                objectName: "careLog-" + card.key + "-" + index
+                Layout.fillWidth: true
+                implicitHeight: logColumn.implicitHeight + 2 * LUMAESpacing.small
+                radius: LUMAERadius.control
+                color: LUMAEPalette.insetFill
+                ColumnLayout {
+                    id: logColumn
+                    x: LUMAESpacing.small
+                    y: LUMAESpacing.small
+                    width: parent.width - 2 * LUMAESpacing.small
+                    spacing: LUMAESpacing.xxxSmall
+                    Text {
+                        Layout.fillWidth: true
+                        text: logBlock.modelData.line
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
+                        color: LUMAEPalette.plum
+                    }
+                    Text {
+                        Layout.fillWidth: true
+                        text: logBlock.modelData.note
+                        wrapMode: Text.Wrap
+                        font: LUMAEType.caption
+                        color: LUMAEPalette.ink
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: LUMAESpacing.small
+            ClinicFieldChrome {
+                objectName: "careNoteField-" + card.key
+                Layout.fillWidth: true
+                placeholderText: qsTrId("clinic.care.add_note_placeholder")
+                text: card.draft
+                font: LUMAEType.footnote
+                onTextEdited: view.controller.setDraft(card.key, text)
+            }
+            Item {
+                objectName: "careAddNote-" + card.key
+                enabled: card.canAddNote
+                opacity: enabled ? 1 : 0.45
+                implicitWidth: addText.implicitWidth + 2 * LUMAESpacing.medium
+                implicitHeight: addText.implicitHeight + 2 * LUMAESpacing.smallMedium
+                Accessible.role: Accessible.Button
+                Accessible.name: addText.text
+                Accessible.onPressAction: view.controller.startAddNote(card.key)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: LUMAEPalette.plumFixed
+                }
+                Text {
+                    id: addText
+                    anchors.centerIn: parent
+                    text: qsTrId("clinic.care.add_note_button")
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.onAccent
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.controller.startAddNote(card.key)
                 }
             }
         }

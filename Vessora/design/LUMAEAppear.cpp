@@ -68,6 +68,7 @@ void LUMAEAppear::prepare()
         attachTransform();
     m_reduce = motion::reducesMotion(platform::Appearance::instance());
     apply(0);
+    emit progressChanged();
 }
 
 void LUMAEAppear::start()
@@ -92,14 +93,22 @@ void LUMAEAppear::start()
     group->start();
 }
 
+QPointF LUMAEAppear::offset() const
+{
+    return QPointF(0, (1 - m_progress) * motion::appearOffset(m_reduce));
+}
+
 void LUMAEAppear::apply(double progress)
 {
-    m_progress = progress;
+    if (m_progress != progress) {
+        m_progress = progress;
+        emit progressChanged();
+    }
     if (!m_target)
         return;
     m_target->setOpacity(progress);
     if (m_transform)
-        m_transform->setOffset(QPointF(0, (1 - progress) * motion::appearOffset(m_reduce)));
+        m_transform->setOffset(offset());
 }
 
 } // namespace vessora::design

@@ -22,6 +22,10 @@ class LUMAEAppear : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
     Q_PROPERTY(bool appeared READ appeared NOTIFY appearedChanged)
+    // How far the entrance is (0 before, 1 done) and the offset it gives the target now, for
+    // the pieces of one section that a view builds apart (a list's rows under its card).
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QPointF offset READ offset NOTIFY progressChanged)
 public:
     explicit LUMAEAppear(QObject *parent = nullptr);
     ~LUMAEAppear() override;
@@ -31,6 +35,8 @@ public:
     int index() const { return m_index; }
     void setIndex(int index);
     bool appeared() const { return m_appeared; }
+    double progress() const { return m_progress; }
+    QPointF offset() const;
 
     void classBegin() override {}
     void componentComplete() override;
@@ -39,6 +45,7 @@ signals:
     void targetChanged();
     void indexChanged();
     void appearedChanged();
+    void progressChanged();
 
 private:
     void prepare();

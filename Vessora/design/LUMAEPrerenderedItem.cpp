@@ -171,9 +171,16 @@ qreal LUMAEPrerenderedItem::pixelRatio() const
     return window() ? window()->effectiveDevicePixelRatio() : 1.0;
 }
 
+QSize LUMAEPrerenderedItem::drawnSize(const Drawing &drawing) const
+{
+    if (drawing.paintedSize.isEmpty())
+        return roundedSize();
+    return QSize(qRound(drawing.paintedSize.width()), qRound(drawing.paintedSize.height()));
+}
+
 QString LUMAEPrerenderedItem::fullKey(const Drawing &drawing) const
 {
-    const QSize size = roundedSize();
+    const QSize size = drawnSize(drawing);
     return QStringLiteral("%1|%2x%3@%4%5")
         .arg(drawing.key)
         .arg(size.width())
@@ -213,7 +220,7 @@ void LUMAEPrerenderedItem::startAhead()
     const QString key = fullKey(current);
     if (current.setsText || key == m_shownKey || key == m_jobKey)
         return;
-    m_job = PrerenderPool::instance().request(key, roundedSize(), pixelRatio(), antialiasing(),
+    m_job = PrerenderPool::instance().request(key, drawnSize(current), pixelRatio(), antialiasing(),
                                               std::move(current.paint), true);
     m_jobKey = key;
 }
@@ -251,44 +258,101 @@ void LUMAEPrerenderedItem::itemChange(ItemChange change, const ItemChangeData &v
 
 QSGNode *LUMAEPrerenderedItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<QSGImageNode *>(oldNode);
     const QSize itemSize = roundedSize();
     Drawing current = itemSize.isEmpty() ? Drawing{} : drawing();
     if (current.key.isEmpty()) {
-        delete node;
+        delete oldNode;
         m_shownKey.clear();
         return nullptr;
     }
     const QString key = fullKey(current);
     if (!isVisible() && key != m_shownKey)
-        return node;
-    if (!node || key != m_shownKey) {
+        return oldNode;
+    const bool sliced = !current.slices.isNull();
+    QSGNode *node = oldNode;
+    if (node && sliced != m_slicedNode) {
+        delete node;
+        node = nullptr;
+    }
+    m_slicedNode = sliced;
+    QImage image;
+    const bool replaced = !node || key != m_shownKey;
+    if (replaced) {
         const qreal dpr = pixelRatio();
-        QImage image;
+        const QSize paintSize = drawnSize(current);
         if (current.setsText) {
-            image = paintedImage(itemSize, dpr, antialiasing(), current.paint);
+            image = paintedImage(paintSize, dpr, antialiasing(), current.paint);
         } else {
             std::shared_ptr<Job> job = key == m_jobKey && m_job
                                            ? m_job
-                                           : PrerenderPool::instance().request(key, itemSize, dpr, antialiasing(),
+                                           : PrerenderPool::instance().request(key, paintSize, dpr, antialiasing(),
                                                                                std::move(current.paint), false);
             image = job->take();
         }
         m_job.reset();
         m_jobKey.clear();
-        if (!node) {
-            node = window()->createImageNode();
-            node->setOwnsTexture(true);
-        }
-        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
         m_shownKey = key;
     }
-    node->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    if (sliced)
+        return slicedNode(node, image, current.slices, replaced);
+    auto *imageNode = static_cast<QSGImageNode *>(node);
+    if (replaced) {
+        if (!imageNode) {
+            imageNode = window()->createImageNode();
+            imageNode->setOwnsTexture(true);
+        }
+        imageNode->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel));
+    }
+    imageNode->setRect(QRectF(QPointF(0, 0), QSizeF(itemSize)));
+    imageNode->setFiltering(textureFiltering());
+    return imageNode;
+}
+
+QSGTexture::Filtering LUMAEPrerenderedItem::textureFiltering() const
+{
     // Sampled as Qt Quick samples its painted items, so the picture is the same under a scale or
     // at a fractional position: smoothed as the item asks on the graphics hardware, never by the
     // software renderer.
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    node->setFiltering(smooth() && !software ? QSGTexture::Linear : QSGTexture::Nearest);
+    return smooth() && !software ? QSGTexture::Linear : QSGTexture::Nearest;
+}
+
+QSGNode *LUMAEPrerenderedItem::slicedNode(QSGNode *node, const QImage &image, const QMargins &slices, bool replaced)
+{
+    // Nine image nodes over one texture (the first owns it): the painted corners and edges at
+    // their own size, the edges and the middle stretched over the rest of the item.
+    if (!node) {
+        node = new QSGNode;
+        for (int i = 0; i < 9; ++i) {
+            QSGImageNode *piece = window()->createImageNode();
+            piece->setOwnsTexture(i == 0);
+            node->appendChildNode(piece);
+        }
+    }
+    QSGTexture *texture = nullptr;
+    if (replaced)
+        texture = window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
+    else
+        texture = static_cast<QSGImageNode *>(node->firstChild())->texture();
+    const QSize pixels = texture->textureSize();
+    const qreal dpr = pixelRatio();
+    const QSizeF itemSize(roundedSize());
+    // Source and target edges of the three columns and rows: pixels of the image, points of the item.
+    const int sx[4] = {0, slices.left(), pixels.width() - slices.right(), pixels.width()};
+    const int sy[4] = {0, slices.top(), pixels.height() - slices.bottom(), pixels.height()};
+    const qreal tx[4] = {0, slices.left() / dpr, itemSize.width() - slices.right() / dpr, itemSize.width()};
+    const qreal ty[4] = {0, slices.top() / dpr, itemSize.height() - slices.bottom() / dpr, itemSize.height()};
+    const QSGTexture::Filtering filtering = textureFiltering();
+    auto *piece = static_cast<QSGImageNode *>(node->firstChild());
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column, piece = static_cast<QSGImageNode *>(piece->nextSibling())) {
+            if (replaced)
+                piece->setTexture(texture);
+            piece->setSourceRect(QRectF(QPointF(sx[column], sy[row]), QPointF(sx[column + 1], sy[row + 1])));
+            piece->setRect(QRectF(QPointF(tx[column], ty[row]), QPointF(tx[column + 1], ty[row + 1])));
+            piece->setFiltering(filtering);
+        }
+    }
     return node;
 }
 

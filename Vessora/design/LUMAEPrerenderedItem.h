@@ -10,7 +10,10 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QSGTexture>
+#include <QMargins>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -35,10 +38,17 @@ public:
     // A drawing that sets text (which goes through the painting thread's glyph caches, so its
     // pixels depend on what that thread drew before) is not painted ahead or shared: it is
     // painted in the frame's update, as Qt Quick paints its painted items.
+    // A picture that stretches (a shadow, a frame) may be painted smaller than the item, at
+    // `paintedSize` (points), and shown as nine slices: the `slices` margins (pixels of the
+    // painted image) kept as painted at the corners and edges, the middle stretched, so its cost
+    // does not grow with the item. Whatever the margins leave between them must repeat along the
+    // stretched direction. An empty `paintedSize` paints the item's own size.
     struct Drawing {
         QString key;
         std::function<void(QPainter *)> paint;
         bool setsText = false;
+        QSizeF paintedSize = {};
+        QMargins slices = {};
     };
 
     // The image a QQuickPaintedItem of this size, pixel ratio and antialiasing would hold after
@@ -67,13 +77,19 @@ protected:
 
 private:
     QSize roundedSize() const { return QSize(qRound(width()), qRound(height())); }
+    // The size, in points, of the image a drawing paints: the item's, or its own painted size.
+    QSize drawnSize(const Drawing &drawing) const;
     QString fullKey(const Drawing &drawing) const;
+    QSGNode *slicedNode(QSGNode *oldNode, const QImage &image, const QMargins &slices, bool replaced);
+    QSGTexture::Filtering textureFiltering() const;
     void startAhead();
     void scheduleStart();
 
     std::shared_ptr<Job> m_job;
     QString m_jobKey;
     QString m_shownKey;
+    // Whether the node shown is the nine slices' holder rather than one image node.
+    bool m_slicedNode = false;
 };
 
 } // namespace vessora::design

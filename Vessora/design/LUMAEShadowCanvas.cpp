@@ -4,23 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vessora::design {
 
 namespace {
 
-// One pass of a box blur of the given radius over an 8-bit alpha image, rows then columns.
-void boxBlur(QImage &alpha, int radius)
+// One pass of a box blur of the given radius over an 8-bit alpha image, rows then columns; the
+// window is clamped at the image's edges. The column pass runs down whole rows at once, a
+// running sum per column, reading the rows of a copy of the row pass's result.
+void shadowBoxBlur(QImage &alpha, int radius)
 {
     if (radius < 1)
         return;
     const int w = alpha.width();
     const int h = alpha.height();
-    std::vector<int> line(std::max(w, h));
+    const qsizetype stride = alpha.bytesPerLine();
+    uchar *const bits = alpha.bits();
     const int window = 2 * radius + 1;
+    std::vector<int> line(w);
     for (int y = 0; y < h; ++y) {
-        uchar *row = alpha.scanLine(y);
+        uchar *row = bits + y * stride;
         for (int x = 0; x < w; ++x)
             line[x] = row[x];
         int sum = 0;
@@ -31,17 +36,31 @@ void boxBlur(QImage &alpha, int radius)
             sum += line[std::min(x + radius + 1, w - 1)] - line[std::max(x - radius, 0)];
         }
     }
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            line[y] = alpha.scanLine(y)[x];
-        int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += line[std::clamp(i, 0, h - 1)];
-        for (int y = 0; y < h; ++y) {
-            alpha.scanLine(y)[x] = uchar(sum / window);
-            sum += line[std::min(y + radius + 1, h - 1)] - line[std::max(y - radius, 0)];
+    const std::vector<uchar> source(bits, bits + h * stride);
+    const auto sourceRow = [&](int y) { return source.data() + std::clamp(y, 0, h - 1) * stride; };
+    std::vector<int> sums(w, 0);
+    for (int i = -radius; i <= radius; ++i) {
+        const uchar *row = sourceRow(i);
+        for (int x = 0; x < w; ++x)
+            sums[x] += row[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        uchar *out = bits + y * stride;
+        const uchar *entering = sourceRow(y + radius + 1);
+        const uchar *leaving = sourceRow(y - radius);
+        for (int x = 0; x < w; ++x) {
+            out[x] = uchar(sums[x] / window);
+            sums[x] += entering[x] - leaving[x];
         }
     }
+}
+
+// The box radius of the three passes that approximate a Gaussian whose sigma is half the blur
+// radius, in pixels.
+int shadowBoxRadius(double blur, qreal dpr)
+{
+    const double sigma = blur / 2 * dpr;
+    return std::max(0, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
 }
 
 QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind, const QRectF &shape,
@@ -55,11 +74,9 @@ QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind
         p.scale(dpr, dpr);
         p.fillPath(LUMAEShape::outline(shapeKind, shape, cornerRadius), Qt::black);
     }
-    // Three box passes approximate a Gaussian whose sigma is half the blur radius.
-    const double sigma = blur / 2 * dpr;
-    const int box = std::max(0, int(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2)));
+    const int box = shadowBoxRadius(blur, dpr);
     for (int i = 0; i < 3; ++i)
-        boxBlur(alpha, box);
+        shadowBoxBlur(alpha, box);
     QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     {
@@ -70,6 +87,24 @@ QImage blurredShadow(const QSize &pixels, qreal dpr, LUMAEShape::Shape shapeKind
     }
     out.setDevicePixelRatio(dpr);
     return out;
+}
+
+// The length a canvas side is painted at, and the pixels kept at either end of it, for a side
+// of `length` points whose shape rounds off `margin` points from either end: a side long enough
+// to stretch is painted shorter by whole points (whole pixels too, so its far end falls on the
+// pixels it falls on in the long canvas) and keeps everything but a stretch of identical lines
+// in its middle.
+std::pair<double, int> shadowSlice(double length, double margin, qreal dpr)
+{
+    const double shortest = 2 * margin + 2;
+    if (length <= shortest + 1)
+        return {length, 0};
+    int cut = int(std::floor(length - shortest));
+    while (cut > 0 && std::abs(cut * dpr - std::round(cut * dpr)) > 1e-6)
+        --cut;
+    if (cut <= 0)
+        return {length, 0};
+    return {length - cut, int(std::floor(margin * dpr))};
 }
 
 } // namespace
@@ -119,21 +154,54 @@ void LUMAEShadowCanvas::setSpread(double s)
     emit changed();
 }
 
+LUMAEShadowCanvas::Slices LUMAEShadowCanvas::slicesFor(QSizeF size, qreal dpr, LUMAEShape::Shape shape,
+                                                        double cornerRadius, double blur, double spread)
+{
+    Slices slices{size, {}};
+    if (shape == LUMAEShape::Circle)
+        return slices;
+    // Where the blurred outline stops changing along a side: past the spread, the corner and
+    // what the blur reaches of it (and a point for the antialiased edge).
+    const QSizeF outline = size - QSizeF(2 * spread, 2 * spread);
+    const double half = std::min(outline.width(), outline.height()) / 2;
+    const double corner = shape == LUMAEShape::Capsule ? half : std::clamp(cornerRadius, 0.0, std::max(0.0, half));
+    const double reach = std::ceil(3 * shadowBoxRadius(blur, dpr) / dpr);
+    const double margin = spread + corner + reach + 1;
+    const auto [width, horizontal] = shadowSlice(size.width(), margin, dpr);
+    const auto [height, vertical] = shadowSlice(size.height(), margin, dpr);
+    slices.paintedSize = QSizeF(width, height);
+    slices.insets = QMargins(horizontal, vertical, horizontal, vertical);
+    return slices;
+}
+
+QImage LUMAEShadowCanvas::paintShadow(QSize pixels, qreal dpr, LUMAEShape::Shape shape, const QRectF &bounds,
+                                      double cornerRadius, double blur, double spread, const QColor &color)
+{
+    return blurredShadow(pixels, dpr, shape, bounds.adjusted(spread, spread, -spread, -spread), cornerRadius, blur,
+                         color);
+}
+
 LUMAEPrerenderedItem::Drawing LUMAEShadowCanvas::drawing() const
 {
     if (m_color.alpha() == 0 || width() <= 0 || height() <= 0)
         return {};
     const qreal dpr = pixelRatio();
+    const Slices slices = slicesFor(size(), dpr, m_shape, m_cornerRadius, m_blur, m_spread);
     Drawing result;
     result.key = QStringLiteral("shadow|%1x%2/%3/%4/%5/%6/%7")
-                     .arg(keyNumber(width()), keyNumber(height()))
+                     .arg(keyNumber(slices.paintedSize.width()), keyNumber(slices.paintedSize.height()))
                      .arg(int(m_shape))
                      .arg(keyNumber(m_cornerRadius), keyNumber(m_blur), keyNumber(m_spread), m_color.name(QColor::HexArgb));
-    result.paint = [bounds = boundingRect(), dpr, shape = m_shape, cornerRadius = m_cornerRadius, blur = m_blur,
-                    spread = m_spread, color = m_color](QPainter *painter) {
+    if (!slices.insets.isNull()) {
+        result.paintedSize = slices.paintedSize;
+        result.slices = slices.insets;
+    }
+    // The blurred image goes into the painted image pixel for pixel.
+    result.paint = [bounds = QRectF(QPointF(0, 0), slices.paintedSize), dpr, shape = m_shape,
+                    cornerRadius = m_cornerRadius, blur = m_blur, spread = m_spread, color = m_color](QPainter *painter) {
         const QSize pixels(int(std::ceil(bounds.width() * dpr)), int(std::ceil(bounds.height() * dpr)));
-        const QRectF outline = bounds.adjusted(spread, spread, -spread, -spread);
-        painter->drawImage(bounds, blurredShadow(pixels, dpr, shape, outline, cornerRadius, blur, color));
+        painter->drawImage(QRectF(QPointF(0, 0), QSizeF(pixels) / dpr),
+                           paintShadow(pixels, dpr, shape, bounds, cornerRadius, blur, spread, color));
     };
     return result;
 }

@@ -4,6 +4,9 @@
 #include "design/LUMAEShape.h"
 
 #include <QColor>
+#include <QImage>
+#include <QMargins>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {
@@ -32,6 +35,19 @@ public:
     void setBlurRadius(double r);
     double spread() const { return m_spread; }
     void setSpread(double s);
+
+    // How a canvas of `size` points is painted: at `paintedSize` (the size itself when it cannot
+    // stretch), shown as nine slices with the `insets` (pixels; none when not sliced). The
+    // painted size stops growing with the canvas: a shadow costs the same for a card of any size.
+    struct Slices {
+        QSizeF paintedSize;
+        QMargins insets;
+    };
+    static Slices slicesFor(QSizeF size, qreal dpr, LUMAEShape::Shape shape, double cornerRadius, double blur,
+                            double spread);
+    // The blurred shadow of the shape inset by `spread` in `bounds`, an image of `pixels`.
+    static QImage paintShadow(QSize pixels, qreal dpr, LUMAEShape::Shape shape, const QRectF &bounds,
+                              double cornerRadius, double blur, double spread, const QColor &color);
 
 signals:
     void changed();

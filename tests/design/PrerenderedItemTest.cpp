@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -228,4 +229,85 @@ TEST(PrerenderedItem, AHiddenItemIsPaintedWhenItShows)
     frame = window.grabWindow();
     EXPECT_EQ(paintings.load(), 1);
     EXPECT_EQ(frame.pixelColor(16, 16), QColor(0x0a, 0xbc, 0xde));
+}
+
+// A card's shadow is painted once at a size that stops growing with the card (corners and edges
+// kept, the middle stretched), and shows the pixels of the whole shadow painted at full size.
+TEST(PrerenderedItem, AShadowCostsTheSameForACardOfAnyHeight)
+{
+    struct Card {
+        LUMAEShape::Shape shape;
+        double cornerRadius;
+        double blur;
+        double width;
+    };
+    // The history cards, the card surface, a capsule; each at dpr 1 and 2.
+    const Card cards[] = {{LUMAEShape::RoundedRect, 24, 12, 350}, {LUMAEShape::RoundedRect, 20, 16, 350.5},
+                          {LUMAEShape::Capsule, 0, 10, 180}};
+    for (const Card &card : cards) {
+        const double spread = std::ceil(card.blur * 1.6) + 2;
+        for (const qreal dpr : {1.0, 2.0}) {
+            const auto slices = [&](double height) {
+                return LUMAEShadowCanvas::slicesFor(QSizeF(card.width + 2 * spread, height + 2 * spread), dpr,
+                                                    card.shape, card.cornerRadius, card.blur, spread);
+            };
+            const LUMAEShadowCanvas::Slices small = slices(400.25);
+            EXPECT_FALSE(small.insets.isNull());
+            EXPECT_LT(small.paintedSize.width() * small.paintedSize.height(), 400.0 * 400.0);
+            for (const double height : {4000.25, 40000.25, 400000.25}) {
+                const LUMAEShadowCanvas::Slices tall = slices(height);
+                EXPECT_EQ(tall.paintedSize, small.paintedSize) << height;
+                EXPECT_EQ(tall.insets, small.insets) << height;
+            }
+        }
+    }
+
+    // On screen: the nine slices of a tall card's shadow against the whole shadow painted as one
+    // image, at whole and fractional sizes.
+    for (const QSizeF size : {QSizeF(160, 600), QSizeF(150.5, 420.5)}) {
+        const auto makeShadow = [] {
+            auto *shadow = new TestShadow;
+            shadow->setShape(LUMAEShape::RoundedRect);
+            shadow->setCornerRadius(24);
+            shadow->setColor(QColor(0x8a, 0x47, 0x61, 0x60));
+            shadow->setBlurRadius(12);
+            shadow->setSpread(22);
+            return shadow;
+        };
+        std::unique_ptr<TestShadow> probe(makeShadow());
+        probe->setSize(size);
+        ASSERT_FALSE(probe->drawing().slices.isNull()) << "the shadow is sliced";
+        const auto makeWhole = [size] {
+            return new ReferencePainted([size] {
+                LUMAEPrerenderedItem::Drawing whole;
+                whole.key = QStringLiteral("whole");
+                whole.paint = [size](QPainter *painter) {
+                    const QSize pixels(int(std::ceil(size.width())), int(std::ceil(size.height())));
+                    painter->drawImage(QRectF(QPointF(0, 0), QSizeF(pixels)),
+                                       LUMAEShadowCanvas::paintShadow(pixels, 1, LUMAEShape::RoundedRect,
+                                                                      QRectF(QPointF(0, 0), size), 24, 12, 22,
+                                                                      QColor(0x8a, 0x47, 0x61, 0x60)));
+                };
+                return whole;
+            });
+        };
+        std::unique_ptr<QQuickItem> sliced(makeShadow());
+        std::unique_ptr<QQuickItem> whole(makeWhole());
+        const auto frame = [](QQuickItem *item, QSizeF itemSize) {
+            QQuickWindow window;
+            window.setColor(Qt::white);
+            window.resize(200, 640);
+            item->setParentItem(window.contentItem());
+            item->setPosition(QPointF(10, 10));
+            item->setSize(itemSize);
+            window.show();
+            const QImage image = window.grabWindow();
+            item->setParentItem(nullptr);
+            return image;
+        };
+        const QImage got = frame(sliced.get(), size);
+        const QImage want = frame(whole.get(), size);
+        ASSERT_FALSE(want.isNull());
+        EXPECT_TRUE(got == want) << size.width() << " x " << size.height();
+    }
 }

@@ -131,7 +131,7 @@ Item {
                 const item = findChild(content(home), name)
                 // Measured once the entrances have settled, at the end of the scroll.
                 const bottom = () => {
-                    scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+                    scroller.contentY = scroller.originY + Math.max(0, scroller.contentHeight - scroller.height)
                     return item.mapToItem(home, 0, item.height).y
                 }
                 for (let i = 0; i < 40 && bottom() > dockTop; ++i)

@@ -32,6 +32,8 @@ Item {
         function makeView(options) {
             const view = createTemporaryObject(viewComponent, scene, fixture.makeDevice(options))
             verify(view)
+            // The cards are the list's rows, built when the list lays out.
+            waitForRendering(view)
             return view
         }
 

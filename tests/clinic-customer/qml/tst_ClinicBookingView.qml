@@ -155,7 +155,7 @@ Item {
                 if (!item.visible)
                     continue
                 const bottom = () => {
-                    flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+                    flick.contentY = flick.originY + Math.max(0, flick.contentHeight - flick.height)
                     return item.mapToItem(docked, 0, item.height).y
                 }
                 for (let i = 0; i < 40 && bottom() > top; ++i)
@@ -199,7 +199,7 @@ Item {
             const docked = makeDocked(data)
             const view = docked.view
             const flick = view.flickable
-            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+            flick.contentY = flick.originY + Math.max(0, flick.contentHeight - flick.height)
             mouseClick(findChild(view, "bookingSubmitButton"))
             const banner = findChild(view, "bookingSuccessBanner")
             tryVerify(() => banner.visible)

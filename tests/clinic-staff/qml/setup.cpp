@@ -1,5 +1,6 @@
 // Qt Quick Tests of the staff shell and screens: `fixture` builds a journal store and the clinic
 // facade over the local store in memory (sample data), signed in with the role asked for.
+#include "clinic/ClinicMockSnapshot.h"
 #include "clinic/ClinicServices.h"
 #include "clinic/LocalClinicRepository.h"
 #include "core/AppLanguage.h"
@@ -15,6 +16,7 @@
 #include <QtQuickTest>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace vessora;
@@ -22,8 +24,9 @@ using namespace vessora;
 class StaffFixture : public QObject {
     Q_OBJECT
 public:
-    // options: language ("en"), role (a ClinicRole raw value; "staff_reception" by default).
-    // Answers { store, clinic }.
+    // options: language ("en"), role (a ClinicRole raw value; "staff_reception" by default),
+    // customers (that many customers added to the sample data, in a store file the repository
+    // loads; none by default). Answers { store, clinic }.
     Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -31,8 +34,15 @@ public:
                                           options.value(QStringLiteral("language"), QStringLiteral("en")));
         device->platform = device->fake.platform();
         device->store = std::make_unique<core::AppStore>(device->platform);
+        std::optional<QString> storagePath;
+        if (const int customers = options.value(QStringLiteral("customers")).toInt(); customers > 0) {
+            storagePath = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
+                                                       QLatin1String(clinic::kClinicMockFileName));
+            device->fake.files.writeAtomic(*storagePath, manyCustomers(device->fake.clock.now(), customers).encode());
+        }
         auto repository = std::make_unique<clinic::LocalClinicRepository>(
-            nullptr, &device->fake.clock, std::nullopt, device->fake.clock.now(), clinic::ClinicBuildMode::internalMock);
+            storagePath ? &device->fake.files : nullptr, &device->fake.clock, storagePath, device->fake.clock.now(),
+            clinic::ClinicBuildMode::internalMock);
         device->repository = repository.get();
         device->clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                                   clinic::ClinicBuildMode::internalMock,
@@ -76,6 +86,24 @@ public:
     void reset() { devices_.clear(); }
 
 private:
+    static clinic::ClinicMockSnapshot manyCustomers(const QDateTime &now, int count)
+    {
+        clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(now);
+        db.customers.reserve(db.customers.size() + count);
+        for (int i = 0; i < count; ++i) {
+            clinic::CustomerProfileRecord c;
+            c.id = QStringLiteral("many-%1").arg(i, 6, 10, QLatin1Char('0'));
+            c.fullName = QStringLiteral("Khách %1").arg(i);
+            c.phone = QStringLiteral("09%1").arg(i, 8, 10, QLatin1Char('0'));
+            c.birthdayMMDD = QStringLiteral("0101");
+            c.status = clinic::CustomerPipelineStatus(i % 6);
+            c.assignedStaffName = clinic::sample::receptionist;
+            c.lastVisitAt = now.toUTC();
+            db.customers.append(c);
+        }
+        return db;
+    }
+
     struct Device {
         testing::FakePlatform fake;
         platform::Platform platform;

@@ -4,7 +4,8 @@ import Vessora.Core
 import Vessora.ClinicStaff
 
 // The staff operations screens: the orders' progress bar and buttons, a ticked care item struck
-// through after the refresh, the reminders' add sheet, and the customer edit sheet.
+// through after the refresh, the reminders' add sheet, the customer edit sheet, and a pipeline
+// of a hundred thousand customers that builds only the cards on screen.
 Item {
     id: scene
     width: 390
@@ -107,6 +108,38 @@ Item {
             compare(findChild(view, "crmPick-" + view.controller.editStatus).selected, true)
             tapItem(view, "crmCancelButton")
             tryVerify(() => findChild(view, "customerStatusEditSheet") === null)
+        }
+    
+        function countCards(item) {
+            let n = 0
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName.startsWith("crmCard-"))
+                    ++n
+                n += countCards(child)
+            }
+            return n
+        }
+
+        // The whole list scrolls, from the first customer to the last, while only the cards
+        // near the screen exist.
+        function test_aHundredThousandCustomersBuildOnlyTheCardsOnScreen() {
+            const view = make(customersComponent, { role: "manager", customers: 100000 })
+            tryVerify(() => view.controller.customers.count > 100000, 10000)
+            waitForRendering(view)
+            const list = findChild(view, "staffCustomerStatusScreen")
+            verify(list)
+            const first = view.controller.customers.row(0)
+            verify(findChild(list, "crmCard-" + first.key), "the first card shows")
+            const built = countCards(list)
+            verify(built > 0 && built < 40, "cards built: " + built)
+
+            list.positionViewAtEnd()
+            waitForRendering(view)
+            const last = view.controller.customers.row(view.controller.customers.count - 1)
+            tryVerify(() => findChild(list, "crmCard-" + last.key) !== null, 5000, "the last card shows")
+            const builtAtEnd = countCards(list)
+            verify(builtAtEnd > 0 && builtAtEnd < 40, "cards built at the end: " + builtAtEnd)
         }
     }
 }

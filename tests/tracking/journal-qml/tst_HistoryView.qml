@@ -86,7 +86,7 @@ Item {
             compare(countChildren(chart, "chartPoint-"), 11)
             verify(findChild(chart, "referenceLine-21"))
             verify(findChild(chart, "referenceLine-35"))
-            compare(countChildren(findChild(view, "historyPeriods"), "cycle-"), 15)
+            compare(countChildren(findChild(view, "historyScroll"), "cycle-"), 15)
             // The 91-day cycle carries the note; a recent 28-day one does not.
             const longCycle = findChild(view, "cycle-2026-01-16")
             verify(longCycle, "the 91-day cycle")
