@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -89,10 +91,18 @@ void SettingsPreferences::remove(const QString &key)
 bool SettingsPreferences::fileHoldsTheValues() const
 {
     // Parsed by QSettings itself, but under another name for the same file: settings objects on
-    // one path share what was parsed, and would answer from memory.
-    const int fd = ::open(QFile::encodeName(m_settings->fileName()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // one path share what was parsed, and would answer from memory. The name changes from one
+    // look to the next (a descriptor number taken in turn from a range), since QSettings keeps
+    // the last files it parsed and would take a file of the same size and time for the same.
+    const int opened = ::open(QFile::encodeName(m_settings->fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    if (opened < 0)
         return m_settings->allKeys().isEmpty();
+    static std::atomic<int> turn{0};
+    int fd = ::fcntl(opened, F_DUPFD_CLOEXEC, 300 + turn.fetch_add(1) % 600);
+    if (fd < 0)
+        fd = opened;
+    else
+        ::close(opened);
     bool same = false;
     {
         const QSettings stored(QStringLiteral("/proc/self/fd/%1").arg(fd), m_settings->format());
