@@ -116,17 +116,19 @@ TEST(FullDisk, AFailedSaveKeepsTheOldFileAndTellsTheUser)
         {"draft", "Vessora/reports-queue/draft.json", 6000, 3000, false, "report.toast.draft_failed"},
         {"draft", "Vessora/reports-queue/draft.json", 40000, 20000, true, "report.toast.draft_failed"},
     };
+    // One device for all: each file is first saved with small content, with room enough.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString root = temp.path();
+    for (const char *what : {"journal", "clinic", "queue", "draft"}) {
+        const ChildRun first = runChild(root, what, 100, 0);
+        ASSERT_EQ(first.exitCode, 0) << what << ": " << first.errors.toStdString();
+        ASSERT_EQ(first.answer, QStringLiteral("ok")) << what;
+    }
+
     for (const Case &c : cases) {
         const std::string name = std::string(c.what) + (c.beyondBuffer ? " beyond" : " within") + " the buffer";
-        QTemporaryDir temp;
-        ASSERT_TRUE(temp.isValid());
-        const QString root = temp.path();
         const QString path = root + u'/' + QString::fromLatin1(c.file);
-
-        // The old file: a save of small content, with room enough.
-        const ChildRun first = runChild(root, c.what, 100, 0);
-        ASSERT_EQ(first.exitCode, 0) << name << ": " << first.errors.toStdString();
-        ASSERT_EQ(first.answer, QStringLiteral("ok")) << name;
         const std::optional<QByteArray> old = bytesOf(path);
         ASSERT_TRUE(old && !old->isEmpty()) << name;
 
@@ -146,10 +148,12 @@ TEST(FullDisk, AFailedSaveKeepsTheOldFileAndTellsTheUser)
         EXPECT_EQ(full.told.value(0), toldText(c.toldKey)) << name;
         EXPECT_EQ(bytesOf(path), old) << name;
         EXPECT_EQ(leftoversOf(path), QStringList()) << name;
+    }
 
-        // And the next start opens the old content and can save again.
-        const ChildRun again = runChild(root, c.what, 200, 0);
-        EXPECT_EQ(again.answer, QStringLiteral("ok")) << name << ": " << again.errors.toStdString();
+    // And the next start opens each old file and saves again.
+    for (const char *what : {"journal", "clinic", "queue", "draft"}) {
+        const ChildRun again = runChild(root, what, 200, 0);
+        EXPECT_EQ(again.answer, QStringLiteral("ok")) << what << ": " << again.errors.toStdString();
     }
 }
 
