@@ -18,10 +18,9 @@ namespace vessora::platform {
 // bytes in place. The new bytes are written past Qt's buffer (so a full disk or a file-size limit
 // is seen as it happens) and synced to the disk before the rename, and the folder is synced after
 // it: a power cut leaves the old file or the new one, never an empty or partial one. A process
-// killed between the two steps leaves the temporary file behind: the
-// first time a run touches a file (reads, looks for, writes, removes or moves it), the leftovers
-// of its earlier writes are removed, before anything of this run can be writing it. Safe to use
-// from several threads.
+// killed between the two steps leaves the temporary file behind: the first time a run touches a
+// file (reads, looks for, writes, removes or moves it), the leftovers of its earlier writes are
+// removed, before anything of this run can be writing it. Safe to use from several threads.
 class DesktopAppFiles : public AppFiles {
 public:
     explicit DesktopAppFiles(QString root = {});
