@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 
 #include <atomic>
@@ -94,9 +95,15 @@ bool SettingsPreferences::fileHoldsTheValues() const
     // one path share what was parsed, and would answer from memory. The name changes from one
     // look to the next (a descriptor number taken in turn from a range), since QSettings keeps
     // the last files it parsed and would take a file of the same size and time for the same.
+    // Only this file's own values count, not those of the system-wide or organisation-wide files
+    // QSettings falls back on.
+    const bool fallbacks = m_settings->fallbacksEnabled();
+    m_settings->setFallbacksEnabled(false);
+    const auto restoreFallbacks = qScopeGuard([&] { m_settings->setFallbacksEnabled(fallbacks); });
+    const QStringList keys = m_settings->allKeys();
     const int opened = ::open(QFile::encodeName(m_settings->fileName()).constData(), O_RDONLY | O_CLOEXEC);
     if (opened < 0)
-        return m_settings->allKeys().isEmpty();
+        return keys.isEmpty();
     static std::atomic<int> turn{0};
     int fd = ::fcntl(opened, F_DUPFD_CLOEXEC, 300 + turn.fetch_add(1) % 600);
     if (fd < 0)
@@ -105,8 +112,8 @@ bool SettingsPreferences::fileHoldsTheValues() const
         ::close(opened);
     bool same = false;
     {
-        const QSettings stored(QStringLiteral("/proc/self/fd/%1").arg(fd), m_settings->format());
-        const QStringList keys = m_settings->allKeys();
+        QSettings stored(QStringLiteral("/proc/self/fd/%1").arg(fd), m_settings->format());
+        stored.setFallbacksEnabled(false);
         same = stored.status() == QSettings::NoError && stored.allKeys().size() == keys.size();
         for (const QString &key : keys) {
             if (!same)
