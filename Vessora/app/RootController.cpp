@@ -28,6 +28,11 @@ RootController::RootController(AppStore &store, UpdateManager &updates, clinic::
     for (auto signal : {&AppStore::readyChanged, &AppStore::lockedChanged, &AppStore::onboardedChanged,
                         &AppStore::languageChanged, &AppStore::errorMessageChanged})
         connect(&m_store, signal, this, &RootController::refresh);
+    // A clinic change that could not be written is told in the same alert as the journal's.
+    if (m_clinic) {
+        connect(m_clinic, &clinic::ClinicServices::changeNotStored, this,
+                [this](const QString &key) { m_store.setErrorMessageText(m_store.text(key)); });
+    }
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();

@@ -248,8 +248,10 @@ QCoro::Task<ClinicResult<void>> ClinicServices::verifyOTP(QString phone, QString
     auto result = co_await m_repository->verifyOTP(phone, code, displayName);
     if (!self)
         co_return result.ok() ? ClinicResult<void>() : ClinicResult<void>(result.error());
-    if (!result.ok())
+    if (!result.ok()) {
+        reportIfNotStored(result.error());
         co_return result.error();
+    }
     setSession(std::move(result).value());
     setPreviewPersonalTracker(false);
     co_await refresh();
@@ -259,10 +261,14 @@ QCoro::Task<ClinicResult<void>> ClinicServices::verifyOTP(QString phone, QString
 QCoro::Task<> ClinicServices::signOut()
 {
     QPointer<ClinicServices> self(this);
-    const auto ignored = co_await m_repository->signOut();
-    Q_UNUSED(ignored);
+    const auto result = co_await m_repository->signOut();
     if (!self)
         co_return;
+    if (!result.ok() && result.error().kind() == ClinicAPIError::Kind::storageFailed) {
+        // The stored session stays (it would be back at the next start): still signed in.
+        reportIfNotStored(result.error());
+        co_return;
+    }
     setSession(std::nullopt);
     setPreviewPersonalTracker(false);
     co_await refresh();
@@ -278,10 +284,18 @@ QCoro::Task<ClinicResult<T>> refreshedAfter(QPointer<ClinicServices> services, Q
     auto result = co_await std::move(write);
     if (services && result.ok())
         co_await services->refresh();
+    else if (services)
+        services->reportIfNotStored(result.error());
     co_return result;
 }
 
 } // namespace
+
+void ClinicServices::reportIfNotStored(const ClinicAPIError &error)
+{
+    if (error.kind() == ClinicAPIError::Kind::storageFailed)
+        emit changeNotStored(error.messageKey());
+}
 
 QCoro::Task<ClinicResult<PreRegistration>> ClinicServices::submitPreRegistration(PreRegistrationDraft draft)
 {
@@ -355,6 +369,7 @@ QCoro::Task<> ClinicServices::switchRole(ClinicRole role)
         co_return;
     if (!result.ok()) {
         setBannerError(result.error().description());
+        reportIfNotStored(result.error());
         co_return;
     }
     setSession(std::move(result).value());

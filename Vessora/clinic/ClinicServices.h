@@ -173,7 +173,14 @@ public:
     // The identifier of a clinic reminder's notification.
     static QString reminderNotificationID(const QString &reminderID);
 
+    // Tells the user, through changeNotStored, about a change the repository refused because it
+    // could not write the clinic data; other errors are left to the screen that made the change.
+    void reportIfNotStored(const ClinicAPIError &error);
+
 signals:
+    // A change was refused because the clinic data on this device could not be written (a full
+    // disk): `key` is the text key that tells the user so. The root shows it in its alert.
+    void changeNotStored(const QString &key);
     void sessionChanged();
     void isSignedInChanged();
     void showsStaffShellChanged();

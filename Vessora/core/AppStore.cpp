@@ -525,6 +525,7 @@ std::optional<QString> AppStore::lockoutRefusal(double nowSeconds)
         prefs.setValue(retryKey, retryAfter);
         prefs.sync();
     }
+    retryAfter = std::max(retryAfter, std::min(m_heldRetryAfter, longest));
     if (retryAfter > nowSeconds)
         return text(QString::fromLatin1(kErrorPinRateLimit));
     return std::nullopt;
@@ -596,7 +597,9 @@ QString AppStore::applyVerification(const Result<bool, SecurityError> &verified,
     if (*verified) {
         prefs.setValue(failuresKey, qint64(0));
         prefs.setValue(retryKey, 0.0);
+        // Counters that stay stored higher only make a later lock-out come sooner.
         prefs.sync();
+        m_heldRetryAfter = 0;
         setLocked(false);
         return QString();
     }
@@ -608,7 +611,10 @@ QString AppStore::applyVerification(const Result<bool, SecurityError> &verified,
         prefs.setValue(retryKey, nowSeconds + kLockoutSeconds);
         prefs.setValue(failuresKey, qint64(0));
     }
-    prefs.sync();
+    // A count or a lock-out that could not be stored would be forgotten (by the preferences or at
+    // the next start), which would end a lock-out early or never start it: lock out now instead.
+    if (!prefs.sync())
+        m_heldRetryAfter = nowSeconds + kLockoutSeconds;
     return text(QString::fromLatin1(kErrorPinMismatch));
 }
 

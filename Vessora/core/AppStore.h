@@ -254,6 +254,8 @@ private:
     // the answer to a verification at `nowSeconds`, with the failure counters and the lock applied.
     // A stored retry time further ahead than one lock-out is brought back to one lock-out from
     // now (and stored so): a clock that ran ahead never locks the user out for longer.
+    // A wrong PIN whose count the preferences could not store starts a lock-out at once, held
+    // here for the run (m_heldRetryAfter): a count that was not stored never buys more attempts.
     std::optional<QString> lockoutRefusal(double nowSeconds);
     QString applyVerification(const Result<bool, SecurityError> &verified, double nowSeconds);
     double nowSeconds() const;
@@ -288,6 +290,7 @@ private:
     std::optional<EncryptedVault> m_vault;
     JournalReminders *m_reminders = nullptr;
     bool m_unlocking = false;
+    double m_heldRetryAfter = 0; // a lock-out's end the preferences could not store
     bool m_keyringNeeded = false;
 
     // Saving: the last journal written (or opened), published again when a write fails; the write

@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vessora::platform {
 
@@ -23,7 +26,78 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+QString systemError(const char *step, const QString &path, int code)
+{
+    return QStringLiteral("%1 %2: %3").arg(QLatin1String(step), path, QString::fromLocal8Bit(std::strerror(code)));
+}
+
+// Writes every byte straight to the descriptor (a full disk or a file-size limit answers here,
+// not later), then asks for them to be on the disk before anything refers to them.
+bool writeAllAndSync(int fd, const QByteArray &data, const QString &path, QString *error)
+{
+    const char *next = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(std::min<qint64>(left, qint64(1) << 30)));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            // A write that stores nothing without an error would repeat forever; count it as one.
+            setError(error, systemError("cannot write", path, written < 0 ? errno : ENOSPC));
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) {
+            setError(error, systemError("cannot store", path, errno));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool DesktopAppFiles::syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    ::close(fd);
+    return result == 0;
+}
+
+bool DesktopAppFiles::commitWhole(QSaveFile &file, const QByteArray &data, QString *error,
+                                  const std::function<bool()> &beforeRename)
+{
+    const QString target = file.fileName();
+    // The bytes go past QSaveFile's buffer: a write it keeps in its buffer meets a full disk only
+    // while commit() flushes, and commit() renames the short file over the old one all the same.
+    if (!writeAllAndSync(file.handle(), data, target, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (beforeRename && !beforeRename()) {
+        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    // The rename is stored with the folder. Once it is done the new file is the file: a folder
+    // that cannot be synced leaves the old or the new one after a power cut, never a part, so
+    // the write still counts as done.
+    syncFolder(QFileInfo(target).absolutePath());
+    return true;
+}
 
 DesktopAppFiles::DesktopAppFiles(QString root)
     : m_root(root.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -104,7 +178,7 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
     }
     QSaveFile file(target);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, file.errorString());
         return false;
     }
@@ -114,21 +188,7 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
         file.cancelWriting();
         return false;
     }
-    if (file.write(data) != data.size()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!beforeCommit(target)) {
-        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    return commitWhole(file, data, error, [&] { return beforeCommit(target); });
 }
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const

@@ -5,16 +5,22 @@
 #include <QMutex>
 #include <QSet>
 
+#include <functional>
+
+class QSaveFile;
+
 namespace vessora::platform {
 
 // The app's files on the desktop, under QStandardPaths::AppDataLocation unless another root is
 // given (tests use a temporary folder). Relative paths are taken from the root. Every folder this
 // creates has mode 0700; every file written has mode 0600 and replaces the old one atomically
 // (QSaveFile: a temporary file renamed over the old one), so a failed write leaves the previous
-// bytes in place. A process killed between the two steps leaves the temporary file behind: the
-// first time a run touches a file (reads, looks for, writes, removes or moves it), the leftovers
-// of its earlier writes are removed, before anything of this run can be writing it. Safe to use
-// from several threads.
+// bytes in place. The new bytes are written past Qt's buffer (so a full disk or a file-size limit
+// is seen as it happens) and synced to the disk before the rename, and the folder is synced after
+// it: a power cut leaves the old file or the new one, never an empty or partial one. A process
+// killed between the two steps leaves the temporary file behind: the first time a run touches a
+// file (reads, looks for, writes, removes or moves it), the leftovers of its earlier writes are
+// removed, before anything of this run can be writing it. Safe to use from several threads.
 class DesktopAppFiles : public AppFiles {
 public:
     explicit DesktopAppFiles(QString root = {});
@@ -38,6 +44,14 @@ public:
     // Creates an empty file with mode 0600 when there is none, and takes the group's and
     // others' access from one that is there. False when neither could be done.
     static bool makePrivateFile(const QString &path);
+    // Finishes a QSaveFile opened for writing (best unbuffered) with the whole of data: writes
+    // it, syncs it, calls beforeRename (false abandons the write), renames it over the old file
+    // and syncs the folder. False, with the reason in error, when any step before the rename
+    // failed; the old file is then as it was and the temporary file is removed.
+    static bool commitWhole(QSaveFile &file, const QByteArray &data, QString *error = nullptr,
+                            const std::function<bool()> &beforeRename = {});
+    // Stores the folder's entries (a rename in it) on the disk. False when that failed.
+    static bool syncFolder(const QString &folder);
 
 protected:
     // Called with the new bytes written to the temporary file, just before it replaces the old

@@ -1,5 +1,7 @@
 #include "platform/DesktopPhotoLibrary.h"
 
+#include "platform/DesktopAppFiles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -36,7 +38,7 @@ QCoro::Task<bool> DesktopPhotoLibrary::saveJpegs(QList<QByteArray> jpegs)
                        .arg(attempt ? QStringLiteral("-%1").arg(attempt) : QString());
         }
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(jpegs.at(i)) != jpegs.at(i).size() || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) || !DesktopAppFiles::commitWhole(file, jpegs.at(i))) {
             for (const QString &done : std::as_const(written))
                 QFile::remove(done);
             co_return false;

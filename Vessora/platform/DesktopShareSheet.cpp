@@ -1,5 +1,6 @@
 #include "platform/DesktopShareSheet.h"
 
+#include "platform/DesktopAppFiles.h"
 #include "platform/ImageCodec.h"
 
 #include <QClipboard>
@@ -41,7 +42,7 @@ QString DesktopShareSheet::saveToFolder(const QList<QByteArray> &jpegs)
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (qsizetype i = 0; i < jpegs.size(); ++i) {
         QSaveFile file(QStringLiteral("%1/Vessora-share-%2-%3.jpg").arg(m_folder, stamp).arg(i + 1));
-        if (!file.open(QIODevice::WriteOnly) || file.write(jpegs.at(i)) != jpegs.at(i).size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || !DesktopAppFiles::commitWhole(file, jpegs.at(i)))
             return {};
     }
     return m_folder;

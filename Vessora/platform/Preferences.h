@@ -14,8 +14,10 @@ public:
     virtual QVariant value(const QString &key) const = 0;
     virtual void setValue(const QString &key, const QVariant &value) = 0;
     virtual void remove(const QString &key) = 0;
-    // Writes pending changes to storage now.
-    virtual void sync() = 0;
+    // Writes pending changes to storage now. False when what is held here could not all be
+    // stored (the storage then keeps what it held before); callers that must not lose a value
+    // (the PIN lock-out) act on it.
+    virtual bool sync() = 0;
 };
 
 } // namespace vessora::platform

@@ -21,9 +21,14 @@ public:
     QVariant value(const QString &key) const override;
     void setValue(const QString &key, const QVariant &value) override;
     void remove(const QString &key) override;
-    void sync() override;
+    // Besides QSettings' own status, reads the file back: QSettings writes through a buffered
+    // QSaveFile and answers success when a full disk cut the file short. A file that does not
+    // hold what is held here is replaced by what it held before, and the answer is false.
+    bool sync() override;
 
 private:
+    bool fileHoldsTheValues() const;
+
     std::unique_ptr<QSettings> m_settings;
 };
 

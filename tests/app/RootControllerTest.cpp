@@ -9,6 +9,7 @@
 #include "support/FocusLoss.h"
 #include "support/TestBus.h"
 
+#include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -365,6 +366,31 @@ TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
     EXPECT_EQ(root.errorAlertButton(), localized(QStringLiteral("common.ok"), AppLanguage::en));
     EXPECT_EQ(root.errorAlertTitle(), QStringLiteral("LUMÁE"));
     run->store.setLanguage(AppLanguage::vi);
+}
+
+// A clinic change that could not be written (a full disk) is told in the root's alert, in the
+// interface language.
+TEST_F(RootControllerTest, AClinicChangeThatCouldNotBeStoredShowsTheAlert)
+{
+    onboard();
+    vessora::clinic::ClinicServices clinic(vessora::clinic::ClinicServiceConfig::local(),
+                                           vessora::clinic::ClinicBuildMode::internalMock, platform);
+    if (!clinic.storeReady()) {
+        ASSERT_TRUE(QSignalSpy(&clinic, &vessora::clinic::ClinicServices::storeReadyChanged).wait(10000));
+    }
+    Diagnostics storeLog(platform);
+    AppStore store(platform, &storeLog);
+    UpdateManager updates(platform);
+    RootController root(store, updates, &clinic, fake.preferences, [] { return nullptr; });
+    ASSERT_FALSE(root.showErrorAlert());
+
+    fake.files.failWrites = true;
+    QCoro::waitFor(clinic.switchRole(vessora::clinic::ClinicRole::manager));
+    EXPECT_FALSE(clinic.isSignedIn());
+    EXPECT_TRUE(root.showErrorAlert());
+    EXPECT_EQ(store.errorMessage(), localized(QStringLiteral("clinic.error.storage_failed"), AppLanguage::vi));
+    root.dismissErrorAlert();
+    EXPECT_FALSE(root.showErrorAlert());
 }
 
 // On the desktop a window without the focus is still on screen: only minimising it, hiding it

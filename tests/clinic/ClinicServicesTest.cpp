@@ -241,6 +241,35 @@ TEST(ClinicServices, SignOutClearsEvenWhenTheRepositoryRefuses)
     EXPECT_EQ(h.services->packages().size(), 4);
 }
 
+// A change the repository could not write (a full disk) is told to the user once, whatever made
+// it; other refusals are the screens' own to tell. A sign-out that could not be written keeps
+// the session, which would otherwise come back at the next start.
+TEST(ClinicServices, AChangeThatCouldNotBeStoredIsTold)
+{
+    Harness h;
+    await(h.services->switchRole(ClinicRole::manager));
+    QSignalSpy told(h.services.get(), &ClinicServices::changeNotStored);
+
+    ClinicReminderDraft draft;
+    draft.title = "Call back";
+    draft.dueDate = fixedNow().addDays(2);
+    h.repo->notStored = {"addReminder", "sendMessage", "signOut", "debugSwitchRole"};
+    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
+    EXPECT_FALSE(await(h.services->sendMessage(std::nullopt, "Hello", false)).ok());
+    await(h.services->switchRole(ClinicRole::staffClinical));
+    await(h.services->signOut());
+    ASSERT_EQ(told.count(), 4);
+    for (const QList<QVariant> &args : std::as_const(told))
+        EXPECT_EQ(args.at(0).toString(), QStringLiteral("clinic.error.storage_failed"));
+    EXPECT_EQ(h.services->session()->role, ClinicRole::manager);
+    EXPECT_TRUE(h.services->isSignedIn());
+
+    h.repo->notStored.clear();
+    h.repo->failing = {"addReminder"};
+    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
+    EXPECT_EQ(told.count(), 4);
+}
+
 TEST(ClinicServices, AStoredWriteRefreshesTheListsAndARefusedOneDoesNot)
 {
     using Write = std::function<bool(ClinicServices &)>; // starts one write, gives whether it was stored

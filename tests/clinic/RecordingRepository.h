@@ -16,6 +16,7 @@ public:
 
     QStringList calls;
     QSet<QString> failing;
+    QSet<QString> notStored; // refused as a write that could not be stored
 
 protected:
     std::optional<ClinicAPIError> intercept(const QString &operation) override
@@ -23,6 +24,8 @@ protected:
         calls << operation;
         if (failing.contains(operation))
             return ClinicAPIError::validationFailed(QStringLiteral("scripted"));
+        if (notStored.contains(operation))
+            return ClinicAPIError::storageFailed(QStringLiteral("scripted"));
         return std::nullopt;
     }
 };

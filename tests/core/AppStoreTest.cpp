@@ -637,6 +637,44 @@ TEST_F(AppStoreTest, AStoreGoneDuringABackgroundUnlockIsLeftAlone)
     EXPECT_FALSE(fake.preferences.contains(QStringLiteral("pin-failures")));
 }
 
+// Counters the preferences cannot store (a full disk): a wrong PIN locks out at once for the run,
+// so a count that was lost buys no attempts, and a lock-out that could not be stored holds all
+// the same. The right PIN after the minute still unlocks.
+TEST_F(AppStoreTest, AWrongPinWhoseCountCannotBeStoredLocksOutAtOnce)
+{
+    storeVerifier(QStringLiteral("135790"));
+    auto store = makeStore();
+    store->unlock(QStringLiteral("000000"));
+    store->unlock(QStringLiteral("000000"));
+    fake.preferences.failSync = true;
+    EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(failures(), 2); // nothing of the third was stored
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    fake.clock.advance(std::chrono::seconds(59));
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    fake.clock.advance(std::chrono::seconds(2));
+    EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    fake.clock.advance(std::chrono::seconds(61));
+    EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+    EXPECT_FALSE(store->locked());
+    EXPECT_EQ(failures(), 2); // the reset was not stored either: the stored count stays higher
+
+    // The fifth wrong PIN, whose lock-out cannot be stored.
+    fake.preferences.failSync = false;
+    store->setLocked(true);
+    EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty());
+    store->setLocked(true);
+    for (int i = 0; i < 4; ++i)
+        store->unlock(QStringLiteral("000000"));
+    ASSERT_EQ(failures(), 4);
+    fake.preferences.failSync = true;
+    EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch"));
+    EXPECT_EQ(retryAfter(), 0.0);
+    EXPECT_EQ(store->unlock(QStringLiteral("135790")), textOf("error.pin_rate_limit"));
+    EXPECT_TRUE(store->locked());
+}
+
 // --- Language -----------------------------------------------------------------------------------
 
 TEST_F(AppStoreTest, OnlyExactlyEnStartsInEnglish)

@@ -2,6 +2,7 @@
 #include "support/FileMode.h"
 
 #include <QFile>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,4 +82,36 @@ TEST(SettingsPreferencesTest, TheFileIsTheOwnersAloneNewOrLeftWiderByAnOlderRun)
     // Rewriting keeps the mode.
     EXPECT_EQ(modeOf(file), 0600);
     EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("pin-failures")).toInt(), 3);
+}
+
+// A sync answers whether the file holds what was set: every kind of value the app keeps reads
+// back as stored, so a sound write is never taken for a short one (and undone).
+TEST(SettingsPreferencesTest, SyncAnswersTrueForEveryKindOfValueTheAppKeeps)
+{
+    QTemporaryDir temp;
+    const QString file = temp.path() + QStringLiteral("/settings.ini");
+    const QList<QPair<QString, QVariant>> values = {
+        {QStringLiteral("pin-failures"), qint64(4)},
+        {QStringLiteral("pin-retry-after"), 1774512000.123},
+        {QStringLiteral("session-active"), true},
+        {QStringLiteral("app-language"), QStringLiteral("vi")},
+        {QStringLiteral("diagnostics-endpoint"), QString()},
+        {QStringLiteral("window/geometry"), QRect(10, 20, 390, 844)},
+        {QStringLiteral("update/latest"), QByteArray("{\"version\":\"1.4\"}\n\x01")},
+        {QStringLiteral("note"), QStringLiteral("a;b,c=d \"quoted\" \\ ưu tiên\n@start")},
+        {QStringLiteral("nothing"), QVariant()},
+    };
+    {
+        SettingsPreferences prefs(file);
+        for (const auto &[key, value] : values)
+            prefs.setValue(key, value);
+        EXPECT_TRUE(prefs.sync());
+        EXPECT_TRUE(prefs.sync()); // nothing new: still stored
+        prefs.remove(QStringLiteral("note"));
+        EXPECT_TRUE(prefs.sync());
+    }
+    SettingsPreferences prefs(file);
+    EXPECT_EQ(prefs.value(QStringLiteral("window/geometry")).toRect(), QRect(10, 20, 390, 844));
+    EXPECT_FALSE(prefs.contains(QStringLiteral("note")));
+    EXPECT_EQ(prefs.value(QStringLiteral("pin-failures")).toInt(), 4);
 }

@@ -76,10 +76,22 @@ public:
     QVariant value(const QString &key) const override { return values.value(key); }
     void setValue(const QString &key, const QVariant &value) override { values.insert(key, value); }
     void remove(const QString &key) override { values.remove(key); }
-    void sync() override { ++syncs; }
+    // A sync that fails leaves nothing stored: the values go back to those of the last good one.
+    bool sync() override
+    {
+        ++syncs;
+        if (failSync) {
+            values = stored;
+            return false;
+        }
+        stored = values;
+        return true;
+    }
 
     QMap<QString, QVariant> values;
+    QMap<QString, QVariant> stored;
     int syncs = 0;
+    bool failSync = false;
 };
 
 // A clock standing still until told to move; sleeps advance it and return at once.
