@@ -99,7 +99,8 @@ int main(int argc, char **argv)
             return failed("the journal does not open");
         if (!limitFileSize(limit))
             return failed("setrlimit");
-        const bool saved = store.save([size](core::Journal &journal) { journal.favorites = {QString(size, u'j')}; });
+        const bool saved = QCoro::waitFor(
+            store.save([size](core::Journal &journal) { journal.favorites = {QString(size, u'j')}; }));
         say("answer", QLatin1String(saved ? "ok" : "failed"));
         say("told", store.errorMessageText());
         return 0;
