@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the app's start-up to its first frame against a bare Qt Quick window of the same size,
-# as whole processes, with hyperfine, on a virtual display.
+# Times the app's start-up to its first frame, and to the Today content fully shown (every
+# entrance done), against a bare Qt Quick window of the same size, as whole processes, with
+# hyperfine, on a virtual display.
 #   bench/startup.sh [build-dir] [more hyperfine options...]
 # Runs in a private D-Bus session with a fresh, unlocked keyring and a temporary home, where the
 # probe first saves a ten-year journal into the vault (its key in the keychain), so the app opens
@@ -26,8 +27,10 @@ printf '%s' "vessora-startup-keyring" | gnome-keyring-daemon --unlock --componen
 # One run of each first, so a failure shows its message instead of a timing.
 "$PROBE" --bare
 "$PROBE" --app
+"$PROBE" --content
 
 hyperfine --shell=none --warmup 3 --runs 30 \
   --command-name "bare Qt Quick window" "$PROBE --bare" \
   --command-name "app to its first frame" "$PROBE --app" \
+  --command-name "app to the Today content fully shown" "$PROBE --content" \
   "$@"

@@ -15,8 +15,11 @@
 #include <QTest>
 #include <QQmlParserStatus>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace vessora;
@@ -234,4 +237,149 @@ TEST_F(MotionTest, HelpersOutliveTheirAppearance)
     EXPECT_FALSE(drift.drifting());
     item.setVisible(true);
     EXPECT_TRUE(drift.drifting());
+}
+
+namespace {
+
+// A shown window with a drifting layer, on the drift clock's time set by the test.
+struct DriftScene {
+    DriftScene()
+    {
+        clock.setNow([this] { return now; });
+        window.resize(200, 200);
+        layer.setParentItem(window.contentItem());
+        layer.setSize(QSizeF(100, 100));
+        drift.setAmplitude(4);
+        drift.setTarget(&layer);
+        drift.componentComplete();
+    }
+    ~DriftScene() { clock.setNow({}); }
+    // Ticks the clock at its interval up to `until`; counts the layer's moves and the longest.
+    void runUntil(qint64 until)
+    {
+        const QPointF full = motion::driftOffset(4);
+        while (now + LUMAEDriftClock::kTickMs <= until) {
+            now += LUMAEDriftClock::kTickMs;
+            const double before = drift.position();
+            clock.tick();
+            if (drift.position() != before) {
+                ++moves;
+                longest = std::max(longest, std::abs(drift.position() - before) * std::hypot(full.x(), full.y()));
+            }
+            // Never more than a step behind the glide.
+            lag = std::max(lag, std::abs(drift.glideAt(now) - drift.position()) * std::hypot(full.x(), full.y()));
+        }
+    }
+    LUMAEDriftClock &clock = LUMAEDriftClock::instance();
+    qint64 now = 1000;
+    QQuickWindow window;
+    QQuickItem layer;
+    LUMAEAmbientDrift drift;
+    int moves = 0;
+    double longest = 0;
+    double lag = 0;
+};
+
+} // namespace
+
+TEST_F(MotionTest, DriftGlidesInSmallStepsAFewTimesASecond)
+{
+    DriftScene scene;
+    scene.window.show();
+    scene.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    ASSERT_TRUE(scene.drift.running());
+    EXPECT_TRUE(scene.clock.ticking());
+
+    // Out to the full offset over 14 s on the ease-in-out path, and back over the next 14 s.
+    scene.runUntil(1000 + 7000);
+    EXPECT_NEAR(scene.drift.position(), 0.5, 0.06);
+    scene.runUntil(1000 + 14000);
+    EXPECT_NEAR(scene.drift.position(), 1.0, 0.06);
+    scene.runUntil(1000 + 21000);
+    EXPECT_NEAR(scene.drift.position(), 0.5, 0.06);
+    scene.runUntil(1000 + 28000);
+    EXPECT_NEAR(scene.drift.position(), 0.0, 0.06);
+    // 4.8 points there and back in quarter-pixel steps: about 40 moves in 28 s, not 1,680 frames.
+    EXPECT_GE(scene.moves, 30);
+    EXPECT_LE(scene.moves, 48);
+    EXPECT_LT(scene.longest, 0.4);
+    EXPECT_LT(scene.lag, LUMAEDriftClock::kStepDevicePixels);
+    const QList<LUMAEOffsetTransform *> offsets = offsetsOn(scene.layer);
+    ASSERT_EQ(offsets.size(), 1);
+    EXPECT_EQ(offsets.first()->offset(), motion::driftOffset(4) * scene.drift.position());
+}
+
+TEST_F(MotionTest, DriftHoldsStillWhileTheWindowIsNotActiveOrMinimised)
+{
+    DriftScene scene;
+    // Not shown yet: nothing runs.
+    EXPECT_TRUE(scene.drift.drifting());
+    EXPECT_FALSE(scene.drift.running());
+    EXPECT_FALSE(scene.clock.ticking());
+    scene.window.show();
+    scene.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    scene.runUntil(1000 + 5000);
+    const double held = scene.drift.position();
+    ASSERT_GT(held, 0.1);
+
+    // Another window takes the focus: the layer holds still and the clock stops.
+    QQuickWindow other;
+    other.resize(50, 50);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(scene.drift.running());
+    EXPECT_FALSE(scene.clock.ticking());
+    scene.now += 60000;
+    scene.clock.tick();
+    EXPECT_EQ(scene.drift.position(), held);
+
+    // Active again: it carries on from there, without a jump.
+    scene.window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&scene.window));
+    EXPECT_TRUE(scene.clock.ticking());
+    EXPECT_NEAR(scene.drift.glideAt(scene.now), held, 1e-9);
+    scene.runUntil(scene.now + 2000);
+    EXPECT_GT(scene.drift.position(), held);
+
+    // Minimised: still again.
+    scene.window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scene.drift.running(); }, 2000));
+    EXPECT_FALSE(scene.clock.ticking());
+}
+
+TEST_F(MotionTest, DriftRedrawsTheWindowAtMostFourTimesASecond)
+{
+    // A real clock and a layer so wide that every tick moves it: the frames follow the ticks,
+    // not the display's rate.
+    QQuickWindow window;
+    window.resize(200, 200);
+    QQuickItem layer;
+    layer.setParentItem(window.contentItem());
+    layer.setSize(QSizeF(100, 100));
+    LUMAEAmbientDrift drift;
+    drift.setAmplitude(2000);
+    drift.setTarget(&layer);
+    drift.componentComplete();
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300); // the first frames of the window itself
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
+    QTest::qWait(1500);
+    EXPECT_GE(frames, 2);
+    EXPECT_LE(frames, 8);
+
+    // Reduce motion settles the layer at rest within 0.1 s; then nothing asks for a frame.
+    appearance.setReduceMotion(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drift.position() == 0.0; }, 1000));
+    EXPECT_FALSE(LUMAEDriftClock::instance().ticking());
+    QTest::qWait(200);
+    frames = 0;
+    QTest::qWait(600);
+    EXPECT_EQ(frames, 0);
 }
