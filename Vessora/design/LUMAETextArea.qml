@@ -87,6 +87,7 @@ FocusScope {
                 contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
         }
         onHeightChanged: if (area.activeFocus) showCursor()
+        onContentHeightChanged: if (area.activeFocus) showCursor()
 
         TextArea {
             id: area
@@ -114,7 +115,6 @@ FocusScope {
                 field.submitted()
             }
             onCursorRectangleChanged: if (area.activeFocus) flick.showCursor()
-            onContentHeightChanged: if (area.activeFocus) Qt.callLater(flick.showCursor)
 
             Text {
                 id: placeholder
