@@ -46,10 +46,8 @@ FocusScope {
     implicitHeight: Math.ceil(visibleTextHeight + 2 * verticalPadding)
     opacity: enabled ? 1 : 0.5
     activeFocusOnTab: true
-    Accessible.role: Accessible.EditableText
-    Accessible.name: accessibleName
-    Accessible.multiLine: true
-    Accessible.editable: !area.readOnly
+    // The text area inside is what a screen reader meets; the frame around it is not a node.
+    Accessible.ignored: true
 
     FontMetrics {
         id: metrics
@@ -105,6 +103,7 @@ FocusScope {
             font: LUMAEType.body
             background: null
             Accessible.name: field.accessibleName
+            Accessible.multiLine: true
             Keys.onReturnPressed: event => area.returnKey(event)
             Keys.onEnterPressed: event => area.returnKey(event)
             function returnKey(event) {

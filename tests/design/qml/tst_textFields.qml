@@ -116,6 +116,8 @@ Item {
             verify(!placeholder.visible)
             keyClick(Qt.Key_Backspace)
             verify(placeholder.visible)
+            // A screen reader meets the editor itself, named by the placeholder.
+            compare(narrow.editor.Accessible.name, narrow.placeholderText)
         }
 
         // Return submits a composer and Shift+Return breaks its line; a plain area takes Return.
