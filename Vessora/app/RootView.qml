@@ -100,8 +100,8 @@ Control {
             y: shown ? 8 : -height - 24
             opacity: shown ? 1 : 0
             visible: opacity > 0
-            Behavior on y { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
-            Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+            Behavior on y { NumberAnimation { duration: LUMAEMotion.fadeDuration; easing: LUMAEMotion.fadeEasing } }
+            Behavior on opacity { NumberAnimation { duration: LUMAEMotion.fadeDuration; easing: LUMAEMotion.fadeEasing } }
 
             LUMAEKeptLoader {
                 id: banner

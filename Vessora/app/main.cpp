@@ -67,7 +67,8 @@ int main(int argc, char *argv[])
     app::MainWindowLoader mainWindow(engine);
     platform::registerBundledFonts();
 
-    // The phone's facilities, for the whole run. The diagnostics log is made on its first use.
+    // The system's facilities (keychain, notifications, files), for the whole run. The
+    // diagnostics log is made on its first use.
     platform::DesktopPlatform desktop(platform::DesktopPlatform::Options{}, &folderLock);
     const platform::Platform facilities = desktop.platform();
     core::Diagnostics::setSharedPlatform(facilities);

@@ -30,7 +30,7 @@ ClinicScreenFrame {
         ClinicBookingView {}
     }
 
-    ClinicSegmentedControl {
+    LUMAESegmentedControl {
         objectName: "appointmentsSegment"
         titles: [qsTrId("clinic.appt.segment_upcoming"), qsTrId("clinic.appt.segment_past")]
         current: view.controller.segment

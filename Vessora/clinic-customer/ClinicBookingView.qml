@@ -264,7 +264,7 @@ ClinicScreenFrame {
             font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
             color: LUMAEPalette.plum
         }
-        ClinicNotesField {
+        LUMAETextArea {
             objectName: "bookingNotesField"
             placeholderText: qsTrId("clinic.booking.notes_placeholder")
             text: view.controller.notes

@@ -284,42 +284,20 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.small
-                TextArea {
+                LUMAETextArea {
                     id: field
                     objectName: "chatMessageField"
-                    readonly property real lineSpan: font.pixelSize * 1.35
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: Math.min(Math.max(contentHeight, lineSpan), 3 * lineSpan)
-                                            + topPadding + bottomPadding
-                    leftPadding: LUMAESpacing.medium
-                    rightPadding: LUMAESpacing.medium
-                    topPadding: 9
-                    bottomPadding: 9
-                    wrapMode: TextEdit.Wrap
+                    minimumLines: 1
+                    maximumLines: 3
+                    verticalPadding: 9
+                    radius: 18
+                    fillColor: LUMAEPalette.cardFrosted
                     placeholderText: qsTrId("clinic.chat.placeholder")
-                    placeholderTextColor: LUMAEPalette.inkPlaceholder
-                    color: LUMAEPalette.ink
-                    font: LUMAEType.body
                     text: view.controller.draftText
                     onTextChanged: if (text !== view.controller.draftText) view.controller.draftText = text
-                    // Enter sends, Shift+Enter starts a new line; a word still being composed
-                    // by the input method takes its Enter itself.
-                    Keys.onReturnPressed: event => field.enterPressed(event)
-                    Keys.onEnterPressed: event => field.enterPressed(event)
-                    function enterPressed(event) {
-                        if ((event.modifiers & Qt.ShiftModifier) || field.preeditText.length > 0) {
-                            event.accepted = false
-                            return
-                        }
-                        view.controller.startSend()
-                    }
-                    Accessible.name: placeholderText
-                    background: Rectangle {
-                        radius: 18
-                        color: LUMAEPalette.cardFrosted
-                        border.width: 1
-                        border.color: LUMAEPalette.fieldOutline
-                    }
+                    // Enter sends, Shift+Enter starts a new line.
+                    returnSubmits: true
+                    onSubmitted: view.controller.startSend()
                 }
                 AbstractButton {
                     id: sendButton

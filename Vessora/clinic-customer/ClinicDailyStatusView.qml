@@ -41,7 +41,7 @@ ClinicScreenFrame {
             level: view.controller.comfortLevel
             onChosen: level => view.controller.comfortLevel = level
         }
-        ClinicNotesField {
+        LUMAETextArea {
             objectName: "dailyClinicNoteField"
             minimumLines: 2
             maximumLines: 4

@@ -32,15 +32,15 @@ ClinicScreenFrame {
         padding: LUMAESpacing.large
         spacing: LUMAESpacing.medium
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
-        ClinicFieldChrome { placeholderText: qsTrId("clinic.auth.phone_placeholder") }
+        LUMAETextField { placeholderText: qsTrId("clinic.auth.phone_placeholder") }
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
-        ClinicFieldChrome { text: "Nguyễn Thu Hà" }
+        LUMAETextField { text: "Nguyễn Thu Hà" }
         ClinicFormLabel { text: qsTrId("clinic.auth.otp_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             text: "482915"
             strokeColor: LUMAEPalette.accentStroke
             strokeWidth: 1.2
         }
-        ClinicNotesField { placeholderText: qsTrId("clinic.booking.notes_placeholder") }
+        LUMAETextArea { placeholderText: qsTrId("clinic.booking.notes_placeholder") }
     }
 }

@@ -52,14 +52,14 @@ ClinicScreenFrame {
         spacing: LUMAESpacing.medium
 
         ClinicFormLabel { text: qsTrId("clinic.prereg.name_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "preregNameField"
             placeholderText: qsTrId("clinic.auth.name_placeholder")
             text: view.controller.fullName
             onTextEdited: view.controller.fullName = text
         }
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "preregPhoneField"
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -96,14 +96,14 @@ ClinicScreenFrame {
             }
         }
         ClinicFormLabel { text: qsTrId("clinic.prereg.timeframe_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "preregTimeframeField"
             placeholderText: qsTrId("clinic.prereg.timeframe_placeholder")
             text: view.controller.preferredTimeframe
             onTextEdited: view.controller.preferredTimeframe = text
         }
         ClinicFormLabel { text: qsTrId("clinic.prereg.notes_label") }
-        ClinicNotesField {
+        LUMAETextArea {
             objectName: "preregNotesField"
             minimumLines: 2
             maximumLines: 5

@@ -114,7 +114,7 @@ ClinicSheetFrame {
         LUMAEAppear { target: form; index: 1 }
 
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "clinicPhoneField"
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
@@ -122,7 +122,7 @@ ClinicSheetFrame {
             onTextEdited: sheet.controller.phone = text
         }
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "clinicNameField"
             placeholderText: qsTrId("clinic.auth.name_placeholder")
             text: sheet.controller.displayName
@@ -163,7 +163,7 @@ ClinicSheetFrame {
                     background: Item {}
                 }
             }
-            ClinicFieldChrome {
+            LUMAETextField {
                 objectName: "clinicOTPField"
                 placeholderText: sheet.controller.demoCode
                 inputMethodHints: Qt.ImhDigitsOnly

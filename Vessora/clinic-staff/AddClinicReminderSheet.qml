@@ -29,14 +29,14 @@ ClinicSheetFrame {
             model: sheet.controller.newKindChips
             onPicked: key => sheet.controller.pickNewKind(key)
         }
-        ClinicFieldChrome {
+        LUMAETextField {
             objectName: "newReminderTitle"
             Layout.fillWidth: true
             placeholderText: qsTrId("clinic.reminder.title_placeholder")
             text: sheet.controller.newTitle
             onTextEdited: sheet.controller.newTitle = text
         }
-        ClinicNotesField {
+        LUMAETextArea {
             objectName: "newReminderDetail"
             Layout.fillWidth: true
             minimumLines: 2

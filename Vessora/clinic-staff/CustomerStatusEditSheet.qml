@@ -40,7 +40,7 @@ ClinicSheetFrame {
             Layout.topMargin: LUMAESpacing.xxSmall
             text: qsTrId("clinic.crm.notes_label")
         }
-        ClinicNotesField {
+        LUMAETextArea {
             objectName: "crmNotesField"
             Layout.fillWidth: true
             minimumLines: 3

@@ -160,7 +160,7 @@ ClinicScreenFrame {
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
-            ClinicFieldChrome {
+            LUMAETextField {
                 objectName: "careNoteField-" + card.key
                 Layout.fillWidth: true
                 placeholderText: qsTrId("clinic.care.add_note_placeholder")

@@ -34,7 +34,7 @@ class LocalClinicRepository;
 class ClinicServices : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("ClinicServices is created by the home shell")
+    QML_UNCREATABLE("ClinicServices is built once at start-up and handed to the screens")
 
     // The signed-in session as a map, or null.
     Q_PROPERTY(QVariant session READ sessionVariant NOTIFY sessionChanged)

@@ -26,6 +26,18 @@ class LUMAEMotion : public QObject {
     Q_PROPERTY(int ringFadeDuration READ ringFadeDuration NOTIFY reduceMotionChanged)
     Q_PROPERTY(int tabFadeDuration READ tabFadeDuration NOTIFY reduceMotionChanged)
     Q_PROPERTY(QEasingCurve tabFadeEasing READ tabFadeEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int sheetDuration READ sheetDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve sheetEasing READ sheetEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int fadeDuration READ fadeDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve fadeEasing READ fadeEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int dismissDuration READ dismissDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve dismissEasing READ dismissEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int tintDuration READ tintDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve tintEasing READ tintEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int toastDuration READ toastDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve toastEasing READ toastEasing NOTIFY reduceMotionChanged)
+    Q_PROPERTY(int thumbnailDuration READ thumbnailDuration NOTIFY reduceMotionChanged)
+    Q_PROPERTY(QEasingCurve thumbnailEasing READ thumbnailEasing NOTIFY reduceMotionChanged)
     Q_PROPERTY(QEasingCurve easeOut READ easeOut CONSTANT)
     Q_PROPERTY(QEasingCurve easeInOut READ easeInOut CONSTANT)
 public:
@@ -44,6 +56,18 @@ public:
     int ringFadeDuration() const { return motion::ringFade(reduceMotion()).durationMs; }
     int tabFadeDuration() const { return motion::tabFade(reduceMotion()).durationMs; }
     QEasingCurve tabFadeEasing() const { return motion::tabFade(reduceMotion()).easing; }
+    int sheetDuration() const { return motion::sheet(reduceMotion()).durationMs; }
+    QEasingCurve sheetEasing() const { return motion::sheet(reduceMotion()).easing; }
+    int fadeDuration() const { return motion::fade(reduceMotion()).durationMs; }
+    QEasingCurve fadeEasing() const { return motion::fade(reduceMotion()).easing; }
+    int dismissDuration() const { return motion::dismiss(reduceMotion()).durationMs; }
+    QEasingCurve dismissEasing() const { return motion::dismiss(reduceMotion()).easing; }
+    int tintDuration() const { return motion::tint(reduceMotion()).durationMs; }
+    QEasingCurve tintEasing() const { return motion::tint(reduceMotion()).easing; }
+    int toastDuration() const { return motion::toast(reduceMotion()).durationMs; }
+    QEasingCurve toastEasing() const { return motion::toast(reduceMotion()).easing; }
+    int thumbnailDuration() const { return motion::thumbnail(reduceMotion()).durationMs; }
+    QEasingCurve thumbnailEasing() const { return motion::thumbnail(reduceMotion()).easing; }
     QEasingCurve easeOut() const { return motion::easeOut(); }
     QEasingCurve easeInOut() const { return motion::easeInOut(); }
 

@@ -135,15 +135,6 @@ QColor LUMAEPalette::alpha(const QColor &color, double opacity) const
     return c;
 }
 
-QColor LUMAEPalette::role(const QString &name) const
-{
-    const int index = metaObject()->indexOfProperty(name.toLatin1().constData());
-    if (index < 0)
-        return QColor(Qt::transparent);
-    const QVariant value = metaObject()->property(index).read(this);
-    return value.metaType().id() == QMetaType::QColor ? value.value<QColor>() : QColor(Qt::transparent);
-}
-
 QVariantList LUMAEPalette::pageGradientStops() const
 {
     QVariantList out;

@@ -176,6 +176,11 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor onAccentSecondary READ onAccentSecondary CONSTANT)
     Q_PROPERTY(QColor modalScrim READ modalScrim CONSTANT)
     Q_PROPERTY(QColor artworkScrim READ artworkScrim CONSTANT)
+    Q_PROPERTY(QColor artworkBadge READ artworkBadge CONSTANT)
+    Q_PROPERTY(QColor artworkFade READ artworkFade CONSTANT)
+    Q_PROPERTY(QColor stackShade READ stackShade CONSTANT)
+    Q_PROPERTY(QColor cardRim READ cardRim CONSTANT)
+    Q_PROPERTY(QColor cardRimBright READ cardRimBright CONSTANT)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -279,11 +284,15 @@ public:
     // Dimming.
     QColor modalScrim() const { return alpha(scrim(), 0.32); } // the veil under a modal alert
     QColor artworkScrim() const { return alpha(scrim(), 0.28); } // a chip laid over artwork
+    QColor artworkBadge() const { return alpha(scrim(), 0.32); } // a badge laid over artwork
+    QColor artworkFade() const { return alpha(artworkShade(), 0.65); } // the foot of artwork darkening under its badges
+    QColor stackShade() const { return alpha(scrim(), 0.14); } // the edge of a card lying behind another
+    // White rims of cards over the page gradient.
+    QColor cardRim() const { return alpha(onAccent(), 0.75); } // the rim of a day card
+    QColor cardRimBright() const { return alpha(onAccent(), 0.78); } // the brighter rim of a chart card
 
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;
-    // The colour of a role by its name ("brandPlum"); transparent for an unknown name.
-    Q_INVOKABLE QColor role(const QString &name) const;
     // The page gradient's stops for the current scheme: a list of { position, color }.
     Q_INVOKABLE QVariantList pageGradientStops() const;
 

@@ -100,6 +100,21 @@ MotionCurve ring(bool reduceMotion) { return reduceMotion ? MotionCurve{0, easeO
 MotionCurve ringFade(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.44, 0.88); }
 MotionCurve appear(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 340); }
 MotionCurve tabFade(bool reduceMotion) { return {reduceMotion ? 80 : 200, QEasingCurve(QEasingCurve::OutQuad)}; }
+MotionCurve sheet(bool reduceMotion)
+{
+    return reduceMotion ? easeOutFor(100) : MotionCurve{260, QEasingCurve(QEasingCurve::OutCubic)};
+}
+MotionCurve fade(bool reduceMotion)
+{
+    return reduceMotion ? easeOutFor(100) : MotionCurve{200, QEasingCurve(QEasingCurve::OutQuad)};
+}
+MotionCurve dismiss(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 250); }
+MotionCurve tint(bool reduceMotion)
+{
+    return reduceMotion ? easeOutFor(100) : MotionCurve{160, QEasingCurve(QEasingCurve::InOutQuad)};
+}
+MotionCurve toast(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.3, 0.85); }
+MotionCurve thumbnail(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.34, 0.82); }
 
 double appearDelay(int index, bool reduceMotion)
 {

@@ -42,6 +42,21 @@ MotionCurve appear(bool reduceMotion);
 // The cross-fade between the pages of a tab host: a quadratic ease-out of 0.2 s, or 0.08 s
 // under reduce motion.
 MotionCurve tabFade(bool reduceMotion);
+// Sheets rising and sinking: a cubic ease-out of 0.26 s, or an ease-out of 0.1 s under reduce
+// motion.
+MotionCurve sheet(bool reduceMotion);
+// Fades of scrims and banners: a quadratic ease-out of 0.2 s, or an ease-out of 0.1 s.
+MotionCurve fade(bool reduceMotion);
+// Small overlays leaving (the report toast, the screenshot thumbnail): an ease-out of 0.25 s,
+// or 0.1 s.
+MotionCurve dismiss(bool reduceMotion);
+// The colour of a chosen segment changing: a quadratic ease-in-out of 0.16 s, or an ease-out
+// of 0.1 s.
+MotionCurve tint(bool reduceMotion);
+// The report toast arriving: spring 0.3 / 0.85; the screenshot thumbnail arriving: spring
+// 0.34 / 0.82; each an ease-out of 0.12 s under reduce motion.
+MotionCurve toast(bool reduceMotion);
+MotionCurve thumbnail(bool reduceMotion);
 
 // Delay of a staggered entrance in seconds: index × 0.036 from index 1, at most 0.2; none for
 // index 0 or below and none under reduce motion.

@@ -184,7 +184,7 @@ Item {
                 LUMAEShape {
                     anchors.fill: parent
                     cornerRadius: LUMAERadius.xLarge
-                    gradientColors: [Qt.rgba(0, 0, 0, 0), Qt.rgba(0, 0, 0, 0), Qt.rgba(60 / 255, 26 / 255, 43 / 255, 0.65)]
+                    gradientColors: ["transparent", "transparent", LUMAEPalette.artworkFade]
                     gradientPositions: [0, 0.45, 1]
                     gradientFrom: Qt.point(0, 0)
                     gradientTo: Qt.point(0, 1)
@@ -214,7 +214,7 @@ Item {
                         implicitWidth: exampleText.implicitWidth + 2 * LUMAESpacing.smallMedium
                         implicitHeight: Math.max(20, exampleText.implicitHeight + LUMAESpacing.xxSmall)
                         radius: height / 2
-                        color: Qt.rgba(0, 0, 0, 0.32)
+                        color: LUMAEPalette.artworkBadge
                         Text {
                             id: exampleText
                             anchors.centerIn: parent

@@ -168,8 +168,8 @@ Item {
                     property: "opacity"
                     from: 0
                     to: 1
-                    duration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
-                    easing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+                    duration: LUMAEMotion.selectionDuration
+                    easing: LUMAEMotion.selectionEasing
                 }
                 Connections {
                     target: view.controller

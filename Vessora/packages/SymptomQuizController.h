@@ -41,7 +41,6 @@ class SymptomQuizController : public vessora::core::StoreScreenController {
     Q_PROPERTY(bool continueEnabled READ continueEnabled NOTIFY continueEnabledChanged)
     Q_PROPERTY(bool showsSubmit READ showsSubmit NOTIFY stepChanged)
     Q_PROPERTY(bool showingResult READ showingResult NOTIFY showingResultChanged)
-    Q_PROPERTY(bool hasSavedRecord READ hasSavedRecord NOTIFY bannerChanged)
     Q_PROPERTY(vessora::packages::SymptomQuizResultController *result READ result CONSTANT)
     Q_PROPERTY(bool showPackagesSheet READ showPackagesSheet WRITE setShowPackagesSheet NOTIFY showPackagesSheetChanged)
     Q_PROPERTY(int optionHapticTick READ optionHapticTick NOTIFY optionHapticTickChanged)
@@ -69,7 +68,6 @@ public:
     bool continueEnabled() const { return !(m_step == 2 && m_submission.symptoms.isEmpty()); }
     bool showsSubmit() const { return m_step == kTotalSteps - 1; }
     bool showingResult() const { return m_activeRecord.has_value(); }
-    bool hasSavedRecord() const { return m_savedRecord.has_value(); }
     SymptomQuizResultController *result() const { return m_result; }
     bool showPackagesSheet() const { return m_showPackagesSheet; }
     void setShowPackagesSheet(bool show);

@@ -222,29 +222,17 @@ Item {
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
-                    TextArea {
+                    LUMAETextArea {
                         id: noteField
                         objectName: "quizNoteField"
-                        Layout.fillWidth: true
-                        readonly property real lineHeight: fontMetrics.height
-                        Layout.preferredHeight: Math.min(Math.max(contentHeight, 3 * lineHeight), 6 * lineHeight)
-                                                + topPadding + bottomPadding
+                        minimumLines: 3
+                        maximumLines: 6
+                        radius: LUMAERadius.button
+                        fillColor: LUMAEPalette.cardRaised
                         text: view.controller.note
                         onTextChanged: if (text !== view.controller.note) view.controller.note = text
                         placeholderText: qsTrId("quiz.note_placeholder")
-                        placeholderTextColor: LUMAEPalette.inkPlaceholder
-                        wrapMode: TextEdit.Wrap
-                        font: LUMAEType.body
-                        color: LUMAEPalette.ink
-                        padding: LUMAESpacing.medium
-                        Accessible.name: qsTrId("quiz.note_label")
-                        FontMetrics { id: fontMetrics; font: noteField.font }
-                        background: Rectangle {
-                            radius: LUMAERadius.button
-                            color: LUMAEPalette.cardRaised
-                            border.width: 1
-                            border.color: LUMAEPalette.fieldOutline
-                        }
+                        accessibleName: qsTrId("quiz.note_label")
                     }
                 }
 

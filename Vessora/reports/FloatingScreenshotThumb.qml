@@ -57,7 +57,7 @@ Item {
                     LUMAEDropShadow {
                         anchors.fill: parent
                         cornerRadius: LUMAERadius.button
-                        color: cardItem.isFront ? LUMAEPalette.alpha(LUMAEPalette.orange, 0.26) : Qt.rgba(0, 0, 0, 0.14)
+                        color: cardItem.isFront ? LUMAEPalette.alpha(LUMAEPalette.orange, 0.26) : LUMAEPalette.stackShade
                         radius: cardItem.isFront ? 12 : 8
                         offsetY: cardItem.isFront ? 6 : 4
                     }

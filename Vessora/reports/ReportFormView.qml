@@ -118,7 +118,7 @@ Item {
                                     radius: LUMAERadius.control
                                     color: !segment.selected ? "transparent"
                                          : segment.modelData === "bug" ? LUMAEPalette.orangeFixed : LUMAEPalette.card
-                                    Behavior on color { ColorAnimation { duration: 160; easing.type: Easing.InOutQuad } }
+                                    Behavior on color { ColorAnimation { duration: LUMAEMotion.tintDuration; easing: LUMAEMotion.tintEasing } }
                                 }
                                 Text {
                                     anchors.fill: parent
@@ -382,12 +382,10 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: LUMAESpacing.small
-                                BusyIndicator {
+                                LUMAESpinner {
                                     objectName: "reportSendingSpinner"
-                                    visible: form.reports.isSending
-                                    running: visible
-                                    width: 20
-                                    height: 20
+                                    running: form.reports.isSending
+                                    color: LUMAEPalette.onAccent
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                                 Text {

@@ -28,7 +28,7 @@ Item {
         anchors.fill: parent
         color: LUMAEPalette.accentOutline
         opacity: frame.shown ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutQuad } }
+        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.fadeDuration; easing: LUMAEMotion.fadeEasing } }
         MouseArea {
             anchors.fill: parent
             enabled: frame.shown
@@ -48,7 +48,7 @@ Item {
         color: LUMAEPalette.background
         Behavior on y {
             enabled: frame.shown || frame.closing
-            NumberAnimation { duration: 260; easing.type: Easing.OutCubic }
+            NumberAnimation { duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }
         }
         onYChanged: {
             if (frame.closing && y >= frame.height)

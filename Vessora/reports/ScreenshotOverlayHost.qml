@@ -26,8 +26,8 @@ Item {
         visible: opacity > 0
         message: host.reports.toastMessage
         warning: host.reports.toastIsWarning
-        Behavior on y { SpringAnimation { spring: 4; damping: 0.4; epsilon: 0.5 } }
-        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        Behavior on y { NumberAnimation { duration: LUMAEMotion.toastDuration; easing: LUMAEMotion.toastEasing } }
+        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.dismissDuration; easing: LUMAEMotion.dismissEasing } }
         z: 3
     }
 
@@ -40,8 +40,8 @@ Item {
         y: parent.height - height - 92
         opacity: shown ? 1 : 0
         visible: opacity > 0
-        Behavior on x { SpringAnimation { spring: 4; damping: 0.4; epsilon: 0.5 } }
-        Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+        Behavior on x { NumberAnimation { duration: LUMAEMotion.thumbnailDuration; easing: LUMAEMotion.thumbnailEasing } }
+        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.dismissDuration; easing: LUMAEMotion.dismissEasing } }
         onTapped: host.reports.openActionSheet()
         onDismissed: host.reports.dismissThumbnail()
         z: 1

@@ -149,23 +149,21 @@ Rectangle {
 
             FormSection {
                 header: qsTrId("diagnostics.section.collector")
-                TextField {
+                LUMAETextField {
                     id: endpointField
                     objectName: "diagnosticsEndpoint"
-                    Layout.fillWidth: true
                     Layout.preferredHeight: 48
                     leftPadding: LUMAESpacing.large
                     rightPadding: LUMAESpacing.large
                     text: view.diagnostics.endpoint
                     onTextEdited: view.diagnostics.endpoint = text
                     placeholderText: qsTrId("diagnostics.collector_url")
-                    placeholderTextColor: LUMAEPalette.inkPlaceholder
                     inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-                    color: LUMAEPalette.ink
-                    selectionColor: LUMAEPalette.selection
                     font: LUMAEType.subheadline
-                    Accessible.name: qsTrId("diagnostics.collector_url")
-                    background: Item {}
+                    // A row of its form section: no frame of its own.
+                    fillColor: "transparent"
+                    strokeWidth: 0
+                    radius: 0
                 }
                 RowDivider {}
                 FootnoteRow {

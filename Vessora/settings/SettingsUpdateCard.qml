@@ -115,12 +115,10 @@ ColumnLayout {
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
                 color: LUMAEPalette.plum
             }
-            BusyIndicator {
+            LUMAESpinner {
                 objectName: "checkUpdatesSpinner"
-                visible: controller.checking
-                running: visible
-                implicitWidth: 20
-                implicitHeight: 20
+                running: controller.checking
+                accessibleName: controller.checkTitle
             }
         }
     }

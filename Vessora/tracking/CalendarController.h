@@ -9,7 +9,6 @@
 // the device calendar; texts and date formats follow the store's language.
 
 #include "core/StoreScreenController.h"
-#include "core/StoreScreenController.h"
 #include "core/RowListModel.h"
 #include "tracking/CalendarMonthModel.h"
 

@@ -26,7 +26,7 @@ Item {
         radius: LUMAERadius.xLarge
         color: LUMAEPalette.cardVeiled
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.75)
+        border.color: LUMAEPalette.cardRim
     }
 
     ColumnLayout {

@@ -19,8 +19,8 @@ Item {
     LUMAESelectionHaptic { trigger: view.controller.stepHapticTick }
 
     // A step change's curve: the step spring, or the short ease-out under reduce motion.
-    readonly property int stepDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
-    readonly property var stepEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property int stepDuration: LUMAEMotion.selectionDuration
+    readonly property var stepEasing: LUMAEMotion.selectionEasing
     property int shownStep
     Component.onCompleted: shownStep = controller.step
     // Where the new step's sections start from: the right going forward, the left going back.

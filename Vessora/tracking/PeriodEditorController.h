@@ -23,7 +23,6 @@ class PeriodEditorController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
     Q_PROPERTY(vessora::tracking::PeriodMonthListModel *months READ months CONSTANT)
-    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
@@ -34,7 +33,6 @@ public:
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     PeriodMonthListModel *months() { return &m_months; }
     const core::DayKeySet &selected() const { return m_selected; }
-    int selectedCount() const { return int(m_selected.size()); }
     QString errorText() const { return m_errorText; }
 
     // Starts over: the opening month and the two after it, ticks as in the journal.

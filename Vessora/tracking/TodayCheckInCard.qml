@@ -12,8 +12,8 @@ Item {
     // A change of day brings the new day's content in and the card to its new size with the
     // card spring (the short ease-out under reduce motion); a tag toggled on the same day only
     // fades the summary.
-    readonly property int dayDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
-    readonly property var dayEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property int dayDuration: LUMAEMotion.selectionDuration
+    readonly property var dayEasing: LUMAEMotion.selectionEasing
     readonly property bool dayTransitionRunning: dayChange.running
 
     implicitHeight: column.implicitHeight + 2 * LUMAESpacing.large

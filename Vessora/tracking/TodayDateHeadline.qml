@@ -14,8 +14,8 @@ Item {
 
     // The row's curve for the today button coming and going and for the headline's change of
     // day: the row spring, or the short ease-out under reduce motion.
-    readonly property int rowDuration: LUMAEMotion.springDuration(0.28, 0.84, LUMAEMotion.reduceMotion)
-    readonly property var rowEasing: LUMAEMotion.springEasing(0.28, 0.84, LUMAEMotion.reduceMotion)
+    readonly property int rowDuration: LUMAEMotion.selectionDuration
+    readonly property var rowEasing: LUMAEMotion.selectionEasing
     // The room the today button takes from the headline; it opens and closes with the button.
     property real buttonRoom: controller.showsTodayButton ? todayButton.implicitWidth + LUMAESpacing.xxSmall : 0
     Behavior on buttonRoom { NumberAnimation { id: roomChange; duration: root.rowDuration; easing: root.rowEasing } }

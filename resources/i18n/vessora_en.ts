@@ -286,17 +286,9 @@
         <source>Book a visit</source>
         <translation>Book a visit</translation>
     </message>
-    <message id="clinic.booking.next_day">
-        <source>Next day</source>
-        <translation>Next day</translation>
-    </message>
     <message id="clinic.booking.notes_placeholder">
         <source>Notes for the clinic (optional)</source>
         <translation>Notes for the clinic (optional)</translation>
-    </message>
-    <message id="clinic.booking.previous_day">
-        <source>Previous day</source>
-        <translation>Previous day</translation>
     </message>
     <message id="clinic.booking.step_package">
         <source>1. Service package</source>
@@ -848,17 +840,9 @@
         <source>Details (optional)</source>
         <translation>Details (optional)</translation>
     </message>
-    <message id="clinic.reminder.due_earlier">
-        <source>One day earlier</source>
-        <translation>One day earlier</translation>
-    </message>
     <message id="clinic.reminder.due_label">
         <source>Due</source>
         <translation>Due</translation>
-    </message>
-    <message id="clinic.reminder.due_later">
-        <source>One day later</source>
-        <translation>One day later</translation>
     </message>
     <message id="clinic.reminder.hub_subtitle" numerus="yes">
         <source>%1 open reminders</source>
@@ -1249,10 +1233,6 @@ Event codes: %3</translation>
     <message id="history.title">
         <source>Cycle history</source>
         <translation>Cycle history</translation>
-    </message>
-    <message id="home.placeholder">
-        <source>This part is on its way.</source>
-        <translation>This part is on its way.</translation>
     </message>
     <message id="lock.a11y.pin_hint">
         <source>Enter exactly 6 characters to enable Unlock.</source>
@@ -2405,10 +2385,6 @@ Event codes: %3</translation>
     <message id="report.type.idea">
         <source>Idea</source>
         <translation>Idea</translation>
-    </message>
-    <message id="root.placeholder">
-        <source>Your journal is being prepared.</source>
-        <translation>Your journal is being prepared.</translation>
     </message>
     <message id="settings.about_line">
         <source>Version %1</source>

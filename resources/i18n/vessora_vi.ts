@@ -285,17 +285,9 @@
         <source>Đặt lịch khám</source>
         <translation>Đặt lịch khám</translation>
     </message>
-    <message id="clinic.booking.next_day">
-        <source>Ngày sau</source>
-        <translation>Ngày sau</translation>
-    </message>
     <message id="clinic.booking.notes_placeholder">
         <source>Ghi chú cho phòng khám (không bắt buộc)</source>
         <translation>Ghi chú cho phòng khám (không bắt buộc)</translation>
-    </message>
-    <message id="clinic.booking.previous_day">
-        <source>Ngày trước</source>
-        <translation>Ngày trước</translation>
     </message>
     <message id="clinic.booking.step_package">
         <source>1. Gói dịch vụ</source>
@@ -841,17 +833,9 @@
         <source>Chi tiết (không bắt buộc)</source>
         <translation>Chi tiết (không bắt buộc)</translation>
     </message>
-    <message id="clinic.reminder.due_earlier">
-        <source>Lùi một ngày</source>
-        <translation>Lùi một ngày</translation>
-    </message>
     <message id="clinic.reminder.due_label">
         <source>Ngày đến hạn</source>
         <translation>Ngày đến hạn</translation>
-    </message>
-    <message id="clinic.reminder.due_later">
-        <source>Thêm một ngày</source>
-        <translation>Thêm một ngày</translation>
     </message>
     <message id="clinic.reminder.hub_subtitle" numerus="yes">
         <source>%1 nhắc việc chưa xong</source>
@@ -1240,10 +1224,6 @@ Mã sự kiện: %3</translation>
     <message id="history.title">
         <source>Lịch sử chu kỳ</source>
         <translation>Lịch sử chu kỳ</translation>
-    </message>
-    <message id="home.placeholder">
-        <source>Phần này đang được chuẩn bị.</source>
-        <translation>Phần này đang được chuẩn bị.</translation>
     </message>
     <message id="lock.a11y.pin_hint">
         <source>Nhập đủ 6 ký tự để bật nút Mở khoá.</source>
@@ -2392,10 +2372,6 @@ Mã sự kiện: %3</translation>
     <message id="report.type.idea">
         <source>Ý tưởng</source>
         <translation>Ý tưởng</translation>
-    </message>
-    <message id="root.placeholder">
-        <source>Nhật ký của bạn đang được chuẩn bị.</source>
-        <translation>Nhật ký của bạn đang được chuẩn bị.</translation>
     </message>
     <message id="settings.about_line">
         <source>Phiên bản %1</source>

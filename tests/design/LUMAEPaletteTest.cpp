@@ -95,8 +95,7 @@ TEST(LUMAEPaletteTest, QmlPaletteRecoloursWhenTheSchemeChanges)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(qmlPalette.background(), rgb(0x1E1418));
     EXPECT_EQ(qmlPalette.accent(), rgb(0x8A4761));
-    EXPECT_EQ(qmlPalette.role(QStringLiteral("card")), rgb(0x2A1D23));
-    EXPECT_EQ(qmlPalette.role(QStringLiteral("nothing")).alpha(), 0);
+    EXPECT_EQ(qmlPalette.card(), rgb(0x2A1D23));
     appearance.setDark(true);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(before, &palette::background()); // no constant rebuilt
@@ -167,6 +166,11 @@ TEST(LUMAEPaletteTest, RolesAreTheColourAtTheOpacityTheyNameInBothSchemes)
         {"onAccentSecondary", &LUMAEPalette::onAccent, 0.75},
         {"modalScrim", &LUMAEPalette::scrim, 0.32},
         {"artworkScrim", &LUMAEPalette::scrim, 0.28},
+        {"artworkBadge", &LUMAEPalette::scrim, 0.32},
+        {"artworkFade", &LUMAEPalette::artworkShade, 0.65},
+        {"stackShade", &LUMAEPalette::scrim, 0.14},
+        {"cardRim", &LUMAEPalette::onAccent, 0.75},
+        {"cardRimBright", &LUMAEPalette::onAccent, 0.78},
     };
     platform::Appearance appearance;
     LUMAEPalette qmlPalette;
@@ -184,7 +188,6 @@ TEST(LUMAEPaletteTest, RolesAreTheColourAtTheOpacityTheyNameInBothSchemes)
             seen[dark] = property.read(&qmlPalette).value<QColor>();
             EXPECT_EQ(seen[dark], expected) << (dark ? "dark" : "light");
             EXPECT_EQ(seen[dark].alphaF(), expected.alphaF());
-            EXPECT_EQ(qmlPalette.role(QString::fromLatin1(c.role)), expected);
         }
         // A role that differs between the schemes notifies with the other colours.
         if (seen[0] != seen[1])

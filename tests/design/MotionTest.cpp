@@ -75,6 +75,39 @@ TEST(MotionCurves, ReduceMotionUsesShortEaseOuts)
     EXPECT_EQ(motion::ringFade(true).durationMs, 120);
 }
 
+// The curves of sheets, fades, leaving overlays, tints and arrivals, each with its short
+// ease-out under reduce motion.
+TEST(MotionCurves, OverlayCurvesAndTheirReducedForms)
+{
+    struct Case {
+        const char *name;
+        MotionCurve (*curve)(bool);
+        int normalMs; // 0: a spring, checked for its custom curve
+        QEasingCurve::Type normalType;
+        int reducedMs;
+    };
+    const Case cases[] = {
+        {"sheet", motion::sheet, 260, QEasingCurve::OutCubic, 100},
+        {"fade", motion::fade, 200, QEasingCurve::OutQuad, 100},
+        {"dismiss", motion::dismiss, 250, QEasingCurve::BezierSpline, 100},
+        {"tint", motion::tint, 160, QEasingCurve::InOutQuad, 100},
+        {"toast", motion::toast, 0, QEasingCurve::Custom, 120},
+        {"thumbnail", motion::thumbnail, 0, QEasingCurve::Custom, 120},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const MotionCurve normal = c.curve(false);
+        if (c.normalMs > 0)
+            EXPECT_EQ(normal.durationMs, c.normalMs);
+        else
+            EXPECT_GT(normal.durationMs, 150);
+        EXPECT_EQ(normal.easing.type(), c.normalType);
+        const MotionCurve reduced = c.curve(true);
+        EXPECT_EQ(reduced.durationMs, c.reducedMs);
+        EXPECT_EQ(reduced.easing, motion::easeOut());
+    }
+}
+
 TEST(MotionCurves, SpringsSettleOnTheirTarget)
 {
     for (const MotionCurve &c : {motion::press(false), motion::selection(false), motion::value(false), motion::ring(false)}) {
@@ -169,6 +202,8 @@ TEST_F(MotionTest, MotionSingletonFollowsReduceMotion)
     appearance.setReduceMotion(true);
     EXPECT_TRUE(m.reduceMotion());
     EXPECT_EQ(m.selectionDuration(), 120);
+    EXPECT_EQ(m.sheetDuration(), 100);
+    EXPECT_EQ(m.toastDuration(), 120);
     EXPECT_DOUBLE_EQ(m.appearDelay(3), 0.0);
 }
 

@@ -159,6 +159,22 @@ std::vector<Scene> clinicCustomerScenes()
                   await(daily->save());
                   return device->properties(daily);
               }},
+        // A note longer than the field's four lines: the field stops growing and scrolls.
+        Scene{QStringLiteral("clinic-daily-status-long-note"), kDailyStatus, 390, 1200,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);
+                  auto *daily = device->makeController<ClinicDailyStatusController>(ctx);
+                  daily->setEnergyLevel(2);
+                  daily->setComfortLevel(3);
+                  daily->setNote(QStringLiteral(
+                      "Sáng nay đau lưng âm ỉ, đến trưa thì đỡ hơn sau khi chườm ấm.\n"
+                      "Ngủ chưa ngon, thức dậy hai lần lúc nửa đêm.\n"
+                      "Ăn uống bình thường nhưng hơi đầy bụng sau bữa tối.\n"
+                      "Đã uống thuốc giảm đau một lần lúc 9 giờ.\n"
+                      "Muốn hỏi bác sĩ về việc tập yoga nhẹ trong những ngày này.\n"
+                      "Chiều đi bộ 20 phút, thấy dễ chịu hơn."));
+                  return device->properties(daily);
+              }},
         Scene{QStringLiteral("clinic-daily-status-staff"), kDailyStatus, 390, 844, plainScene(ClinicRole::staffClinical)},
         Scene{QStringLiteral("clinic-pieces"), kPieces, 390, 1000,
               [](SceneContext &ctx) {

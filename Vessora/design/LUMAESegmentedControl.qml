@@ -3,8 +3,10 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 
-// A segmented picker: one capsule per title, the chosen one filled. `current` is the chosen
-// index; a tap asks for another through `chosen(index)`. Options are named objectName + "-" + index.
+// A segmented picker: one capsule per title on a faint track, the chosen one raised on the card
+// colour. `current` is the chosen index and only the caller changes it: a tap, Space or Return
+// asks for an index through `chosen(index)`, and choosing the chosen option again keeps it
+// chosen. Options are named objectName + "-" + index.
 Rectangle {
     id: control
     property var titles: []
@@ -30,11 +32,13 @@ Rectangle {
                 objectName: control.objectName + "-" + index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                checkable: true
+                // Shown as chosen from `current` alone: a tap never flips it.
                 checked: control.current === index
                 text: modelData
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
+                Accessible.checkable: true
+                Accessible.checked: checked
                 onClicked: control.chosen(index)
                 contentItem: Text {
                     text: option.text
@@ -47,6 +51,10 @@ Rectangle {
                 background: Rectangle {
                     radius: height / 2
                     color: option.checked ? LUMAEPalette.card : "transparent"
+                    LUMAEFocusRing {
+                        target: option
+                        cornerRadius: height / 2
+                    }
                 }
             }
         }

@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Vessora.Design
+
+// The multi-line text field of every form. It grows with its text from `minimumLines` to
+// `maximumLines` lines; past that it scrolls inside its frame and keeps the cursor in view.
+// The placeholder wraps onto as many lines as the frame shows. Ink text on `fillColor` in a
+// rounded rectangle with a thin stroke; the keyboard's focus draws the focus ring; disabled,
+// it fades and takes no input. Set objectName to the field's identifier; `editor` is the
+// text area itself, for key handling.
+FocusScope {
+    id: field
+    signal submitted()
+    property int minimumLines: 2
+    property int maximumLines: 4
+    property alias text: area.text
+    property string placeholderText
+    // What a screen reader calls the field: its placeholder unless the form names it otherwise.
+    property string accessibleName: placeholderText
+    property alias font: area.font
+    property alias readOnly: area.readOnly
+    property alias cursorPosition: area.cursorPosition
+    readonly property alias preeditText: area.preeditText
+    readonly property alias editor: area
+    property real horizontalPadding: LUMAESpacing.medium
+    property real verticalPadding: LUMAESpacing.medium
+    property real radius: LUMAERadius.field
+    property color fillColor: LUMAEPalette.background
+    property color strokeColor: LUMAEPalette.fieldOutline
+    // With `returnSubmits`, Return and Enter emit `submitted` instead of breaking the line;
+    // Shift+Return still breaks it, and a word the input method is composing takes its Enter.
+    property bool returnSubmits: false
+    // The height of one line as the text lays it out.
+    readonly property real lineSpan: area.lineCount > 0 ? area.contentHeight / area.lineCount : metrics.height
+    // The height of the text's own lines: the placeholder's while the field is empty.
+    readonly property real textHeight: area.length > 0 || area.preeditText.length > 0
+                                       ? area.contentHeight : Math.max(area.contentHeight, placeholder.implicitHeight)
+    readonly property real visibleTextHeight: Math.min(Math.max(textHeight, minimumLines * lineSpan),
+                                                       maximumLines * lineSpan)
+    // True while the text is taller than the frame and the frame scrolls.
+    readonly property bool scrolls: flick.contentHeight > flick.height + 0.5
+
+    Layout.fillWidth: true
+    implicitWidth: 200
+    implicitHeight: Math.ceil(visibleTextHeight + 2 * verticalPadding)
+    opacity: enabled ? 1 : 0.5
+    activeFocusOnTab: true
+    // The text area inside is what a screen reader meets; the frame around it is not a node.
+    Accessible.ignored: true
+
+    FontMetrics {
+        id: metrics
+        font: area.font
+    }
+
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        radius: field.radius
+        color: field.fillColor
+        border.color: field.strokeColor
+        border.width: 1
+    }
+
+    Flickable {
+        id: flick
+        objectName: "textAreaFlickable"
+        anchors.fill: parent
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        interactive: field.scrolls
+        contentWidth: width
+        contentHeight: area.implicitHeight
+
+        // Scrolls just enough that the cursor's line shows whole, with the padding around it.
+        function showCursor() {
+            const r = area.cursorRectangle
+            const top = r.y - field.verticalPadding
+            const bottom = r.y + r.height + field.verticalPadding
+            if (top < contentY)
+                contentY = Math.max(0, top)
+            else if (bottom > contentY + height)
+                contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
+        }
+        onHeightChanged: if (area.activeFocus) showCursor()
+        onContentHeightChanged: if (area.activeFocus) showCursor()
+
+        TextArea {
+            id: area
+            width: flick.width
+            // The whole frame takes taps while the text is shorter than it.
+            height: Math.max(implicitHeight, flick.height)
+            focus: true
+            leftPadding: field.horizontalPadding
+            rightPadding: field.horizontalPadding
+            topPadding: field.verticalPadding
+            bottomPadding: field.verticalPadding
+            wrapMode: TextEdit.Wrap
+            color: LUMAEPalette.ink
+            selectionColor: LUMAEPalette.selection
+            font: LUMAEType.body
+            background: null
+            Accessible.name: field.accessibleName
+            Accessible.multiLine: true
+            Keys.onReturnPressed: event => area.returnKey(event)
+            Keys.onEnterPressed: event => area.returnKey(event)
+            function returnKey(event) {
+                if (!field.returnSubmits || (event.modifiers & Qt.ShiftModifier) || area.preeditText.length > 0) {
+                    event.accepted = false
+                    return
+                }
+                field.submitted()
+            }
+            onCursorRectangleChanged: if (area.activeFocus) flick.showCursor()
+
+            Text {
+                id: placeholder
+                objectName: "textAreaPlaceholder"
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                text: field.placeholderText
+                font: area.font
+                color: LUMAEPalette.inkPlaceholder
+                wrapMode: Text.Wrap
+                visible: area.length === 0 && area.preeditText.length === 0
+            }
+        }
+    }
+
+    ScrollIndicator {
+        anchors.right: field.right
+        anchors.top: field.top
+        anchors.bottom: field.bottom
+        anchors.margins: field.radius / 2
+        orientation: Qt.Vertical
+        size: flick.visibleArea.heightRatio
+        position: flick.visibleArea.yPosition
+        active: field.scrolls && (flick.moving || area.activeFocus)
+    }
+
+    LUMAEFocusRing {
+        target: area
+        cornerRadius: field.radius
+    }
+}

@@ -1,0 +1,165 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Design
+
+// The text fields of every form: the multi-line area grows to its line limit, then scrolls and
+// keeps the cursor in view; its placeholder wraps instead of being cut; Return can submit.
+Item {
+    id: root
+    width: 320
+    height: 600
+
+    Column {
+        width: 300
+        spacing: 10
+        LUMAETextArea { id: area; width: parent.width; minimumLines: 2; maximumLines: 4 }
+        LUMAETextArea {
+            id: narrow
+            width: 150
+            placeholderText: "Triệu chứng hoặc điều bạn để ý hôm nay"
+        }
+        LUMAETextArea {
+            id: composer
+            width: parent.width
+            minimumLines: 1
+            maximumLines: 3
+            returnSubmits: true
+            property int sent: 0
+            onSubmitted: ++sent
+        }
+        LUMAETextField { id: single; width: parent.width; placeholderText: "Tên" }
+    }
+
+    TestCase {
+        name: "TextFields"
+        when: windowShown
+
+        function init() { Appearance.reduceMotion = true }
+        function cleanup() {
+            area.text = ""
+            composer.text = ""
+        }
+
+        function lines(count) {
+            const out = []
+            for (let i = 1; i <= count; ++i)
+                out.push("line " + i)
+            return out.join("\n")
+        }
+        // The cursor's line, mapped into the field, lies whole inside the field's frame.
+        function cursorShows(field) {
+            const r = field.editor.cursorRectangle
+            const top = field.editor.mapToItem(field, r.x, r.y).y
+            return top >= 0 && top + r.height <= field.height
+        }
+        function typeLines(field, count) {
+            field.forceActiveFocus()
+            for (let i = 1; i <= count; ++i) {
+                if (i > 1)
+                    keyClick(Qt.Key_Return, Qt.ShiftModifier)
+                keyClick("x")
+            }
+        }
+
+        // Typed line by line, the area grows up to its limit, then holds its height, scrolls and
+        // keeps the typed line in view; moving the cursor back to the start scrolls back.
+        function test_growsToItsLimitThenScrollsWithTheCursorInView_data() {
+            return [
+                { tag: "one line", lines: 1, scrolls: false, heightLines: 2 },
+                { tag: "three lines", lines: 3, scrolls: false, heightLines: 3 },
+                { tag: "four lines", lines: 4, scrolls: false, heightLines: 4 },
+                { tag: "five lines", lines: 5, scrolls: true, heightLines: 4 },
+                { tag: "twelve lines", lines: 12, scrolls: true, heightLines: 4 },
+            ]
+        }
+        function test_growsToItsLimitThenScrollsWithTheCursorInView(data) {
+            const emptyHeight = area.height
+            typeLines(area, data.lines)
+            waitForRendering(area)
+            compare(area.text.split("\n").length, data.lines)
+            fuzzyCompare(area.height - emptyHeight, (data.heightLines - 2) * area.lineSpan, 2)
+            compare(area.scrolls, data.scrolls)
+            const flick = findChild(area, "textAreaFlickable")
+            compare(flick.contentY > 0, data.scrolls)
+            verify(cursorShows(area), "the cursor's line is in view after typing")
+
+            keyClick(Qt.Key_Home, Qt.ControlModifier)
+            compare(area.cursorPosition, 0)
+            compare(flick.contentY, 0)
+            verify(cursorShows(area), "the cursor's line is in view at the start")
+            keyClick(Qt.Key_End, Qt.ControlModifier)
+            verify(cursorShows(area), "the cursor's line is in view at the end")
+        }
+
+        // Text set from outside (a restored draft) with the cursor at its end shows that end.
+        function test_theCursorStaysInViewWhenTheTextIsSetFromOutside() {
+            area.forceActiveFocus()
+            area.text = lines(10)
+            area.cursorPosition = area.text.length
+            waitForRendering(area)
+            verify(area.scrolls)
+            verify(cursorShows(area))
+        }
+
+        // A long placeholder wraps onto several lines, is never cut with an ellipsis, and the
+        // field is tall enough to show it whole; typing hides it.
+        function test_theLongPlaceholderWrapsAndShowsWhole() {
+            const placeholder = findChild(narrow, "textAreaPlaceholder")
+            verify(placeholder.visible)
+            verify(placeholder.lineCount >= 2, "wraps onto " + placeholder.lineCount + " lines")
+            verify(!placeholder.truncated)
+            const bottom = placeholder.mapToItem(narrow, 0, placeholder.height).y
+            verify(bottom <= narrow.height, "ends at " + bottom + " in a field " + narrow.height + " high")
+            narrow.forceActiveFocus()
+            keyClick("a")
+            verify(!placeholder.visible)
+            keyClick(Qt.Key_Backspace)
+            verify(placeholder.visible)
+            // A screen reader meets the editor itself, named by the placeholder.
+            compare(narrow.editor.Accessible.name, narrow.placeholderText)
+        }
+
+        // Return submits a composer and Shift+Return breaks its line; a plain area takes Return.
+        function test_returnSubmitsOnlyWhereAsked() {
+            composer.forceActiveFocus()
+            keyClick("a")
+            keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            keyClick("b")
+            compare(composer.text, "a\nb")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            compare(composer.sent, 2)
+            compare(composer.text, "a\nb")
+
+            area.forceActiveFocus()
+            keyClick("c")
+            keyClick(Qt.Key_Return)
+            compare(area.text, "c\n")
+        }
+
+        // The keyboard's focus rings a field, a click does not; disabled, an area takes no typing.
+        function test_focusRingForTheKeyboardOnlyAndTheDisabledState() {
+            const ring = findChild(single, "focusRing")
+            mouseClick(single)
+            verify(single.activeFocus)
+            verify(!ring.visible)
+            composer.forceActiveFocus()
+            single.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => ring.visible)
+            const areaRing = findChild(area, "focusRing")
+            mouseClick(area)
+            verify(area.activeFocus)
+            verify(!areaRing.visible)
+            single.forceActiveFocus()
+            area.editor.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => areaRing.visible)
+
+            area.enabled = false
+            keyClick("z")
+            compare(area.text, "")
+            verify(area.opacity < 1)
+            area.enabled = true
+        }
+    }
+}
