@@ -25,4 +25,24 @@ TextField {
     Accessible.name: placeholderText
 
     LUMAEFocusRing { cornerRadius: LUMAERadius.field }
+
+    // The style hides its placeholder while a centred field has the keyboard; the PIN field
+    // keeps showing it there until the first digit, like an unfocused or leading field.
+    Text {
+        objectName: "pinPlaceholder"
+        x: field.leftPadding
+        y: field.topPadding
+        width: field.width - field.leftPadding - field.rightPadding
+        height: field.height - field.topPadding - field.bottomPadding
+        visible: field.length === 0 && field.preeditText.length === 0 && field.activeFocus
+                 && field.horizontalAlignment === TextInput.AlignHCenter
+        text: field.placeholderText
+        font: field.font
+        color: field.placeholderTextColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: field.verticalAlignment
+        elide: Text.ElideRight
+        renderType: field.renderType
+        Accessible.ignored: true
+    }
 }

@@ -72,11 +72,14 @@ Rectangle {
                     implicitHeight: rows.implicitHeight + 2 * LUMAESpacing.medium
                     radius: LUMAERadius.button
                     color: LUMAEPalette.card
+                    // The rows take their own height (the card follows it), so a label that wraps
+                    // makes the card taller instead of squeezing the rows above it.
                     ColumnLayout {
                         id: rows
-                        anchors.fill: parent
-                        anchors.margins: LUMAESpacing.medium
-                        spacing: LUMAESpacing.small
+                        x: LUMAESpacing.medium
+                        y: LUMAESpacing.medium
+                        width: parent.width - 2 * LUMAESpacing.medium
+                        spacing: LUMAESpacing.medium
                         FlagRow {
                             objectName: "dailyReminderToggle"
                             label: qsTrId("reminders.daily")

@@ -133,6 +133,38 @@ Item {
         contentHeight: blocks.implicitHeight + 2 + 20 + footer.height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        ScrollIndicator.vertical: ScrollIndicator {
+            objectName: "dailyLogScrollIndicator"
+            bottomPadding: footer.height + LUMAESpacing.xxxSmall
+        }
+
+        // The block item that has the keyboard (the note field, a chip reached with Tab), if any.
+        readonly property Item focusedItem: {
+            for (let item = Window.activeFocusItem; item; item = item.parent) {
+                if (item === blocks)
+                    return Window.activeFocusItem
+            }
+            return null
+        }
+        // Brings the focused item into the part of the sheet the footer leaves clear, also when
+        // the note grows by a line.
+        function revealFocusedItem() {
+            const item = scroller.focusedItem
+            if (!item)
+                return
+            const top = item.mapToItem(scroller.contentItem, 0, 0).y
+            const room = scroller.height - footer.height
+            if (top + item.height > scroller.contentY + room)
+                scroller.contentY = Math.min(top + item.height - room + LUMAESpacing.small,
+                                             scroller.contentHeight - scroller.height)
+            else if (top < scroller.contentY)
+                scroller.contentY = Math.max(0, top - LUMAESpacing.small)
+        }
+        onFocusedItemChanged: revealFocusedItem()
+        Connections {
+            target: scroller.focusedItem
+            function onHeightChanged() { scroller.revealFocusedItem() }
+        }
 
         ColumnLayout {
             id: blocks
@@ -353,6 +385,7 @@ Item {
     // Footer: fixed at the bottom while the content scrolls behind it.
     Rectangle {
         id: footer
+        objectName: "dailyLogFooter"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

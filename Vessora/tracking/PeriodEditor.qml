@@ -110,6 +110,7 @@ Item {
         clip: true
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" }
         model: editor.months
         readonly property real contentInset: LUMAESpacing.xLarge
         readonly property real columnWidth: (width - 2 * contentInset - 6 * 8) / 7

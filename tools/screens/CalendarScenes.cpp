@@ -121,6 +121,9 @@ std::vector<Scene> journalScenes()
                            journalScene("calendar", {}, onDay(QDate(2026, 11, 18)))});
     scenes.push_back(Scene{QStringLiteral("daily-log-filled"), kDailyLogView, 390, 1300,
                            journalScene("calendar", filledDay, onDay(QDate(2026, 11, 18)))});
+    // The sheet of a 900 x 700 window: the footer stays over the content that scrolls behind it.
+    scenes.push_back(Scene{QStringLiteral("daily-log-desktop"), kDailyLogView, 900, 658,
+                           journalScene("calendar", filledDay, onDay(QDate(2026, 11, 18)))});
     scenes.push_back(Scene{QStringLiteral("period-editor"), kPeriodEditor, 390, 1250,
                            journalScene("calendar", {}, onDay(QDate(2026, 10, 12)))});
     scenes.push_back(Scene{QStringLiteral("history-empty"), kHistoryView, 390, 844, journalScene("empty")});

@@ -60,6 +60,25 @@ Item {
             verify(button.enabled)
         }
 
+        // The field has the keyboard from the start and is centred: its placeholder still shows
+        // until the first digit, and comes back when the field is emptied.
+        function test_focusedEmptyFieldShowsItsPlaceholder() {
+            const view = makeLock()
+            const field = findChild(view, "unlockPIN")
+            waitForRendering(view)
+            verify(field.activeFocus)
+            const placeholder = findChild(field, "pinPlaceholder")
+            verify(placeholder)
+            compare(placeholder.text, field.placeholderText)
+            verify(placeholder.text.length > 0)
+            verify(placeholder.visible)
+            keyClick(Qt.Key_1)
+            verify(!placeholder.visible)
+            keyClick(Qt.Key_Backspace)
+            compare(field.text, "")
+            verify(placeholder.visible)
+        }
+
         function test_wrongPinShowsMismatchAndEmptiesTheField() {
             const view = makeLock()
             const field = findChild(view, "unlockPIN")

@@ -221,5 +221,36 @@ Item {
             // The doubles' notification center is the system's: reminders come while the app is closed.
             compare(child(stack.currentItem, "reminderDeliveryText").text, "Reminders come even when LUMÁE is closed.")
         }
+
+        // The reminder rows keep their switches inside their own rows, clear of the dividers
+        // between them, with the longer Vietnamese labels too.
+        function test_reminderRowsKeepClearOfTheirDividers_data() {
+            return [{ tag: "en", language: "en" }, { tag: "vi", language: "vi" }]
+        }
+        function test_reminderRowsKeepClearOfTheirDividers(data) {
+            const view = makeView({ language: data.language })
+            const link = child(view, "remindersLink")
+            scrollTo(view, link)
+            mouseClick(link)
+            const stack = child(view, "settingsStack")
+            tryCompare(stack, "depth", 2)
+            tryVerify(() => !stack.busy)
+            const screen = stack.currentItem
+            waitForRendering(screen)
+            const names = ["dailyReminderToggle", "periodReminderToggle", "pillReminderToggle", "explicitReminderToggle"]
+            let previousBottom = -1
+            for (const name of names) {
+                const row = child(screen, name)
+                const toggle = child(screen, name + "Switch")
+                const rowTop = row.mapToItem(screen, 0, 0).y
+                const top = toggle.mapToItem(screen, 0, 0).y
+                verify(top >= rowTop && top + toggle.height <= rowTop + row.height,
+                       name + ": the switch leaves its row")
+                // Two gaps and the divider between one row and the next.
+                verify(rowTop - previousBottom >= 2 * LUMAESpacing.small + 1 || previousBottom < 0,
+                       name + " comes " + (rowTop - previousBottom) + " below the row above")
+                previousBottom = rowTop + row.height
+            }
+        }
     }
 }

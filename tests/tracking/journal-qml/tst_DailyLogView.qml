@@ -12,6 +12,11 @@ Item {
         id: sheetComponent
         DailyLogView { anchors.fill: parent }
     }
+    // The sheet in a 900 × 700 window.
+    Component {
+        id: desktopSheetComponent
+        DailyLogView { width: 900; height: 658 }
+    }
     SignalSpy {
         id: closeSpy
         signalName: "closeRequested"
@@ -55,6 +60,39 @@ Item {
                 const apart = right <= l.x || t.x >= l.x + lily.width || bottom <= l.y || t.y >= l.y + lily.height
                 verify(apart, name + " runs under the lily: text to " + right + ", lily from " + l.x)
             }
+        }
+
+        // The footer stays over the scrolling content: the note field, below it at first, comes
+        // clear of it when it takes the keyboard and stays clear as it grows by a line; a field
+        // already in view is not moved.
+        function test_theFocusedNoteComesOutFromUnderTheFooter() {
+            const store = fixture.makeStore({})
+            const sheet = createTemporaryObject(desktopSheetComponent, scene,
+                                                { store: store, date: new Date("2026-11-18T00:00:00") })
+            verify(sheet)
+            waitForRendering(sheet)
+            const scroller = findChild(sheet, "dailyLogScroll")
+            const footer = findChild(sheet, "dailyLogFooter")
+            const note = findChild(sheet, "dailyNote")
+            const noteBottom = () => note.mapToItem(sheet, 0, note.height).y
+            verify(noteBottom() > footer.y, "the note starts clear of the footer: " + noteBottom())
+            compare(scroller.contentY, 0)
+
+            note.forceActiveFocus()
+            verify(noteBottom() <= footer.y, "note ends at " + noteBottom() + ", footer at " + footer.y)
+            verify(note.mapToItem(sheet, 0, 0).y >= 0)
+            keyClick(Qt.Key_A)
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Return)
+            tryVerify(() => noteBottom() <= footer.y, 1000, "the grown note runs under the footer")
+
+            const scrolled = scroller.contentY
+            findChild(sheet, "cancelDailyLog").forceActiveFocus()
+            verify(scroller.contentY < scrolled, "the done pill is brought back into view")
+            note.forceActiveFocus()
+            const settled = scroller.contentY
+            findChild(sheet, "tag-Calm").forceActiveFocus()
+            compare(scroller.contentY, settled)
         }
 
         function test_flowAndPeriodCoupleThroughTheButtons() {
