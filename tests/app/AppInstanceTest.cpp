@@ -10,6 +10,7 @@
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -237,7 +238,7 @@ TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
 
     core::AppStore storeFirst(first);
     ASSERT_TRUE(storeFirst.ready());
-    ASSERT_TRUE(storeFirst.save([](core::Journal &journal) { journal.onboarded = true; }));
+    ASSERT_TRUE(QCoro::waitFor(storeFirst.save([](core::Journal &journal) { journal.onboarded = true; })));
     const QString path = core::EncryptedVault::journalPath(*first.files);
     QFile journal(path);
     ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
@@ -250,7 +251,7 @@ TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
     EXPECT_FALSE(storeSecond.hasVault());
     EXPECT_FALSE(storeSecond.errorMessage().has_value());
     EXPECT_FALSE(storeSecond.retryOpen());
-    EXPECT_FALSE(storeSecond.save([](core::Journal &j) { j.profile.cycleLength = 40; }));
+    EXPECT_FALSE(QCoro::waitFor(storeSecond.save([](core::Journal &j) { j.profile.cycleLength = 40; })));
     EXPECT_EQ(fakeSecond.secrets.writes, 0);
     EXPECT_EQ(fakeSecond.secrets.reads, 0);
     ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
@@ -258,5 +259,5 @@ TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
 
     // The first store saves on as before.
     EXPECT_FALSE(storeFirst.openElsewhere());
-    EXPECT_TRUE(storeFirst.save([](core::Journal &j) { j.profile.cycleLength = 30; }));
+    EXPECT_TRUE(QCoro::waitFor(storeFirst.save([](core::Journal &j) { j.profile.cycleLength = 30; })));
 }
