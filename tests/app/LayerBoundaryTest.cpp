@@ -2,7 +2,7 @@
 // No layer's target links a higher one (the link graph CMake configured), no QML module declares
 // or imports a higher one (the qmldir files the build generated, and the QML sources), and no
 // source includes a higher layer's header. Among the screen layers only clinic-staff may use
-// clinic-customer, and settings reports.
+// clinic-customer, and settings reports. The layers are the build's list (cmake/VessoraLayers.cmake).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,24 +16,16 @@
 
 namespace {
 
-const QStringList kLayers{QStringLiteral("platform"),        QStringLiteral("core"),         QStringLiteral("design"),
-                          QStringLiteral("clinic"),          QStringLiteral("tracking"),     QStringLiteral("clinic-customer"),
-                          QStringLiteral("clinic-staff"),    QStringLiteral("packages"),     QStringLiteral("reports"),
-                          QStringLiteral("settings"),        QStringLiteral("app")};
+// The layers from the bottom up and the screen layers among them, as the build lists them.
+const QStringList kLayers = QStringLiteral(VESSORA_LAYERS).split(u',');
+const QStringList kScreenLayers = QStringLiteral(VESSORA_SCREEN_LAYERS).split(u',');
 
+// A layer's height: its place in the list, every screen layer at the first one's.
 int rank(const QString &layer)
 {
-    if (layer == QLatin1String("platform"))
-        return 0;
-    if (layer == QLatin1String("core"))
-        return 1;
-    if (layer == QLatin1String("design"))
-        return 2;
-    if (layer == QLatin1String("clinic"))
-        return 3;
-    if (layer == QLatin1String("app"))
-        return 5;
-    return 4; // the screen layers
+    if (kScreenLayers.contains(layer))
+        return int(kLayers.indexOf(kScreenLayers.first()));
+    return int(kLayers.indexOf(layer));
 }
 
 // Whether code of layer `from` may use layer `to`.
