@@ -1,8 +1,8 @@
 # The layers, from the bottom up in build order: each may use the layers before it in the list.
-# The screen layers stand side by side and use none of each other (but the pairs the layer test
-# names). The app, the composition root, comes last. The library folders, the test folders
+# The screen layers stand side by side and use none of each other (but settings, which may use
+# reports). The app, the composition root, comes last. The library folders, the test folders
 # and the layer test all read these two lists.
-set(VESSORA_LAYERS platform core design clinic tracking clinic-customer clinic-staff packages reports settings app)
+set(VESSORA_LAYERS platform core design clinic clinic-kit tracking clinic-customer clinic-staff packages reports settings app)
 set(VESSORA_SCREEN_LAYERS tracking clinic-customer clinic-staff packages reports settings)
 
 # vessora_add_layer(<layer> [URI <uri>] [LIBS <public libs...>] [PRIVATE_LIBS <libs...>]
