@@ -54,6 +54,10 @@ QtObject {
     readonly property Component dailyStatusScreen: Component {
         ClinicDailyStatusView { store: screens.home.store; clinic: screens.home.clinic }
     }
+    // The staff shell's support tab.
+    readonly property Component chatInboxScreen: Component {
+        ClinicChatInboxView { store: screens.home.store; clinic: screens.home.clinic }
+    }
     readonly property Component ordersScreen: Component {
         OrderStatusView { store: screens.home.store; clinic: screens.home.clinic }
     }
@@ -96,6 +100,12 @@ QtObject {
         StaffClinicShellView {
             store: screens.home.store
             clinic: screens.home.clinic
+            chatInboxScreen: screens.chatInboxScreen
+            appointmentsScreen: screens.appointmentsScreen
+            examCalendarScreen: screens.examCalendarScreen
+            preRegistrationScreen: screens.preRegistrationScreen
+            visitHistoryScreen: screens.visitHistoryScreen
+            dailyStatusScreen: screens.dailyStatusScreen
             onScreenNameReported: name => screens.home.screenNameReported(name)
         }
     }

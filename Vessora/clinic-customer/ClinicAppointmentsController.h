@@ -11,8 +11,8 @@
 // Each card runs its own actions: while one appointment's change is under way a second tap on
 // that card does nothing, and other cards act at once. No button is ever disabled.
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

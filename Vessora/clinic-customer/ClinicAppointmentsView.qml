@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The appointments screen: upcoming and past appointments; staff confirm, move by a day and

@@ -1,8 +1,9 @@
 #include "ClinicBookingController.h"
 
-#include "ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 #include "clinic/ServicePackage.h"
 #include "core/DayKey.h"
+#include "design/LUMAEArtworkAsset.h"
 
 namespace vessora::clinic_customer {
 
@@ -73,7 +74,7 @@ void ClinicBookingController::updatePackageRows()
                          {QStringLiteral("titleKey"), p.titleKey},
                          {QStringLiteral("detail"), core::localized(p.durationKey, language()) + QStringLiteral(" · ")
                                                         + core::localized(p.priceKey, language())},
-                         {QStringLiteral("artwork"), clinic::packageArtwork(p.id)},
+                         {QStringLiteral("artwork"), design::packageArtwork(p.id)},
                          {QStringLiteral("selected"), p.id == m_selectedPackageID}});
         }
     }

@@ -8,8 +8,8 @@
 // available, otherwise the first available slot is chosen (none when every slot is taken).
 // A booked or past slot cannot be chosen.
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 #include <QDateTime>

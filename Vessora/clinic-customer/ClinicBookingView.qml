@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The booking screen: a service package, a day and one of its free exam slots, optional notes;

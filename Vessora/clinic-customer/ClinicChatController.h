@@ -8,8 +8,8 @@
 // session). When the reload after a successful send fails, the thread keeps the messages it
 // showed with the sent message added, rather than turning empty.
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 // The staff chat inbox: one row per loaded chat thread, in the facade's order (newest activity
 // first), with the customer, the last message's preview, the phone and time, and the urgent mark.
 
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

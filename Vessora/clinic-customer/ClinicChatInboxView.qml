@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The staff's chat inbox: the loaded threads, newest activity first, each opening its chat on

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // One chat thread with the clinic: the emergency banner on top, the messages as bubbles (own on

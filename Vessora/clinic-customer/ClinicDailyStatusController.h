@@ -7,8 +7,8 @@
 // A refused save keeps the typed note, shows an error and no success banner; a successful one
 // refreshes the facade, empties the note and shows the banner. Levels and sharing stay.
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The daily status check-in: energy and comfort, a symptoms note and sharing for customers;

@@ -1,6 +1,6 @@
 #include "ClinicExamCalendarController.h"
 
-#include "ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
 
 namespace vessora::clinic_customer {

@@ -4,7 +4,7 @@
 // first), that day's scheduled exams (loaded appointments of the day that are not cancelled)
 // and its exam slots, loaded per day key with a load overtaken by a newer one dropped.
 
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 #include <QDateTime>

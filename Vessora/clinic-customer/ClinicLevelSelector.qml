@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vessora.Design
+import Vessora.ClinicKit
 
 // A label over five capsules for the levels 1 to 5; the chosen one is filled plum. A tap asks
 // for its level through `chosen(level)`. Capsules are named objectName + "-" + level.

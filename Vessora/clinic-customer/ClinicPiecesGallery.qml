@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vessora.Design
+import Vessora.ClinicKit
 
 // The shared clinic pieces side by side, for the screen tour and the component gallery: the
 // customer screen frame with its hero header, status pills, the single-line field chrome (empty

@@ -5,8 +5,8 @@
 // keys the repository's refusals map to, and the list of the pre-registrations the session
 // may see (all of them for staff).
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // Pre-registration: the form (not for staff) and the pre-registrations the session may see.

@@ -7,8 +7,8 @@
 // The local store accepts one demonstration code (a build setting); the sheet shows it, fills
 // it in on request and after a successful code request.
 
-#include "ClinicBusyFlag.h"
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 
 #include <optional>
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The clinic sign-in sheet: phone and optional name, the code request, then the one-time code

@@ -1,6 +1,6 @@
 #include "ClinicVisitHistoryController.h"
 
-#include "ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 
 namespace vessora::clinic_customer {
 

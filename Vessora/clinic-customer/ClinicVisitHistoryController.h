@@ -4,7 +4,7 @@
 // visit date, the sample mark, the service, the clinician, the customer for staff, the summary
 // and the follow-up note when there is one.
 
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

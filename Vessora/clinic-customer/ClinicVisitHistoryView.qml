@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // Past clinic visits behind a privacy notice: one card per visit, newest first.

@@ -4,7 +4,7 @@
 // marked active (guest without a session), and the switch that closes the sheet once the
 // facade has taken the new session and refreshed.
 
-#include "ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 namespace vessora::clinic_customer {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vessora.Design
-import Vessora.ClinicCustomer
+import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // A new clinic reminder: kind, title, detail and due day. Save (enabled once the title has

@@ -1,6 +1,6 @@
 #include "clinic-staff/CarePlansController.h"
 
-#include "clinic-customer/ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 
 namespace vessora::clinic_staff {
 

@@ -4,7 +4,7 @@
 // checklist, follow-up log and a note draft of its own; ticking an item and adding a note go
 // through the store and then refresh.
 
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "clinic-staff/ClinicRemindersController.h"
 
-#include "clinic-customer/ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
 #include "platform/Notifications.h"
 

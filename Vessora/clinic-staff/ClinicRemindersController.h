@@ -4,8 +4,8 @@
 // withdraws the reminder's pending notification when it becomes done), the notification
 // request with its outcome note, and the add sheet (kind, title, detail, due day).
 
-#include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/AppStore.h"
 #include "core/RowListModel.h"
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
-import Vessora.ClinicCustomer
+import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // The clinic reminders: the outcome of the last notification request, kind chips, the add

@@ -4,8 +4,8 @@
 // sheet that changes a customer's status and staff notes. A save that the store refuses keeps
 // the sheet open with what was typed and shows why.
 
-#include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/CustomerPipelineModel.h"
 #include "core/RowListModel.h"
 

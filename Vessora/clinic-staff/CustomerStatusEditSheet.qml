@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vessora.Design
-import Vessora.ClinicCustomer
+import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // Changes one customer's pipeline status and staff notes. Save keeps the sheet open with what

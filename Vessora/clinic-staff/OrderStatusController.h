@@ -4,7 +4,7 @@
 // staff also see the customer and the add-session and mark-completed actions. The header keys
 // follow the viewer.
 
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/OrderProgress.h"
 #include "core/RowListModel.h"
 

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
-import Vessora.ClinicCustomer
+import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // The package orders: one card per order with its status, session progress and price; staff

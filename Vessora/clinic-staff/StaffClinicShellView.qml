@@ -2,7 +2,6 @@ import QtQuick
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
-import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // The staff session's shell: four tabs (queue, customers, operations, support), each page the
@@ -10,13 +9,20 @@ import Vessora.ClinicStaff
 // fresh page in the design system's tab host (a screen pushed in the old tab is gone); the
 // shown tab's name comes out of `screenNameReported` for the report coordinator. The pages ask
 // for the screens they open by `screenRequested`; the shell builds them with its store and
-// clinic and the page pushes them on its stack.
+// clinic and the page pushes them on its stack. The customer screens the staff also open (and the
+// support tab's chat inbox) come from the layer above, built with the same store and clinic.
 Item {
     id: shell
     objectName: "staffShell"
 
     required property AppStore store
     required property ClinicServices clinic
+    required property Component chatInboxScreen
+    required property Component appointmentsScreen
+    required property Component examCalendarScreen
+    required property Component preRegistrationScreen
+    required property Component visitHistoryScreen
+    required property Component dailyStatusScreen
     property StaffShellController controller: StaffShellController {
         language: shell.store.language
     }
@@ -62,21 +68,18 @@ Item {
             onScreenRequested: screen => opsView.push(shell.staffScreen(screen))
         }
     }
-    // The support tab: the staff chat inbox, which brings its own navigation stack.
-    Component {
-        id: supportPage
-        ClinicChatInboxView { store: shell.store; clinic: shell.clinic }
-    }
+    // The support tab is the staff chat inbox (chatInboxScreen), which brings its own navigation
+    // stack.
 
     // --- Screens the pages push on their stacks.
     function staffScreen(screen: int): Component {
         switch (screen) {
-        case StaffScreen.Appointments: return appointmentsScreen
-        case StaffScreen.ExamCalendar: return examCalendarScreen
+        case StaffScreen.Appointments: return shell.appointmentsScreen
+        case StaffScreen.ExamCalendar: return shell.examCalendarScreen
         case StaffScreen.CustomerStatus: return customerStatusScreen
-        case StaffScreen.PreRegistration: return preRegistrationScreen
-        case StaffScreen.VisitHistory: return visitHistoryScreen
-        case StaffScreen.DailyStatus: return dailyStatusScreen
+        case StaffScreen.PreRegistration: return shell.preRegistrationScreen
+        case StaffScreen.VisitHistory: return shell.visitHistoryScreen
+        case StaffScreen.DailyStatus: return shell.dailyStatusScreen
         case StaffScreen.Orders: return ordersScreen
         case StaffScreen.Care: return careScreen
         case StaffScreen.Reminders: return remindersScreen
@@ -84,28 +87,8 @@ Item {
         }
     }
     Component {
-        id: appointmentsScreen
-        ClinicAppointmentsView { store: shell.store; clinic: shell.clinic }
-    }
-    Component {
-        id: examCalendarScreen
-        ClinicExamCalendarView { store: shell.store; clinic: shell.clinic }
-    }
-    Component {
         id: customerStatusScreen
         CustomerStatusCRMView { store: shell.store; clinic: shell.clinic }
-    }
-    Component {
-        id: preRegistrationScreen
-        ClinicPreRegistrationView { store: shell.store; clinic: shell.clinic }
-    }
-    Component {
-        id: visitHistoryScreen
-        ClinicVisitHistoryView { store: shell.store; clinic: shell.clinic }
-    }
-    Component {
-        id: dailyStatusScreen
-        ClinicDailyStatusView { store: shell.store; clinic: shell.clinic }
     }
     Component {
         id: ordersScreen
@@ -125,7 +108,7 @@ Item {
         id: page
         objectName: "staffTabPage"
         anchors.fill: parent
-        pages: [queuePage, customersPage, opsPage, supportPage]
+        pages: [queuePage, customersPage, opsPage, shell.chatInboxScreen]
         currentIndex: shell.controller.selectedTab
     }
 

@@ -4,7 +4,7 @@
 // screen saying how many records it holds. Rows carry the screen as a StaffScreen value; the
 // staff shell builds the screen and the page pushes it.
 
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>

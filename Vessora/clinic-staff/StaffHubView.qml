@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
-import Vessora.ClinicCustomer
+import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // A staff hub (the customers or the operations tab): the hub title with the current role, then

@@ -4,8 +4,8 @@
 // appointments of the clinic's list with a confirm action on pending ones, and what the role
 // may do. Everything is read from the clinic facade; the one write is a confirmation.
 
-#include "clinic-customer/ClinicBusyFlag.h"
-#include "clinic-customer/ClinicScreenController.h"
+#include "clinic-kit/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/StaffCounts.h"
 #include "core/RowListModel.h"
 

@@ -1,7 +1,5 @@
 #include "clinic/ServicePackage.h"
 
-#include "design/LUMAEArtworkAsset.h"
-
 #include <QtGlobal>
 
 namespace vessora::clinic {
@@ -73,19 +71,6 @@ const ServicePackage *findCatalogPackage(const QString &id)
         if (p.id == id)
             return &p;
     return nullptr;
-}
-
-QString packageArtwork(const QString &packageID)
-{
-    using design::LUMAEArtworkAsset;
-    LUMAEArtworkAsset asset = LUMAEArtworkAsset::pkgGynecology;
-    if (packageID == QLatin1String("cycle-hormone-balance"))
-        asset = LUMAEArtworkAsset::pkgCycleHormone;
-    else if (packageID == QLatin1String("period-comfort-pelvic"))
-        asset = LUMAEArtworkAsset::pkgSkinWellness;
-    else if (packageID == QLatin1String("personal-care-consult"))
-        asset = LUMAEArtworkAsset::pkgPrepregnancy;
-    return design::rawValue(asset);
 }
 
 } // namespace vessora::clinic

@@ -66,8 +66,4 @@ struct ServicePackage {
 // The first catalogue package with that id, or nothing.
 const ServicePackage *findCatalogPackage(const QString &id);
 
-// The artwork asset name of a package's pictures, chosen by its id (the gynecology artwork for
-// any id without its own), the same on every screen that shows the package.
-QString packageArtwork(const QString &packageID);
-
 } // namespace vessora::clinic

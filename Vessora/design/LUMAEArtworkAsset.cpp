@@ -39,4 +39,16 @@ const QList<LUMAEArtworkAsset> &allArtworkAssets()
     return all;
 }
 
+QString packageArtwork(const QString &packageID)
+{
+    LUMAEArtworkAsset asset = LUMAEArtworkAsset::pkgGynecology;
+    if (packageID == QLatin1String("cycle-hormone-balance"))
+        asset = LUMAEArtworkAsset::pkgCycleHormone;
+    else if (packageID == QLatin1String("period-comfort-pelvic"))
+        asset = LUMAEArtworkAsset::pkgSkinWellness;
+    else if (packageID == QLatin1String("personal-care-consult"))
+        asset = LUMAEArtworkAsset::pkgPrepregnancy;
+    return rawValue(asset);
+}
+
 } // namespace vessora::design

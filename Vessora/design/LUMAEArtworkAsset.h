@@ -30,4 +30,8 @@ std::optional<LUMAEArtworkAsset> artworkAssetFromRaw(const QString &raw);
 // All 12 cases in declaration order.
 const QList<LUMAEArtworkAsset> &allArtworkAssets();
 
+// The artwork asset name of a service package's pictures, chosen by the package's id (the
+// gynecology artwork for any id without its own), the same on every screen that shows the package.
+QString packageArtwork(const QString &packageID);
+
 } // namespace vessora::design

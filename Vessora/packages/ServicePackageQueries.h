@@ -1,15 +1,16 @@
 #pragma once
 
 // Queries over the built-in package catalogue used by the package screen and the quiz result:
-// by category, by a list of ids, popular first (each package's artwork is the clinic layer's).
+// by category, by a list of ids, popular first (each package's artwork is the design layer's).
 
 #include "clinic/ServicePackage.h"
+#include "design/LUMAEArtworkAsset.h"
 
 #include <optional>
 
 namespace vessora::packages {
 
-using clinic::packageArtwork;
+using design::packageArtwork;
 using clinic::ServicePackage;
 using clinic::ServicePackageCategory;
 

@@ -1,8 +1,8 @@
-// Layers point down only: platform < core < design < clinic < the six screen layers < app.
-// No layer's target links a higher one (the link graph CMake configured), no QML module declares
-// or imports a higher one (the qmldir files the build generated, and the QML sources), and no
-// source includes a higher layer's header. Among the screen layers only clinic-staff may use
-// clinic-customer, and settings reports.
+// Layers point down only: platform < core < design < clinic < clinic-kit < the six screen layers
+// < app. No layer's target links a higher one (the link graph CMake configured), no QML module
+// declares or imports a higher one (the qmldir files the build generated, and the QML sources),
+// and no source includes a higher layer's header. Among the screen layers only settings may use
+// reports. The layers are the build's list (cmake/VessoraLayers.cmake).
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,24 +16,16 @@
 
 namespace {
 
-const QStringList kLayers{QStringLiteral("platform"),        QStringLiteral("core"),         QStringLiteral("design"),
-                          QStringLiteral("clinic"),          QStringLiteral("tracking"),     QStringLiteral("clinic-customer"),
-                          QStringLiteral("clinic-staff"),    QStringLiteral("packages"),     QStringLiteral("reports"),
-                          QStringLiteral("settings"),        QStringLiteral("app")};
+// The layers from the bottom up and the screen layers among them, as the build lists them.
+const QStringList kLayers = QStringLiteral(VESSORA_LAYERS).split(u',');
+const QStringList kScreenLayers = QStringLiteral(VESSORA_SCREEN_LAYERS).split(u',');
 
+// A layer's height: its place in the list, every screen layer at the first one's.
 int rank(const QString &layer)
 {
-    if (layer == QLatin1String("platform"))
-        return 0;
-    if (layer == QLatin1String("core"))
-        return 1;
-    if (layer == QLatin1String("design"))
-        return 2;
-    if (layer == QLatin1String("clinic"))
-        return 3;
-    if (layer == QLatin1String("app"))
-        return 5;
-    return 4; // the screen layers
+    if (kScreenLayers.contains(layer))
+        return int(kLayers.indexOf(kScreenLayers.first()));
+    return int(kLayers.indexOf(layer));
 }
 
 // Whether code of layer `from` may use layer `to`.
@@ -44,7 +36,6 @@ bool mayUse(const QString &from, const QString &to)
     if (rank(from) != rank(to))
         return rank(from) > rank(to);
     static const std::set<std::pair<QString, QString>> sideways{
-        {QStringLiteral("clinic-staff"), QStringLiteral("clinic-customer")},
         {QStringLiteral("settings"), QStringLiteral("reports")},
     };
     return sideways.count({from, to}) > 0;
@@ -225,7 +216,9 @@ TEST(LayerBoundaryTest, TheRuleAllowsOnlyDownwardAndTheNamedSidewaysUses)
              Case{"clinic", "design", true},      Case{"design", "clinic", false},
              Case{"tracking", "clinic", true},    Case{"clinic", "tracking", false},
              Case{"app", "settings", true},       Case{"settings", "app", false},
-             Case{"clinic-staff", "clinic-customer", true}, Case{"clinic-customer", "clinic-staff", false},
+             Case{"clinic-kit", "clinic", true},          Case{"clinic", "clinic-kit", false},
+             Case{"clinic-staff", "clinic-kit", true},    Case{"clinic-kit", "clinic-customer", false},
+             Case{"clinic-staff", "clinic-customer", false}, Case{"clinic-customer", "clinic-staff", false},
              Case{"settings", "reports", true},          Case{"reports", "settings", false},
              Case{"clinic-customer", "tracking", false}, Case{"tracking", "clinic-customer", false},
              Case{"clinic-staff", "tracking", false},    Case{"packages", "tracking", false},

@@ -4,7 +4,7 @@
 
 #include "clinic-customer/ClinicDailyStatusController.h"
 #include "clinic-customer/ClinicPreRegistrationController.h"
-#include "clinic-customer/ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 #include "clinic-customer/ClinicVisitHistoryController.h"
 
 #include <gtest/gtest.h>

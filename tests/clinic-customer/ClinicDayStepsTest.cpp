@@ -6,7 +6,7 @@
 
 #include "clinic-customer/ClinicAppointmentsController.h"
 #include "clinic-customer/ClinicBookingController.h"
-#include "clinic-customer/ClinicDates.h"
+#include "clinic-kit/ClinicDates.h"
 #include "clinic-customer/ClinicExamCalendarController.h"
 #include "support/ScopedTimeZone.h"
 

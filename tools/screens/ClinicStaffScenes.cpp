@@ -20,7 +20,7 @@ namespace {
 
 using namespace vessora::clinic;
 
-const QUrl kStaffShell(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/StaffClinicShellView.qml"));
+const QUrl kStaffShell(QStringLiteral("qrc:/screens/StaffShellScene.qml"));
 const QUrl kCustomers(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/CustomerStatusCRMView.qml"));
 const QUrl kOrders(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/OrderStatusView.qml"));
 const QUrl kCare(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/PrePostCareView.qml"));

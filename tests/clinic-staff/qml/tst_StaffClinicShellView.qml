@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
 // The staff shell: tab names, a pushed screen gone after a tab switch, the queue's counters
@@ -10,9 +11,19 @@ Item {
     width: 390
     height: 844
 
+    // The customer screens the shell opens, handed down as the home shell does.
     Component {
         id: shellComponent
-        StaffClinicShellView { anchors.fill: parent }
+        StaffClinicShellView {
+            id: shell
+            anchors.fill: parent
+            chatInboxScreen: Component { ClinicChatInboxView { store: shell.store; clinic: shell.clinic } }
+            appointmentsScreen: Component { ClinicAppointmentsView { store: shell.store; clinic: shell.clinic } }
+            examCalendarScreen: Component { ClinicExamCalendarView { store: shell.store; clinic: shell.clinic } }
+            preRegistrationScreen: Component { ClinicPreRegistrationView { store: shell.store; clinic: shell.clinic } }
+            visitHistoryScreen: Component { ClinicVisitHistoryView { store: shell.store; clinic: shell.clinic } }
+            dailyStatusScreen: Component { ClinicDailyStatusView { store: shell.store; clinic: shell.clinic } }
+        }
     }
     SignalSpy { id: names; signalName: "screenNameReported" }
 

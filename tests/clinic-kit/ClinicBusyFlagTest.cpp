@@ -1,6 +1,6 @@
 // The submit buttons' busy flag: one hold at a time, lowered when the hold goes, and a hold
 // that outlives its flag does no harm.
-#include "clinic-customer/ClinicBusyFlag.h"
+#include "clinic-kit/ClinicBusyFlag.h"
 
 #include <QSignalSpy>
 
