@@ -116,7 +116,7 @@ Item {
                 radius: LUMAERadius.xLarge
                 color: LUMAEPalette.cardVeiled
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.78)
+                border.color: LUMAEPalette.cardRimBright
             }
         }
 
