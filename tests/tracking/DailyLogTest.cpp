@@ -326,18 +326,23 @@ TEST_F(DailyLogTest, ChangesStayUntilSavedAndAreGoneOnceSavedOrReloaded)
     EXPECT_EQ(changed.size(), 1); // notified on change only
 
     // A failed save keeps them; a pinned favourite (a journal write of its own) too.
+    // (The store shows a change while it is written and takes it back if the write fails, so
+    // the flag drops and comes back once on the way.)
     device.failWrites(true);
-    EXPECT_FALSE(sheet.save());
+    ASSERT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_TRUE(sheet.hasChanges());
+    EXPECT_EQ(changed.size(), 3);
     device.failWrites(false);
     const bool pinned = device.store->journal().favorites.contains(QStringLiteral("Calm"));
     sheet.toggleFavorite(QStringLiteral("Calm"));
     ASSERT_NE(device.store->journal().favorites.contains(QStringLiteral("Calm")), pinned);
     EXPECT_TRUE(sheet.hasChanges());
 
-    EXPECT_TRUE(sheet.save());
+    ASSERT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_FALSE(sheet.hasChanges());
-    EXPECT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed.size(), 4);
 
     // Edited again, then loaded again: the edits are dropped.
     sheet.setNote(QStringLiteral("later"));
