@@ -4,6 +4,7 @@
 // sorted by date). All run on the repository's thread; a frame is 16.7 ms. Beside them, the
 // file's encoding and decoding alone, directly and through QJsonDocument (the form used before).
 
+#include "ManyCustomers.h"
 #include "clinic/ClinicMockStore.h"
 #include "clinic/ClinicMockSnapshot.h"
 #include "platform/DesktopAppFiles.h"
@@ -25,23 +26,7 @@ constexpr int kAppointments = 10000;
 clinic::ClinicMockSnapshot largeSnapshot(const QDateTime &now)
 {
     clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(now);
-    const QStringList families{QStringLiteral("Nguyễn"), QStringLiteral("Trần"), QStringLiteral("Lê"),
-                               QStringLiteral("Phạm"), QStringLiteral("Hoàng")};
-    const QStringList given{QStringLiteral("Thị Mai"), QStringLiteral("Ngọc Anh"), QStringLiteral("Thu Hà"),
-                            QStringLiteral("Minh Châu")};
-    db.customers.reserve(db.customers.size() + kCustomers);
-    for (int i = 0; i < kCustomers; ++i) {
-        clinic::CustomerProfileRecord c;
-        c.id = QStringLiteral("cust-%1").arg(i, 5, 10, QLatin1Char('0'));
-        c.fullName = families[i % families.size()] + u' ' + given[i % given.size()];
-        c.phone = QStringLiteral("09%1").arg(i, 8, 10, QLatin1Char('0'));
-        c.birthdayMMDD = QStringLiteral("%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        c.status = clinic::CustomerPipelineStatus(i % 6);
-        c.assignedStaffName = clinic::sample::receptionist;
-        c.staffNotes = i % 3 ? QString() : QStringLiteral("Khách quen, ưu tiên buổi sáng.");
-        c.lastVisitAt = now.addDays(-(i % 400)).toUTC();
-        db.customers.append(c);
-    }
+    bench::appendCustomers(db, kCustomers, now, 5);
     db.appointments.reserve(db.appointments.size() + kAppointments);
     for (int i = 0; i < kAppointments; ++i) {
         const clinic::CustomerProfileRecord &c = db.customers[db.customers.size() - kCustomers + (i * 7919) % kCustomers];

@@ -67,13 +67,15 @@ void BM_VaultLoad(benchmark::State &state)
 BENCHMARK(BM_VaultLoad)->Unit(benchmark::kMillisecond);
 
 // AES-256-GCM seal (fresh nonce) of the ready JSON bytes, then one write of the box to a temporary
-// file, fsync and rename over the target.
+// file, fsync, rename over the target and fsync of the folder (so the rename itself is on disk,
+// as every save of the app's files does).
 void BM_RawSealWriteFloor(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QByteArray json = vessora::bench::tenYearJournal().toJson();
     const QByteArray target = QFile::encodeName(dir.filePath(QStringLiteral("journal.aesgcm")));
     const QByteArray temporary = target + ".tmp";
+    const QByteArray folderName = QFile::encodeName(dir.path());
     QByteArray box(12 + json.size() + 16, '\0');
     auto *out = reinterpret_cast<unsigned char *>(box.data());
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
@@ -91,6 +93,10 @@ void BM_RawSealWriteFloor(benchmark::State &state)
         if (fd >= 0)
             ::close(fd);
         ok = ok && std::rename(temporary.constData(), target.constData()) == 0;
+        const int folder = ok ? ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        ok = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
         if (!ok) {
             state.SkipWithError("raw seal or write failed");
             break;

@@ -112,6 +112,11 @@ QString dayMonth(const QDateTime &instant, core::AppLanguage language)
     return format(instant, language, "MMMM d", "d MMMM");
 }
 
+QString dayShortMonth(const QDateTime &instant, core::AppLanguage language)
+{
+    return format(instant, language, "MMM d", "d MMM");
+}
+
 QString dayShortMonthTime(const QDateTime &instant, core::AppLanguage language)
 {
     return format(instant, language, "MMM d, h:mm AP", "d MMM, HH:mm");

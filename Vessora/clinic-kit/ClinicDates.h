@@ -35,6 +35,8 @@ QDateTime addDays(const QDateTime &instant, qint64 days, const QTimeZone &zone);
 QString time(const QDateTime &instant, core::AppLanguage language);
 // Day and the month's full name: "March 15", "15 tháng 3".
 QString dayMonth(const QDateTime &instant, core::AppLanguage language);
+// Day and the month's abbreviated name: "Mar 15", "15 thg 3".
+QString dayShortMonth(const QDateTime &instant, core::AppLanguage language);
 // Day, abbreviated month and time: "Mar 15, 9:30 AM", "15 thg 3, 09:30".
 QString dayShortMonthTime(const QDateTime &instant, core::AppLanguage language);
 // Abbreviated weekday, day, abbreviated month and time: "Sun, Mar 15, 9:30 AM".

@@ -92,7 +92,7 @@ void ClinicRemindersController::refresh()
                          {QStringLiteral("toggleIdentifier"), QStringLiteral("reminderToggle-") + r.id},
                          {QStringLiteral("kindKey"), labelKey(r.kind)},
                          {QStringLiteral("kindHighlighted"), r.kind == ClinicReminderKind::postAppointment && !r.completed},
-                         {QStringLiteral("due"), dates::dayMonth(r.dueDate, language())},
+                         {QStringLiteral("due"), dates::dayShortMonth(r.dueDate, language())},
                          {QStringLiteral("title"), r.title},
                          {QStringLiteral("detail"), r.detail},
                          {QStringLiteral("completed"), r.completed}});

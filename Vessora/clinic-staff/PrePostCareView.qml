@@ -97,13 +97,27 @@ ClinicScreenFrame {
                             color: itemRow.modelData.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
                         }
                         Text {
+                            id: itemTitle
                             Layout.fillWidth: true
                             text: itemRow.modelData.title
                             wrapMode: Text.Wrap
                             font.family: LUMAEType.subheadline.family
                             font.pixelSize: LUMAEType.subheadline.pixelSize
-                            font.strikeout: itemRow.modelData.completed
-                            color: itemRow.modelData.completed ? LUMAEPalette.mauve : LUMAEPalette.ink
+                            color: LUMAEPalette.ink
+                            // A done item keeps its ink text, struck through in mauve: the same
+                            // text laid out the same way, drawn struck in mauve underneath.
+                            Text {
+                                visible: itemRow.modelData.completed
+                                z: -1
+                                anchors.fill: parent
+                                text: itemTitle.text
+                                wrapMode: itemTitle.wrapMode
+                                font.family: itemTitle.font.family
+                                font.pixelSize: itemTitle.font.pixelSize
+                                font.strikeout: true
+                                color: LUMAEPalette.mauve
+                                Accessible.ignored: true
+                            }
                         }
                     }
                     MouseArea {

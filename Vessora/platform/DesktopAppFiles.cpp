@@ -193,7 +193,12 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
 {
-    QFile file(touch(path));
+    return readWhole(touch(path));
+}
+
+std::optional<QByteArray> DesktopAppFiles::readWhole(const QString &absolutePath)
+{
+    QFile file(absolutePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     QByteArray bytes = file.readAll();

@@ -44,6 +44,8 @@ public:
     // Creates an empty file with mode 0600 when there is none, and takes the group's and
     // others' access from one that is there. False when neither could be done.
     static bool makePrivateFile(const QString &path);
+    // The whole file as it is on disk (no leftovers removed), or nothing when it cannot be read.
+    static std::optional<QByteArray> readWhole(const QString &absolutePath);
     // Finishes a QSaveFile opened for writing (best unbuffered) with the whole of data: writes
     // it, syncs it, calls beforeRename (false abandons the write), renames it over the old file
     // and syncs the folder. False, with the reason in error, when any step before the rename

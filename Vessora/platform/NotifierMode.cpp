@@ -1,5 +1,6 @@
 #include "platform/NotifierMode.h"
 
+#include "platform/DesktopAppFiles.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -52,12 +52,12 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
 
     // Only read: the running app may be replacing the file right now, so this neither goes
     // through the app's files (their first touch removes a write's temporary file) nor locks.
-    QFile file(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
-               + DesktopNotificationCenter::kFolder + u'/' + DesktopNotificationCenter::kFileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> pending = DesktopAppFiles::readWhole(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + DesktopNotificationCenter::kFolder
+        + u'/' + DesktopNotificationCenter::kFileName);
+    if (!pending)
         return kUnknownRequest;
-    const std::optional<NotificationRequest> request =
-        DesktopNotificationCenter::findPending(file.readAll(), id);
+    const std::optional<NotificationRequest> request = DesktopNotificationCenter::findPending(*pending, id);
     if (!request)
         return kUnknownRequest;
     // Without consent a due request passes silently, as in the app.

@@ -37,17 +37,6 @@ bool sameStoredValue(const QVariant &held, const QVariant &stored)
     return held.toString() == stored.toString();
 }
 
-std::optional<QByteArray> settingsFileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 SettingsPreferences::SettingsPreferences()
@@ -128,7 +117,7 @@ bool SettingsPreferences::fileHoldsTheValues() const
 bool SettingsPreferences::sync()
 {
     const QString path = m_settings->fileName();
-    const std::optional<QByteArray> before = settingsFileBytes(path);
+    const std::optional<QByteArray> before = DesktopAppFiles::readWhole(path);
     m_settings->sync();
     if (m_settings->status() == QSettings::NoError && fileHoldsTheValues()) {
         DesktopAppFiles::syncFolder(QFileInfo(path).absolutePath());
@@ -136,7 +125,7 @@ bool SettingsPreferences::sync()
     }
     // Put back what the file held, so the values stored before stay stored; QSettings sees the
     // file change and reads it again at its next sync.
-    if (settingsFileBytes(path) != before) {
+    if (DesktopAppFiles::readWhole(path) != before) {
         if (!before) {
             QFile::remove(path);
         } else {

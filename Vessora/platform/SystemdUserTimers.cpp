@@ -40,22 +40,37 @@ QDateTime unzonedWallTime(const QDate &date, const QTime &time)
     return QDateTime(date, time, Qt::UTC);
 }
 
+// A stretch of wall time that the zone's clock skips (a spring change), as unzoned wall times:
+// [start, end).
+struct SkippedWallTime {
+    QDateTime start;
+    QDateTime end;
+    qint64 length() const { return start.secsTo(end); }
+    bool holds(const QDateTime &wall) const { return start <= wall && wall < end; }
+};
+
+// The stretches the zone's clock skips between two instants.
+QList<SkippedWallTime> skippedWallTimes(const QTimeZone &zone, const QDateTime &from, const QDateTime &to)
+{
+    QList<SkippedWallTime> gaps;
+    for (const QTimeZone::OffsetData &t : zone.transitions(from, to)) {
+        const int after = t.offsetFromUtc;
+        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
+        // t.atUtc is UTC: adding an offset gives the wall time, still marked UTC.
+        if (after > before)
+            gaps.append({t.atUtc.addSecs(before), t.atUtc.addSecs(after)});
+    }
+    return gaps;
+}
+
 // The wall time the zone's clock shows instead of `wall` when its clock skips over it (a spring
 // change moves it forward by the length of the gap); `wall` itself otherwise.
 QDateTime wallTimePastGap(const QDateTime &wall, const QTimeZone &zone)
 {
     // Any transition whose gap could hold `wall` lies within a day of it.
-    const auto transitions = zone.transitions(wall.addDays(-2), wall.addDays(2));
-    for (const QTimeZone::OffsetData &t : transitions) {
-        const int after = t.offsetFromUtc;
-        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
-        if (after <= before)
-            continue;
-        const QDateTime gapStart = t.atUtc.addSecs(before);
-        const QDateTime gapEnd = t.atUtc.addSecs(after);
-        // t.atUtc is UTC: adding an offset gives the wall time, still marked UTC.
-        if (gapStart <= wall && wall < gapEnd)
-            return wall.addSecs(after - before);
+    for (const SkippedWallTime &gap : skippedWallTimes(zone, wall.addDays(-2), wall.addDays(2))) {
+        if (gap.holds(wall))
+            return wall.addSecs(gap.length());
     }
     return wall;
 }
@@ -140,18 +155,11 @@ QStringList SystemdUserTimers::calendarExpressions(const NotificationRequest &re
     // systemd skips a day whose clock never shows the time; a daily reminder (the pill) must
     // not miss that day, so it shows at the moment the clock jumps to. The days of the coming
     // year where that happens get their own expression.
-    const auto transitions = zone.transitions(now.addDays(-1), now.addDays(367));
-    for (const QTimeZone::OffsetData &t : transitions) {
-        const int after = t.offsetFromUtc;
-        const int before = zone.offsetFromUtc(t.atUtc.addSecs(-1));
-        if (after <= before)
-            continue;
-        const QDateTime gapStart = t.atUtc.addSecs(before);
-        const QDateTime gapEnd = t.atUtc.addSecs(after);
-        for (const QDate &day : {gapStart.date(), gapEnd.date()}) {
+    for (const SkippedWallTime &gap : skippedWallTimes(zone, now.addDays(-1), now.addDays(367))) {
+        for (const QDate &day : {gap.start.date(), gap.end.date()}) {
             const QDateTime wall = unzonedWallTime(day, time);
-            if (gapStart <= wall && wall < gapEnd) {
-                const QString extra = calendarAt(wall.addSecs(after - before), name);
+            if (gap.holds(wall)) {
+                const QString extra = calendarAt(wall.addSecs(gap.length()), name);
                 if (!expressions.contains(extra))
                     expressions.append(extra);
             }

@@ -8,6 +8,7 @@
 // one line: the milliseconds from creating the screen to the end of its first frame, the growth
 // of the resident memory over the same span, and how many items the screen holds then (and the
 // first visit's milliseconds).
+#include "../ManyCustomers.h"
 #include "clinic/ClinicMockSnapshot.h"
 #include "clinic/ClinicMockStore.h"
 #include "clinic/ClinicServices.h"
@@ -86,23 +87,7 @@ core::Journal journalOfYears(int years)
 clinic::ClinicMockSnapshot snapshotOfCustomers(int customers)
 {
     clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(kNow);
-    const QStringList families{QStringLiteral("Nguyễn"), QStringLiteral("Trần"), QStringLiteral("Lê"),
-                               QStringLiteral("Phạm"), QStringLiteral("Hoàng")};
-    const QStringList given{QStringLiteral("Thị Mai"), QStringLiteral("Ngọc Anh"), QStringLiteral("Thu Hà"),
-                            QStringLiteral("Minh Châu")};
-    db.customers.reserve(db.customers.size() + customers);
-    for (int i = 0; i < customers; ++i) {
-        clinic::CustomerProfileRecord c;
-        c.id = QStringLiteral("cust-%1").arg(i, 6, 10, QLatin1Char('0'));
-        c.fullName = families[i % families.size()] + u' ' + given[i % given.size()];
-        c.phone = QStringLiteral("09%1").arg(i, 8, 10, QLatin1Char('0'));
-        c.birthdayMMDD = QStringLiteral("%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
-        c.status = clinic::CustomerPipelineStatus(i % 6);
-        c.assignedStaffName = clinic::sample::receptionist;
-        c.staffNotes = i % 3 ? QString() : QStringLiteral("Khách quen, ưu tiên buổi sáng.");
-        c.lastVisitAt = kNow.addDays(-(i % 400)).toUTC();
-        db.customers.append(c);
-    }
+    bench::appendCustomers(db, customers, kNow, 6);
     clinic::ClinicSession session;
     session.id = QStringLiteral("sess-bench");
     session.phone = QStringLiteral("0900000000");

@@ -212,6 +212,17 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     await(screen.save());
     EXPECT_FALSE(screen.showAddSheet());
     EXPECT_EQ(harness.services->reminders().size(), count + 1);
+    // Its due date shows the day and the abbreviated month only, in each language.
+    const auto dueOfNew = [&screen] {
+        for (const QVariantMap &row : screen.reminders()->rows())
+            if (row.value("title").toString().trimmed() == QStringLiteral("Gọi hỏi thăm"))
+                return row.value("due").toString();
+        return QString();
+    };
+    EXPECT_EQ(dueOfNew(), "Aug 30");
+    screen.setLanguageRaw("vi");
+    EXPECT_EQ(dueOfNew(), "30 thg 8");
+    screen.setLanguageRaw("en");
 
     screen.selectKind("birthday");
     for (const QVariantMap &row : screen.reminders()->rows())
