@@ -46,14 +46,7 @@ clinic::ClinicMockSnapshot largeSnapshot(const QDateTime &now)
         a.notes = i % 4 ? QString() : QStringLiteral("Mang theo kết quả xét nghiệm lần trước.");
         db.appointments.append(a);
     }
-    clinic::ClinicSession session;
-    session.id = QStringLiteral("sess-bench");
-    session.phone = QStringLiteral("0900000000");
-    session.displayName = clinic::sample::managerLabel;
-    session.role = clinic::ClinicRole::manager;
-    session.signedInAt = now.toUTC();
-    session.isMockSession = true;
-    db.session = session;
+    bench::signInAsManager(db, now);
     return db;
 }
 

@@ -2,7 +2,8 @@
 
 // Customers enough to load a clinic store or a pipeline screen: generated names, phones,
 // birthdays, statuses spread over every stage, a note on every third and visits over the last
-// 400 days. Shared by the benchmarks and the lists probe.
+// 400 days; and the manager signed in, who sees them all. Shared by the benchmarks and the lists
+// probe.
 
 #include "clinic/ClinicMockSnapshot.h"
 
@@ -30,6 +31,19 @@ inline void appendCustomers(clinic::ClinicMockSnapshot &db, int count, const QDa
         c.lastVisitAt = now.addDays(-(i % 400)).toUTC();
         db.customers.append(c);
     }
+}
+
+// Signs the store in as the clinic's manager (a mock session started at `now`).
+inline void signInAsManager(clinic::ClinicMockSnapshot &db, const QDateTime &now)
+{
+    clinic::ClinicSession session;
+    session.id = QStringLiteral("sess-bench");
+    session.phone = QStringLiteral("0900000000");
+    session.displayName = clinic::sample::managerLabel;
+    session.role = clinic::ClinicRole::manager;
+    session.signedInAt = now.toUTC();
+    session.isMockSession = true;
+    db.session = session;
 }
 
 } // namespace vessora::bench

@@ -88,14 +88,7 @@ clinic::ClinicMockSnapshot snapshotOfCustomers(int customers)
 {
     clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(kNow);
     bench::appendCustomers(db, customers, kNow, 6);
-    clinic::ClinicSession session;
-    session.id = QStringLiteral("sess-bench");
-    session.phone = QStringLiteral("0900000000");
-    session.displayName = clinic::sample::managerLabel;
-    session.role = clinic::ClinicRole::manager;
-    session.signedInAt = kNow.toUTC();
-    session.isMockSession = true;
-    db.session = session;
+    bench::signInAsManager(db, kNow);
     return db;
 }
 
