@@ -136,7 +136,9 @@ DesktopNotificationCenter::~DesktopNotificationCenter() = default;
 
 void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
 {
-    if (!timers || m_timers || !timers->available())
+    // A run without the data folder sees none of the owner's requests: matching the units to
+    // that empty list would take the owner's reminders away.
+    if (!timers || m_timers || m_files->inUseElsewhere() || !timers->available())
         return;
     m_timers = timers;
     m_delivery = NotificationDelivery::System;

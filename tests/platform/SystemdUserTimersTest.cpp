@@ -1,8 +1,10 @@
 // Reminders handed to the user's service manager, on the test session's own D-Bus: a stand-in
 // for systemd's Manager interface sees the units written, enabled, replaced and removed, and the
 // notifier mode, run as a process, shows a request on a stand-in notification service.
+#include "platform/DataFolderLock.h"
 #include "platform/DesktopAppFiles.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/LockedAppFiles.h"
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
@@ -324,6 +326,30 @@ TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackT
     ASSERT_TRUE(settle());
     EXPECT_EQ(unitFiles(), QStringList{QStringLiteral("someone-else.timer")});
     EXPECT_EQ(center->nextDue(), QDateTime(QDate(2026, 4, 1), QTime(20, 0)));
+}
+
+TEST_F(SystemdUserTimersTest, ARunWithoutTheDataFolderLeavesTheOwnersUnitsAlone)
+{
+    const QString dataFolder = temp.path() + QStringLiteral("/data");
+    DataFolderLock owner(dataFolder);
+    ASSERT_TRUE(owner.held());
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.pill"), 21, 0)));
+        ASSERT_TRUE(settle());
+    }
+    const QStringList units = unitFiles();
+    ASSERT_EQ(units.size(), 2);
+    manager.calls.clear();
+
+    DataFolderLock second(dataFolder);
+    ASSERT_FALSE(second.held());
+    LockedAppFiles elsewhere(files, second);
+    DesktopNotificationCenter center(&preferences, &elsewhere, &clock);
+    center.useServiceManager(timers.get());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(unitFiles(), units);
+    EXPECT_TRUE(manager.calls.isEmpty());
 }
 
 TEST_F(SystemdUserTimersTest, WithoutAManagerOnTheBusTheAppKeepsTheReminders)
