@@ -212,7 +212,10 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
         ::unlink(temporary.constData());
         return false;
     };
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+    // mkostemp asks for 0600; only a umask that takes the owner's own access leaves less.
+    struct stat made {};
+    if ((::fstat(fd, &made) != 0 || (made.st_mode & 07777) != (S_IRUSR | S_IWUSR))
+        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
         setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(replaced));
         ::close(fd);
         return abandon();
