@@ -212,9 +212,13 @@ Dialog {
     // --- Opening and closing --------------------------------------------------------------------
     onShownChanged: sync()
     onContentChanged: sync()
+    // A sheet raised before its item reaches a window opens once it is there.
+    onParentChanged: sync()
     Component.onCompleted: sync()
 
     function sync() {
+        if (!parent)
+            return
         if (shown && !opened && !visible)
             open()
         else if (!shown && visible)
