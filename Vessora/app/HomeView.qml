@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic

@@ -96,7 +96,7 @@ Item {
         id: formFrame
         objectName: "reportFormFrame"
         shown: host.reports.showReportForm
-        title: qsTrId("report.form.title")
+        title: Localization.text(host.reports.formTitleKey, host.store.language)
         large: true
         z: host.sheetZ
         onDismissRequested: host.reports.showReportForm = false
