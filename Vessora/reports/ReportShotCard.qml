@@ -9,6 +9,8 @@ Item {
     property string source
     property real cornerRadius: LUMAERadius.field
     property color outlineColor: LUMAEPalette.orange
+    // How strongly the outline shows (a card behind the front one is outlined more faintly).
+    property real outlineOpacity: 1
     property real outlineWidth: 2
 
     Rectangle {
@@ -33,6 +35,7 @@ Item {
         radius: card.cornerRadius
         color: "transparent"
         border.color: card.outlineColor
+        opacity: card.outlineOpacity
         border.width: card.outlineWidth
     }
 }

@@ -75,7 +75,7 @@ Item {
         z: 5
         Rectangle {
             anchors.fill: parent
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.2)
+            color: LUMAEPalette.accentScrim
             MouseArea { anchors.fill: parent; onClicked: host.reports.showShareSheet = false }
         }
         Loader {
