@@ -30,12 +30,11 @@ Item {
             sourceSize.height: Math.round(card.height * 2)
         }
     }
-    Rectangle {
+    LUMAEOutlineFrame {
         anchors.fill: parent
         radius: card.cornerRadius
-        color: "transparent"
-        border.color: card.outlineColor
-        opacity: card.outlineOpacity
-        border.width: card.outlineWidth
+        lineColor: card.outlineColor
+        lineOpacity: card.outlineOpacity
+        lineWidth: card.outlineWidth
     }
 }
