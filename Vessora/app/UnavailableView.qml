@@ -50,7 +50,7 @@ StackView {
                         Layout.bottomMargin: LUMAESpacing.xxSmall
                         name: "lock.shield"
                         pointSize: 48
-                        color: LUMAEPalette.alpha(LUMAEPalette.plum, 0.8)
+                        color: LUMAEPalette.plumGlyph
                     }
                     Text {
                         objectName: "unavailableTitle"
@@ -116,7 +116,7 @@ StackView {
                 }
                 background: Rectangle {
                     radius: LUMAERadius.field
-                    color: LUMAEPalette.alpha(LUMAEPalette.plum, reportLink.down ? 0.26 : 0.15)
+                    color: reportLink.down ? LUMAEPalette.plumFillPressed : LUMAEPalette.plumFill
                 }
             }
         }

@@ -22,39 +22,29 @@ Item {
 
     readonly property var texts: AppShell.updateBanner(release, currentDisplayVersion, language)
 
-    implicitHeight: body.implicitHeight + 28
+    implicitHeight: body.implicitHeight + 2 * LUMAESpacing.mediumLarge
 
     Accessible.role: Accessible.Grouping
     Accessible.name: texts.title !== undefined ? texts.title : ""
 
-    // A soft plum shadow below the card: rings that widen and fade.
-    Repeater {
-        model: 5
-        Rectangle {
-            required property int index
-            readonly property real grow: 2 + index * 2.6
-            x: card.x - grow
-            y: card.y + 6 - grow
-            width: card.width + 2 * grow
-            height: card.height + 2 * grow
-            radius: 20 + grow
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.18 / 5 * (1 - index * 0.12))
-        }
+    // A soft plum shadow below the card.
+    LUMAERingShadow {
+        anchors.fill: card
     }
     Rectangle {
         id: card
         anchors.fill: parent
         radius: LUMAERadius.large
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.97)
+        color: LUMAEPalette.cardSolid
         border.width: 1
         border.color: LUMAEPalette.accentOutline
     }
 
     ColumnLayout {
         id: body
-        x: 14
-        y: 14
-        width: parent.width - 28
+        x: LUMAESpacing.mediumLarge
+        y: LUMAESpacing.mediumLarge
+        width: parent.width - 2 * LUMAESpacing.mediumLarge
         spacing: LUMAESpacing.smallMedium
 
         RowLayout {
@@ -124,7 +114,7 @@ Item {
                         anchors.centerIn: parent
                         name: "xmark"
                         pointSize: 12
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, closeButton.down ? 0.45 : 0.75)
+                        color: closeButton.down ? LUMAEPalette.inkPlaceholder : LUMAEPalette.inkQuiet
                     }
                 }
                 background: Item {}
@@ -162,7 +152,7 @@ Item {
             }
             background: Rectangle {
                 radius: height / 2
-                color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, installButton.down ? 0.85 : 1)
+                color: installButton.down ? LUMAEPalette.accentPressed : LUMAEPalette.plumFixed
             }
         }
     }

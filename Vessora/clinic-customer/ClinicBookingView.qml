@@ -99,7 +99,7 @@ ClinicScreenFrame {
                     anchors.fill: parent
                     radius: LUMAERadius.card
                     color: row.selected ? LUMAEPalette.controlFill
-                                        : LUMAEPalette.alpha(LUMAEPalette.background, 0.68)
+                                        : LUMAEPalette.rowFill
                     border.color: LUMAEPalette.accentStrokeStrong
                     border.width: row.selected ? 1.4 : 0
                 }

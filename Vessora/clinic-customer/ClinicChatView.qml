@@ -206,7 +206,7 @@ Item {
                         Text {
                             text: bubbleRow.senderName
                             font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
-                            color: bubbleRow.own ? LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.9) : LUMAEPalette.plum
+                            color: bubbleRow.own ? LUMAEPalette.onAccentStrong : LUMAEPalette.plum
                         }
                         Rectangle {
                             objectName: "chatUrgentTag"
@@ -258,7 +258,7 @@ Item {
         // Below the field: room for the floating dock, which stays on screen while one types
         // (no on-screen keyboard covers it on the desktop).
         implicitHeight: composerColumn.implicitHeight + LUMAESpacing.smallMedium + 100
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.82)
+        color: LUMAEPalette.cardBar
         ColumnLayout {
             id: composerColumn
             x: LUMAESpacing.large

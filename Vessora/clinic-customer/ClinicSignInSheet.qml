@@ -67,7 +67,7 @@ ClinicSheetFrame {
         implicitHeight: hintRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
         radius: LUMAERadius.xLarge
         color: LUMAEPalette.tintSoft
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.48)
+        border.color: LUMAEPalette.hintOutline
         border.width: 1
         Accessible.role: Accessible.StaticText
         Accessible.name: hintTitle.text + ". " + hintBody.text

@@ -67,7 +67,7 @@ ClinicSheetFrame {
                     radius: LUMAERadius.xLarge
                     color: card.active ? LUMAEPalette.tintFill
                                        : LUMAEPalette.cardVeiled
-                    border.color: card.active ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.onAccent, 0.8)
+                    border.color: card.active ? LUMAEPalette.plumFixed : LUMAEPalette.cardRimBold
                     border.width: card.active ? 1.5 : 1
                 }
                 RowLayout {

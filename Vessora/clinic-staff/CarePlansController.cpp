@@ -33,11 +33,6 @@ QString CarePlansController::phaseLabelKey(CarePhase phase)
     return QStringLiteral("clinic.care.phase.") + rawValue(phase);
 }
 
-QString CarePlansController::selectedPhase() const
-{
-    return m_phase ? rawValue(*m_phase) : QString();
-}
-
 void CarePlansController::attach(ClinicServices *clinic)
 {
     connect(clinic, &ClinicServices::carePlansChanged, this, &CarePlansController::refresh);
@@ -101,7 +96,6 @@ void CarePlansController::selectPhase(const QString &raw)
     if (next == m_phase)
         return;
     m_phase = next;
-    emit selectedPhaseChanged();
     refresh();
 }
 

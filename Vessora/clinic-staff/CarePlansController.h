@@ -18,14 +18,12 @@ class CarePlansController : public vessora::clinic_customer::ClinicScreenControl
     Q_OBJECT
     QML_ELEMENT
     // The phase filter's raw value; empty for every plan.
-    Q_PROPERTY(QString selectedPhase READ selectedPhase NOTIFY selectedPhaseChanged)
     Q_PROPERTY(vessora::core::RowListModel *phaseChips READ phaseChips CONSTANT)
     // One row per shown plan; "items" and "logs" hold the checklist and the follow-up log.
     Q_PROPERTY(vessora::core::RowListModel *plans READ plans CONSTANT)
 public:
     explicit CarePlansController(QObject *parent = nullptr);
 
-    QString selectedPhase() const;
     vessora::core::RowListModel *phaseChips() { return &m_phaseChips; }
     vessora::core::RowListModel *plans() { return &m_plans; }
 
@@ -43,7 +41,6 @@ public:
     static QString phaseLabelKey(clinic::CarePhase phase);
 
 signals:
-    void selectedPhaseChanged();
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;

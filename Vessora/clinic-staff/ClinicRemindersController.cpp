@@ -36,11 +36,6 @@ void ClinicRemindersController::setStore(core::AppStore *store)
     emit storeChanged();
 }
 
-QString ClinicRemindersController::selectedKind() const
-{
-    return m_kind ? rawValue(*m_kind) : QString();
-}
-
 QString ClinicRemindersController::notificationNote() const
 {
     return clinic() ? clinic()->reminderNotificationNote().value_or(QString()) : QString();
@@ -123,7 +118,6 @@ void ClinicRemindersController::selectKind(const QString &raw)
     if (next == m_kind)
         return;
     m_kind = next;
-    emit selectedKindChanged();
     refresh();
 }
 

@@ -21,7 +21,6 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     QML_ELEMENT
     // The journal store whose platform holds the notification centre.
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
-    Q_PROPERTY(QString selectedKind READ selectedKind NOTIFY selectedKindChanged)
     Q_PROPERTY(vessora::core::RowListModel *kindChips READ kindChips CONSTANT)
     Q_PROPERTY(vessora::core::RowListModel *reminders READ reminders CONSTANT)
     Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
@@ -40,7 +39,6 @@ public:
 
     core::AppStore *store() const { return m_store; }
     void setStore(core::AppStore *store);
-    QString selectedKind() const;
     vessora::core::RowListModel *kindChips() { return &m_kindChips; }
     vessora::core::RowListModel *reminders() { return &m_reminders; }
     QString notificationNote() const;
@@ -73,7 +71,6 @@ public:
 
 signals:
     void storeChanged();
-    void selectedKindChanged();
     void notificationNoteChanged();
     void showAddSheetChanged();
     void newReminderChanged();

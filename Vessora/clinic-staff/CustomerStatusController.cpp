@@ -31,11 +31,6 @@ CustomerStatusController::CustomerStatusController(QObject *parent)
     refreshStatusChips();
 }
 
-QString CustomerStatusController::selectedFilter() const
-{
-    return m_filter ? rawValue(*m_filter) : QString();
-}
-
 QString CustomerStatusController::editStatus() const
 {
     return rawValue(m_editStatus);
@@ -76,7 +71,6 @@ void CustomerStatusController::selectFilter(const QString &raw)
     if (next == m_filter)
         return;
     m_filter = next;
-    emit selectedFilterChanged();
     refresh();
 }
 

@@ -19,7 +19,6 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
     Q_OBJECT
     QML_ELEMENT
     // The status filter's raw value; empty for every customer.
-    Q_PROPERTY(QString selectedFilter READ selectedFilter NOTIFY selectedFilterChanged)
     Q_PROPERTY(vessora::core::RowListModel *filterChips READ filterChips CONSTANT)
     Q_PROPERTY(vessora::clinic_staff::CustomerPipelineModel *customers READ customers CONSTANT)
     // The edit sheet: shown while a customer is being edited.
@@ -34,7 +33,6 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
 public:
     explicit CustomerStatusController(QObject *parent = nullptr);
 
-    QString selectedFilter() const;
     vessora::core::RowListModel *filterChips() { return &m_filterChips; }
     CustomerPipelineModel *customers() { return &m_customers; }
     bool editing() const { return m_editing.has_value(); }
@@ -57,7 +55,6 @@ public:
     QCoro::Task<> save();
 
 signals:
-    void selectedFilterChanged();
     void editingChanged();
     void editStatusChanged();
     void editNotesChanged();

@@ -271,7 +271,7 @@ StaffTabPage {
                     color: queueRow.pending ? LUMAEPalette.tintFaint
                                             : LUMAEPalette.insetFill
                     border.width: queueRow.pending ? 1 : 0
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.45)
+                    border.color: LUMAEPalette.copperOutlineStrong
                 }
                 ColumnLayout {
                     id: rowColumn

@@ -173,7 +173,6 @@ void AppStore::open()
     setJournal(journal);
     m_written = m_journal;
     m_vault.emplace(vault);
-    emit vaultChanged();
 
     auto verifier = m_keys.readData(QString::fromLatin1(SecureKeys::kPinVerifierAccount));
     if (!verifier) {

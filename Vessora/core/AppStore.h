@@ -70,7 +70,6 @@ class AppStore : public QObject {
     Q_PROPERTY(QString reminderStatusKey READ reminderStatusKey NOTIFY reminderStatusKeyChanged)
     // Empty when there is no error.
     Q_PROPERTY(QString errorMessageKey READ errorMessageKeyText NOTIFY errorMessageKeyChanged)
-    Q_PROPERTY(bool hasVault READ hasVault NOTIFY vaultChanged)
     // True while the store is not ready because the desktop keyring refused, was cancelled or
     // is not there (rather than the journal itself being unreadable).
     Q_PROPERTY(bool keyringNeeded READ keyringNeeded NOTIFY keyringNeededChanged)
@@ -230,7 +229,6 @@ signals:
     void languageChanged();
     void reminderStatusKeyChanged();
     void errorMessageKeyChanged();
-    void vaultChanged();
     void keyringNeededChanged();
     void unlockingChanged();
     // The answer of an unlock started with startUnlock: empty on success, else the text to show.

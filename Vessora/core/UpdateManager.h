@@ -34,7 +34,6 @@ class OTAReleaseInfo {
     Q_PROPERTY(QString version MEMBER version)
     Q_PROPERTY(QString build MEMBER build)
     Q_PROPERTY(QString notes READ notesText)
-    Q_PROPERTY(bool hasNotes READ hasNotes)
     Q_PROPERTY(QString manifestURL MEMBER manifestURL)
     Q_PROPERTY(QString pageURL MEMBER pageURL)
 public:
@@ -56,7 +55,6 @@ public:
     bool operator==(const OTAReleaseInfo &) const = default;
 
     QString notesText() const { return notes.value_or(QString()); }
-    bool hasNotes() const { return notes.has_value(); }
 
     // Decodes a manifest; nothing when a required key is missing, a value is not a string, or a
     // value is beyond the limits above (the notes are cut instead).

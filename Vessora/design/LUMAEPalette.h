@@ -181,6 +181,58 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor stackShade READ stackShade CONSTANT)
     Q_PROPERTY(QColor cardRim READ cardRim CONSTANT)
     Q_PROPERTY(QColor cardRimBright READ cardRimBright CONSTANT)
+    Q_PROPERTY(QColor inkQuiet READ inkQuiet NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inkNotice READ inkNotice NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inkPrompt READ inkPrompt NOTIFY colorsChanged)
+    Q_PROPERTY(QColor inkUnavailable READ inkUnavailable NOTIFY colorsChanged)
+    Q_PROPERTY(QColor chartGrid READ chartGrid NOTIFY colorsChanged)
+    Q_PROPERTY(QColor grabber READ grabber NOTIFY colorsChanged)
+    Q_PROPERTY(QColor buttonOutline READ buttonOutline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor outlineFirm READ outlineFirm NOTIFY colorsChanged)
+    Q_PROPERTY(QColor hintOutline READ hintOutline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor tintPressed READ tintPressed NOTIFY colorsChanged)
+    Q_PROPERTY(QColor newsFill READ newsFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor noteFill READ noteFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardSolid READ cardSolid NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardToast READ cardToast NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardBar READ cardBar NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardGhost READ cardGhost NOTIFY colorsChanged)
+    Q_PROPERTY(QColor cardFaint READ cardFaint NOTIFY colorsChanged)
+    Q_PROPERTY(QColor footerFill READ footerFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor toolFill READ toolFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor barFill READ barFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor toolFillPressed READ toolFillPressed NOTIFY colorsChanged)
+    Q_PROPERTY(QColor rowFill READ rowFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor edgeFade READ edgeFade NOTIFY colorsChanged)
+    Q_PROPERTY(QColor accentPressed READ accentPressed CONSTANT)
+    Q_PROPERTY(QColor accentStrokeBold READ accentStrokeBold CONSTANT)
+    Q_PROPERTY(QColor accentStrokeMedium READ accentStrokeMedium CONSTANT)
+    Q_PROPERTY(QColor accentDisabled READ accentDisabled CONSTANT)
+    Q_PROPERTY(QColor accentScrim READ accentScrim CONSTANT)
+    Q_PROPERTY(QColor accentShadowStrong READ accentShadowStrong CONSTANT)
+    Q_PROPERTY(QColor accentShadow READ accentShadow CONSTANT)
+    Q_PROPERTY(QColor plumGlyph READ plumGlyph NOTIFY colorsChanged)
+    Q_PROPERTY(QColor plumDisabled READ plumDisabled NOTIFY colorsChanged)
+    Q_PROPERTY(QColor plumFillPressed READ plumFillPressed NOTIFY colorsChanged)
+    Q_PROPERTY(QColor plumFill READ plumFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor onAccentStrong READ onAccentStrong CONSTANT)
+    Q_PROPERTY(QColor cardRimBold READ cardRimBold CONSTANT)
+    Q_PROPERTY(QColor copperGlyph READ copperGlyph NOTIFY colorsChanged)
+    Q_PROPERTY(QColor copperStroke READ copperStroke NOTIFY colorsChanged)
+    Q_PROPERTY(QColor copperOutlineStrong READ copperOutlineStrong NOTIFY colorsChanged)
+    Q_PROPERTY(QColor fertileSwatch READ fertileSwatch NOTIFY colorsChanged)
+    Q_PROPERTY(QColor terracottaOutline READ terracottaOutline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor terracottaTint READ terracottaTint NOTIFY colorsChanged)
+    Q_PROPERTY(QColor terracottaWash READ terracottaWash NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeStrokeStrong READ orangeStrokeStrong NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeStroke READ orangeStroke NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeOutline READ orangeOutline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeShadowStrong READ orangeShadowStrong NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeShadow READ orangeShadow NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeWashPressed READ orangeWashPressed NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeFill READ orangeFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeTint READ orangeTint NOTIFY colorsChanged)
+    Q_PROPERTY(QColor orangeWash READ orangeWash NOTIFY colorsChanged)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -290,6 +342,64 @@ public:
     // White rims of cards over the page gradient.
     QColor cardRim() const { return alpha(onAccent(), 0.75); } // the rim of a day card
     QColor cardRimBright() const { return alpha(onAccent(), 0.78); } // the brighter rim of a chart card
+    // More text in ink.
+    QColor inkQuiet() const { return alpha(ink(), 0.75); } // a quiet line where nothing was entered yet; a close glyph
+    QColor inkNotice() const { return alpha(ink(), 0.65); } // a line standing in for an empty list
+    QColor inkPrompt() const { return alpha(ink(), 0.5); } // the prompt inside an empty free-text box
+    QColor inkUnavailable() const { return alpha(ink(), 0.24); } // a day that cannot be chosen yet
+    QColor chartGrid() const { return alpha(ink(), 0.1); } // the grid lines of a chart
+    // More mauve lines and washes.
+    QColor grabber() const { return alpha(mauve(), 0.65); } // the grabber at the top of a sheet
+    QColor buttonOutline() const { return alpha(mauve(), 0.6); } // the outline of a translucent capsule button
+    QColor outlineFirm() const { return alpha(mauve(), 0.5); } // the outline of an alert; a secondary capsule
+    QColor hintOutline() const { return alpha(mauve(), 0.48); } // the outline of a hint banner
+    QColor tintPressed() const { return alpha(mauve(), 0.3); } // a tinted button while pressed
+    QColor newsFill() const { return alpha(mauve(), 0.14); } // a card that brings news: an available update
+    QColor noteFill() const { return alpha(mauve(), 0.12); } // a note box inside a form
+    // More translucent cards and bars.
+    QColor cardSolid() const { return alpha(card(), 0.97); } // a floating card that must stay legible: the update banner
+    QColor cardToast() const { return alpha(card(), 0.96); } // a toast capsule
+    QColor cardBar() const { return alpha(card(), 0.82); } // a bar docked under a list: the chat composer
+    QColor cardGhost() const { return alpha(card(), 0.65); } // a quiet capsule beside a stronger one
+    QColor cardFaint() const { return alpha(card(), 0.6); } // a field's background on a sheet; a translucent button while pressed
+    QColor footerFill() const { return alpha(background(), 0.96); } // a sheet's footer over its scrolling content
+    QColor toolFill() const { return alpha(background(), 0.9); } // a tool button laid over a picture
+    QColor barFill() const { return alpha(background(), 0.78); } // a bar docked over scrolling content
+    QColor toolFillPressed() const { return alpha(background(), 0.7); } // a tool button while pressed
+    QColor rowFill() const { return alpha(background(), 0.68); } // an unselected row of a list of choices
+    QColor edgeFade() const { return alpha(background(), 0.48); } // where a scrolling row fades out at its edge
+    // More of the accent, the plum and white on the accent.
+    QColor accentPressed() const { return alpha(plumFixed(), 0.85); } // an accent capsule while pressed
+    QColor accentStrokeBold() const { return alpha(plumFixed(), 0.75); } // the outline of a selected answer
+    QColor accentStrokeMedium() const { return alpha(plumFixed(), 0.55); } // the outline of a highlighted tile
+    QColor accentDisabled() const { return alpha(plumFixed(), 0.38); } // an accent capsule while disabled
+    QColor accentScrim() const { return alpha(plumFixed(), 0.2); } // the plum veil behind a share sheet
+    QColor accentShadowStrong() const { return alpha(plumFixed(), 0.1); } // the soft plum shadow of a selected card
+    QColor accentShadow() const { return alpha(plumFixed(), 0.05); } // the soft plum shadow of a card
+    QColor plumGlyph() const { return alpha(plum(), 0.8); } // a large plum symbol heading a screen
+    QColor plumDisabled() const { return alpha(plum(), 0.45); } // plum text of a disabled button
+    QColor plumFillPressed() const { return alpha(plum(), 0.26); } // a plum text button's capsule while pressed
+    QColor plumFill() const { return alpha(plum(), 0.15); } // a plum text button's capsule
+    QColor onAccentStrong() const { return alpha(onAccent(), 0.9); } // a name on the accent: the sender over one's own chat bubble
+    QColor cardRimBold() const { return alpha(onAccent(), 0.8); } // the rim of an unselected card on the blush
+    // Copper, sage and terracotta.
+    QColor copperGlyph() const { return alpha(copper(), 0.85); } // the mark of an unselected answer
+    QColor copperStroke() const { return alpha(copper(), 0.7); } // the copper edge of a tool button
+    QColor copperOutlineStrong() const { return alpha(copper(), 0.45); } // the copper outline of a pending row
+    QColor fertileSwatch() const { return alpha(sage(), 0.45); } // the fertile window's swatch in a legend
+    QColor terracottaOutline() const { return alpha(terracotta(), 0.32); } // the outline of a clinic notice
+    QColor terracottaTint() const { return alpha(terracotta(), 0.12); } // a clinic notice
+    QColor terracottaWash() const { return alpha(terracotta(), 0.06); } // a clinic notice while it loads
+    // The report tools' orange.
+    QColor orangeStrokeStrong() const { return alpha(orange(), 0.8); } // the rim of an outlined report action's icon
+    QColor orangeStroke() const { return alpha(orange(), 0.75); } // the rim of a report sheet's icon well
+    QColor orangeOutline() const { return alpha(orange(), 0.32); } // the outline of a prominent report action
+    QColor orangeShadowStrong() const { return alpha(orange(), 0.26); } // the shadow under the floating thumbnail's front picture
+    QColor orangeShadow() const { return alpha(orange(), 0.18); } // the shadow under a report picture
+    QColor orangeWashPressed() const { return alpha(orange(), 0.16); } // a prominent report action while pressed
+    QColor orangeFill() const { return alpha(orange(), 0.14); } // a report sheet's icon well
+    QColor orangeTint() const { return alpha(orange(), 0.12); } // a draft badge
+    QColor orangeWash() const { return alpha(orange(), 0.1); } // a prominent report action
 
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;

@@ -133,7 +133,7 @@ ColumnLayout {
             x: LUMAESpacing.xLarge
             y: LUMAESpacing.xxSmall
             height: implicitHeight
-            spacing: 12
+            spacing: LUMAESpacing.medium
             Repeater {
                 id: repeater
                 model: carousel.controller.others
@@ -161,7 +161,7 @@ ColumnLayout {
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: LUMAEPalette.alpha(LUMAEPalette.background, 0.48) }
+                GradientStop { position: 1; color: LUMAEPalette.edgeFade }
             }
         }
     }

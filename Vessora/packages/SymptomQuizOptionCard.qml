@@ -29,7 +29,7 @@ Item {
         LUMAEDropShadow {
             anchors.fill: parent
             cornerRadius: LUMAERadius.xLarge
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, card.selected ? 0.1 : 0.05)
+            color: card.selected ? LUMAEPalette.accentShadowStrong : LUMAEPalette.accentShadow
             radius: card.selected ? 14 : 10
             offsetY: 4
         }
@@ -38,7 +38,7 @@ Item {
             radius: LUMAERadius.xLarge
             color: card.selected ? LUMAEPalette.tintFill : LUMAEPalette.cardTranslucent
             border.width: card.selected ? 1.5 : 0
-            border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.75)
+            border.color: LUMAEPalette.accentStrokeBold
             // The answer's selection eases in (briefly under reduce motion).
             Behavior on color {
                 ColorAnimation { duration: LUMAEMotion.selectionDuration; easing: LUMAEMotion.selectionEasing }
@@ -53,7 +53,7 @@ Item {
                 name: card.multipleChoice ? (card.selected ? "checkmark.square.fill" : "square")
                                           : (card.selected ? "largecircle.fill.circle" : "circle")
                 pointSize: 17
-                color: card.selected ? LUMAEPalette.plumFixed : LUMAEPalette.alpha(LUMAEPalette.copper, 0.85)
+                color: card.selected ? LUMAEPalette.plumFixed : LUMAEPalette.copperGlyph
             }
             Text {
                 id: label

@@ -20,13 +20,12 @@ void SymptomQuizResultController::setRecord(const std::optional<SymptomQuizRecor
 {
     if (record == m_record)
         return;
-    const bool hadRecord = hasRecord();
     const bool hadCallout = showsCallout();
     const QString oldHeadline = headline();
     const QString oldSummary = summary();
     m_record = record;
     rebuild();
-    if (hadRecord != hasRecord() || hadCallout != showsCallout())
+    if (hadCallout != showsCallout())
         emit recordChanged();
     if (oldHeadline != headline() || oldSummary != summary())
         emit textsChanged();

@@ -20,7 +20,6 @@ class SymptomQuizResultController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the quiz screen")
-    Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY recordChanged)
     Q_PROPERTY(bool showsCallout READ showsCallout NOTIFY recordChanged)
     Q_PROPERTY(QString headline READ headline NOTIFY textsChanged)
     Q_PROPERTY(QString summary READ summary NOTIFY textsChanged)
@@ -34,7 +33,6 @@ public:
     void setRecord(const std::optional<SymptomQuizRecord> &record);
     void setLanguage(core::AppLanguage language);
 
-    bool hasRecord() const { return m_record.has_value(); }
     bool showsCallout() const { return m_record && m_record->result.needsPromptClinicalCheck; }
     QString headline() const;
     QString summary() const;

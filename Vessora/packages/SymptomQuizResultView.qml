@@ -40,8 +40,8 @@ Flickable {
         id: capsule
         property string title
         property color titleColor
-        property real fillOpacity
-        property real strokeOpacity
+        property color fillColor
+        property color strokeColor
         signal clicked()
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -53,9 +53,9 @@ Flickable {
             id: face
             anchors.fill: parent
             radius: height / 2
-            color: LUMAEPalette.alpha(LUMAEPalette.card, capsule.fillOpacity)
+            color: capsule.fillColor
             border.width: 1
-            border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, capsule.strokeOpacity)
+            border.color: capsule.strokeColor
             Text {
                 id: label
                 anchors.centerIn: parent
@@ -100,7 +100,7 @@ Flickable {
                 radius: LUMAERadius.xLarge
                 color: LUMAEPalette.hairline
                 border.width: 1.2
-                border.color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.55)
+                border.color: LUMAEPalette.accentStrokeMedium
             }
             RowLayout {
                 id: calloutRow
@@ -383,16 +383,16 @@ Flickable {
                     objectName: "quizRetakeButton"
                     title: qsTrId("quiz.result.retake")
                     titleColor: LUMAEPalette.plum
-                    fillOpacity: 0.85
-                    strokeOpacity: 0.5
+                    fillColor: LUMAEPalette.cardTile
+                    strokeColor: LUMAEPalette.outlineFirm
                     onClicked: view.retake()
                 }
                 CapsuleButton {
                     objectName: "quizClearButton"
                     title: qsTrId("quiz.result.clear")
                     titleColor: LUMAEPalette.ink
-                    fillOpacity: 0.65
-                    strokeOpacity: 0.4
+                    fillColor: LUMAEPalette.cardGhost
+                    strokeColor: LUMAEPalette.controlEdge
                     onClicked: view.clear()
                 }
             }

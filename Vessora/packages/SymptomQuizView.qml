@@ -265,7 +265,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             implicitHeight: actionRow.implicitHeight + 2 * LUMAESpacing.medium
-            color: LUMAEPalette.alpha(LUMAEPalette.background, 0.78)
+            color: LUMAEPalette.barFill
             RowLayout {
                 id: actionRow
                 x: LUMAESpacing.xLarge

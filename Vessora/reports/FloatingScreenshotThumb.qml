@@ -57,7 +57,7 @@ Item {
                     LUMAEDropShadow {
                         anchors.fill: parent
                         cornerRadius: LUMAERadius.button
-                        color: cardItem.isFront ? LUMAEPalette.alpha(LUMAEPalette.orange, 0.26) : LUMAEPalette.stackShade
+                        color: cardItem.isFront ? LUMAEPalette.orangeShadowStrong : LUMAEPalette.stackShade
                         radius: cardItem.isFront ? 12 : 8
                         offsetY: cardItem.isFront ? 6 : 4
                     }
@@ -65,7 +65,7 @@ Item {
                         anchors.fill: parent
                         source: cardItem.source
                         cornerRadius: LUMAERadius.button
-                        outlineColor: LUMAEPalette.alpha(LUMAEPalette.orange, cardItem.outlineOpacity)
+                        outlineOpacity: cardItem.outlineOpacity
                         outlineWidth: cardItem.isFront ? 2.2 : 1.75
                     }
                 }

@@ -21,8 +21,8 @@ AbstractButton {
     background: Rectangle {
         visible: row.prominent
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.orange, row.down ? 0.16 : 0.1)
-        border.color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.32)
+        color: row.down ? LUMAEPalette.orangeWashPressed : LUMAEPalette.orangeWash
+        border.color: LUMAEPalette.orangeOutline
         border.width: 1
     }
     Item {
@@ -38,7 +38,7 @@ AbstractButton {
                 Layout.preferredHeight: 40
                 radius: 20
                 color: row.prominent ? LUMAEPalette.orangeFixed : LUMAEPalette.cardTranslucent
-                border.color: row.prominent ? "transparent" : LUMAEPalette.alpha(LUMAEPalette.orange, 0.8)
+                border.color: row.prominent ? "transparent" : LUMAEPalette.orangeStrokeStrong
                 border.width: row.prominent ? 0 : 1.25
                 LUMAESymbol {
                     anchors.centerIn: parent

@@ -109,7 +109,7 @@ Item {
                                 Accessible.name: label.text
                                 Accessible.checked: selected
                                 implicitWidth: label.implicitWidth + 36
-                                implicitHeight: label.implicitHeight + 16
+                                implicitHeight: label.implicitHeight + 2 * LUMAESpacing.small
                                 onClicked: {
                                     textArea.focus = false
                                     form.reports.formKind = modelData
@@ -171,7 +171,7 @@ Item {
                                 visible: form.reports.formText.length === 0
                                 text: Localization.text(form.reports.formPlaceholderKey, form.store.language)
                                 font: LUMAEType.body
-                                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.5)
+                                color: LUMAEPalette.inkPrompt
                                 wrapMode: Text.Wrap
                             }
                         }
@@ -252,7 +252,7 @@ Item {
                         visible: form.reports.formScreenshots.count === 0
                         text: qsTrId("report.no_screenshots")
                         font: LUMAEType.footnote
-                        color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.65)
+                        color: LUMAEPalette.inkNotice
                         wrapMode: Text.Wrap
                     }
                     ListView {
@@ -308,7 +308,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: note.implicitHeight + 2 * LUMAESpacing.medium
                     radius: LUMAERadius.button
-                    color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.12)
+                    color: LUMAEPalette.noteFill
                     RowLayout {
                         id: note
                         anchors.fill: parent

@@ -9,6 +9,8 @@ Item {
     property string source
     property real cornerRadius: LUMAERadius.field
     property color outlineColor: LUMAEPalette.orange
+    // How strongly the outline shows (a card behind the front one is outlined more faintly).
+    property real outlineOpacity: 1
     property real outlineWidth: 2
 
     Rectangle {
@@ -28,11 +30,11 @@ Item {
             sourceSize.height: Math.round(card.height * 2)
         }
     }
-    Rectangle {
+    LUMAEOutlineFrame {
         anchors.fill: parent
         radius: card.cornerRadius
-        color: "transparent"
-        border.color: card.outlineColor
-        border.width: card.outlineWidth
+        lineColor: card.outlineColor
+        lineOpacity: card.outlineOpacity
+        lineWidth: card.outlineWidth
     }
 }

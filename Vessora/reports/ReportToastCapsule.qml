@@ -30,7 +30,7 @@ Item {
         implicitHeight: row.implicitHeight + 2 * LUMAESpacing.medium
         height: implicitHeight
         radius: height / 2
-        color: LUMAEPalette.alpha(LUMAEPalette.card, 0.96)
+        color: LUMAEPalette.cardToast
         border.color: LUMAEPalette.fieldOutline
         border.width: 1
         MouseArea { anchors.fill: parent }

@@ -11,11 +11,11 @@ AbstractButton {
 
     Accessible.name: text
     implicitWidth: row.implicitWidth + 26
-    implicitHeight: row.implicitHeight + 16
+    implicitHeight: row.implicitHeight + 2 * LUMAESpacing.small
     background: Rectangle {
         radius: LUMAERadius.control
-        color: LUMAEPalette.alpha(LUMAEPalette.background, tool.down ? 0.7 : 0.9)
-        border.color: LUMAEPalette.alpha(LUMAEPalette.copper, 0.7)
+        color: tool.down ? LUMAEPalette.toolFillPressed : LUMAEPalette.toolFill
+        border.color: LUMAEPalette.copperStroke
         border.width: 1
     }
     Item {

@@ -36,8 +36,8 @@ Item {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 radius: 20
-                color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.14)
-                border.color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.75)
+                color: LUMAEPalette.orangeFill
+                border.color: LUMAEPalette.orangeStroke
                 border.width: 1.2
                 LUMAESymbol { anchors.centerIn: parent; name: "camera"; pointSize: 15; color: LUMAEPalette.orange }
             }
@@ -114,7 +114,7 @@ Item {
                             anchors.fill: parent
                             visible: sheetCard.isFront
                             cornerRadius: LUMAERadius.card
-                            color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.18)
+                            color: LUMAEPalette.orangeShadow
                             radius: 8
                             offsetY: 4
                         }
@@ -122,7 +122,7 @@ Item {
                             anchors.fill: parent
                             source: sheetCard.source
                             cornerRadius: LUMAERadius.card
-                            outlineColor: LUMAEPalette.alpha(LUMAEPalette.orange, sheetCard.outlineOpacity)
+                            outlineOpacity: sheetCard.outlineOpacity
                             outlineWidth: sheetCard.isFront ? 2 : 1.5
                         }
                     }

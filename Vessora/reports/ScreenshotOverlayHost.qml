@@ -78,7 +78,7 @@ Item {
         presentation: LUMAESheet.Fit
         edgeInset: LUMAESpacing.large
         contentHeight: shareSheet.shownItem ? shareSheet.shownItem.implicitHeight : 0
-        scrimColor: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.2)
+        scrimColor: LUMAEPalette.accentScrim
         background: null
         // Over the action sheet, whichever rose first.
         z: host.sheetZ + 0.5

@@ -92,7 +92,7 @@ Rectangle {
             onClicked: view.StackView.view.pop()
             // The row's own size is the content size: nothing inside depends on the button's.
             contentItem: Row {
-                leftPadding: 4
+                leftPadding: LUMAESpacing.xxSmall
                 spacing: LUMAESpacing.xxxSmall
                 LUMAESymbol {
                     anchors.verticalCenter: parent.verticalCenter

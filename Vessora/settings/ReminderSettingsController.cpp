@@ -2,8 +2,6 @@
 
 #include "platform/Notifications.h"
 
-#include <QTime>
-
 namespace vessora::settings {
 
 ReminderSettingsController::ReminderSettingsController(QObject *parent)
@@ -25,7 +23,6 @@ void ReminderSettingsController::refresh()
     emit statusChanged();
     emit deliveryNoteChanged();
     syncProfile();
-    emit timeTextChanged();
 }
 
 QString ReminderSettingsController::deliveryNote() const
@@ -39,22 +36,13 @@ QString ReminderSettingsController::deliveryNote() const
     return core::localized(QString::fromLatin1(key), language());
 }
 
-QString ReminderSettingsController::timeText() const
-{
-    const core::AppLanguage language = this->language();
-    return core::localeFor(language).toString(QTime(hour(), minute()), QStringLiteral("HH:mm"));
-}
-
 void ReminderSettingsController::syncProfile()
 {
     const core::Profile profile = store() ? store()->journal().profile : core::Profile();
     if (profile == m_profile)
         return;
-    const bool time = profile.reminderHour != m_profile.reminderHour || profile.reminderMinute != m_profile.reminderMinute;
     m_profile = profile;
     emit profileChanged();
-    if (time)
-        emit timeTextChanged();
 }
 
 bool ReminderSettingsController::setFlag(Flag flag, bool on)

@@ -22,8 +22,6 @@ class ReminderSettingsController : public vessora::core::StoreScreenController {
     Q_PROPERTY(bool explicitWording READ explicitWording NOTIFY profileChanged)
     Q_PROPERTY(int hour READ hour NOTIFY profileChanged)
     Q_PROPERTY(int minute READ minute NOTIFY profileChanged)
-    // "20:00", in the store's language.
-    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     // Who shows the reminders, in the store's language: the system (also while the app is
     // closed) or the app itself (only while it is open).
@@ -41,7 +39,6 @@ public:
     bool explicitWording() const { return m_profile.explicitReminders; }
     int hour() const { return int(m_profile.reminderHour); }
     int minute() const { return int(m_profile.reminderMinute); }
-    QString timeText() const;
     QString status() const { return store() ? store()->reminderStatus() : QString(); }
     QString deliveryNote() const;
 
@@ -55,18 +52,13 @@ public:
 
 signals:
     void profileChanged();
-    void timeTextChanged();
     void statusChanged();
     void deliveryNoteChanged();
 
 private:
     void attach(core::AppStore *store) override;
     void refresh() override;
-    void retranslate() override
-    {
-        emit timeTextChanged();
-        emit deliveryNoteChanged();
-    }
+    void retranslate() override { emit deliveryNoteChanged(); }
     void syncProfile();
 
     core::Profile m_profile;

@@ -43,7 +43,7 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: box.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.button
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.14)
+        color: LUMAEPalette.newsFill
         ColumnLayout {
             id: box
             anchors.fill: parent

@@ -250,7 +250,7 @@ Item {
                                     implicitWidth: badgeText.implicitWidth + 2 * LUMAESpacing.small
                                     implicitHeight: badgeText.implicitHeight + 6
                                     radius: height / 2
-                                    color: LUMAEPalette.alpha(LUMAEPalette.orange, 0.12)
+                                    color: LUMAEPalette.orangeTint
                                     Text {
                                         id: badgeText
                                         anchors.centerIn: parent

@@ -12,7 +12,7 @@ Item {
 
     required property CalendarController controller
 
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.implicitHeight + 2 * LUMAESpacing.large
 
     LUMAEDropShadow {
         anchors.fill: parent
@@ -49,7 +49,7 @@ Item {
             Row {
                 objectName: "calendarPeriodLogged"
                 visible: card.controller.selectedIsPeriod
-                spacing: 4
+                spacing: LUMAESpacing.xxSmall
                 LUMAESymbol {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "drop.fill"
@@ -92,7 +92,7 @@ Item {
             text: qsTrId("calendar.no_checkin")
             wrapMode: Text.WordWrap
             font: LUMAEType.footnote
-            color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.75)
+            color: LUMAEPalette.inkQuiet
         }
 
         RowLayout {
@@ -109,7 +109,7 @@ Item {
                 signal tapped()
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1 // equal widths
-                implicitHeight: Math.max(44, label.implicitHeight + 16)
+                implicitHeight: Math.max(44, label.implicitHeight + 2 * LUMAESpacing.small)
                 opacity: 1
                 Accessible.role: Accessible.Button
                 Accessible.name: label.text
@@ -122,8 +122,8 @@ Item {
                 Text {
                     id: label
                     anchors.fill: parent
-                    anchors.leftMargin: 8
-                    anchors.rightMargin: 8
+                    anchors.leftMargin: LUMAESpacing.small
+                    anchors.rightMargin: LUMAESpacing.small
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -141,7 +141,7 @@ Item {
                 text: qsTrId("calendar.edit_daily_log")
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                 textColor: LUMAEPalette.onAccent
-                fill: LUMAEPalette.alpha(LUMAEPalette.plumFixed, parent.future ? 0.38 : 1)
+                fill: parent.future ? LUMAEPalette.accentDisabled : LUMAEPalette.plumFixed
                 onTapped: card.controller.openDailyLog()
             }
             EditButton {
@@ -149,7 +149,7 @@ Item {
                 enabled: !parent.future
                 text: qsTrId("calendar.edit_period_dates")
                 font: LUMAEType.smallTitle
-                textColor: LUMAEPalette.alpha(LUMAEPalette.plum, parent.future ? 0.45 : 1)
+                textColor: parent.future ? LUMAEPalette.plumDisabled : LUMAEPalette.plum
                 fill: LUMAEPalette.tintSubtle
                 onTapped: card.controller.openPeriodEditor()
             }

@@ -157,8 +157,8 @@ Item {
 
                     Row {
                         Layout.fillWidth: true
-                        Layout.bottomMargin: 2
-                        spacing: 6
+                        Layout.bottomMargin: LUMAESpacing.xxxSmall
+                        spacing: LUMAESpacing.xSmall
                         Repeater {
                             model: screen.weekdaySymbols
                             delegate: Text {
@@ -188,7 +188,7 @@ Item {
                             objectName: "calendarDayGrid"
                             width: parent.width
                             columns: 7
-                            columnSpacing: 6
+                            columnSpacing: LUMAESpacing.xSmall
                             rowSpacing: LUMAESpacing.smallMedium
                             Repeater {
                                 model: screen.days
@@ -239,8 +239,8 @@ Item {
                     id: legendRow
                     objectName: "calendarLegend"
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 2
-                    Layout.bottomMargin: 2
+                    Layout.topMargin: LUMAESpacing.xxxSmall
+                    Layout.bottomMargin: LUMAESpacing.xxxSmall
                     spacing: LUMAESpacing.medium
                     LUMAEAppear { target: legendRow; index: 1 }
                     Repeater {
@@ -262,7 +262,7 @@ Item {
                                     radius: width / 2
                                     visible: swatch !== "predicted"
                                     color: swatch === "period" ? LUMAEPalette.plumFixed
-                                         : swatch === "fertile" ? LUMAEPalette.alpha(LUMAEPalette.sage, 0.45)
+                                         : swatch === "fertile" ? LUMAEPalette.fertileSwatch
                                          : LUMAEPalette.copper
                                 }
                                 LUMAEShape {

@@ -46,7 +46,6 @@ struct CycleCardContent {
     Q_PROPERTY(QString emptyHintText MEMBER emptyHintText)
     // cycleCardLine values, in reading order.
     Q_PROPERTY(QVariantList windowLines READ windowLineValues)
-    Q_PROPERTY(bool isFocusedPeriodDay MEMBER isFocusedPeriodDay)
     Q_PROPERTY(QString capsuleText MEMBER capsuleText)
     // "delayed", "uncertain" or "".
     Q_PROPERTY(QString noteKind MEMBER noteKind)

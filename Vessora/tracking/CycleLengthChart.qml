@@ -33,7 +33,7 @@ Item {
                 y: chart.py(modelData)
                 width: chart.plotRight - chart.plotLeft
                 height: 1
-                color: LUMAEPalette.alpha(LUMAEPalette.ink, 0.1)
+                color: LUMAEPalette.chartGrid
             }
             Text {
                 x: chart.plotRight + 6

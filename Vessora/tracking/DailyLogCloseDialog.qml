@@ -26,7 +26,7 @@ Dialog {
     background: Rectangle {
         radius: LUMAERadius.card
         color: LUMAEPalette.card
-        border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.5)
+        border.color: LUMAEPalette.outlineFirm
         border.width: 1
     }
     header: Item {}

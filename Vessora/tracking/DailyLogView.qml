@@ -118,14 +118,14 @@ Item {
         width: 44
         height: 5
         radius: height / 2
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.65)
+        color: LUMAEPalette.grabber
     }
 
     Flickable {
         id: scroller
         objectName: "dailyLogScroll"
         anchors.top: grabber.bottom
-        anchors.topMargin: 4
+        anchors.topMargin: LUMAESpacing.xxSmall
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -238,7 +238,7 @@ Item {
             }
             Rectangle {
                 Layout.fillWidth: true
-                implicitHeight: periodRow.implicitHeight + 20
+                implicitHeight: periodRow.implicitHeight + 2 * LUMAESpacing.smallMedium
                 radius: LUMAERadius.button
                 color: LUMAEPalette.blush
                 RowLayout {
@@ -286,7 +286,7 @@ Item {
             }
 
             LUMAEPlumTag {
-                Layout.topMargin: 2
+                Layout.topMargin: LUMAESpacing.xxxSmall
                 title: qsTrId("log.tag.feel")
             }
             LUMAEChipFlowLayout {
@@ -299,7 +299,7 @@ Item {
                 }
             }
             LUMAEPlumTag {
-                Layout.topMargin: 2
+                Layout.topMargin: LUMAESpacing.xxxSmall
                 title: qsTrId("log.tag.body")
             }
             LUMAEChipFlowLayout {
@@ -313,7 +313,7 @@ Item {
             }
 
             Heading {
-                Layout.topMargin: 2
+                Layout.topMargin: LUMAESpacing.xxxSmall
                 text: qsTrId("log.section.note")
             }
             TextArea {
@@ -337,7 +337,7 @@ Item {
                 }
                 background: Rectangle {
                     radius: LUMAERadius.button
-                    color: LUMAEPalette.alpha(LUMAEPalette.card, 0.6)
+                    color: LUMAEPalette.cardFaint
                     border.width: 1
                     border.color: LUMAEPalette.outlineStrong
                 }
@@ -390,7 +390,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: footerColumn.implicitHeight + 10 + 12
-        color: LUMAEPalette.alpha(LUMAEPalette.background, 0.96)
+        color: LUMAEPalette.footerFill
         ColumnLayout {
             id: footerColumn
             x: LUMAESpacing.xLarge

@@ -189,8 +189,8 @@ Item {
                         objectName: "historyChart"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 180
-                        Layout.topMargin: 4
-                        Layout.bottomMargin: 4
+                        Layout.topMargin: LUMAESpacing.xxSmall
+                        Layout.bottomMargin: LUMAESpacing.xxSmall
                         visible: history.hasLengths
                         controller: history
                     }

@@ -20,6 +20,6 @@ AbstractButton {
     }
     background: Rectangle {
         radius: LUMAERadius.control
-        color: LUMAEPalette.alpha(LUMAEPalette.mauve, stepButton.down ? 0.3 : 0.16)
+        color: stepButton.down ? LUMAEPalette.tintPressed : LUMAEPalette.tintFaint
     }
 }

@@ -210,9 +210,9 @@ Item {
                 }
                 background: Rectangle {
                     radius: height / 2
-                    color: LUMAEPalette.alpha(LUMAEPalette.card, backButton.down ? 0.6 : 0.9)
+                    color: backButton.down ? LUMAEPalette.cardFaint : LUMAEPalette.cardTranslucent
                     border.width: 1
-                    border.color: LUMAEPalette.alpha(LUMAEPalette.mauve, 0.6)
+                    border.color: LUMAEPalette.buttonOutline
                 }
             }
             PrimaryActionStyle {

@@ -188,7 +188,7 @@ Item {
             Grid {
                 Layout.fillWidth: true
                 columns: 7
-                columnSpacing: 8
+                columnSpacing: LUMAESpacing.small
                 rowSpacing: LUMAESpacing.smallMedium
                 Repeater {
                     model: editor.weekdaySymbols
@@ -217,7 +217,7 @@ Item {
                         enabled: !blank && !future
                         opacity: blank ? 0 : 1
                         readonly property color tint: selected ? LUMAEPalette.accent
-                                                    : future ? LUMAEPalette.alpha(LUMAEPalette.ink, 0.24)
+                                                    : future ? LUMAEPalette.inkUnavailable
                                                     : LUMAEPalette.ink
                         Accessible.role: Accessible.CheckBox
                         Accessible.name: accessibilityLabel
@@ -225,7 +225,7 @@ Item {
                         Accessible.ignored: blank
                         onClicked: editor.toggle(dateKey)
                         contentItem: Column {
-                            spacing: 2
+                            spacing: LUMAESpacing.xxxSmall
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: toggle.dayText

@@ -47,7 +47,6 @@ void PeriodEditorController::reset()
     m_selected = m_original;
     m_months.reset(core::Calendar().dayOf(m_date), 0, 2, language, today(), &m_selected);
     setErrorText(QString());
-    emit selectionChanged();
 }
 
 void PeriodEditorController::toggle(const QString &dayKey)
@@ -58,7 +57,6 @@ void PeriodEditorController::toggle(const QString &dayKey)
     if (!m_selected.erase(dayKey))
         m_selected.insert(dayKey);
     m_months.updateKeys({dayKey});
-    emit selectionChanged();
 }
 
 void PeriodEditorController::showEarlierMonths()

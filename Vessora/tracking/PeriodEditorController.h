@@ -54,7 +54,6 @@ public:
 signals:
     void dateChanged();
     void weekdaySymbolsChanged();
-    void selectionChanged();
     void errorTextChanged();
     void closeRequested();
 

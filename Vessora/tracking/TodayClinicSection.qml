@@ -75,9 +75,9 @@ Column {
         width: parent.width
         height: noticeRow.implicitHeight + 2 * LUMAESpacing.medium
         radius: LUMAERadius.large
-        color: LUMAEPalette.alpha(LUMAEPalette.terracotta, loading ? 0.06 : 0.12)
+        color: loading ? LUMAEPalette.terracottaWash : LUMAEPalette.terracottaTint
         border.width: 1
-        border.color: LUMAEPalette.alpha(LUMAEPalette.terracotta, 0.32)
+        border.color: LUMAEPalette.terracottaOutline
         Accessible.role: Accessible.StaticText
         Accessible.name: noticeText.text
         Row {

@@ -95,7 +95,7 @@ Column {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             text: modelData.text
-                            color: LUMAEPalette.alpha(LUMAEPalette.ink, modelData.style === "smallFaded" ? 0.88 : 1)
+                            color: modelData.style === "smallFaded" ? LUMAEPalette.inkDetail : LUMAEPalette.ink
                             font: modelData.style === "emphasis" ? LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                                 : modelData.style === "plain" ? LUMAEType.caption
                                 : LUMAEType.caption2
