@@ -119,7 +119,10 @@ Popup {
             close()
     }
 
+    // What had the keyboard before the sheet opened gets it back once it has closed.
+    LUMAEFocusReturn { id: opener }
     onAboutToShow: {
+        opener.remember()
         const item = content ? content.createObject(holder, contentProperties) : null
         if (!item)
             return
@@ -143,6 +146,7 @@ Popup {
         shownItem = null
         for (let i = holder.children.length - 1; i >= 0; --i)
             holder.children[i].destroy()
+        opener.restore()
         if (shown)
             dismissed()
     }

@@ -170,10 +170,15 @@ Item {
         padding: 0
         modal: true
         closePolicy: Popup.NoAutoClose
+        // The quiz takes the keyboard (it closes itself on Escape); what opened it gets the
+        // keyboard back when it closes.
+        focus: true
         onAboutToShow: {
+            quizOpener.remember()
             const screens = root.loadScreens()
             const item = screens ? screens.symptomQuizScreen.createObject(quizHolder) : null
             if (item) {
+                item.focus = true
                 item.anchors.fill = quizHolder
                 item.closeRequested.connect(quizCover.close)
             }
@@ -181,8 +186,10 @@ Item {
         onClosed: {
             for (let i = quizHolder.children.length - 1; i >= 0; --i)
                 quizHolder.children[i].destroy()
+            quizOpener.restore()
         }
         Item { id: quizHolder; anchors.fill: parent }
+        LUMAEFocusReturn { id: quizOpener }
     }
     // --- Sheets, in this order: log, period, sign-in, role switcher ---------------------------
     HomeSheet {
