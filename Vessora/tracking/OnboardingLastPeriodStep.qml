@@ -86,7 +86,7 @@ ColumnLayout {
         // Escape reaches a popup only while it has the focus; the chosen day takes the keyboard
         // and the date gets it back when the picker closes (so Return goes on to Continue).
         focus: true
-        onOpened: (pickerLoader.item as LUMAEDatePicker)?.focusDay()
+        onOpened: ((picker.contentItem as Loader)?.item as LUMAEDatePicker)?.focusDay()
         onClosed: dateButton.forceActiveFocus()
         padding: LUMAESpacing.large
         background: Rectangle {
@@ -96,7 +96,6 @@ ColumnLayout {
             border.color: LUMAEPalette.outline
         }
         contentItem: Loader {
-            id: pickerLoader
             active: picker.visible
             sourceComponent: LUMAEDatePicker {
                 idPrefix: "pickerDay-"
