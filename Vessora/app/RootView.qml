@@ -74,8 +74,10 @@ Control {
             id: content
             objectName: "rootContent"
             anchors.fill: parent
-            // The shown screen takes the keyboard (the lock screen's PIN field at once).
+            // The shown screen takes the keyboard (the lock screen's PIN field at once), also
+            // when an overlay of the screen before it held the keyboard last.
             focus: true
+            onLoaded: content.forceActiveFocus()
             sourceComponent: {
                 switch (root.controller.screen) {
                 case RootController.Unavailable: return unavailableScreen

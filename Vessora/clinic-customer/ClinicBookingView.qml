@@ -88,6 +88,7 @@ ClinicScreenFrame {
                 objectName: identifier
                 Layout.fillWidth: true
                 implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.smallMedium
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: titleText.text
                 Accessible.description: detail
@@ -155,6 +156,11 @@ ClinicScreenFrame {
                     pressedScale: 0.985
                     onClicked: view.controller.selectedPackageID = row.key
                 }
+                LUMAEFocusRing {
+                    cornerRadius: LUMAERadius.card
+                    pressKeys: true
+                    onActivated: view.controller.selectedPackageID = row.key
+                }
             }
         }
     }
@@ -216,6 +222,7 @@ ClinicScreenFrame {
                     enabled: available
                     implicitWidth: tileColumn.implicitWidth + 2 * LUMAESpacing.medium
                     implicitHeight: tileColumn.implicitHeight + 2 * LUMAESpacing.small
+                    activeFocusOnTab: available
                     Accessible.role: Accessible.Button
                     Accessible.name: time + " · " + roomName
                     Accessible.checkable: true
@@ -251,6 +258,11 @@ ClinicScreenFrame {
                     LUMAECardPressStyle {
                         pressedScale: 0.97
                         onClicked: view.controller.selectSlot(tile.key)
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: LUMAERadius.field
+                        pressKeys: true
+                        onActivated: view.controller.selectSlot(tile.key)
                     }
                 }
             }

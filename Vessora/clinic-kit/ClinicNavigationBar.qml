@@ -27,6 +27,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("common.back")
         onClicked: bar.backClicked()
+        LUMAEFocusRing {
+            pressKeys: true
+            onActivated: backButton.clicked()
+        }
         contentItem: Row {
             leftPadding: LUMAESpacing.xxSmall
             spacing: LUMAESpacing.xxxSmall
@@ -58,6 +62,10 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: bar.leadingClicked()
+        LUMAEFocusRing {
+            pressKeys: true
+            onActivated: leadingButton.clicked()
+        }
         contentItem: Text {
             text: leadingButton.text
             verticalAlignment: Text.AlignVCenter

@@ -82,6 +82,9 @@ Item {
         clip: true
         spacing: frame.rowSpacing
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A control the keyboard reaches shows whole, clear of the bottom inset.
+        LUMAEFocusScroll.enabled: true
+        LUMAEFocusScroll.bottomInset: frame.bottomInset
         // A page at its top stays there when the part above the rows grows or shrinks as its
         // content loads, as a plain scrolling column would.
         property real keptOriginY: 0

@@ -8,7 +8,9 @@ import Vessora.Design
 // day keys ("yyyy-MM-dd"). A tap on a day within the range emits `picked(day)`; the picker
 // does not change `selectedDay` itself, its owner does. Days of the neighbouring months stay
 // blank and take no input; days out of range are dimmed and take no input. Tab reaches the
-// month steps and every day that may be picked; Space, Return or Enter picks the focused day.
+// month steps and one day of the grid (the chosen day when it shows); the arrows move the
+// keyboard a day or a week, Page Up and Page Down a month, each into the month it reaches;
+// Space, Return or Enter picks the focused day. `focusDay()` hands the grid the keyboard.
 //
 //     LUMAEDatePicker {
 //         idPrefix: "bookingDay-"            // cells "bookingDay-2026-03-15", steps "bookingDay-nextMonth"
@@ -33,6 +35,50 @@ ColumnLayout {
 
     // Moves the month on screen (as far as the range allows).
     function showMonth(by) { pickerModel.showMonth(by) }
+
+    // The day the keyboard stands on, and its cell while one shows it.
+    property string cursorDay
+    readonly property string keyboardDay: pickerModel.keyboardDay(cursorDay, selectedDay, pickerModel.shownYear,
+                                                                  pickerModel.shownMonth, minimumDay, maximumDay)
+    property Item cursorCell: null
+    // True from an arrow key (or focusDay) until the day it moved to takes the keyboard, and
+    // the reason the day takes it for: the arrows' shows the focus ring.
+    property bool steering: false
+    property int steeringReason: Qt.OtherFocusReason
+
+    // Gives the keyboard to the day it stands on (without the focus ring: an opening by a tap
+    // calls this too).
+    function focusDay() {
+        steer(Qt.OtherFocusReason)
+    }
+    function steer(reason: int) {
+        steering = true
+        steeringReason = reason
+        if (cursorCell)
+            takeFocus(cursorCell)
+    }
+    function takeFocus(cell: Item) {
+        steering = false
+        cell.forceActiveFocus(steeringReason)
+    }
+    // Moves the keyboard from `day` by days and months, showing the month it reaches.
+    function move(day: string, days: int, months: int) {
+        const to = pickerModel.movedDay(day, days, months)
+        if (to === "" || to === day)
+            return
+        pickerModel.showMonthOf(to)
+        cursorDay = to
+        steer(Qt.TabFocusReason)
+    }
+    function cellShown(cell: Item, isCursor: bool) {
+        if (isCursor) {
+            cursorCell = cell
+            if (steering)
+                takeFocus(cell)
+        } else if (cursorCell === cell) {
+            cursorCell = null
+        }
+    }
 
     spacing: LUMAESpacing.small
 
@@ -114,6 +160,8 @@ ColumnLayout {
         id: grid
         objectName: picker.idPrefix + "grid"
         Layout.fillWidth: true
+        // Its days are the stops, not the grid.
+        activeFocusOnTab: false
         Binding { target: grid; property: "locale"; value: Qt.locale(picker.language) }
         year: pickerModel.shownYear
         month: pickerModel.shownMonth
@@ -131,12 +179,25 @@ ColumnLayout {
             readonly property string dayKey: pickerModel.dayKey(model.year, model.month, model.day)
             readonly property bool pickable: inMonth && pickerModel.isWithin(dayKey, picker.minimumDay, picker.maximumDay)
             readonly property bool selected: inMonth && dayKey === picker.selectedDay
+            readonly property bool isCursor: pickable && dayKey === picker.keyboardDay
 
             objectName: inMonth ? picker.idPrefix + dayKey : ""
             implicitWidth: 36
             implicitHeight: 36
             enabled: pickable
-            activeFocusOnTab: pickable
+            // (Its own focus keeps it a stop until the keyboard has left it.)
+            activeFocusOnTab: isCursor || activeFocus
+            onIsCursorChanged: picker.cellShown(cell, isCursor)
+            Component.onCompleted: picker.cellShown(cell, isCursor)
+            Component.onDestruction: picker.cellShown(cell, false)
+            Keys.onPressed: event => {
+                const step = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [-7, 0],
+                               [Qt.Key_Down]: [7, 0], [Qt.Key_PageUp]: [0, -1], [Qt.Key_PageDown]: [0, 1] }[event.key]
+                if (!step || event.modifiers !== Qt.NoModifier)
+                    return
+                event.accepted = true
+                picker.move(cell.dayKey, step[0], step[1])
+            }
             Accessible.role: Accessible.Button
             Accessible.name: inMonth ? pickerModel.spokenDay(dayKey) : ""
             Accessible.ignored: !inMonth

@@ -169,6 +169,47 @@ QString LUMAEDatePickerModel::spokenDay(const QString &day) const
     return core::localeFor(m_language).toString(parsed(day), QLocale::LongFormat);
 }
 
+QString LUMAEDatePickerModel::keyboardDay(const QString &preferred, const QString &selected, int shownYear,
+                                          int shownMonth, const QString &minimum, const QString &maximum) const
+{
+    const QDate month(shownYear, shownMonth + 1, 1);
+    if (!month.isValid())
+        return {};
+    const QDate low = parsed(minimum);
+    const QDate high = parsed(maximum);
+    const auto fits = [&](QDate date) {
+        return date.isValid() && firstOfMonth(date) == month && (!low.isValid() || date >= low)
+               && (!high.isValid() || date <= high);
+    };
+    for (const QDate date : {parsed(preferred), parsed(selected)}) {
+        if (fits(date))
+            return core::dayKey(date);
+    }
+    QDate first = month;
+    if (low.isValid() && first < low)
+        first = low;
+    return fits(first) ? core::dayKey(first) : QString();
+}
+
+QString LUMAEDatePickerModel::movedDay(const QString &day, int days, int months) const
+{
+    QDate date = parsed(day);
+    if (!date.isValid())
+        return {};
+    date = date.addMonths(months).addDays(days);
+    if (m_minimum.isValid() && date < m_minimum)
+        date = m_minimum;
+    if (m_maximum.isValid() && date > m_maximum)
+        date = m_maximum;
+    return core::dayKey(date);
+}
+
+void LUMAEDatePickerModel::showMonthOf(const QString &day)
+{
+    if (const QDate date = parsed(day); date.isValid())
+        showMonth((date.year() - m_shown.year()) * 12 + date.month() - m_shown.month());
+}
+
 bool LUMAEDatePickerModel::pick(const QString &day)
 {
     const QDate date = parsed(day);

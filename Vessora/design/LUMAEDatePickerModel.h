@@ -74,6 +74,17 @@ public:
     Q_INVOKABLE bool isWithin(const QString &day, const QString &minimum, const QString &maximum) const;
     // The day written out in full, for assistive technology.
     Q_INVOKABLE QString spokenDay(const QString &day) const;
+    // The day the keyboard stands on in the month on screen: `preferred` when it lies there
+    // and within the range, else the chosen day when it does, else the month's first day in
+    // range; empty when the month has none. (Cells pass what they read, so their bindings
+    // follow every change.)
+    Q_INVOKABLE QString keyboardDay(const QString &preferred, const QString &selected, int shownYear, int shownMonth,
+                                    const QString &minimum, const QString &maximum) const;
+    // The day `days` days and `months` months from `day` (a month step keeps the day of the
+    // month where it can), held within the range.
+    Q_INVOKABLE QString movedDay(const QString &day, int days, int months) const;
+    // Brings the month of `day` on screen (as far as the range allows).
+    Q_INVOKABLE void showMonthOf(const QString &day);
     // Emits picked when the day is in the month on screen and within the range; says whether
     // it was.
     Q_INVOKABLE bool pick(const QString &day);

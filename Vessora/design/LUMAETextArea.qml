@@ -8,7 +8,7 @@ import Vessora.Design
 // The placeholder wraps onto as many lines as the frame shows. Ink text on `fillColor` in a
 // rounded rectangle with a thin stroke; the keyboard's focus draws the focus ring; disabled,
 // it fades and takes no input. Set objectName to the field's identifier; `editor` is the
-// text area itself, for key handling.
+// text area itself, for key handling. Tab and Shift+Tab move the focus on, out of the field.
 FocusScope {
     id: field
     signal submitted()
@@ -104,6 +104,8 @@ FocusScope {
             background: null
             Accessible.name: field.accessibleName
             Accessible.multiLine: true
+            // Tab and Shift+Tab leave the field for the next and the previous control.
+            LUMAETabFocus.leaves: true
             Keys.onReturnPressed: event => area.returnKey(event)
             Keys.onEnterPressed: event => area.returnKey(event)
             function returnKey(event) {

@@ -109,6 +109,7 @@ ColumnLayout {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        LUMAEFocusScroll.enabled: true
 
         // The card at the leading edge becomes the active one as the row moves.
         onContentXChanged: if (moving || dragging) carousel.controller.carouselScrolled(contentX, carousel.cardWidth, carousel.maxOffset)

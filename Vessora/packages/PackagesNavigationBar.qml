@@ -39,6 +39,7 @@ Item {
         width: visible ? row.implicitWidth + LUMAESpacing.large : 0
         height: 44
         anchors.verticalCenter: parent.verticalCenter
+        activeFocusOnTab: visible
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: button.clicked()
@@ -65,6 +66,10 @@ Item {
             id: press
             anchors.fill: parent
             onClicked: button.clicked()
+        }
+        LUMAEFocusRing {
+            pressKeys: true
+            onActivated: button.clicked()
         }
     }
 

@@ -53,7 +53,14 @@ Item {
         openTransition.start()
     }
     opacity: 0
-    Component.onCompleted: if (hero.width > 0) openSoon.start()
+    // The detail takes the keyboard as it opens (Tab goes on to Done); Escape closes it.
+    focus: true
+    Keys.onEscapePressed: overlay.dismiss()
+    Component.onCompleted: {
+        overlay.forceActiveFocus()
+        if (hero.width > 0)
+            openSoon.start()
+    }
     Timer {
         id: openSoon
         interval: 0

@@ -89,6 +89,9 @@ Item {
         contentHeight: column.implicitHeight + LUMAESpacing.mediumLarge + 124
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // A control the keyboard reaches shows whole, above the dock.
+        LUMAEFocusScroll.enabled: true
+        LUMAEFocusScroll.bottomInset: 124
 
         ColumnLayout {
             id: column
@@ -276,7 +279,17 @@ Item {
             matchedNamespace: packageNamespace
             shown: view.controller.overlayOpen
             onDismiss: view.controller.closePackage()
-            onClosed: view.overlayShown = false
+            // The card has the keyboard back before the detail goes.
+            onClosed: {
+                cardOpener.restore()
+                view.overlayShown = false
+            }
         }
+    }
+    // The card that opened the detail gets the keyboard back when it closes (the page under
+    // the detail takes no keyboard, so the card is the last to have had it there).
+    LUMAEFocusReturn {
+        id: cardOpener
+        scope: scroller
     }
 }

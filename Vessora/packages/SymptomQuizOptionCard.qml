@@ -4,7 +4,8 @@ import Vessora.Design
 import Vessora.Packages
 
 // One answer of a quiz question: a round or square mark, the answer's text, and the selected
-// look (mauve fill, plum outline, a stronger shadow). A tap runs `clicked`.
+// look (mauve fill, plum outline, a stronger shadow). A tap, or Space while it has the keyboard,
+// runs `clicked`; Return and Enter go on to the screen's main action.
 Item {
     id: card
     property string text
@@ -15,6 +16,11 @@ Item {
     Layout.fillWidth: true
     implicitWidth: 320
     implicitHeight: Math.max(50, label.implicitHeight + 2 * LUMAESpacing.mediumLarge)
+    activeFocusOnTab: true
+    Keys.onSpacePressed: event => {
+        if (!event.isAutoRepeat)
+            card.clicked()
+    }
 
     Accessible.role: multipleChoice ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text
@@ -71,4 +77,5 @@ Item {
         pressedScale: 0.985
         onClicked: card.clicked()
     }
+    LUMAEFocusRing { cornerRadius: LUMAERadius.xLarge }
 }

@@ -28,6 +28,26 @@ Item {
     implicitWidth: 390
     implicitHeight: 844
 
+    // The quiz holds the keyboard: Return or Enter presses Continue (Submit on the last
+    // question) once it may; Escape closes the package sheet over the result, else the quiz.
+    focus: true
+    Keys.onReturnPressed: view.pressMainAction()
+    Keys.onEnterPressed: view.pressMainAction()
+    Keys.onEscapePressed: {
+        if (view.controller.showPackagesSheet)
+            view.controller.showPackagesSheet = false
+        else
+            view.controller.close()
+    }
+    function pressMainAction() {
+        if (view.controller.showingResult)
+            return
+        if (view.controller.showsContinue && view.controller.continueEnabled)
+            view.controller.next()
+        else if (view.controller.showsSubmit)
+            view.controller.submit()
+    }
+
     SymptomQuizController {
         id: ownController
         store: view.store
@@ -102,6 +122,7 @@ Item {
             contentHeight: column.implicitHeight + LUMAESpacing.smallMedium + LUMAESpacing.xxxLarge
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
+            LUMAEFocusScroll.enabled: true
 
             ColumnLayout {
                 id: column
@@ -117,6 +138,7 @@ Item {
                     visible: view.controller.showsBanner
                     Layout.fillWidth: true
                     implicitHeight: bannerRow.implicitHeight + 2 * LUMAESpacing.medium
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTrId("quiz.saved_banner_title")
                     Accessible.description: view.controller.bannerHeadline
@@ -167,6 +189,11 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         onClicked: view.controller.showSavedResult()
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: LUMAERadius.card
+                        pressKeys: true
+                        onActivated: view.controller.showSavedResult()
                     }
                 }
 
@@ -278,6 +305,7 @@ Item {
                     visible: view.controller.showsBack
                     implicitWidth: backLabel.implicitWidth + 2 * LUMAESpacing.xLarge
                     implicitHeight: 52
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: backLabel.text
                     Accessible.onPressAction: view.controller.back()
@@ -300,6 +328,11 @@ Item {
                         target: backFace
                         pressedScale: 0.985
                         onClicked: view.controller.back()
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: backButton.height / 2
+                        pressKeys: true
+                        onActivated: view.controller.back()
                     }
                 }
                 PrimaryActionStyle {

@@ -161,6 +161,8 @@ Item {
                             background: null
                             padding: 0
                             Accessible.name: placeholder.text
+                            // Tab and Shift+Tab leave the text for the next and the previous control.
+                            LUMAETabFocus.leaves: true
 
                             // Shown while the text is exactly empty (spaces hide it); taps go
                             // through to the editor.

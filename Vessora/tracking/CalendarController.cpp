@@ -2,6 +2,8 @@
 
 #include "tracking/TrackingDates.h"
 
+#include "core/DayKey.h"
+
 #include <algorithm>
 
 namespace vessora::tracking {
@@ -86,6 +88,19 @@ void CalendarController::selectDay(int cellIndex)
         store()->setSelectedDate(core::Calendar().startOfDay(cell.date));
     if (!cell.inDisplayedMonth)
         setDisplayedMonth(cell.date);
+}
+
+void CalendarController::moveSelection(int days, int months)
+{
+    const core::Calendar calendar;
+    const QDate selected = calendar.dayOf(store() ? store()->selectedDate() : now());
+    const QDate target = selected.addMonths(months).addDays(days);
+    if (!target.isValid() || target == selected)
+        return;
+    bumpTick();
+    if (store())
+        store()->setSelectedDate(calendar.startOfDay(target));
+    setDisplayedMonth(target);
 }
 
 void CalendarController::openDailyLog()
@@ -195,6 +210,9 @@ void CalendarController::refresh()
     assign(m_weekdaySymbols, weekdaySymbolsFor(language), &CalendarController::weekdaySymbolsChanged);
     assign(m_statsRows, statsRowsFor(journal, forecast, language), &CalendarController::statsRowsChanged);
     assign(m_card, cardFor(journal, selected, today, language), &CalendarController::cardChanged);
+    const bool selectedShows = selected.year() == m_displayedMonth.year() && selected.month() == m_displayedMonth.month();
+    assign(m_keyboardDay, core::dayKey(selectedShows ? selected : m_displayedMonth),
+           &CalendarController::keyboardDayChanged);
 }
 
 } // namespace vessora::tracking

@@ -51,6 +51,9 @@ class CalendarController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QString checkinNote READ checkinNote NOTIFY cardChanged)
     // Bumped by every paging, today, day and edit action; the view plays a selection haptic.
     Q_PROPERTY(int selectionTick READ selectionTick NOTIFY selectionTickChanged)
+    // The day key of the cell the keyboard stands on: the selected day while its month shows,
+    // else the shown month's first day.
+    Q_PROPERTY(QString keyboardDay READ keyboardDay NOTIFY keyboardDayChanged)
 
 public:
     explicit CalendarController(QObject *parent = nullptr);
@@ -71,6 +74,7 @@ public:
     QString checkinSummary() const { return m_card.summary; }
     QString checkinNote() const { return m_card.note; }
     int selectionTick() const { return m_selectionTick; }
+    QString keyboardDay() const { return m_keyboardDay; }
 
     // Pages by a number of months (no limits; the selection stays).
     Q_INVOKABLE void shiftMonth(int months);
@@ -79,6 +83,10 @@ public:
     // Selects the cell's day (the start of it); a cell of the next month also pages there.
     // Blank cells do nothing.
     Q_INVOKABLE void selectDay(int cellIndex);
+    // Selects the day `days` days and `months` months from the selected one (a month step
+    // keeps the day of the month where it can) and shows its month: the grid's arrow keys
+    // and Page Up / Page Down.
+    Q_INVOKABLE void moveSelection(int days, int months);
     // Raise the daily-log or period-editor flag for the selected day (nothing more when raised).
     Q_INVOKABLE void openDailyLog();
     Q_INVOKABLE void openPeriodEditor();
@@ -97,6 +105,7 @@ signals:
     void statsRowsChanged();
     void cardChanged();
     void selectionTickChanged();
+    void keyboardDayChanged();
 
 private:
     void attach(core::AppStore *store) override;
@@ -114,6 +123,7 @@ private:
     QVariantList m_statsRows;
     SelectedDayCard m_card;
     int m_selectionTick = 0;
+    QString m_keyboardDay;
 };
 
 } // namespace vessora::tracking

@@ -111,6 +111,7 @@ Item {
                 Layout.preferredWidth: 1 // equal widths
                 implicitHeight: Math.max(44, label.implicitHeight + 2 * LUMAESpacing.small)
                 opacity: 1
+                activeFocusOnTab: enabled
                 Accessible.role: Accessible.Button
                 Accessible.name: label.text
                 Accessible.onPressAction: if (enabled) tapped()
@@ -132,6 +133,11 @@ Item {
                     pressedScale: 0.985
                     enabled: button.enabled
                     onClicked: button.tapped()
+                }
+                LUMAEFocusRing {
+                    cornerRadius: button.height / 2
+                    pressKeys: true
+                    onActivated: button.tapped()
                 }
             }
 

@@ -22,6 +22,19 @@ Item {
     }
     LUMAESelectionHaptic { trigger: screen.selectionTick }
 
+    // True from an arrow key in the grid until the day it moved to takes the keyboard.
+    property bool steering: false
+    function moveSelection(days: int, months: int) {
+        view.steering = true
+        screen.moveSelection(days, months)
+    }
+    function takeFocus(cell: Item) {
+        if (!view.steering)
+            return
+        view.steering = false
+        cell.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     LUMAEBlushBackground {
         anchors.fill: parent
         paperGrain: false
@@ -35,6 +48,9 @@ Item {
         contentHeight: content.implicitHeight + 4 + 124
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator { objectName: "calendarScrollIndicator" }
+        // A control the keyboard reaches shows whole, above the dock.
+        LUMAEFocusScroll.enabled: true
+        LUMAEFocusScroll.bottomInset: 124
 
         ColumnLayout {
             id: content
@@ -64,6 +80,7 @@ Item {
                         objectName: "calendarTodayButton"
                         implicitWidth: todayText.implicitWidth + 28
                         implicitHeight: todayText.implicitHeight + 14
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.name: todayText.text
                         Accessible.onPressAction: screen.jumpToToday()
@@ -85,6 +102,11 @@ Item {
                             pressedScale: 0.985
                             onClicked: screen.jumpToToday()
                         }
+                        LUMAEFocusRing {
+                            cornerRadius: todayButton.height / 2
+                            pressKeys: true
+                            onActivated: screen.jumpToToday()
+                        }
                     }
                 }
 
@@ -98,6 +120,7 @@ Item {
                         signal tapped()
                         implicitWidth: 44
                         implicitHeight: 44
+                        activeFocusOnTab: true
                         Accessible.role: Accessible.Button
                         Accessible.onPressAction: tapped()
                         LUMAEIcon {
@@ -109,6 +132,11 @@ Item {
                         LUMAECardPressStyle {
                             pressedScale: 0.94
                             onClicked: pageButton.tapped()
+                        }
+                        LUMAEFocusRing {
+                            cornerRadius: pageButton.height / 2
+                            pressKeys: true
+                            onActivated: pageButton.tapped()
                         }
                     }
                     PageButton {
@@ -209,7 +237,24 @@ Item {
                                     width: monthGrid.columnWidth
                                     height: 44
                                     LUMAECalendarDayCell {
+                                        id: cell
                                         anchors.fill: parent
+                                        // One stop of the Tab order: the day the keyboard stands
+                                        // on; the arrows move the selection a day or a week,
+                                        // Page Up and Page Down a month, and the keyboard with it.
+                                        readonly property bool keyboardCell: !slot.blank && slot.dateKey === screen.keyboardDay
+                                        activeFocusOnTab: keyboardCell || activeFocus
+                                        onKeyboardCellChanged: if (keyboardCell) view.takeFocus(cell)
+                                        Component.onCompleted: if (keyboardCell) view.takeFocus(cell)
+                                        Keys.onPressed: event => {
+                                            const step = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0],
+                                                           [Qt.Key_Up]: [-7, 0], [Qt.Key_Down]: [7, 0],
+                                                           [Qt.Key_PageUp]: [0, -1], [Qt.Key_PageDown]: [0, 1] }[event.key]
+                                            if (!step || event.modifiers !== Qt.NoModifier)
+                                                return
+                                            event.accepted = true
+                                            view.moveSelection(step[0], step[1])
+                                        }
                                         visible: !slot.blank
                                         enabled: !slot.blank
                                         objectName: slot.blank ? "" : "calendar-day-" + slot.dateKey

@@ -38,6 +38,12 @@ Item {
             view.closeRequested()
     }
 
+    // The sheet holds the keyboard; Return or Enter saves, as the save button does (a focused
+    // control takes its own key first).
+    focus: true
+    Keys.onReturnPressed: sheet.save()
+    Keys.onEnterPressed: sheet.save()
+
     DailyLogController {
         id: sheet
         store: view.store
@@ -331,6 +337,8 @@ Item {
                 text: sheet.note
                 onTextChanged: if (text !== sheet.note) sheet.note = text
                 Accessible.name: qsTrId("log.note_placeholder")
+                // Tab and Shift+Tab leave the note for the next and the previous control.
+                LUMAETabFocus.leaves: true
                 FontMetrics {
                     id: fontMetrics
                     font: noteField.font

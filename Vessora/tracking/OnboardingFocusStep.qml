@@ -30,6 +30,7 @@ ColumnLayout {
                     Accessible.name: choice.title
                     Accessible.checked: choice.checked
                     onClicked: page.controller.focus = choice.raw
+                    LUMAEFocusRing { cornerRadius: 0 }
                     contentItem: RowLayout {
                         Text {
                             Layout.fillWidth: true

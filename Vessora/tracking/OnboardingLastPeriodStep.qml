@@ -49,6 +49,7 @@ ColumnLayout {
                 implicitWidth: contentItem.implicitWidth
                 implicitHeight: 36
                 Accessible.role: Accessible.Button
+                // Return and Enter go on to the screen's Continue; Space opens the picker.
                 Accessible.name: qsTrId("onboarding.started") + " " + text
                 onClicked: picker.open()
                 contentItem: Text {
@@ -82,8 +83,11 @@ ColumnLayout {
         anchors.centerIn: parent
         width: Math.min((parent ? parent.width : 0) - 2 * LUMAESpacing.xLarge, 360)
         modal: true
-        // Escape reaches a popup only while it has the focus.
+        // Escape reaches a popup only while it has the focus; the chosen day takes the keyboard
+        // and the date gets it back when the picker closes (so Return goes on to Continue).
         focus: true
+        onOpened: ((picker.contentItem as Loader)?.item as LUMAEDatePicker)?.focusDay()
+        onClosed: dateButton.forceActiveFocus()
         padding: LUMAESpacing.large
         background: Rectangle {
             radius: LUMAERadius.card

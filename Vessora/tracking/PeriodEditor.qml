@@ -46,6 +46,10 @@ Item {
             opacity: barButton.down ? 0.5 : 1
         }
         background: Item {}
+        LUMAEFocusRing {
+            pressKeys: true
+            onActivated: barButton.clicked()
+        }
     }
     component LinkButton: AbstractButton {
         id: linkButton
@@ -61,6 +65,10 @@ Item {
             opacity: linkButton.down ? 0.5 : 1
         }
         background: Item {}
+        LUMAEFocusRing {
+            pressKeys: true
+            onActivated: linkButton.clicked()
+        }
     }
 
     // Navigation bar with the inline title.
@@ -111,6 +119,8 @@ Item {
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" }
+        // A day or a link the keyboard reaches shows whole.
+        LUMAEFocusScroll.enabled: true
         model: editor.months
         readonly property real contentInset: LUMAESpacing.xLarge
         readonly property real columnWidth: (width - 2 * contentInset - 6 * 8) / 7
@@ -240,6 +250,11 @@ Item {
                             }
                         }
                         background: Item {}
+                        LUMAEFocusRing {
+                            cornerRadius: LUMAERadius.small
+                            pressKeys: true
+                            onActivated: toggle.clicked()
+                        }
                     }
                 }
             }

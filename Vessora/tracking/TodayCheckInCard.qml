@@ -97,6 +97,7 @@ Item {
                 implicitHeight: editText.implicitHeight
                 width: implicitWidth
                 height: implicitHeight
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: editText.text
                 Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
@@ -110,6 +111,10 @@ Item {
                     target: editText
                     pressedScale: 0.985
                     onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                }
+                LUMAEFocusRing {
+                    pressKeys: true
+                    onActivated: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
                 }
             }
         }

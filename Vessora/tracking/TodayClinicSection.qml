@@ -35,6 +35,7 @@ Column {
             height: Math.max(28, switcherRow.implicitHeight)
             radius: height / 2
             color: LUMAEPalette.controlFill
+            activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: switcherText.text
             Accessible.onPressAction: root.controller.raiseRoleSwitcher()
@@ -59,6 +60,11 @@ Column {
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.controller.raiseRoleSwitcher()
+            }
+            LUMAEFocusRing {
+                cornerRadius: roleSwitcher.radius
+                pressKeys: true
+                onActivated: root.controller.raiseRoleSwitcher()
             }
         }
     }
@@ -114,6 +120,7 @@ Column {
         height: Math.max(44, returnRow.implicitHeight)
         radius: height / 2
         color: LUMAEPalette.plumDeep
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: returnText.text
         Accessible.onPressAction: root.controller.endTrackerPreview()
@@ -139,6 +146,11 @@ Column {
             anchors.fill: parent
             onClicked: root.controller.endTrackerPreview()
         }
+        LUMAEFocusRing {
+            cornerRadius: parent.radius
+            pressKeys: true
+            onActivated: root.controller.endTrackerPreview()
+        }
     }
 
     // The account entry.
@@ -151,6 +163,7 @@ Column {
         color: LUMAEPalette.tintFaint
         border.width: 1
         border.color: LUMAEPalette.outlineSoft
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: accountTitle.text + ", " + accountSubtitle.text
         Accessible.onPressAction: root.controller.raiseSignIn()
@@ -219,6 +232,11 @@ Column {
             anchors.fill: parent
             onClicked: root.controller.raiseSignIn()
         }
+        LUMAEFocusRing {
+            cornerRadius: account.radius
+            pressKeys: true
+            onActivated: root.controller.raiseSignIn()
+        }
     }
 
     // The feature cards.
@@ -238,6 +256,7 @@ Column {
                 objectName: modelData.id
                 width: parent.width
                 height: cardRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
+                activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData.title
                 Accessible.description: modelData.subtitle
@@ -325,6 +344,11 @@ Column {
                     pressedScale: 0.985
                     onClicked: card.activate()
                 }
+                LUMAEFocusRing {
+                    cornerRadius: LUMAERadius.xLarge
+                    pressKeys: true
+                    onActivated: card.activate()
+                }
             }
         }
     }
@@ -341,6 +365,7 @@ Column {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true // scrolled tiles stop at the page margins
+        LUMAEFocusScroll.enabled: true
         Row {
             id: tiles
             y: LUMAESpacing.xxxSmall
@@ -357,6 +382,7 @@ Column {
                     objectName: identifier
                     width: 146
                     height: 86
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: title
                     Accessible.onPressAction: root.controller.openClinicDestination(raw)
@@ -413,6 +439,11 @@ Column {
                         target: tileFace
                         pressedScale: 0.985
                         onClicked: root.controller.openClinicDestination(tile.raw)
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: LUMAERadius.large
+                        pressKeys: true
+                        onActivated: root.controller.openClinicDestination(tile.raw)
                     }
                 }
             }

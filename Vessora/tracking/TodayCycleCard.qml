@@ -18,6 +18,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: ring.implicitWidth
         height: ring.implicitHeight
+        activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
         Accessible.name: root.card.hasCycle ? root.card.dayNumberText + " " + root.card.ofYourCycleText
@@ -138,6 +139,11 @@ Column {
             target: ring
             pressedScale: 0.99
             onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+        }
+        LUMAEFocusRing {
+            cornerRadius: ringButton.width / 2
+            pressKeys: true
+            onActivated: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
         }
     }
 

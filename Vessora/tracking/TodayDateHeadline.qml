@@ -74,6 +74,7 @@ Item {
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.xSmall
         width: implicitWidth
         height: implicitHeight
+        activeFocusOnTab: root.controller.showsTodayButton
 
         Accessible.role: Accessible.Button
         Accessible.name: label.text
@@ -99,6 +100,15 @@ Item {
             pressedScale: 0.985
             enabled: root.controller.showsTodayButton
             onClicked: root.controller.focusToday()
+        }
+        LUMAEFocusRing {
+            cornerRadius: todayButton.height / 2
+            pressKeys: true
+            // The button leaves once pressed: the keyboard goes on to the week first.
+            onActivated: {
+                todayButton.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                root.controller.focusToday()
+            }
         }
     }
 }

@@ -47,13 +47,22 @@ Item {
         initialItem: page
     }
 
-    // Pushes a new screen of `screen` over the page; its closeRequested signal goes back.
+    // Pushes a new screen of `screen` over the page; its closeRequested signal goes back. The
+    // new screen takes the keyboard (Tab goes on to its first control), and going back hands
+    // it to what opened the screen.
     function show(screen: Component): Item {
+        opener.remember()
         const item = screen ? stack.push(screen) : null
+        if (item)
+            item.forceActiveFocus()
         if (item && item.closeRequested)
-            item.closeRequested.connect(() => stack.pop())
+            item.closeRequested.connect(() => {
+                stack.pop()
+                opener.restore()
+            })
         return item
     }
+    LUMAEFocusReturn { id: opener }
 
     Component {
         id: page
@@ -94,8 +103,12 @@ Item {
                 anchors.fill: parent
                 contentWidth: width
                 // Clear of the floating dock at the bottom.
-                contentHeight: column.implicitHeight + LUMAESpacing.xxxSmall + 184
+                readonly property real dockClearance: 184
+                contentHeight: column.implicitHeight + LUMAESpacing.xxxSmall + dockClearance
                 boundsBehavior: Flickable.StopAtBounds
+                // A control the keyboard reaches shows whole, above the dock.
+                LUMAEFocusScroll.enabled: true
+                LUMAEFocusScroll.bottomInset: dockClearance
                 ScrollBar.vertical: ScrollBar {}
 
                 Column {

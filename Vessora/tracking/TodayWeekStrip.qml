@@ -136,6 +136,9 @@ ListView {
                             isSelected: day.isSelected
                             isDisabled: day.isDisabled
                             hasPeriodDot: day.hasPeriodDot
+                            // Only the shown week's days take the keyboard: the weeks built
+                            // beside it are off screen.
+                            activeFocusOnTab: !day.isDisabled && page.offset === strip.controller.weekOffset
                             Accessible.name: day.spokenLabel
                             onAction: strip.controller.selectWeekDay(day.date)
                         }

@@ -244,3 +244,58 @@ TEST(DatePickerWeekRows, AMonthTakesOnlyTheWeekRowsItsDaysFill)
     EXPECT_EQ(model.shownWeeksBefore(), 1);
     EXPECT_EQ(rowsChanged.count(), 1);
 }
+
+TEST(DatePickerKeyboard, TheKeyboardStandsOnTheChosenDayOrTheMonthsFirstDayInRange)
+{
+    LUMAEDatePickerModel model;
+    const struct {
+        const char *preferred, *selected;
+        int year, month;
+        const char *minimum, *maximum, *expected;
+    } cases[] = {
+        {"", "2026-03-16", 2026, 2, "", "", "2026-03-16"},                       // the chosen day
+        {"2026-03-20", "2026-03-16", 2026, 2, "", "", "2026-03-20"},             // where the arrows left it
+        {"2026-02-20", "2026-03-16", 2026, 3, "", "", "2026-04-01"},             // neither shows: the 1st
+        {"", "", 2026, 2, "2026-03-11", "", "2026-03-11"},                       // the first day in range
+        {"2026-03-05", "", 2026, 2, "2026-03-11", "", "2026-03-11"},             // a day out of range
+        {"", "2026-03-16", 2026, 2, "", "2026-03-10", "2026-03-01"},
+        {"", "", 2026, 2, "2026-04-02", "", ""},                                  // nothing to pick
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.preferred) + " / " + c.selected + " in " + std::to_string(c.month));
+        EXPECT_EQ(model.keyboardDay(QString::fromLatin1(c.preferred), QString::fromLatin1(c.selected), c.year, c.month,
+                                    QString::fromLatin1(c.minimum), QString::fromLatin1(c.maximum)),
+                  QString::fromLatin1(c.expected));
+    }
+}
+
+TEST(DatePickerKeyboard, ArrowsAndPageKeysMoveByDaysWeeksAndMonthsWithinTheRange)
+{
+    LUMAEDatePickerModel model;
+    model.setMinimumDay(QStringLiteral("2026-03-11"));
+    model.setMaximumDay(QStringLiteral("2026-06-15"));
+    const struct {
+        const char *from;
+        int days, months;
+        const char *expected;
+    } cases[] = {
+        {"2026-03-31", 1, 0, "2026-04-01"},
+        {"2026-04-01", -1, 0, "2026-03-31"},
+        {"2026-03-20", -7, 0, "2026-03-13"},
+        {"2026-03-13", -7, 0, "2026-03-11"},  // held at the first day in range
+        {"2026-03-31", 0, 1, "2026-04-30"},  // a month on keeps the day where it can
+        {"2026-05-20", 0, 1, "2026-06-15"},  // held at the last day in range
+        {"not a day", 1, 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " by " + std::to_string(c.days) + "/" + std::to_string(c.months));
+        EXPECT_EQ(model.movedDay(QString::fromLatin1(c.from), c.days, c.months), QString::fromLatin1(c.expected));
+    }
+
+    // The month of a day comes on screen, as far as the range allows.
+    model.setSelectedDay(QStringLiteral("2026-03-20"));
+    model.showMonthOf(QStringLiteral("2026-05-02"));
+    EXPECT_EQ(model.shownMonth(), 4);
+    model.showMonthOf(QStringLiteral("2026-09-02"));
+    EXPECT_EQ(model.shownMonth(), 5);
+}

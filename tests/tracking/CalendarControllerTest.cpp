@@ -354,3 +354,34 @@ TEST_F(CalendarControllerTest, LanguageChangeRewritesTexts)
     EXPECT_EQ(c.selectedDateText(), "Thứ Tư, 18 tháng 11, 2026");
     EXPECT_EQ(c.weekdaySymbols().first(), "Th 2");
 }
+
+TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFollows)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
+    CalendarController c;
+    c.setStore(device.store.get());
+    EXPECT_EQ(c.keyboardDay(), "2026-11-18");
+    const struct {
+        int days, months;
+        QDate selected;
+        const char *month;
+    } steps[] = {
+        {1, 0, QDate(2026, 11, 19), "2026-11-01"},
+        {7, 0, QDate(2026, 11, 26), "2026-11-01"},
+        {7, 0, QDate(2026, 12, 3), "2026-12-01"},  // into the next month, which shows
+        {0, -1, QDate(2026, 11, 3), "2026-11-01"},
+        {-7, 0, QDate(2026, 10, 27), "2026-10-01"},
+        {0, 4, QDate(2027, 2, 27), "2027-02-01"},   // across the year
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.selected.toString(Qt::ISODate).toStdString());
+        c.moveSelection(s.days, s.months);
+        EXPECT_EQ(device.store->selectedDate(), s.selected.startOfDay());
+        EXPECT_EQ(c.monthKey(), s.month);
+        EXPECT_EQ(c.keyboardDay(), dayKey(s.selected));
+        EXPECT_TRUE(cellOf(c, s.selected).isSelected);
+    }
+    // Paged away from the selection with the month buttons: the keyboard stands on the 1st.
+    c.shiftMonth(2);
+    EXPECT_EQ(c.keyboardDay(), "2027-04-01");
+}

@@ -96,16 +96,33 @@ Item {
             compare(findChild(picker, "day-title").text, "Tháng 1 năm 2027")
         }
 
-        // From the keyboard: Tab walks the days that may be picked, Return picks one.
+        // From the keyboard: Tab reaches the grid on the chosen day and leaves it at once; the
+        // arrows move a day or a week, Page Up and Page Down a month (bringing it on screen),
+        // never past the range, with the focus ring; Return picks the focused day.
         function test_theKeyboardPicksADay() {
-            const day = cell("2026-03-20")
-            day.forceActiveFocus(Qt.TabFocusReason)
-            verify(findChild(day, "focusRing").visible)
-            keyClick(Qt.Key_Return)
-            compare(root.picks, ["2026-03-20"])
+            findChild(picker, "day-nextMonth").forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Tab)
-            verify(cell("2026-03-21").activeFocus)
-            verify(!cell("2026-03-14").activeFocusOnTab, "a day before the minimum is skipped")
+            const chosen = cell("2026-03-16")
+            verify(chosen.activeFocus, "Tab lands on the chosen day")
+            keyClick(Qt.Key_Right)
+            verify(cell("2026-03-17").activeFocus)
+            verify(findChild(cell("2026-03-17"), "focusRing").visible)
+            keyClick(Qt.Key_Return)
+            compare(root.picks, ["2026-03-17"])
+            keyClick(Qt.Key_Up)
+            verify(cell("2026-03-15").activeFocus, "held at the first day in range")
+            keyClick(Qt.Key_Left)
+            verify(cell("2026-03-15").activeFocus)
+            verify(!cell("2026-03-14").activeFocusOnTab, "a day before the minimum is no stop")
+            keyClick(Qt.Key_PageDown)
+            compare(picker.shownMonth, 3)
+            tryVerify(() => cell("2026-04-15") !== null && cell("2026-04-15").activeFocus)
+            keyClick(Qt.Key_Down)
+            verify(cell("2026-04-22").activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(root.picks, ["2026-03-17", "2026-04-22"])
+            keyClick(Qt.Key_Tab)
+            verify(!cell("2026-04-23").activeFocus, "Tab leaves the grid")
         }
     }
 }

@@ -4,7 +4,8 @@ import Vessora.Core
 import Vessora.Design
 
 // The text fields of every form: the multi-line area grows to its line limit, then scrolls and
-// keeps the cursor in view; its placeholder wraps instead of being cut; Return can submit.
+// keeps the cursor in view; its placeholder wraps instead of being cut; Return can submit; Tab
+// moves on to the next field.
 Item {
     id: root
     width: 320
@@ -136,6 +137,27 @@ Item {
             keyClick("c")
             keyClick(Qt.Key_Return)
             compare(area.text, "c\n")
+        }
+
+        // Tab leaves a multi-line field for the next one and Shift+Tab for the one before, as
+        // in a desktop form; neither types a tab character.
+        function test_tabLeavesTheArea() {
+            area.editor.forceActiveFocus(Qt.TabFocusReason)
+            keyClick("a")
+            keyClick(Qt.Key_Tab)
+            verify(narrow.editor.activeFocus, "Tab goes on to the next field")
+            keyClick(Qt.Key_Tab)
+            verify(composer.editor.activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(single.activeFocus, "and on to a one-line field")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(composer.editor.activeFocus, "Shift+Tab comes back")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(area.editor.activeFocus)
+            compare(area.text, "a")
+            compare(narrow.text, "")
+            compare(composer.text, "")
         }
 
         // The keyboard's focus rings a field, a click does not; disabled, an area takes no typing.
