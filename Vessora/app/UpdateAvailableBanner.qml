@@ -108,7 +108,7 @@ Item {
                     color: LUMAEPalette.inkSecondary
                 }
             }
-            AbstractButton {
+            LUMAEButton {
                 id: closeButton
                 objectName: "dismissUpdateBanner"
                 Layout.alignment: Qt.AlignTop
@@ -131,9 +131,10 @@ Item {
             }
         }
 
-        AbstractButton {
+        LUMAEButton {
             id: installButton
             objectName: "updateInstallButton"
+            focusRadius: height / 2
             Layout.fillWidth: true
             implicitHeight: implicitContentHeight + 20
             Accessible.role: Accessible.Button

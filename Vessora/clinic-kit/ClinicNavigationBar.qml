@@ -16,7 +16,7 @@ Item {
 
     implicitHeight: 52
 
-    AbstractButton {
+    LUMAEButton {
         id: backButton
         objectName: "clinicBackButton"
         visible: bar.showsBack
@@ -46,7 +46,7 @@ Item {
         }
         background: Item {}
     }
-    AbstractButton {
+    LUMAETextButton {
         id: leadingButton
         objectName: bar.leadingIdentifier
         visible: !bar.showsBack && bar.leadingText.length > 0
@@ -55,17 +55,7 @@ Item {
         height: 44
         width: implicitContentWidth + LUMAESpacing.small
         text: bar.leadingText
-        Accessible.role: Accessible.Button
-        Accessible.name: text
         onClicked: bar.leadingClicked()
-        contentItem: Text {
-            text: leadingButton.text
-            verticalAlignment: Text.AlignVCenter
-            font: LUMAEType.body
-            color: LUMAEPalette.plum
-            opacity: leadingButton.down ? 0.5 : 1
-        }
-        background: Item {}
     }
     Text {
         objectName: "clinicNavigationTitle"

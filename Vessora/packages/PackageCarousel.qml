@@ -175,7 +175,7 @@ ColumnLayout {
         Accessible.role: Accessible.PageTabList
         Repeater {
             model: carousel.controller.others
-            delegate: Item {
+            delegate: LUMAEButton {
                 id: dot
                 required property int index
                 required property string packageId
@@ -186,7 +186,7 @@ ColumnLayout {
                 Accessible.role: Accessible.PageTab
                 Accessible.name: carousel.controller.dotLabel(index)
                 Accessible.selected: active
-                Accessible.onPressAction: tap.clicked(null)
+                onClicked: carousel.controller.activeCarouselPackageID = dot.packageId
                 Rectangle {
                     id: pill
                     anchors.centerIn: parent
@@ -199,11 +199,6 @@ ColumnLayout {
                     }
                 }
                 LUMAESelectionHaptic { trigger: dot.active }
-                MouseArea {
-                    id: tap
-                    anchors.fill: parent
-                    onClicked: carousel.controller.activeCarouselPackageID = dot.packageId
-                }
             }
         }
     }

@@ -45,12 +45,15 @@ Rectangle {
             subtitle: qsTrId("report.share.save_hint")
             onClicked: if (share.reports.saveShotsToFolder()) share.done()
         }
-        Button {
+        LUMAETextButton {
             objectName: "shareDone"
             Layout.alignment: Qt.AlignRight
+            topPadding: LUMAESpacing.smallMedium
+            bottomPadding: LUMAESpacing.smallMedium
+            leftPadding: LUMAESpacing.medium
+            rightPadding: LUMAESpacing.medium
             text: qsTrId("report.share.done")
             font: LUMAEType.headline
-            flat: true
             onClicked: share.done()
         }
     }

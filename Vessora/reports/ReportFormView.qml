@@ -32,7 +32,7 @@ Item {
             Layout.topMargin: 18
             Layout.bottomMargin: LUMAESpacing.medium
             spacing: LUMAESpacing.medium
-            AbstractButton {
+            LUMAEButton {
                 objectName: "reportFormBack"
                 visible: form.reports.cameFromActionSheet
                 Layout.preferredWidth: 34
@@ -52,7 +52,7 @@ Item {
                 color: LUMAEPalette.plum
                 elide: Text.ElideRight
             }
-            AbstractButton {
+            LUMAEButton {
                 objectName: "reportFormClose"
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
@@ -279,7 +279,7 @@ Item {
                                 outlineColor: LUMAEPalette.copper
                                 outlineWidth: 1.5
                             }
-                            AbstractButton {
+                            LUMAEButton {
                                 objectName: "removeShot-" + tile.shotId
                                 anchors.right: parent.right
                                 y: LUMAESpacing.xxSmall
@@ -336,8 +336,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.topMargin: LUMAESpacing.xxSmall
                     spacing: LUMAESpacing.medium
-                    AbstractButton {
+                    LUMAEButton {
                         objectName: "saveReportDraft"
+                        focusRadius: LUMAERadius.button
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 50
@@ -360,9 +361,10 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                         }
                     }
-                    AbstractButton {
+                    LUMAEButton {
                         id: sendButton
                         objectName: "sendReportButton"
+                        focusRadius: LUMAERadius.button
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 50

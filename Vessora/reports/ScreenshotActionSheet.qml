@@ -59,7 +59,7 @@ Item {
                     wrapMode: Text.Wrap
                 }
             }
-            AbstractButton {
+            LUMAEButton {
                 objectName: "closeScreenshotSheet"
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36

@@ -49,16 +49,12 @@ Popup {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            AbstractButton {
+            LUMAEButton {
                 objectName: "cancelPIN"
                 implicitWidth: cancelLabel.implicitWidth
                 implicitHeight: 34
                 Accessible.name: cancelLabel.text
                 onClicked: sheet.controller.cancel()
-                LUMAEFocusRing {
-                    pressKeys: true
-                    onActivated: sheet.controller.cancel()
-                }
                 Text {
                     id: cancelLabel
                     anchors.verticalCenter: parent.verticalCenter
@@ -105,18 +101,14 @@ Popup {
                 }
             }
         }
-        AbstractButton {
+        LUMAEButton {
             objectName: "savePIN"
+            focusRadius: height / 2
             Layout.fillWidth: true
             implicitHeight: 48
             enabled: sheet.controller.canSave
             Accessible.name: saveLabel.text
             onClicked: sheet.save()
-            LUMAEFocusRing {
-                cornerRadius: parent.height / 2
-                pressKeys: true
-                onActivated: sheet.save()
-            }
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2

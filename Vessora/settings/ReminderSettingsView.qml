@@ -32,7 +32,7 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
-            AbstractButton {
+            LUMAEButton {
                 objectName: "remindersBack"
                 implicitWidth: 34
                 implicitHeight: 34
@@ -171,8 +171,9 @@ Rectangle {
                             color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
-                        AbstractButton {
+                        LUMAEButton {
                             objectName: "applyRemindersButton"
+                            focusRadius: height / 2
                             Layout.fillWidth: true
                             implicitHeight: 48
                             Accessible.name: applyLabel.text

@@ -22,7 +22,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 OnboardingRowDivider { visible: choice.index > 0 }
-                AbstractButton {
+                LUMAEButton {
                     objectName: "focus-" + choice.raw
                     Layout.fillWidth: true
                     implicitHeight: contentItem.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)

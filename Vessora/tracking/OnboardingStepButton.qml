@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Vessora.Design
 
 // The small square button of the steppers and the date row: one glyph on a mauve tint.
-AbstractButton {
+LUMAEButton {
     id: stepButton
     property string glyph
     implicitWidth: 44

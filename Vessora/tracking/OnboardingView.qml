@@ -191,9 +191,10 @@ Item {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
             spacing: LUMAESpacing.small
-            AbstractButton {
+            LUMAEButton {
                 id: backButton
                 objectName: "onboardingBack"
+                focusRadius: height / 2
                 visible: view.controller.step >= 1
                 text: qsTrId("common.back")
                 implicitHeight: 52

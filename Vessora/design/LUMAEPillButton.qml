@@ -2,27 +2,27 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vessora.Design
 
-// A small action capsule of a clinic card: filled plum (`filled`) or outlined on the page colour.
-AbstractButton {
-    id: pill
+// A compact action capsule sized to its text: filled with the fixed plum (`filled`) or outlined
+// on the page colour. Pressed it lightens; disabled it fades to half.
+LUMAEButton {
+    id: control
     property bool filled: false
 
+    focusRadius: height / 2
     implicitWidth: implicitContentWidth + 2 * LUMAESpacing.medium
     implicitHeight: implicitContentHeight + 2 * LUMAESpacing.xSmall
-    Accessible.role: Accessible.Button
-    Accessible.name: text
     contentItem: Text {
-        text: pill.text
+        text: control.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-        color: pill.filled ? LUMAEPalette.onAccent : LUMAEPalette.plum
+        color: control.filled ? LUMAEPalette.onAccent : LUMAEPalette.plum
     }
     background: Rectangle {
         radius: height / 2
-        opacity: pill.enabled ? (pill.down ? 0.7 : 1) : 0.5
-        color: pill.filled ? LUMAEPalette.plumFixed : LUMAEPalette.background
-        border.width: pill.filled ? 0 : 1
+        opacity: control.enabled ? (control.down ? 0.7 : 1) : 0.5
+        color: control.filled ? LUMAEPalette.plumFixed : LUMAEPalette.background
+        border.width: control.filled ? 0 : 1
         border.color: LUMAEPalette.outlineStrong
     }
 }
