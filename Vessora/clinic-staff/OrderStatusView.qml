@@ -133,7 +133,7 @@ ClinicScreenFrame {
             LUMAEButton {
                 objectName: "orderAddSession-" + card.key
                 enabled: card.canAddSession
-                opacity: enabled ? 1 : 0.45
+                disabledOpacity: 0.45
                 implicitWidth: addRow.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.xSmall
                 Accessible.name: addText.text

@@ -181,7 +181,7 @@ ClinicScreenFrame {
             LUMAEButton {
                 objectName: "careAddNote-" + card.key
                 enabled: card.canAddNote
-                opacity: enabled ? 1 : 0.45
+                disabledOpacity: 0.45
                 implicitWidth: addText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addText.implicitHeight + 2 * LUMAESpacing.smallMedium
                 Accessible.name: addText.text

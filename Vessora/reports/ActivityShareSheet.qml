@@ -48,8 +48,8 @@ Rectangle {
         LUMAETextButton {
             objectName: "shareDone"
             Layout.alignment: Qt.AlignRight
-            topPadding: LUMAESpacing.smallMedium
-            bottomPadding: LUMAESpacing.smallMedium
+            topPadding: LUMAESpacing.small
+            bottomPadding: LUMAESpacing.small
             leftPadding: LUMAESpacing.medium
             rightPadding: LUMAESpacing.medium
             text: qsTrId("report.share.done")

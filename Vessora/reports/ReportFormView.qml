@@ -32,17 +32,12 @@ Item {
             Layout.topMargin: 18
             Layout.bottomMargin: LUMAESpacing.medium
             spacing: LUMAESpacing.medium
-            LUMAEButton {
+            LUMAEIconButton {
                 objectName: "reportFormBack"
                 visible: form.reports.cameFromActionSheet
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
+                symbol: "chevron.left"
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: form.reports.backToActionSheet()
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
-                }
             }
             Text {
                 objectName: "reportFormTitle"
@@ -52,16 +47,12 @@ Item {
                 color: LUMAEPalette.plum
                 elide: Text.ElideRight
             }
-            LUMAEButton {
+            LUMAEIconButton {
                 objectName: "reportFormClose"
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
+                symbol: "xmark"
+                symbolSize: 13
                 Accessible.name: qsTrId("report.a11y.close")
                 onClicked: form.reports.showReportForm = false
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 13; color: LUMAEPalette.ink }
-                }
             }
         }
         Rectangle {

@@ -59,16 +59,14 @@ Item {
                     wrapMode: Text.Wrap
                 }
             }
-            LUMAEButton {
+            LUMAEIconButton {
                 objectName: "closeScreenshotSheet"
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
+                symbol: "xmark"
+                symbolSize: 13
                 Accessible.name: qsTrId("report.a11y.close")
                 onClicked: sheet.reports.closeActionSheet(true)
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 13; color: LUMAEPalette.ink }
-                }
             }
         }
 

@@ -32,13 +32,11 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
-            LUMAEButton {
+            LUMAEIconButton {
                 objectName: "remindersBack"
-                implicitWidth: 34
-                implicitHeight: 34
+                symbol: "chevron.left"
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: view.backRequested()
-                LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
             }
             Text {
                 Layout.fillWidth: true

@@ -38,12 +38,10 @@ Dialog {
         id: choice
         property string title
         property color tint: LUMAEPalette.plum
-        signal action()
         Layout.fillWidth: true
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.medium
         text: title
         focusRadius: LUMAERadius.button
-        onClicked: choice.action()
         Text {
             id: label
             anchors.centerIn: parent
@@ -85,7 +83,7 @@ Dialog {
             objectName: "dailyLogCloseSave"
             focus: true
             title: qsTrId("log.save_checkin")
-            onAction: {
+            onClicked: {
                 dialog.close()
                 dialog.saveChosen()
             }
@@ -94,7 +92,7 @@ Dialog {
             objectName: "dailyLogCloseDiscard"
             title: qsTrId("log.unsaved.discard")
             tint: LUMAEPalette.error
-            onAction: {
+            onClicked: {
                 dialog.close()
                 dialog.discardChosen()
             }
@@ -102,7 +100,7 @@ Dialog {
         TextChoice {
             objectName: "dailyLogCloseKeepEditing"
             title: qsTrId("log.unsaved.keep_editing")
-            onAction: dialog.close()
+            onClicked: dialog.close()
         }
     }
 }

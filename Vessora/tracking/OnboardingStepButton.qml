@@ -8,7 +8,7 @@ LUMAEButton {
     property string glyph
     implicitWidth: 44
     implicitHeight: 36
-    opacity: enabled ? 1 : 0.35
+    disabledOpacity: 0.35
     Accessible.role: Accessible.Button
     Accessible.name: glyph
     contentItem: Text {

@@ -39,6 +39,17 @@ Item {
         LUMAEDonePillButton { objectName: "donePill"; title: "Done"; onAction: root.count(objectName) }
         LUMAEPrimaryPillButton { objectName: "primaryPill"; width: parent.width; title: "Save"; onAction: root.count(objectName) }
     }
+    LUMAEIconButton {
+        id: small
+        objectName: "small"
+        x: 300
+        y: 600
+        width: 20
+        height: 20
+        symbol: "xmark"
+        hitMargin: 8
+        onClicked: root.count(objectName)
+    }
 
     TestCase {
         name: "ButtonFamily"
@@ -151,6 +162,15 @@ Item {
             mouseClick(item)
             compare(taps(data.name), 2)
             compare(fixture.accessible(item).disabled, false)
+        }
+
+        function test_hitMarginWidensTheTapTarget() {
+            mouseClick(small, -6, -6)
+            mouseClick(small, 26, 10)
+            compare(taps("small"), 2)
+            mouseClick(small, -10, 10)
+            mouseClick(small, 10, 29)
+            compare(taps("small"), 2)
         }
 
         function test_focusRingShowsForKeyboardFocusOnly_data() { return members }
