@@ -83,7 +83,7 @@ Dialog {
             objectName: "dailyLogCloseSave"
             focus: true
             title: qsTrId("log.save_checkin")
-            onClicked: {
+            onAction: {
                 dialog.close()
                 dialog.saveChosen()
             }
