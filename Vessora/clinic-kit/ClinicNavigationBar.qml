@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // The inline navigation bar of the clinic screens and sheets: the title in the middle and, on

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // A round button holding one platform symbol: on a filled disc (`fill`), or bare when the fill

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // A compact action capsule sized to its text: filled with the fixed plum (`filled`) or outlined

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // A plain text action in the accent on no background, its text fading while pressed: a sheet's

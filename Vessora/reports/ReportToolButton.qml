@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // A small framed button of the report form's tool row: a symbol and a label in one tint.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vessora.Design
 
 // The small square button of the steppers and the date row: one glyph on a mauve tint.
