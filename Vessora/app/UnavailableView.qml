@@ -92,7 +92,7 @@ StackView {
                 onAction: stack.store.retryOpen()
             }
 
-            Button {
+            LUMAEButton {
                 id: reportLink
                 objectName: "unavailableReportLink"
                 Layout.alignment: Qt.AlignHCenter
@@ -102,6 +102,9 @@ StackView {
                 rightPadding: 22
                 topPadding: 11
                 bottomPadding: 11
+                focusRadius: LUMAERadius.field
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 text: qsTrId("unavailable.report")
                 Accessible.name: text
                 Accessible.description: qsTrId("unavailable.a11y.report_hint")

@@ -1,6 +1,5 @@
 import QtQuick
 import Vessora.Design
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.App
 
@@ -98,7 +97,7 @@ Item {
                     color: LUMAEPalette.inkSecondary
                 }
             }
-            AbstractButton {
+            LUMAEButton {
                 id: closeButton
                 objectName: "dismissUpdateBanner"
                 Layout.alignment: Qt.AlignTop
@@ -121,9 +120,10 @@ Item {
             }
         }
 
-        AbstractButton {
+        LUMAEButton {
             id: installButton
             objectName: "updateInstallButton"
+            focusRadius: height / 2
             Layout.fillWidth: true
             implicitHeight: implicitContentHeight + 20
             Accessible.role: Accessible.Button

@@ -38,9 +38,10 @@ ClinicScreenFrame {
         onChosen: index => view.controller.segment = index
     }
 
-    AbstractButton {
+    LUMAEButton {
         id: bookNew
         objectName: "appointmentsBookNewButton"
+        focusRadius: height / 2
         visible: !view.controller.staffViewer
         Layout.fillWidth: true
         implicitHeight: implicitContentHeight + 2 * LUMAESpacing.medium
@@ -163,44 +164,33 @@ ClinicScreenFrame {
             Layout.fillWidth: true
             horizontalSpacing: LUMAESpacing.small
             verticalSpacing: LUMAESpacing.small
-            ClinicActionPill {
+            LUMAEPillButton {
                 objectName: "apptConfirm-" + card.key
                 visible: card.showConfirm
                 filled: true
                 text: qsTrId("clinic.appt.action.confirm")
                 onClicked: view.controller.startAction(card.key, "confirm")
             }
-            ClinicActionPill {
+            LUMAEPillButton {
                 objectName: "apptReschedule-" + card.key
                 visible: card.showReschedule
                 text: qsTrId("clinic.appt.action.reschedule")
                 onClicked: view.controller.startAction(card.key, "reschedule")
             }
-            ClinicActionPill {
+            LUMAEPillButton {
                 objectName: "apptComplete-" + card.key
                 visible: card.showComplete
                 text: qsTrId("clinic.appt.action.complete")
                 onClicked: view.controller.startAction(card.key, "complete")
             }
         }
-        AbstractButton {
-            id: cancel
+        LUMAETextButton {
             visible: card.showCancel
             Layout.topMargin: LUMAESpacing.xxxSmall
-            implicitWidth: implicitContentWidth
             implicitHeight: Math.max(32, implicitContentHeight)
             text: qsTrId("clinic.appt.action.cancel")
-            Accessible.role: Accessible.Button
-            Accessible.name: text
+            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
             onClicked: view.controller.startAction(card.key, "cancel")
-            contentItem: Text {
-                text: cancel.text
-                verticalAlignment: Text.AlignVCenter
-                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                color: LUMAEPalette.plum
-                opacity: cancel.down ? 0.5 : 1
-            }
-            background: Item {}
         }
     }
 }

@@ -300,9 +300,10 @@ Item {
                     returnSubmits: true
                     onSubmitted: view.controller.startSend()
                 }
-                AbstractButton {
+                LUMAEButton {
                     id: sendButton
                     objectName: "chatSendButton"
+                    focusRadius: width / 2
                     implicitWidth: 40
                     implicitHeight: 40
                     enabled: view.controller.sendEnabled

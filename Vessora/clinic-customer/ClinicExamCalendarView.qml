@@ -40,7 +40,7 @@ ClinicScreenFrame {
             spacing: LUMAESpacing.small
             Repeater {
                 model: view.controller.days
-                delegate: Item {
+                delegate: LUMAEButton {
                     id: chip
                     required property string key
                     required property string identifier
@@ -52,13 +52,12 @@ ClinicScreenFrame {
                     objectName: identifier
                     width: 52
                     height: 68
-                    Accessible.role: Accessible.Button
                     Accessible.name: weekday + " " + day
                     Accessible.checkable: true
                     Accessible.checked: selected
-                    Accessible.onPressAction: view.controller.selectDay(key)
                     readonly property color ink: selected ? LUMAEPalette.onAccent : LUMAEPalette.ink
 
+                    onClicked: view.controller.selectDay(chip.key)
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.card
@@ -89,10 +88,6 @@ ClinicScreenFrame {
                             radius: 2.5
                             color: !chip.hasExams ? "transparent" : chip.selected ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
                         }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.selectDay(chip.key)
                     }
                 }
             }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -145,23 +144,12 @@ ClinicSheetFrame {
                     Layout.fillWidth: true
                     text: qsTrId("clinic.auth.otp_label")
                 }
-                AbstractButton {
-                    id: fillButton
+                LUMAETextButton {
                     objectName: "clinicFillMockOTPButton"
-                    implicitWidth: implicitContentWidth
                     implicitHeight: Math.max(32, implicitContentHeight)
                     text: qsTrId("clinic.auth.fill_demo_otp")
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                     onClicked: sheet.controller.fillDemoCode()
-                    contentItem: Text {
-                        text: fillButton.text
-                        verticalAlignment: Text.AlignVCenter
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                        color: LUMAEPalette.plum
-                        opacity: fillButton.down ? 0.5 : 1
-                    }
-                    background: Item {}
                 }
             }
             LUMAETextField {
@@ -220,9 +208,10 @@ ClinicSheetFrame {
         }
     }
 
-    AbstractButton {
+    LUMAEButton {
         id: signOutButton
         objectName: "clinicSignOutButton"
+        focusRadius: height / 2
         visible: sheet.controller.signedIn
         enabled: !sheet.controller.signingOut
         Layout.fillWidth: true

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // The inline navigation bar of the clinic screens and sheets: the title in the middle and, on
@@ -16,7 +15,7 @@ Item {
 
     implicitHeight: 52
 
-    AbstractButton {
+    LUMAEButton {
         id: backButton
         objectName: "clinicBackButton"
         visible: bar.showsBack
@@ -27,10 +26,6 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTrId("common.back")
         onClicked: bar.backClicked()
-        LUMAEFocusRing {
-            pressKeys: true
-            onActivated: backButton.clicked()
-        }
         contentItem: Row {
             leftPadding: LUMAESpacing.xxSmall
             spacing: LUMAESpacing.xxxSmall
@@ -50,7 +45,7 @@ Item {
         }
         background: Item {}
     }
-    AbstractButton {
+    LUMAETextButton {
         id: leadingButton
         objectName: bar.leadingIdentifier
         visible: !bar.showsBack && bar.leadingText.length > 0
@@ -59,21 +54,7 @@ Item {
         height: 44
         width: implicitContentWidth + LUMAESpacing.small
         text: bar.leadingText
-        Accessible.role: Accessible.Button
-        Accessible.name: text
         onClicked: bar.leadingClicked()
-        LUMAEFocusRing {
-            pressKeys: true
-            onActivated: leadingButton.clicked()
-        }
-        contentItem: Text {
-            text: leadingButton.text
-            verticalAlignment: Text.AlignVCenter
-            font: LUMAEType.body
-            color: LUMAEPalette.plum
-            opacity: leadingButton.down ? 0.5 : 1
-        }
-        background: Item {}
     }
     Text {
         objectName: "clinicNavigationTitle"

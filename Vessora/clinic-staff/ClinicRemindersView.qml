@@ -62,13 +62,12 @@ Item {
             model: view.controller.kindChips
             onPicked: key => view.controller.selectKind(key)
         }
-        Item {
+        LUMAEButton {
             objectName: "addClinicReminderButton"
             Layout.fillWidth: true
             implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.medium
-            Accessible.role: Accessible.Button
             Accessible.name: addText.text
-            Accessible.onPressAction: view.controller.openAddSheet()
+            onClicked: view.controller.openAddSheet()
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
@@ -92,10 +91,6 @@ Item {
                     color: LUMAEPalette.onAccent
                 }
             }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: view.controller.openAddSheet()
-            }
         }
         rows: view.controller.reminders
         row: LUMAECardSurface {
@@ -117,7 +112,7 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.smallMedium
-                Item {
+                LUMAEButton {
                     objectName: card.toggleIdentifier
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: mark.width
@@ -125,17 +120,13 @@ Item {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: card.title
                     Accessible.checked: card.completed
-                    Accessible.onPressAction: view.controller.startToggle(card.key)
+                    hitMargin: LUMAESpacing.xSmall
+                    onClicked: view.controller.startToggle(card.key)
                     LUMAESymbol {
                         id: mark
                         name: card.completed ? "checkmark.circle.fill" : "circle"
                         pointSize: 20
                         color: card.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -LUMAESpacing.xSmall
-                        onClicked: view.controller.startToggle(card.key)
                     }
                 }
                 ColumnLayout {
@@ -173,15 +164,14 @@ Item {
                     }
                 }
             }
-            Item {
+            LUMAEButton {
                 objectName: "reminderSchedule-" + card.key
                 visible: !card.completed
                 Layout.leftMargin: LUMAESpacing.xxxLarge
                 implicitWidth: scheduleRow.implicitWidth
                 implicitHeight: scheduleRow.implicitHeight + LUMAESpacing.xxSmall
-                Accessible.role: Accessible.Button
                 Accessible.name: scheduleText.text
-                Accessible.onPressAction: view.controller.startSchedule(card.key)
+                onClicked: view.controller.startSchedule(card.key)
                 Row {
                     id: scheduleRow
                     spacing: LUMAESpacing.xxSmall
@@ -198,10 +188,6 @@ Item {
                         font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                         color: LUMAEPalette.plum
                     }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.startSchedule(card.key)
                 }
             }
         }

@@ -98,13 +98,12 @@ Item {
                 font: LUMAEType.footnote
                 color: LUMAEPalette.ink
             }
-            Item {
+            LUMAEButton {
                 objectName: card.identifier
                 implicitWidth: updateText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: updateText.implicitHeight + 2 * LUMAESpacing.xSmall
-                Accessible.role: Accessible.Button
                 Accessible.name: updateText.text
-                Accessible.onPressAction: view.controller.beginEdit(card.key)
+                onClicked: view.controller.beginEdit(card.key)
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -118,10 +117,6 @@ Item {
                     text: qsTrId("clinic.crm.update_button")
                     font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                     color: LUMAEPalette.plum
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.beginEdit(card.key)
                 }
             }
         }

@@ -130,15 +130,14 @@ ClinicScreenFrame {
         RowLayout {
             visible: view.controller.staffViewer
             spacing: LUMAESpacing.small
-            Item {
+            LUMAEButton {
                 objectName: "orderAddSession-" + card.key
                 enabled: card.canAddSession
-                opacity: enabled ? 1 : 0.45
+                disabledOpacity: 0.45
                 implicitWidth: addRow.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.xSmall
-                Accessible.role: Accessible.Button
                 Accessible.name: addText.text
-                Accessible.onPressAction: view.controller.startAddSession(card.key)
+                onClicked: view.controller.startAddSession(card.key)
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -162,19 +161,14 @@ ClinicScreenFrame {
                         color: LUMAEPalette.onAccent
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.startAddSession(card.key)
-                }
             }
-            Item {
+            LUMAEButton {
                 objectName: "orderMarkCompleted-" + card.key
                 visible: card.showsMarkCompleted
                 implicitWidth: doneText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: doneText.implicitHeight + 2 * LUMAESpacing.xSmall
-                Accessible.role: Accessible.Button
                 Accessible.name: doneText.text
-                Accessible.onPressAction: view.controller.startMarkCompleted(card.key)
+                onClicked: view.controller.startMarkCompleted(card.key)
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -188,10 +182,6 @@ ClinicScreenFrame {
                     text: qsTrId("clinic.order.mark_completed")
                     font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                     color: LUMAEPalette.plum
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.startMarkCompleted(card.key)
                 }
             }
         }

@@ -75,7 +75,7 @@ ClinicScreenFrame {
             spacing: LUMAESpacing.small
             Repeater {
                 model: card.items
-                delegate: Item {
+                delegate: LUMAEButton {
                     id: itemRow
                     required property var modelData
                     objectName: modelData.identifier
@@ -84,7 +84,7 @@ ClinicScreenFrame {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.title
                     Accessible.checked: modelData.completed
-                    Accessible.onPressAction: view.controller.startToggle(card.key, modelData.id)
+                    onClicked: view.controller.startToggle(card.key, itemRow.modelData.id)
                     RowLayout {
                         id: itemLayout
                         width: parent.width
@@ -119,10 +119,6 @@ ClinicScreenFrame {
                                 Accessible.ignored: true
                             }
                         }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.startToggle(card.key, itemRow.modelData.id)
                     }
                 }
             }
@@ -182,15 +178,14 @@ ClinicScreenFrame {
                 font: LUMAEType.footnote
                 onTextEdited: view.controller.setDraft(card.key, text)
             }
-            Item {
+            LUMAEButton {
                 objectName: "careAddNote-" + card.key
                 enabled: card.canAddNote
-                opacity: enabled ? 1 : 0.45
+                disabledOpacity: 0.45
                 implicitWidth: addText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addText.implicitHeight + 2 * LUMAESpacing.smallMedium
-                Accessible.role: Accessible.Button
                 Accessible.name: addText.text
-                Accessible.onPressAction: view.controller.startAddNote(card.key)
+                onClicked: view.controller.startAddNote(card.key)
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -202,10 +197,6 @@ ClinicScreenFrame {
                     text: qsTrId("clinic.care.add_note_button")
                     font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                     color: LUMAEPalette.onAccent
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.startAddNote(card.key)
                 }
             }
         }

@@ -98,14 +98,13 @@ StaffTabPage {
                 highlighted: true
             }
             Item { Layout.fillWidth: true }
-            Item {
+            LUMAEButton {
                 id: switcher
                 objectName: "debugRoleSwitcherButton"
                 implicitWidth: switcherRow.implicitWidth + 2 * LUMAESpacing.smallMedium
                 implicitHeight: switcherRow.implicitHeight + 2 * LUMAESpacing.xSmall
-                Accessible.role: Accessible.Button
                 Accessible.name: switcherLabel.text
-                Accessible.onPressAction: view.controller.openRoleSwitcher()
+                onClicked: view.controller.openRoleSwitcher()
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -131,10 +130,6 @@ StaffTabPage {
                         color: LUMAEPalette.plum
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.controller.openRoleSwitcher()
-                }
             }
         }
         Text {
@@ -157,19 +152,14 @@ StaffTabPage {
                 font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
                 color: LUMAEPalette.ink
             }
-            Text {
+            LUMAETextButton {
                 objectName: "switchToPersonalTrackerButton"
                 text: qsTrId("staff.home.personal_tracker")
                 font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                 color: LUMAEPalette.plum
-                Accessible.role: Accessible.Button
                 Accessible.name: text
-                Accessible.onPressAction: view.controller.switchToPersonalTracker()
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -LUMAESpacing.small
-                    onClicked: view.controller.switchToPersonalTracker()
-                }
+                hitMargin: LUMAESpacing.small
+                onClicked: view.controller.switchToPersonalTracker()
             }
         }
     }

@@ -15,7 +15,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.onPressAction: press.clicked(null)
+    Accessible.onPressAction: if (root.enabled) press.clicked(null)
 
     Rectangle {
         anchors.fill: parent

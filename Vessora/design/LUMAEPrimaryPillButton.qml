@@ -15,6 +15,8 @@ Item {
     Layout.fillWidth: true
     implicitWidth: row.implicitWidth + 48
     implicitHeight: Math.max(52, row.implicitHeight + 16)
+    // Off also for the screen reader, which reads the pill as disabled.
+    enabled: isEnabled
     activeFocusOnTab: isEnabled
 
     Accessible.role: Accessible.Button

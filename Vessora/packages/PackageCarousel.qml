@@ -176,7 +176,7 @@ ColumnLayout {
         Accessible.role: Accessible.PageTabList
         Repeater {
             model: carousel.controller.others
-            delegate: Item {
+            delegate: LUMAEButton {
                 id: dot
                 required property int index
                 required property string packageId
@@ -187,7 +187,7 @@ ColumnLayout {
                 Accessible.role: Accessible.PageTab
                 Accessible.name: carousel.controller.dotLabel(index)
                 Accessible.selected: active
-                Accessible.onPressAction: tap.clicked(null)
+                onClicked: carousel.controller.activeCarouselPackageID = dot.packageId
                 Rectangle {
                     id: pill
                     anchors.centerIn: parent
@@ -200,11 +200,6 @@ ColumnLayout {
                     }
                 }
                 LUMAESelectionHaptic { trigger: dot.active }
-                MouseArea {
-                    id: tap
-                    anchors.fill: parent
-                    onClicked: carousel.controller.activeCarouselPackageID = dot.packageId
-                }
             }
         }
     }

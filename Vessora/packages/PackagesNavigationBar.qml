@@ -30,19 +30,15 @@ Item {
         Accessible.name: text
     }
 
-    component BarButton: Item {
+    component BarButton: LUMAEButton {
         id: button
         property string label
         property bool chevron: false
-        signal clicked()
         visible: label.length > 0
         width: visible ? row.implicitWidth + LUMAESpacing.large : 0
         height: 44
         anchors.verticalCenter: parent.verticalCenter
-        activeFocusOnTab: visible
-        Accessible.role: Accessible.Button
         Accessible.name: label
-        Accessible.onPressAction: button.clicked()
         Row {
             id: row
             anchors.centerIn: parent
@@ -59,17 +55,8 @@ Item {
                 text: button.label
                 font: LUMAEType.body
                 color: LUMAEPalette.plum
-                opacity: press.pressed ? 0.5 : 1
+                opacity: button.down ? 0.5 : 1
             }
-        }
-        MouseArea {
-            id: press
-            anchors.fill: parent
-            onClicked: button.clicked()
-        }
-        LUMAEFocusRing {
-            pressKeys: true
-            onActivated: button.clicked()
         }
     }
 

@@ -132,17 +132,15 @@ Item {
                 spacing: LUMAESpacing.large
 
                 // The saved result of an earlier run, on the first question only.
-                Item {
+                LUMAEButton {
                     id: banner
                     objectName: "quizViewSavedResult"
                     visible: view.controller.showsBanner
                     Layout.fillWidth: true
                     implicitHeight: bannerRow.implicitHeight + 2 * LUMAESpacing.medium
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
                     Accessible.name: qsTrId("quiz.saved_banner_title")
                     Accessible.description: view.controller.bannerHeadline
-                    Accessible.onPressAction: view.controller.showSavedResult()
+                    onClicked: view.controller.showSavedResult()
                     Rectangle {
                         anchors.fill: parent
                         radius: LUMAERadius.card
@@ -185,15 +183,6 @@ Item {
                             pointSize: 12
                             color: LUMAEPalette.mauve
                         }
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: view.controller.showSavedResult()
-                    }
-                    LUMAEFocusRing {
-                        cornerRadius: LUMAERadius.card
-                        pressKeys: true
-                        onActivated: view.controller.showSavedResult()
                     }
                 }
 

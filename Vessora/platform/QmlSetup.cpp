@@ -1,5 +1,6 @@
 #include "platform/QmlSetup.h"
 
+#include "platform/ButtonAccessible.h"
 #include "platform/MaskedTextAccessible.h"
 
 #include <QQmlEngine>
@@ -9,6 +10,7 @@ namespace vessora::platform {
 void configureQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    installButtonAccessibility();
     installMaskedTextAccessibility();
 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 import Vessora.Reports
@@ -45,12 +44,15 @@ Rectangle {
             subtitle: qsTrId("report.share.save_hint")
             onClicked: if (share.reports.saveShotsToFolder()) share.done()
         }
-        Button {
+        LUMAETextButton {
             objectName: "shareDone"
             Layout.alignment: Qt.AlignRight
+            topPadding: LUMAESpacing.small
+            bottomPadding: LUMAESpacing.small
+            leftPadding: LUMAESpacing.medium
+            rightPadding: LUMAESpacing.medium
             text: qsTrId("report.share.done")
             font: LUMAEType.headline
-            flat: true
             onClicked: share.done()
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 import Vessora.Reports
 
@@ -23,7 +22,7 @@ Item {
         style: "thumbnail"
     }
 
-    AbstractButton {
+    LUMAEButton {
         id: thumbButton
         objectName: "screenshotThumbnail"
         anchors.fill: parent
@@ -93,8 +92,9 @@ Item {
         }
     }
 
-    AbstractButton {
+    LUMAEButton {
         objectName: "dismissScreenshotThumb"
+        focusRadius: width / 2
         width: 44
         height: 44
         // Over the top trailing corner of the thumbnail: 14 right and 14 up of it.

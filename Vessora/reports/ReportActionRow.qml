@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 
 // One action of the screenshot sheet: an icon disc, a title with a subtitle, and a chevron;
 // the prominent row is tinted and framed.
-AbstractButton {
+LUMAEButton {
     id: row
+    focusRadius: LUMAERadius.button
 
     property bool prominent: false
     property string symbol

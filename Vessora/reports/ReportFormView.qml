@@ -32,17 +32,12 @@ Item {
             Layout.topMargin: 18
             Layout.bottomMargin: LUMAESpacing.medium
             spacing: LUMAESpacing.medium
-            AbstractButton {
+            LUMAEIconButton {
                 objectName: "reportFormBack"
                 visible: form.reports.cameFromActionSheet
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
+                symbol: "chevron.left"
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: form.reports.backToActionSheet()
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
-                }
             }
             Text {
                 objectName: "reportFormTitle"
@@ -52,16 +47,12 @@ Item {
                 color: LUMAEPalette.plum
                 elide: Text.ElideRight
             }
-            AbstractButton {
+            LUMAEIconButton {
                 objectName: "reportFormClose"
-                Layout.preferredWidth: 34
-                Layout.preferredHeight: 34
+                symbol: "xmark"
+                symbolSize: 13
                 Accessible.name: qsTrId("report.a11y.close")
                 onClicked: form.reports.showReportForm = false
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 13; color: LUMAEPalette.ink }
-                }
             }
         }
         Rectangle {
@@ -281,7 +272,7 @@ Item {
                                 outlineColor: LUMAEPalette.copper
                                 outlineWidth: 1.5
                             }
-                            AbstractButton {
+                            LUMAEButton {
                                 objectName: "removeShot-" + tile.shotId
                                 anchors.right: parent.right
                                 y: LUMAESpacing.xxSmall
@@ -338,8 +329,9 @@ Item {
                     Layout.fillWidth: true
                     Layout.topMargin: LUMAESpacing.xxSmall
                     spacing: LUMAESpacing.medium
-                    AbstractButton {
+                    LUMAEButton {
                         objectName: "saveReportDraft"
+                        focusRadius: LUMAERadius.button
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 50
@@ -362,9 +354,10 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                         }
                     }
-                    AbstractButton {
+                    LUMAEButton {
                         id: sendButton
                         objectName: "sendReportButton"
+                        focusRadius: LUMAERadius.button
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 50

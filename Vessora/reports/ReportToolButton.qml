@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vessora.Design
 
 // A small framed button of the report form's tool row: a symbol and a label in one tint.
-AbstractButton {
+LUMAEButton {
     id: tool
+    focusRadius: LUMAERadius.control
 
     property string symbol
     property color tint: LUMAEPalette.ink

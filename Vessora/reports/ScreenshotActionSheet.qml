@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -59,16 +58,14 @@ Item {
                     wrapMode: Text.Wrap
                 }
             }
-            AbstractButton {
+            LUMAEIconButton {
                 objectName: "closeScreenshotSheet"
                 Layout.preferredWidth: 36
                 Layout.preferredHeight: 36
+                symbol: "xmark"
+                symbolSize: 13
                 Accessible.name: qsTrId("report.a11y.close")
                 onClicked: sheet.reports.closeActionSheet(true)
-                Item {
-                    anchors.fill: parent
-                    LUMAESymbol { anchors.centerIn: parent; name: "xmark"; pointSize: 13; color: LUMAEPalette.ink }
-                }
             }
         }
 

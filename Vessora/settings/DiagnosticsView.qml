@@ -79,7 +79,7 @@ Rectangle {
         height: 52
         z: 1
 
-        AbstractButton {
+        LUMAEButton {
             id: backButton
             objectName: "diagnosticsBack"
             visible: view.canGoBack
@@ -197,9 +197,10 @@ Rectangle {
             }
 
             FormSection {
-                AbstractButton {
+                LUMAEButton {
                     id: sendButton
                     objectName: "sendDiagnostics"
+                    focusRadius: LUMAERadius.button
                     Layout.fillWidth: true
                     implicitHeight: 50
                     enabled: !view.diagnostics.sending

@@ -39,16 +39,12 @@ LUMAESheet {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            AbstractButton {
+            LUMAEButton {
                 objectName: "cancelPIN"
                 implicitWidth: cancelLabel.implicitWidth
                 implicitHeight: 34
                 Accessible.name: cancelLabel.text
                 onClicked: sheet.controller.cancel()
-                LUMAEFocusRing {
-                    pressKeys: true
-                    onActivated: sheet.controller.cancel()
-                }
                 Text {
                     id: cancelLabel
                     anchors.verticalCenter: parent.verticalCenter
@@ -95,18 +91,14 @@ LUMAESheet {
                 }
             }
         }
-        AbstractButton {
+        LUMAEButton {
             objectName: "savePIN"
+            focusRadius: height / 2
             Layout.fillWidth: true
             implicitHeight: 48
             enabled: sheet.controller.canSave
             Accessible.name: saveLabel.text
             onClicked: sheet.save()
-            LUMAEFocusRing {
-                cornerRadius: parent.height / 2
-                pressKeys: true
-                onActivated: sheet.save()
-            }
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2

@@ -32,13 +32,11 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
-            AbstractButton {
+            LUMAEIconButton {
                 objectName: "remindersBack"
-                implicitWidth: 34
-                implicitHeight: 34
+                symbol: "chevron.left"
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: view.backRequested()
-                LUMAESymbol { anchors.centerIn: parent; name: "chevron.left"; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
             }
             Text {
                 Layout.fillWidth: true
@@ -171,8 +169,9 @@ Rectangle {
                             color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
-                        AbstractButton {
+                        LUMAEButton {
                             objectName: "applyRemindersButton"
+                            focusRadius: height / 2
                             Layout.fillWidth: true
                             implicitHeight: 48
                             Accessible.name: applyLabel.text

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 
 // A row that opens another screen: a symbol and a title, and a chevron at the trailing edge.
-AbstractButton {
+LUMAEButton {
     id: row
     property string symbol
     Layout.fillWidth: true
@@ -23,9 +22,5 @@ AbstractButton {
             wrapMode: Text.Wrap
         }
         LUMAESymbol { name: "chevron.right"; pointSize: LUMAEType.caption.pixelSize; color: LUMAEPalette.mauve }
-    }
-    LUMAEFocusRing {
-        pressKeys: true
-        onActivated: row.clicked()
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -75,8 +74,9 @@ ColumnLayout {
                 color: LUMAEPalette.inkCaption
                 wrapMode: Text.Wrap
             }
-            AbstractButton {
+            LUMAEButton {
                 objectName: "settingsInstallUpdateButton"
+                focusRadius: height / 2
                 Layout.fillWidth: true
                 implicitHeight: installLabel.implicitHeight + 2 * LUMAESpacing.smallMedium
                 Accessible.name: installLabel.text
@@ -98,7 +98,7 @@ ColumnLayout {
     }
 
     SettingsHairline {}
-    AbstractButton {
+    LUMAEButton {
         objectName: "checkUpdatesButton"
         Layout.fillWidth: true
         implicitHeight: 36

@@ -220,7 +220,7 @@ Item {
 
                     SettingsSectionCard {
                         title: qsTrId("settings.section.support")
-                        AbstractButton {
+                        LUMAEButton {
                             objectName: "openReportForm"
                             Layout.fillWidth: true
                             implicitHeight: Math.max(38, reportRow.implicitHeight)
@@ -302,7 +302,7 @@ Item {
                     SettingsSectionCard {
                         title: qsTrId("settings.section.debug")
                         LUMAEExampleBadge { text: qsTrId("settings.debug_badge") }
-                        AbstractButton {
+                        LUMAEButton {
                             objectName: "openComponentGallery"
                             Layout.fillWidth: true
                             implicitHeight: Math.max(44, galleryRow.implicitHeight)

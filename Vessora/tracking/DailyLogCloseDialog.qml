@@ -34,17 +34,14 @@ Dialog {
     onAboutToShow: saveButton.focus = true
 
     // A full-width answer drawn as its title alone; a soft press, a focus ring from the keyboard.
-    component TextChoice: Item {
+    component TextChoice: LUMAEButton {
         id: choice
         property string title
         property color tint: LUMAEPalette.plum
-        signal action()
         Layout.fillWidth: true
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.medium
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: title
-        Accessible.onPressAction: choice.action()
+        text: title
+        focusRadius: LUMAERadius.button
         Text {
             id: label
             anchors.centerIn: parent
@@ -54,15 +51,6 @@ Dialog {
             text: choice.title
             font: LUMAEType.headline
             color: choice.tint
-        }
-        LUMAECardPressStyle {
-            pressedScale: 0.985
-            onClicked: choice.action()
-        }
-        LUMAEFocusRing {
-            cornerRadius: LUMAERadius.button
-            pressKeys: true
-            onActivated: choice.action()
         }
     }
 
@@ -104,7 +92,7 @@ Dialog {
             objectName: "dailyLogCloseDiscard"
             title: qsTrId("log.unsaved.discard")
             tint: LUMAEPalette.error
-            onAction: {
+            onClicked: {
                 dialog.close()
                 dialog.discardChosen()
             }
@@ -112,7 +100,7 @@ Dialog {
         TextChoice {
             objectName: "dailyLogCloseKeepEditing"
             title: qsTrId("log.unsaved.keep_editing")
-            onAction: dialog.close()
+            onClicked: dialog.close()
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vessora.Design
 import Vessora.Tracking
@@ -22,7 +21,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
                 OnboardingRowDivider { visible: choice.index > 0 }
-                AbstractButton {
+                LUMAEButton {
                     objectName: "focus-" + choice.raw
                     Layout.fillWidth: true
                     implicitHeight: contentItem.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)

@@ -42,7 +42,7 @@ ColumnLayout {
                 implicitWidth: implicitHeight
                 onClicked: page.controller.shiftLastPeriod(-1)
             }
-            AbstractButton {
+            LUMAEButton {
                 id: dateButton
                 objectName: "lastPeriodDate"
                 text: page.controller.lastPeriodText

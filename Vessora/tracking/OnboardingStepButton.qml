@@ -1,14 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import Vessora.Design
 
 // The small square button of the steppers and the date row: one glyph on a mauve tint.
-AbstractButton {
+LUMAEButton {
     id: stepButton
     property string glyph
     implicitWidth: 44
     implicitHeight: 36
-    opacity: enabled ? 1 : 0.35
+    disabledOpacity: 0.35
     Accessible.role: Accessible.Button
     Accessible.name: glyph
     contentItem: Text {

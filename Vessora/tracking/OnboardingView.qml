@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Design
@@ -191,9 +190,10 @@ Item {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
             spacing: LUMAESpacing.small
-            AbstractButton {
+            LUMAEButton {
                 id: backButton
                 objectName: "onboardingBack"
+                focusRadius: height / 2
                 visible: view.controller.step >= 1
                 text: qsTrId("common.back")
                 implicitHeight: 52

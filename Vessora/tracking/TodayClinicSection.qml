@@ -26,19 +26,19 @@ Column {
             color: LUMAEPalette.plum
             font: LUMAEType.serif(LUMAEType.title3)
         }
-        Rectangle {
+        LUMAEButton {
             id: roleSwitcher
             objectName: "debugRoleSwitcherButton"
             anchors.right: parent.right
             anchors.verticalCenter: sectionTitle.verticalCenter
             width: switcherRow.implicitWidth + 2 * LUMAESpacing.smallMedium
             height: Math.max(28, switcherRow.implicitHeight)
-            radius: height / 2
-            color: LUMAEPalette.controlFill
-            activeFocusOnTab: true
-            Accessible.role: Accessible.Button
             Accessible.name: switcherText.text
-            Accessible.onPressAction: root.controller.raiseRoleSwitcher()
+            onClicked: root.controller.raiseRoleSwitcher()
+            background: Rectangle {
+                radius: height / 2
+                color: LUMAEPalette.controlFill
+            }
             Row {
                 id: switcherRow
                 anchors.centerIn: parent
@@ -56,15 +56,6 @@ Column {
                     color: LUMAEPalette.ink
                     font: LUMAEType.eyebrow
                 }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.controller.raiseRoleSwitcher()
-            }
-            LUMAEFocusRing {
-                cornerRadius: roleSwitcher.radius
-                pressKeys: true
-                onActivated: root.controller.raiseRoleSwitcher()
             }
         }
     }
@@ -113,17 +104,17 @@ Column {
     }
 
     // Back to the staff workspace.
-    Rectangle {
+    LUMAEButton {
         objectName: "returnToStaffWorkspaceButton"
         visible: root.section.showsStaffReturn
         width: parent.width
         height: Math.max(44, returnRow.implicitHeight)
-        radius: height / 2
-        color: LUMAEPalette.plumDeep
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
         Accessible.name: returnText.text
-        Accessible.onPressAction: root.controller.endTrackerPreview()
+        onClicked: root.controller.endTrackerPreview()
+        background: Rectangle {
+            radius: height / 2
+            color: LUMAEPalette.plumDeep
+        }
         Row {
             id: returnRow
             x: LUMAESpacing.large
@@ -142,31 +133,22 @@ Column {
                 font: LUMAEType.smallTitle
             }
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.controller.endTrackerPreview()
-        }
-        LUMAEFocusRing {
-            cornerRadius: parent.radius
-            pressKeys: true
-            onActivated: root.controller.endTrackerPreview()
-        }
     }
 
     // The account entry.
-    Rectangle {
+    LUMAEButton {
         id: account
         objectName: "clinicSignInEntry"
         width: parent.width
         height: accountRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
-        radius: LUMAERadius.large
-        color: LUMAEPalette.tintFaint
-        border.width: 1
-        border.color: LUMAEPalette.outlineSoft
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
         Accessible.name: accountTitle.text + ", " + accountSubtitle.text
-        Accessible.onPressAction: root.controller.raiseSignIn()
+        onClicked: root.controller.raiseSignIn()
+        background: Rectangle {
+            radius: LUMAERadius.large
+            color: LUMAEPalette.tintFaint
+            border.width: 1
+            border.color: LUMAEPalette.outlineSoft
+        }
         Item {
             id: accountRow
             x: LUMAESpacing.mediumLarge
@@ -227,15 +209,6 @@ Column {
                     font: LUMAEType.eyebrow
                 }
             }
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.controller.raiseSignIn()
-        }
-        LUMAEFocusRing {
-            cornerRadius: account.radius
-            pressKeys: true
-            onActivated: root.controller.raiseSignIn()
         }
     }
 

@@ -1,11 +1,55 @@
 // Qt Quick Tests of the design components, in English, with the test's own Appearance and
-// Haptics.
+// Haptics, and a fixture that reads items the way the desktop's accessibility bridge does.
 #include "support/QuickTestSetup.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QObject>
+#include <QVariantMap>
+
+namespace {
+
+class AccessibilityReader : public QObject {
+    Q_OBJECT
+public:
+    // Qt Quick builds the items' accessible side only while accessibility is active.
+    Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
+
+    // The role (as "is it a button"), name and states the bridge reads of `item`.
+    Q_INVOKABLE QVariantMap accessible(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface)
+            return {};
+        const QAccessible::State state = iface->state();
+        return {
+            {QStringLiteral("button"), iface->role() == QAccessible::Button},
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("disabled"), bool(state.disabled)},
+            {QStringLiteral("focusable"), bool(state.focusable)},
+        };
+    }
+
+    // The screen reader's press on `item`.
+    Q_INVOKABLE void pressAccessibly(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr)
+            actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    void reset() {}
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
-    vessora::testing::QuickTestSetup setup;
+    AccessibilityReader reader;
+    vessora::testing::QuickTestSetup setup(&reader, [&reader] { reader.reset(); });
     setup.setLanguage(vessora::core::AppLanguage::en);
     return setup.run(argc, argv, "design_quick_tests", QUICK_TEST_SOURCE_DIR);
 }
+
+#include "setup.moc"
