@@ -28,7 +28,10 @@ ClinicScreenFrame {
     // The confirmation comes into view, so that nobody books twice thinking nothing happened.
     Connections {
         target: view.controller
-        function onBookingConfirmed() { view.bringIntoView(banner) }
+        function onBookingConfirmed() {
+            view.bringIntoView(banner)
+            bookedNews.say(qsTrId("clinic.booking.confirmed_banner") + ". " + view.controller.bannerDetail)
+        }
     }
 
     Rectangle {
@@ -41,6 +44,8 @@ ClinicScreenFrame {
         radius: LUMAERadius.card
         color: LUMAEPalette.tintFill
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.valueDuration } }
+        // The booking is said as the confirmation shows.
+        LUMAEAnnouncer { id: bookedNews }
         ColumnLayout {
             id: bannerColumn
             x: LUMAESpacing.mediumLarge

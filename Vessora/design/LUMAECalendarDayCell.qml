@@ -30,6 +30,12 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: dayText
     Accessible.selected: isSelected
+    // What the disc shows, said after the day: today, period, fertile, predicted, selected.
+    Accessible.description: [isToday ? qsTrId("a11y.today") : "",
+                             isPeriod ? qsTrId("calendar.legend.short_period") : "",
+                             isFertile && !isPeriod ? qsTrId("calendar.legend.short_fertile") : "",
+                             isPredicted && !isPeriod ? qsTrId("calendar.legend.short_predicted") : "",
+                             isSelected ? qsTrId("a11y.selected") : ""].filter(word => word.length > 0).join(", ")
     Accessible.onPressAction: press.clicked(null)
 
     LUMAEDayCellStyle {

@@ -83,6 +83,7 @@ Item {
             LUMAEStepProgressBar {
                 objectName: "quizProgressBar"
                 Layout.fillWidth: true
+                label: view.controller.counterText
                 currentStep: view.controller.step + 1
                 totalSteps: view.controller.totalSteps
             }
