@@ -123,6 +123,7 @@ Rectangle {
                 color: LUMAEPalette.error
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: text.length === 0
                 // A wrong PIN is said at once, not only shown.
                 LUMAEAnnouncer { id: unlockNews }
             }

@@ -93,7 +93,7 @@ ClinicScreenFrame {
                 objectName: identifier
                 Layout.fillWidth: true
                 implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.smallMedium
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: titleText.text
                 Accessible.description: detail
                 Accessible.checkable: true
@@ -186,6 +186,8 @@ ClinicScreenFrame {
             }
             Text {
                 objectName: "bookingDateText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTrId("clinic.booking.date_label") + " " + text
                 text: view.controller.dateText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                 color: LUMAEPalette.plumFixed
@@ -221,7 +223,7 @@ ClinicScreenFrame {
                     enabled: available
                     implicitWidth: tileColumn.implicitWidth + 2 * LUMAESpacing.medium
                     implicitHeight: tileColumn.implicitHeight + 2 * LUMAESpacing.small
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Accessible.RadioButton
                     Accessible.name: time + " · " + roomName
                     Accessible.checkable: true
                     Accessible.checked: selected

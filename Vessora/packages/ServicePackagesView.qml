@@ -88,7 +88,7 @@ Item {
         contentWidth: width
         contentHeight: column.implicitHeight + LUMAESpacing.mediumLarge + 124
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
         ColumnLayout {
             id: column

@@ -102,7 +102,7 @@ Item {
             contentWidth: width
             contentHeight: column.implicitHeight + LUMAESpacing.smallMedium + LUMAESpacing.xxxLarge
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
             ColumnLayout {
                 id: column

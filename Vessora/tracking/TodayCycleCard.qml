@@ -20,8 +20,11 @@ Column {
         height: ring.implicitHeight
 
         Accessible.role: Accessible.Button
-        Accessible.name: root.card.hasCycle ? root.card.dayNumberText + " " + root.card.ofYourCycleText
-                                            : root.card.helloText
+        // The ring's day, then its phase and what is left of the window, as the ring shows them.
+        Accessible.name: root.card.hasCycle
+                         ? [root.card.dayNumberText + " " + root.card.ofYourCycleText, root.card.capsuleText,
+                            root.card.noteText].filter(part => part.length > 0).join(", ")
+                         : root.card.helloText
         Accessible.description: root.card.ringHint
         Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
 

@@ -96,7 +96,7 @@ Item {
                 // Clear of the floating dock at the bottom.
                 contentHeight: column.implicitHeight + LUMAESpacing.xxxSmall + 184
                 boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
                 Column {
                     id: column

@@ -15,6 +15,10 @@
         <source>Not selected</source>
         <translation>Not selected</translation>
     </message>
+    <message id="a11y.scroll_page">
+        <source>Scroll the page</source>
+        <translation>Scroll the page</translation>
+    </message>
     <message id="a11y.selected">
         <source>Selected</source>
         <translation>Selected</translation>

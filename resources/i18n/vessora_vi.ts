@@ -15,6 +15,10 @@
         <source>Chưa chọn</source>
         <translation>Chưa chọn</translation>
     </message>
+    <message id="a11y.scroll_page">
+        <source>Cuộn trang</source>
+        <translation>Cuộn trang</translation>
+    </message>
     <message id="a11y.selected">
         <source>Đã chọn</source>
         <translation>Đã chọn</translation>
