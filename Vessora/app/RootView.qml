@@ -127,8 +127,6 @@ Control {
         Popup {
             id: screenshotLayer
             objectName: "screenshotOverlayPopup"
-            // A sizeless layer, not a dialog: what it holds is read on its own.
-            Accessible.ignored: true
             parent: Overlay.overlay
             visible: root.reports !== null && root.controller.showScreenshotOverlay
             z: (screenshotOverlay.item as ScreenshotOverlayHost)?.picking ? 0 : 1

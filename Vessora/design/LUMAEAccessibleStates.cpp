@@ -19,6 +19,13 @@ public:
         const QQuickItem *quickItem = item();
         if (!quickItem)
             return st;
+        // Qt reads only the item's own opacity: content faded out under a cover (a page behind
+        // an overlay) is invisible too.
+        qreal opacity = 1.0;
+        for (const QQuickItem *it = quickItem; it && opacity > 0.0; it = it->parentItem())
+            opacity *= it->opacity();
+        if (opacity < 0.01)
+            st.invisible = true;
         if (!quickItem->isEnabled()) {
             st.disabled = true;
             st.focusable = false;
