@@ -23,6 +23,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (controller.shown) controller.dismissed()
     onOpened: createField.forceActiveFocus()
+    // The sheet's dialog is named by its title.
+    Component.onCompleted: contentItem.parent.Accessible.name = qsTrId("settings.pin_sheet_title")
     x: 0
     y: parent ? parent.height - height : 0
     width: parent ? parent.width : 0
