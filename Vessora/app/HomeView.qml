@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vessora.Core
 import Vessora.Design
 import Vessora.Clinic
@@ -45,7 +44,7 @@ Item {
             clinic: root.clinic
             onClinicScreenRequested: screen => todayView.show(root.clinicScreen(screen))
             onServicePackagesRequested: todayView.show(root.servicePackagesScreen())
-            onSymptomQuizRequested: quizCover.open()
+            onSymptomQuizRequested: root.openSymptomQuiz()
         }
     }
     // The other tabs, the pushed screens, the sheets' contents, the quiz and the staff shell
@@ -159,55 +158,48 @@ Item {
     }
 
     // --- The symptom quiz as a full-screen cover, over both shells --------------------------------
-    Popup {
-        id: quizCover
-        objectName: "symptomQuizCover"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        onAboutToShow: {
-            const screens = root.loadScreens()
-            const item = screens ? screens.symptomQuizScreen.createObject(quizHolder) : null
-            if (item) {
-                item.anchors.fill = quizHolder
-                item.closeRequested.connect(quizCover.close)
-            }
-        }
-        onClosed: {
-            for (let i = quizHolder.children.length - 1; i >= 0; --i)
-                quizHolder.children[i].destroy()
-        }
-        Item { id: quizHolder; anchors.fill: parent }
+    property bool showsSymptomQuiz: false
+    function openSymptomQuiz() {
+        root.loadScreens()
+        root.showsSymptomQuiz = true
     }
-    // --- Sheets, in this order: log, period, sign-in, role switcher ---------------------------
-    HomeSheet {
+    LUMAESheet {
+        objectName: "symptomQuizCover"
+        presentation: LUMAESheet.Cover
+        title: qsTrId("quiz.nav_title")
+        shown: root.showsSymptomQuiz && root.screens !== null
+        content: root.screens ? root.screens.symptomQuizScreen : null
+        onDismissed: root.showsSymptomQuiz = false
+    }
+    // --- Sheets, in this order: log, period, sign-in, role switcher; each rises once its content's
+    // file has loaded ------------------------------------------------------------------------------
+    LUMAESheet {
         objectName: "dailyLogSheet"
-        shown: root.store.showLog
+        title: qsTrId("log.sheet_title")
+        shown: root.store.showLog && root.screens !== null
         content: root.screens ? root.screens.dailyLogSheetContent : null
         contentProperties: ({ store: root.store, date: root.store.selectedDate })
         onDismissed: root.store.showLog = false
     }
-    HomeSheet {
+    LUMAESheet {
         objectName: "periodEditorSheet"
-        shown: root.store.showPeriod
+        title: qsTrId("period_editor.title")
+        shown: root.store.showPeriod && root.screens !== null
         content: root.screens ? root.screens.periodEditorSheetContent : null
         contentProperties: ({ store: root.store, date: root.store.selectedDate })
         onDismissed: root.store.showPeriod = false
     }
-    HomeSheet {
+    LUMAESheet {
         objectName: "clinicSignInSheet"
-        shown: root.clinic.showSignInSheet
+        title: qsTrId("clinic.auth.nav_title")
+        shown: root.clinic.showSignInSheet && root.screens !== null
         content: root.screens ? root.screens.signInSheetContent : null
         onDismissed: root.clinic.showSignInSheet = false
     }
-    HomeSheet {
+    LUMAESheet {
         objectName: "roleSwitcherSheet"
-        shown: root.clinic.showRoleSwitcher
+        title: qsTrId("clinic.debug.nav_title")
+        shown: root.clinic.showRoleSwitcher && root.screens !== null
         content: root.screens ? root.screens.roleSwitcherSheetContent : null
         onDismissed: root.clinic.showRoleSwitcher = false
     }

@@ -7,9 +7,7 @@ import Vessora.Design
 // whose leading button (Close unless `closeText` says otherwise) asks the sheet to close
 // (`closeClicked`), and a scrolling column inset by 20 at the sides and the top and by
 // `bottomInset` below, full width, its elements 14 apart unless `spacing` says otherwise.
-// The customer sheets, presented on their own, have paper grain and the lily in the
-// top-trailing corner; the staff sheets lie over their screen, so `coversScreen` paints an
-// opaque page beneath and keeps taps and the wheel from reaching the screen.
+// The customer sheets have paper grain and the lily in the top-trailing corner.
 Item {
     id: frame
     property string title
@@ -18,24 +16,12 @@ Item {
     property string closeIdentifier
     property bool paperGrain: true
     property bool showsLily: true
-    property bool coversScreen: false
     property real bottomInset: LUMAESpacing.xLarge + 40
     property alias spacing: column.spacing
     property alias flickable: scroll
     default property alias content: column.data
     signal closeClicked()
 
-    MouseArea {
-        enabled: frame.coversScreen
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
-    }
-    Rectangle {
-        visible: frame.coversScreen
-        anchors.fill: parent
-        color: LUMAEPalette.background
-    }
     LUMAEBlushBackground {
         anchors.fill: parent
         paperGrain: frame.paperGrain

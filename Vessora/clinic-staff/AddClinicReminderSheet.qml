@@ -14,7 +14,6 @@ ClinicSheetFrame {
     identifier: "addClinicReminderSheet"
     paperGrain: false
     showsLily: false
-    coversScreen: true
     bottomInset: LUMAESpacing.xLarge
     closeText: qsTrId("common.cancel")
     closeIdentifier: "addReminderCancel"

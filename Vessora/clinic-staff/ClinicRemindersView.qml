@@ -207,10 +207,13 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        z: 10
-        active: view.controller.showAddSheet
-        sourceComponent: AddClinicReminderSheet { controller: view.controller }
+    LUMAESheet {
+        objectName: "addClinicReminderSheetHost"
+        title: qsTrId("clinic.reminder.add_title")
+        shown: view.controller.showAddSheet
+        onDismissed: view.controller.closeAddSheet()
+        content: Component {
+            AddClinicReminderSheet { controller: view.controller }
+        }
     }
 }

@@ -128,10 +128,13 @@ Item {
     }
 
     // The edit sheet, over the screen while a customer is being edited.
-    Loader {
-        anchors.fill: parent
-        z: 10
-        active: view.controller.editing
-        sourceComponent: CustomerStatusEditSheet { controller: view.controller }
+    LUMAESheet {
+        objectName: "customerStatusEditSheetHost"
+        title: qsTrId("clinic.crm.edit_title")
+        shown: view.controller.editing
+        onDismissed: view.controller.cancelEdit()
+        content: Component {
+            CustomerStatusEditSheet { controller: view.controller }
+        }
     }
 }

@@ -14,7 +14,6 @@ ClinicSheetFrame {
     identifier: "customerStatusEditSheet"
     paperGrain: false
     showsLily: false
-    coversScreen: true
     bottomInset: LUMAESpacing.xLarge
     closeText: qsTrId("common.cancel")
     closeIdentifier: "crmCancelButton"

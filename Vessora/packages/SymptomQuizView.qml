@@ -340,17 +340,18 @@ Item {
     LUMAESelectionHaptic { trigger: view.controller.optionHapticTick }
 
     // The package catalogue in a sheet over the result, with its own Done.
-    Loader {
-        id: packageSheet
+    LUMAESheet {
         objectName: "quizPackagesSheet"
-        active: view.controller.showPackagesSheet
-        anchors.fill: parent
-        z: 10
-        sourceComponent: ServicePackagesView {
-            store: view.store
-            showsDone: true
-            onDoneClicked: view.controller.showPackagesSheet = false
-            onScreenNameReported: name => view.screenNameReported(name)
+        title: qsTrId("packages.nav_title")
+        shown: view.controller.showPackagesSheet
+        onDismissed: view.controller.showPackagesSheet = false
+        content: Component {
+            ServicePackagesView {
+                store: view.store
+                showsDone: true
+                onDoneClicked: view.controller.showPackagesSheet = false
+                onScreenNameReported: name => view.screenNameReported(name)
+            }
         }
     }
 }

@@ -4,8 +4,8 @@ import Vessora.Design
 import Vessora.Reports
 
 // The report flow over the app's content: the toast at the top, the floating thumbnail at the
-// bottom trailing corner, and the action sheet, the share sheet and the report form as sheets.
-// Only the toast, the thumbnail and open sheets take touches.
+// bottom trailing corner, and the action sheet, the share sheet and the report form as sheets
+// over the window. Only the toast, the thumbnail and open sheets take touches.
 Item {
     id: host
     objectName: "screenshotOverlayHost"
@@ -14,6 +14,8 @@ Item {
     required property ReportManager reports
     // True while the report form's file dialog is open.
     readonly property bool picking: (formLoader.item as ReportFormView)?.picking ?? false
+    // The sheets stand over the screens' sheets, and under the file dialog while it is open.
+    readonly property int sheetZ: picking ? 0 : 1
 
     ReportToastCapsule {
         id: toast
@@ -53,8 +55,9 @@ Item {
         id: actionSheetFrame
         objectName: "actionSheetFrame"
         shown: host.reports.showActionSheet && actionSheet.status === Loader.Ready
+        title: qsTrId("report.sheet.title")
         contentHeight: actionSheet.implicitHeight
-        z: 4
+        z: host.sheetZ
         onDismissRequested: host.reports.actionSheetDismissed()
         LUMAEKeptLoader {
             id: actionSheet
@@ -67,21 +70,22 @@ Item {
         }
     }
 
-    // The share sheet over the action sheet.
-    Item {
+    // The share sheet over the action sheet: a card above the bottom edge.
+    LUMAESheet {
+        id: shareSheet
         objectName: "shareSheetLayer"
-        anchors.fill: parent
-        visible: host.reports.showShareSheet
-        z: 5
-        Rectangle {
-            anchors.fill: parent
-            color: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.2)
-            MouseArea { anchors.fill: parent; onClicked: host.reports.showShareSheet = false }
-        }
-        Loader {
-            active: host.reports.showShareSheet
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: LUMAESpacing.large }
-            sourceComponent: ActivityShareSheet {
+        title: qsTrId("report.share.title")
+        presentation: LUMAESheet.Fit
+        edgeInset: LUMAESpacing.large
+        contentHeight: shareSheet.shownItem ? shareSheet.shownItem.implicitHeight : 0
+        scrimColor: LUMAEPalette.alpha(LUMAEPalette.plumFixed, 0.2)
+        background: null
+        // Over the action sheet, whichever rose first.
+        z: host.sheetZ + 0.5
+        shown: host.reports.showShareSheet
+        onDismissed: host.reports.showShareSheet = false
+        content: Component {
+            ActivityShareSheet {
                 reports: host.reports
                 onDone: host.reports.showShareSheet = false
             }
@@ -92,8 +96,9 @@ Item {
         id: formFrame
         objectName: "reportFormFrame"
         shown: host.reports.showReportForm
+        title: Localization.text(host.reports.formTitleKey, host.store.language)
         large: true
-        z: 6
+        z: host.sheetZ
         onDismissRequested: host.reports.showReportForm = false
         // Built for each presentation, so the form starts with the hint hidden.
         Loader {

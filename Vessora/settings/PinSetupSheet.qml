@@ -7,7 +7,7 @@ import Vessora.Settings
 // The PIN set-up sheet: a new six-digit PIN typed twice, saved through the journal store.
 // Every way out (save, cancel, a tap outside, Escape) empties both fields. The first field
 // has the keyboard when the sheet opens; Return or Enter saves once the save is allowed.
-Popup {
+LUMAESheet {
     id: sheet
     objectName: "pinSetupSheet"
 
@@ -18,22 +18,10 @@ Popup {
             sheet.controller.save()
     }
 
-    modal: true
-    visible: controller.shown
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onClosed: if (controller.shown) controller.dismissed()
-    onOpened: createField.forceActiveFocus()
-    // The sheet's dialog is named by its title.
-    Component.onCompleted: contentItem.parent.Accessible.name = qsTrId("settings.pin_sheet_title")
-    x: 0
-    y: parent ? parent.height - height : 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height - LUMAESpacing.xLarge : 0
-    padding: 0
-    background: Rectangle {
-        radius: LUMAERadius.large
-        color: LUMAEPalette.background
-    }
+    title: qsTrId("settings.pin_sheet_title")
+    shown: controller.shown
+    onDismissed: controller.dismissed()
+    initialFocusItem: createField
 
     ColumnLayout {
         anchors.fill: parent

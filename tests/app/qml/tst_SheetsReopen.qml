@@ -139,6 +139,39 @@ Item {
             tryVerify(() => findChild(cover.contentItem, "symptomQuizView") === null)
         }
 
+        // Opened with a tap, a sheet or the quiz cover has the keyboard: Tab stays inside it and
+        // no key reaches the page behind; Escape closes it without a click inside first, and the
+        // keyboard is back on the page.
+        function test_aSheetOpenedByTapHasTheKeyboard_data() {
+            return [
+                { tag: "daily log", sheet: "dailyLogSheet", tab: 0, open: "todayEditLog" },
+                { tag: "sign-in", sheet: "clinicSignInSheet", tab: 0, open: "clinicSignInEntry" },
+                { tag: "symptom quiz", sheet: "symptomQuizCover", tab: 0, open: "symptomQuiz" },
+                { tag: "PIN", sheet: "pinSetupSheet", tab: 3, open: "setupPIN" },
+            ]
+        }
+        function test_aSheetOpenedByTapHasTheKeyboard(data) {
+            const app = makeHome()
+            if (data.tab !== 0)
+                showTab(app, data.tab)
+            tryVerify(() => findChild(app.home, data.sheet) !== null)
+            const sheet = findChild(app.home, data.sheet)
+            tapNamed(app.home, data.open)
+            tryCompare(sheet, "opened", true)
+            const focused = () => scene.Window.activeFocusItem
+            const inside = () => sheet.holds(focused())
+            tryVerify(inside, 2000, "the sheet has no keyboard focus")
+            const day = app.root.store.selectedDate
+            for (let i = 0; i < 3; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(inside(), "Tab " + (i + 1) + " left the sheet")
+            }
+            compare(app.root.store.selectedDate, day)
+            keyClick(Qt.Key_Escape)
+            tryCompare(sheet, "visible", false)
+            verify(!sheet.holds(focused()))
+        }
+
         function test_settingsPinSheetReopens_data() {
             return [{ tag: "cancel", way: "button" }, { tag: "escape", way: "escape" }, { tag: "outside", way: "outside" }]
         }

@@ -35,6 +35,14 @@ Item {
             waitForRendering(view)
             return view
         }
+        // The sheet `name` of `view` once it has risen, as the item its controls stand in.
+        function risenSheet(view, name) {
+            const sheet = findChild(view, name)
+            verify(sheet, name)
+            tryCompare(sheet, "opened", true)
+            verify(sheet.shownItem)
+            return sheet.contentItem
+        }
         function tapItem(root, name) {
             const item = findChild(root, name)
             verify(item, name)
@@ -71,41 +79,41 @@ Item {
         function test_addReminderSheetStartsFreshAndNeedsATitle() {
             const view = make(remindersComponent)
             tapItem(view, "addClinicReminderButton")
-            tryVerify(() => findChild(view, "addClinicReminderSheet") !== null)
+            const sheet = risenSheet(view, "addClinicReminderSheetHost")
             compare(view.controller.newKind, "post_appointment")
-            compare(findChild(view, "newRemKind-post_appointment").selected, true)
-            compare(findChild(view, "newReminderSave").enabled, false)
-            const title = findChild(view, "newReminderTitle")
+            compare(findChild(sheet, "newRemKind-post_appointment").selected, true)
+            compare(findChild(sheet, "newReminderSave").enabled, false)
+            const title = findChild(sheet, "newReminderTitle")
             title.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(findChild(view, "newReminderSave").enabled, false)
+            compare(findChild(sheet, "newReminderSave").enabled, false)
             keyClick(Qt.Key_A)
-            compare(findChild(view, "newReminderSave").enabled, true)
-            tapItem(view, "addReminderCancel")
-            tryVerify(() => findChild(view, "addClinicReminderSheet") === null)
+            compare(findChild(sheet, "newReminderSave").enabled, true)
+            tapItem(sheet, "addReminderCancel")
+            tryVerify(() => findChild(view, "addClinicReminderSheetHost").shownItem === null)
         }
 
         // The due day comes from a date picker with no range: months ahead, or back in time.
         function test_theReminderSheetTakesADateMonthsAway() {
             const view = make(remindersComponent)
             tapItem(view, "addClinicReminderButton")
-            tryVerify(() => findChild(view, "addClinicReminderSheet") !== null)
+            const sheet = risenSheet(view, "addClinicReminderSheetHost")
             compare(view.controller.newDueDayKey, "2026-03-17")
             for (let i = 0; i < 5; ++i)
-                tapItem(view, "newReminderDueDay-nextMonth")
-            tapItem(view, "newReminderDueDay-2026-08-21")
+                tapItem(sheet, "newReminderDueDay-nextMonth")
+            tapItem(sheet, "newReminderDueDay-2026-08-21")
             compare(view.controller.newDueDayKey, "2026-08-21")
-            compare(findChild(view, "newReminderDue").text, "August 21, 2026")
+            compare(findChild(sheet, "newReminderDue").text, "August 21, 2026")
             for (let i = 0; i < 8; ++i)
-                tapItem(view, "newReminderDueDay-previousMonth")
-            tapItem(view, "newReminderDueDay-2025-12-31")
+                tapItem(sheet, "newReminderDueDay-previousMonth")
+            tapItem(sheet, "newReminderDueDay-2025-12-31")
             compare(view.controller.newDueDayKey, "2025-12-31")
 
-            findChild(view, "newReminderTitle").forceActiveFocus()
+            findChild(sheet, "newReminderTitle").forceActiveFocus()
             keyClick(Qt.Key_A)
             const before = view.controller.reminders.count
-            findChild(view, "newReminderSave").clicked()
-            tryVerify(() => findChild(view, "addClinicReminderSheet") === null)
+            findChild(sheet, "newReminderSave").clicked()
+            tryVerify(() => findChild(view, "addClinicReminderSheetHost").shownItem === null)
             compare(view.controller.reminders.count, before + 1)
         }
 
@@ -113,10 +121,10 @@ Item {
             const view = make(customersComponent)
             const first = view.controller.customers.row(0)
             tapItem(view, first.identifier)
-            tryVerify(() => findChild(view, "customerStatusEditSheet") !== null)
-            compare(findChild(view, "crmPick-" + view.controller.editStatus).selected, true)
-            tapItem(view, "crmCancelButton")
-            tryVerify(() => findChild(view, "customerStatusEditSheet") === null)
+            const sheet = risenSheet(view, "customerStatusEditSheetHost")
+            compare(findChild(sheet, "crmPick-" + view.controller.editStatus).selected, true)
+            tapItem(sheet, "crmCancelButton")
+            tryVerify(() => findChild(view, "customerStatusEditSheetHost").shownItem === null)
         }
     
         function countCards(item, prefix) {

@@ -137,6 +137,14 @@ TestCase {
         tapItem(view, "servicePackagesDone")
         tryVerify(() => findChild(view, "servicePackagesView") === null)
 
+        // Opened again, the sheet closes with Escape too, as the system's dismissal.
+        tapItem(result, "essential-gyne-check")
+        const sheet = findChild(view, "quizPackagesSheet")
+        tryCompare(sheet, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(view, "servicePackagesView") === null)
+        compare(view.controller.showPackagesSheet, false)
+
         scrollToEnd(result)
         tapItem(result, "quizDoneButton")
         compare(closes.count, 1)

@@ -32,8 +32,14 @@ Item {
             verify(host)
             return host
         }
+        // A named item of the host or of one of its sheets.
         function child(host, name) {
-            const item = findChild(host, name)
+            let item = findChild(host, name)
+            for (const sheetName of ["actionSheetFrame", "shareSheetLayer", "reportFormFrame"]) {
+                const sheet = item ? null : findChild(host, sheetName)
+                if (sheet)
+                    item = findChild(sheet.contentItem, name)
+            }
             verify(item, name)
             return item
         }
@@ -61,7 +67,7 @@ Item {
         // Lets the sheets finish sliding in or out.
         function settle() { wait(350) }
 
-        // The closed sheets keep below the bottom edge when the host is laid out or resized: none
+        // The closed sheets stay closed when the host is laid out or resized: none shows or
         // slides across the window, and the form is not built.
         function test_closedSheetsStayOutOfSightAsTheHostIsLaidOut() {
             const holder = createTemporaryObject(unsizedHolder, scene)
@@ -73,8 +79,7 @@ Item {
                 holder.height = size[1]
                 for (const frameName of ["actionSheetFrame", "reportFormFrame"]) {
                     const frame = child(host, frameName)
-                    verify(!frame.visible, frameName + " at " + size)
-                    compare(findChild(frame, "reportSheetPanel").y, size[1], frameName + " at " + size)
+                    verify(!frame.visible && !frame.opened, frameName + " at " + size)
                 }
                 verify(!findChild(host, "reportForm"), "the form was built at " + size)
                 wait(50)
@@ -126,10 +131,12 @@ Item {
             settle()
             mouseClick(child(host, "actionShareScreenshots"))
             verify(host.reports.showShareSheet)
+            settle()
             mouseClick(child(host, "shareCopyToClipboard"))
             compare(fixture.copiedImages(), 2)
             verify(!host.reports.showShareSheet)
             verify(host.reports.showActionSheet)
+            settle()
 
             mouseClick(child(host, "actionSaveToPhotos"))
             compare(fixture.photoBatches(), 1)

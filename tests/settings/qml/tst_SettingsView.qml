@@ -92,6 +92,7 @@ Item {
             verify(view.store.hasPIN)
             verify(!sheet.controller.shown)
             compare(sheet.controller.pin, "")
+            tryCompare(sheet, "visible", false)
             const lock = child(view, "lockAppButton")
             verify(child(view, "pinEnabledLabel").visible)
             scrollTo(view, lock)

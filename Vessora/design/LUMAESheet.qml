@@ -1,0 +1,277 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import Vessora.Design
+
+// The app's one modal sheet. While `shown` is true it rises from the bottom edge over a dimmed
+// window, in one of four presentations: the large sheet (nearly the window's height), the
+// medium sheet (half the window, taller when its content needs it, with `contentHeight`), a
+// card that fits its content (`contentHeight`) inset by `edgeInset`, or a full-screen cover.
+// Under reduce motion it fades in and out in place instead of sliding.
+//
+// Escape closes the topmost sheet at once; a press outside it or a downward drag of its top
+// edge closes a sheet too (not the cover, which only Escape and its own controls close). Any
+// of these emits `dismissed`, for the owner to lower its flag; lowering `shown` closes it as
+// well. The sheet takes the keyboard focus when it opens (`initialFocusItem`, else its first
+// control), keeps Tab and every other key from the page behind it, and hands the focus back to
+// `opener` (by default whatever held it when the sheet opened) once it has closed. Screen
+// readers meet it as a dialog named by `title`.
+//
+// The content is either written inside the sheet, or built anew for every opening from
+// `content` with `contentProperties` as they are at that moment (`shownItem` while shown). Built
+// content may offer a `closeRequested` signal, which closes the sheet; content that holds
+// unsaved edits (its `holdsEdits` is true, with a `requestClose()` and an `asking` flag while a
+// question of its own is up) is asked instead of being closed by Escape, a press outside or a
+// drag, and closes the sheet itself through `closeRequested` when it may.
+Dialog {
+    id: sheet
+
+    enum Presentation { Large, Medium, Fit, Cover }
+
+    property bool shown: false
+    property int presentation: LUMAESheet.Large
+    // The medium sheet and the fitted card take the popup's `contentHeight` (the content's
+    // own height) as the height their content needs.
+    // Space kept free at the sides and below a fitted card.
+    property real edgeInset: 0
+    property real cornerRadius: LUMAERadius.xLarge
+    property bool dragIndicator: false
+    property color scrimColor: LUMAEPalette.accentOutline
+    property Component content: null
+    property var contentProperties: ({})
+    // The item that takes the focus when the sheet opens; its first control when null.
+    property Item initialFocusItem: null
+    // The item the focus goes back to when the sheet closes; when null, the item that held
+    // the focus as the sheet opened.
+    property Item opener: null
+
+    // The content built for the current opening, or null.
+    property Item shownItem: null
+    // Whether the shown content holds unsaved edits and decides itself how it closes.
+    property bool guarded: false
+    // Whether the content has a popup of its own open over the sheet (its question, a menu),
+    // which takes Escape and the presses outside it itself.
+    property bool contentBusy: false
+    readonly property bool cover: presentation === LUMAESheet.Cover
+    signal dismissed()
+    // Escape, a press outside or a drag while the content holds edits.
+    signal closeAsked()
+
+    // The item that held the focus when the sheet opened.
+    property Item focusBefore: null
+    // The content's requestClose while it is guarded, connected to closeAsked.
+    property var askToClose: null
+    // Whether the press the overlay last reported fell inside the sheet.
+    property bool pressedInside: false
+
+    parent: T.Overlay.overlay
+    modal: true
+    dim: !cover
+    focus: true
+    closePolicy: guarded ? T.Popup.NoAutoClose
+                         : cover ? T.Popup.CloseOnEscape : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    header: null
+    footer: null
+    padding: 0
+    topPadding: dragIndicator ? LUMAESpacing.small : 0
+    x: cover ? 0 : edgeInset
+    y: restingY
+    width: parent ? parent.width - 2 * x : 0
+    height: {
+        if (!parent)
+            return 0
+        switch (presentation) {
+        case LUMAESheet.Cover:
+            return parent.height
+        case LUMAESheet.Medium:
+            return Math.min(parent.height - LUMAESpacing.medium,
+                            Math.max(parent.height * 0.5, contentHeight + LUMAESpacing.large))
+        case LUMAESheet.Fit:
+            return Math.min(parent.height - edgeInset, contentHeight)
+        default:
+            return Math.round(parent.height * 0.94)
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: sheet.scrimColor
+        Behavior on opacity { NumberAnimation { duration: LUMAEMotion.fadeDuration; easing: LUMAEMotion.fadeEasing } }
+    }
+
+    background: Rectangle {
+        color: LUMAEPalette.background
+        radius: sheet.cover ? 0 : sheet.cornerRadius
+        // A sheet reaches the bottom edge: its lower corners are square.
+        Rectangle {
+            visible: sheet.edgeInset === 0
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: parent.radius
+            color: parent.color
+        }
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+
+    // The grabber, and the strip along the top edge that a downward drag closes the sheet by.
+    // It lies over the content and takes only drags: taps pass on to the content below.
+    Item {
+        visible: !sheet.cover
+        y: -sheet.topPadding
+        width: parent.width
+        height: LUMAESpacing.xLarge
+        z: 2
+        Rectangle {
+            objectName: "sheetDragIndicator"
+            visible: sheet.dragIndicator
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: LUMAESpacing.xSmall
+            width: 36
+            height: 5
+            radius: height / 2
+            color: LUMAEPalette.outlineBold
+        }
+        DragHandler {
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: if (!active && centroid.scenePosition.y - centroid.scenePressPosition.y > 40)
+                                 sheet.dismissByUser()
+        }
+    }
+
+    // --- Closing --------------------------------------------------------------------------------
+    // A drag, or Escape and a press outside while the content holds edits.
+    function dismissByUser() {
+        if (!sheet.opened)
+            return
+        if (sheet.guarded) {
+            if (!sheet.contentBusy)
+                sheet.closeAsked()
+        } else {
+            sheet.close()
+        }
+    }
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: sheet.guarded && sheet.opened
+        onActivated: sheet.dismissByUser()
+    }
+    // The overlay reports every press while a popup shows, inside the sheet or not, before the
+    // press reaches the sheet's items; the watcher on top of the content sees the ones inside
+    // (and passes them on), so the press is judged once it has been delivered.
+    T.Overlay.onPressed: {
+        if (!sheet.guarded || !sheet.opened || sheet.contentBusy || sheet.cover)
+            return
+        sheet.pressedInside = false
+        pressJudge.restart()
+    }
+    Timer {
+        id: pressJudge
+        interval: 0
+        onTriggered: {
+            if (!sheet.pressedInside)
+                sheet.dismissByUser()
+            sheet.pressedInside = false
+        }
+    }
+    Item {
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: if (active) sheet.pressedInside = true
+        }
+    }
+
+    // --- Motion ---------------------------------------------------------------------------------
+    // Both ends are spelled out: a transition of a popup has no state change to take an end
+    // from, and the exit leaves `y` below the window, where an enter without a `to` would
+    // leave the next opening (a dimmed window and no sheet).
+    readonly property real restingY: parent ? parent.height - height - (cover ? 0 : edgeInset) : 0
+    readonly property real hiddenY: LUMAEMotion.reduceMotion ? restingY : (parent ? parent.height : 0)
+    enter: Transition {
+        NumberAnimation { property: "y"; from: sheet.hiddenY; to: sheet.restingY; duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }
+        NumberAnimation { property: "opacity"; from: LUMAEMotion.reduceMotion ? 0 : 1; to: 1; duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }
+    }
+    exit: Transition {
+        NumberAnimation { property: "y"; from: sheet.restingY; to: sheet.hiddenY; duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }
+        NumberAnimation { property: "opacity"; from: 1; to: LUMAEMotion.reduceMotion ? 0 : 1; duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }
+    }
+
+    // Whether `item` lies inside the sheet.
+    function holds(item: Item): bool {
+        for (let p = item; p; p = p.parent) {
+            if (p === sheet.contentItem)
+                return true
+        }
+        return false
+    }
+
+    // --- Opening and closing --------------------------------------------------------------------
+    onShownChanged: sync()
+    onContentChanged: sync()
+    // A sheet raised before its item reaches a window opens once it is there.
+    onParentChanged: sync()
+    Component.onCompleted: sync()
+
+    function sync() {
+        if (!parent)
+            return
+        if (shown && !opened && !visible)
+            open()
+        else if (!shown && visible)
+            close()
+    }
+
+    onAboutToShow: {
+        sheet.focusBefore = sheet.parent ? sheet.parent.Window.activeFocusItem : null
+        const item = sheet.content ? sheet.content.createObject(holder, sheet.contentProperties) : null
+        if (!item)
+            return
+        item.anchors.fill = holder
+        sheet.shownItem = item
+        if (item.closeRequested)
+            item.closeRequested.connect(sheet.close)
+        if (item.holdsEdits !== undefined && item.requestClose) {
+            sheet.askToClose = item.requestClose
+            sheet.closeAsked.connect(sheet.askToClose)
+            sheet.guarded = Qt.binding(() => item.holdsEdits)
+            sheet.contentBusy = Qt.binding(() => item.asking === true)
+        }
+    }
+    onOpened: {
+        // Risen, the sheet follows the window's size again.
+        sheet.y = Qt.binding(() => sheet.restingY)
+        let first = sheet.initialFocusItem
+        if (!first || !first.visible || !first.enabled) {
+            first = sheet.contentItem.nextItemInFocusChain(true)
+            if (!sheet.holds(first))
+                first = null
+        }
+        if (first)
+            first.forceActiveFocus()
+        else
+            sheet.contentItem.forceActiveFocus()
+    }
+    onClosed: {
+        guarded = false
+        contentBusy = false
+        if (askToClose)
+            closeAsked.disconnect(askToClose)
+        askToClose = null
+        shownItem = null
+        for (let i = holder.children.length - 1; i >= 0; --i)
+            holder.children[i].destroy()
+        const back = sheet.opener ?? sheet.focusBefore
+        sheet.focusBefore = null
+        if (back && back.visible && back.enabled)
+            back.forceActiveFocus()
+        // Raised again while it was closing: it opens again.
+        if (shown)
+            Qt.callLater(sheet.sync)
+    }
+    // Told as the sheet starts to close, so that the owner's flag follows at once.
+    onAboutToHide: if (shown) dismissed()
+}
