@@ -198,9 +198,11 @@ void treeActivate(QQuickItem *item)
         // here the text came first, so it is handed over now, as the control would.
         auto *attached = qobject_cast<QQuickAccessibleAttached *>(
             qmlAttachedPropertiesObject<QQuickAccessibleAttached>(control, false));
-        const QVariant text = control->property("text");
+        // (A dialog's item is a page named by the dialog's title.)
+        const bool namedByTitle = control->inherits("QQuickPage");
+        const QVariant text = control->property(namedByTitle ? "title" : "text");
         const bool namedByText = control->inherits("QQuickAbstractButton") || control->inherits("QQuickLabel");
-        if (attached && namedByText && !attached->wasNameExplicitlySet())
+        if (attached && (namedByText || namedByTitle) && !attached->wasNameExplicitlySet())
             attached->setNameImplicitly(text.toString());
     }
     const QList<QQuickItem *> children = item->childItems();
