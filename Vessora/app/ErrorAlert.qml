@@ -19,6 +19,10 @@ Dialog {
     padding: 0
     topPadding: 0
     onClosed: dismissed()
+    // A screen reader names the alert's dialog by its text (it has no title bar to read).
+    function nameForReader() { contentItem.parent.Accessible.name = message }
+    onMessageChanged: nameForReader()
+    Component.onCompleted: nameForReader()
 
     Overlay.modal: Rectangle { color: LUMAEPalette.modalScrim }
 

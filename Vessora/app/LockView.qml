@@ -31,6 +31,7 @@ Rectangle {
         target: lockView.store
         function onUnlockAnswered(message) {
             lockView.message = message
+            unlockNews.say(message)
             pinField.text = ""
             // After a wrong PIN the next one can be typed at once.
             pinField.forceActiveFocus()
@@ -122,6 +123,9 @@ Rectangle {
                 color: LUMAEPalette.error
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: text.length === 0
+                // A wrong PIN is said at once, not only shown.
+                LUMAEAnnouncer { id: unlockNews }
             }
             Text {
                 Layout.fillWidth: true

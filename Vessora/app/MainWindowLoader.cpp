@@ -1,5 +1,7 @@
 #include "app/MainWindowLoader.h"
 
+#include "design/LUMAEAccessibleStates.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -74,6 +76,8 @@ std::unique_ptr<QWindow> MainWindowLoader::createWindow()
         return nullptr;
     }
     root.release();
+    // Qt Quick has set up its accessibility with the window: the states it cannot say go first.
+    design::installAccessibleStates();
     return window;
 }
 

@@ -142,6 +142,9 @@ Control {
             height: 0
             padding: 0
             background: null
+            // A sizeless layer, not a dialog: what it holds (toast, thumbnail, sheets) is read on
+            // its own.
+            Component.onCompleted: contentItem.parent.Accessible.ignored = true
             Loader {
                 id: screenshotOverlay
                 objectName: "screenshotOverlayLayer"

@@ -28,7 +28,10 @@ ClinicScreenFrame {
     // The confirmation comes into view, so that nobody books twice thinking nothing happened.
     Connections {
         target: view.controller
-        function onBookingConfirmed() { view.bringIntoView(banner) }
+        function onBookingConfirmed() {
+            view.bringIntoView(banner)
+            bookedNews.say(qsTrId("clinic.booking.confirmed_banner") + ". " + view.controller.bannerDetail)
+        }
     }
 
     Rectangle {
@@ -41,6 +44,8 @@ ClinicScreenFrame {
         radius: LUMAERadius.card
         color: LUMAEPalette.tintFill
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.valueDuration } }
+        // The booking is said as the confirmation shows.
+        LUMAEAnnouncer { id: bookedNews }
         ColumnLayout {
             id: bannerColumn
             x: LUMAESpacing.mediumLarge
@@ -89,7 +94,7 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.smallMedium
                 activeFocusOnTab: true
-                Accessible.role: Accessible.Button
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: titleText.text
                 Accessible.description: detail
                 Accessible.checkable: true
@@ -187,6 +192,8 @@ ClinicScreenFrame {
             }
             Text {
                 objectName: "bookingDateText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTrId("clinic.booking.date_label") + " " + text
                 text: view.controller.dateText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                 color: LUMAEPalette.plumFixed
@@ -223,7 +230,7 @@ ClinicScreenFrame {
                     implicitWidth: tileColumn.implicitWidth + 2 * LUMAESpacing.medium
                     implicitHeight: tileColumn.implicitHeight + 2 * LUMAESpacing.small
                     activeFocusOnTab: available
-                    Accessible.role: Accessible.Button
+                    Accessible.role: Accessible.RadioButton
                     Accessible.name: time + " · " + roomName
                     Accessible.checkable: true
                     Accessible.checked: selected

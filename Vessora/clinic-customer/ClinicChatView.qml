@@ -31,6 +31,32 @@ Item {
     }
     StackView.onActivating: controller.startAppear()
 
+    // A message that joins the open thread is said as it arrives; the thread's first load is not.
+    LUMAEAnnouncer { id: arrivalNews }
+    Connections {
+        id: arrivals
+        target: view.controller.messages
+        property int seenCount: -1
+        function onCountChanged() {
+            const rows = view.controller.messages
+            if (seenCount >= 0 && rows.count > seenCount) {
+                const row = rows.row(rows.count - 1)
+                arrivalNews.say(view.spokenMessage(row.senderName, row.body, row.time, row.isUrgent))
+            }
+            seenCount = rows.count
+        }
+    }
+    Connections {
+        target: view.controller
+        function onThreadIDChanged() { arrivals.seenCount = -1 }
+    }
+
+    // One message as a screen reader says it: sender, the urgent mark, text and time.
+    function spokenMessage(sender: string, body: string, time: string, urgent: bool): string {
+        return qsTrId("clinic.chat.a11y_message").arg(sender).arg(body).arg(time)
+            + (urgent ? ", " + qsTrId("clinic.chat.urgent_tag") : "")
+    }
+
     LUMAEBlushBackground {
         anchors.fill: parent
         paperGrain: false
@@ -193,7 +219,8 @@ Item {
                 border.width: bubbleRow.own ? 0 : 1
                 border.color: LUMAEPalette.outline
                 Accessible.role: Accessible.StaticText
-                Accessible.name: bubbleRow.senderName + ": " + bubbleRow.body
+                Accessible.name: view.spokenMessage(bubbleRow.senderName, bubbleRow.body, bubbleRow.time,
+                                                    bubbleRow.isUrgent)
                 ColumnLayout {
                     id: bubbleColumn
                     x: LUMAESpacing.medium
@@ -204,6 +231,7 @@ Item {
                         Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
                         spacing: LUMAESpacing.xSmall
                         Text {
+                            Accessible.ignored: true // read in the bubble's name
                             text: bubbleRow.senderName
                             font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
                             color: bubbleRow.own ? LUMAEPalette.onAccentStrong : LUMAEPalette.plum
@@ -218,6 +246,7 @@ Item {
                             Text {
                                 id: urgentText
                                 anchors.centerIn: parent
+                                Accessible.ignored: true // read in the bubble's name
                                 text: qsTrId("clinic.chat.urgent_tag")
                                 font: LUMAEType.weighted(LUMAEType.caption2, Font.Bold)
                                 color: bubbleRow.own ? LUMAEPalette.plumFixed : LUMAEPalette.onAccent
@@ -229,6 +258,7 @@ Item {
                         Layout.maximumWidth: messages.width - 40 - 2 * LUMAESpacing.medium
                         horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
                         text: bubbleRow.body
+                        Accessible.ignored: true // read in the bubble's name
                         wrapMode: Text.WordWrap
                         font: LUMAEType.subheadline
                         color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
@@ -236,6 +266,7 @@ Item {
                     Text {
                         Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
                         text: bubbleRow.time
+                        Accessible.ignored: true // read in the bubble's name
                         font: LUMAEType.caption2
                         color: bubbleRow.own ? LUMAEPalette.onAccentSecondary
                                              : LUMAEPalette.inkSectionLabel

@@ -33,11 +33,18 @@ ClinicScreenFrame {
         padding: LUMAESpacing.large
         spacing: LUMAESpacing.medium
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
-        LUMAETextField { placeholderText: qsTrId("clinic.auth.phone_placeholder") }
+        LUMAETextField {
+            label: qsTrId("clinic.auth.phone_label")
+            placeholderText: qsTrId("clinic.auth.phone_placeholder")
+        }
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
-        LUMAETextField { text: "Nguyễn Thu Hà" }
+        LUMAETextField {
+            label: qsTrId("clinic.auth.name_label")
+            text: "Nguyễn Thu Hà"
+        }
         ClinicFormLabel { text: qsTrId("clinic.auth.otp_label") }
         LUMAETextField {
+            label: qsTrId("clinic.auth.otp_label")
             text: "482915"
             strokeColor: LUMAEPalette.accentStroke
             strokeWidth: 1.2

@@ -154,6 +154,7 @@ ClinicSheetFrame {
             }
             LUMAETextField {
                 objectName: "clinicOTPField"
+                label: qsTrId("clinic.auth.otp_label")
                 placeholderText: sheet.controller.demoCode
                 inputMethodHints: Qt.ImhDigitsOnly
                 strokeColor: LUMAEPalette.accentStroke

@@ -15,6 +15,7 @@ Rectangle {
 
     Accessible.role: Accessible.StaticText
     Accessible.name: text
+    Accessible.ignored: text.length === 0
 
     Text {
         id: label

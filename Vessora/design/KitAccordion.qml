@@ -44,10 +44,11 @@ Item {
             width: parent.width
             height: Math.max(44, texts.implicitHeight)
             activeFocusOnTab: true
+            // Read by the accessible item as the expander's expanded state.
+            readonly property bool accessibleExpanded: root.expanded
             Accessible.role: Accessible.Button
             Accessible.name: root.title
             Accessible.description: subtitleText.visible ? subtitleText.text : ""
-            Accessible.selected: root.expanded
             Accessible.onPressAction: headerPress.clicked(null)
 
             Column {

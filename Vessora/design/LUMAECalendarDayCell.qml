@@ -30,6 +30,18 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: dayText
     Accessible.selected: isSelected
+    // What the disc shows, said after the day: today, period, fertile, predicted, selected.
+    Accessible.description: spokenFlags()
+    function spokenFlags(): string {
+        let words = ""
+        const add = (shown, word) => { if (shown) words += (words.length > 0 ? ", " : "") + word }
+        add(isToday, qsTrId("a11y.today"))
+        add(isPeriod, qsTrId("calendar.legend.short_period"))
+        add(isFertile && !isPeriod, qsTrId("calendar.legend.short_fertile"))
+        add(isPredicted && !isPeriod, qsTrId("calendar.legend.short_predicted"))
+        add(isSelected, qsTrId("a11y.selected"))
+        return words
+    }
     Accessible.onPressAction: press.clicked(null)
 
     LUMAEDayCellStyle {

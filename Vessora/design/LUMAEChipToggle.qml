@@ -22,6 +22,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.selected: isSelected
+    Accessible.description: isSelected ? qsTrId("a11y.selected") : ""
     Accessible.onPressAction: press.clicked(null)
 
     LUMAEShape {

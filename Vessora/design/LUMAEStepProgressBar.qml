@@ -3,10 +3,12 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // Progress through a multi-step flow: a 6-point capsule track filled from the leading edge.
+// A screen reader reads it as a progress bar named by `label` (the step counter's text).
 Item {
     id: root
     property int currentStep: 0
     property int totalSteps: 1
+    property string label
     readonly property real fraction: LUMAERules.stepFraction(currentStep, totalSteps)
     readonly property real fillWidth: LUMAERules.stepFillWidth(width, fraction)
 
@@ -14,6 +16,9 @@ Item {
     implicitWidth: 200
     implicitHeight: 6
     height: 6
+
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: label
 
     Rectangle {
         anchors.fill: parent

@@ -23,6 +23,8 @@ Item {
     implicitWidth: 44
     implicitHeight: tile.height + 4 + 4.5
     activeFocusOnTab: !isDisabled
+    // A disabled tile is exposed as disabled too.
+    enabled: !isDisabled
 
     Accessible.role: Accessible.Button
     Accessible.name: weekday + " " + dayNumber

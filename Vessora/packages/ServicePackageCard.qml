@@ -29,10 +29,6 @@ Item {
     implicitWidth: loader.implicitWidth
     implicitHeight: loader.implicitHeight
 
-    Accessible.role: Accessible.Button
-    Accessible.name: title
-    Accessible.onPressAction: root.open(root.packageId)
-
     Loader {
         id: loader
         anchors.fill: parent
@@ -51,6 +47,9 @@ Item {
             matchedNamespace: root.matchedNamespace
             matchedID: root.packageId
             isMatchedSource: root.isMatchedSource
+            // The card is the one button of the package, and says what the package is.
+            Accessible.description: [root.category, root.summary, root.duration, root.price]
+                                    .filter(part => part.length > 0).join(", ")
             onAction: root.open(root.packageId)
         }
     }
@@ -67,6 +66,9 @@ Item {
             matchedID: root.packageId
             isMatchedSource: root.isMatchedSource
             equalHeight: root.equalHeight
+            // The card is the one button of the package, and says what the package is.
+            Accessible.description: [root.category, root.summary, root.duration, root.price]
+                                    .filter(part => part.length > 0).join(", ")
             onAction: root.open(root.packageId)
         }
     }

@@ -147,7 +147,7 @@ Item {
         contentWidth: width
         contentHeight: column.implicitHeight + LUMAESpacing.xxSmall + 124
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
         ColumnLayout {
             id: column

@@ -88,10 +88,10 @@ Item {
         contentWidth: width
         contentHeight: column.implicitHeight + LUMAESpacing.mediumLarge + 124
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
         // A control the keyboard reaches shows whole, above the dock.
         LUMAEFocusScroll.enabled: true
         LUMAEFocusScroll.bottomInset: 124
+        ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
         ColumnLayout {
             id: column

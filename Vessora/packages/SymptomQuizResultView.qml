@@ -21,7 +21,7 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight + LUMAESpacing.xSmall + 72 + LUMAESpacing.xLarge
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
     component SectionTitle: Text {
         Layout.fillWidth: true

@@ -103,6 +103,7 @@ Item {
             LUMAEStepProgressBar {
                 objectName: "quizProgressBar"
                 Layout.fillWidth: true
+                label: view.controller.counterText
                 currentStep: view.controller.step + 1
                 totalSteps: view.controller.totalSteps
             }
@@ -121,8 +122,8 @@ Item {
             contentWidth: width
             contentHeight: column.implicitHeight + LUMAESpacing.smallMedium + LUMAESpacing.xxxLarge
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
             LUMAEFocusScroll.enabled: true
+            ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
             ColumnLayout {
                 id: column

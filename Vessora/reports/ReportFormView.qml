@@ -68,7 +68,7 @@ Item {
             contentHeight: content.implicitHeight + 2 * LUMAESpacing.xLarge
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; Accessible.name: qsTrId("a11y.scroll_page") }
 
             ColumnLayout {
                 id: content

@@ -15,6 +15,10 @@ Item {
     implicitHeight: capsule.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: message
+    // The report's fate (queued, sent, held back) is said as the toast shows.
+    LUMAEAnnouncer { id: toastNews }
+    onMessageChanged: toastNews.say(message)
+    Component.onCompleted: toastNews.say(message)
 
     LUMAEDropShadow {
         anchors.fill: capsule

@@ -66,7 +66,7 @@ Item {
                 anchors.fill: parent
                 contentHeight: column.implicitHeight + LUMAESpacing.xxSmall + 124
                 clip: true
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
                 ColumnLayout {
                     id: column

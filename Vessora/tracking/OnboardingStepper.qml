@@ -21,18 +21,24 @@ RowLayout {
         id: value
         objectName: stepper.name + "Value"
         Layout.fillWidth: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font: LUMAEType.body
         color: LUMAEPalette.ink
     }
     OnboardingStepButton {
         objectName: stepper.name + "Minus"
         glyph: "−"
+        Accessible.name: qsTrId("a11y.decrease")
+        Accessible.description: value.text
         enabled: stepper.canDecrease
         onClicked: stepper.decrease()
     }
     OnboardingStepButton {
         objectName: stepper.name + "Plus"
         glyph: "+"
+        Accessible.name: qsTrId("a11y.increase")
+        Accessible.description: value.text
         enabled: stepper.canIncrease
         onClicked: stepper.increase()
     }

@@ -81,6 +81,7 @@ Item {
         LUMAEStepProgressBar {
             objectName: "onboardingProgress"
             Layout.fillWidth: true
+            label: view.controller.stepCountText
             Layout.leftMargin: LUMAESpacing.screenMargin
             Layout.rightMargin: LUMAESpacing.screenMargin
             Layout.bottomMargin: LUMAESpacing.xxSmall

@@ -21,8 +21,12 @@ Column {
         activeFocusOnTab: true
 
         Accessible.role: Accessible.Button
-        Accessible.name: root.card.hasCycle ? root.card.dayNumberText + " " + root.card.ofYourCycleText
-                                            : root.card.helloText
+        // The ring's day, then its phase and what is left of the window, as the ring shows them.
+        Accessible.name: root.card.hasCycle
+                         ? root.card.dayNumberText + " " + root.card.ofYourCycleText
+                           + (root.card.capsuleText.length > 0 ? ", " + root.card.capsuleText : "")
+                           + (root.card.noteText.length > 0 ? ", " + root.card.noteText : "")
+                         : root.card.helloText
         Accessible.description: root.card.ringHint
         Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
 

@@ -109,7 +109,7 @@ Item {
                 // A control the keyboard reaches shows whole, above the dock.
                 LUMAEFocusScroll.enabled: true
                 LUMAEFocusScroll.bottomInset: dockClearance
-                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
                 Column {
                     id: column

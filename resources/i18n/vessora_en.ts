@@ -3,13 +3,29 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="a11y.decrease">
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message id="a11y.increase">
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
     <message id="a11y.not_selected">
         <source>Not selected</source>
         <translation>Not selected</translation>
     </message>
+    <message id="a11y.scroll_page">
+        <source>Scroll the page</source>
+        <translation>Scroll the page</translation>
+    </message>
     <message id="a11y.selected">
         <source>Selected</source>
         <translation>Selected</translation>
+    </message>
+    <message id="a11y.today">
+        <source>Today</source>
+        <translation>Today</translation>
     </message>
     <message id="brand.tagline">
         <source>PRIVATE CYCLE JOURNAL</source>
@@ -348,6 +364,10 @@
     <message id="clinic.care.title">
         <source>Care before and after treatment</source>
         <translation>Care before and after treatment</translation>
+    </message>
+    <message id="clinic.chat.a11y_message">
+        <source>%1: %2, at %3</source>
+        <translation>%1: %2, at %3</translation>
     </message>
     <message id="clinic.chat.emergency_body">
         <source>If you have severe pain, heavy bleeding or trouble breathing, call 115 or go to the nearest emergency room now. Messages here are not answered right away.</source>

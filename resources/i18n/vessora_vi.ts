@@ -3,13 +3,29 @@
 <TS version="2.1" language="vi_VN">
 <context>
     <name></name>
+    <message id="a11y.decrease">
+        <source>Giảm</source>
+        <translation>Giảm</translation>
+    </message>
+    <message id="a11y.increase">
+        <source>Tăng</source>
+        <translation>Tăng</translation>
+    </message>
     <message id="a11y.not_selected">
         <source>Chưa chọn</source>
         <translation>Chưa chọn</translation>
     </message>
+    <message id="a11y.scroll_page">
+        <source>Cuộn trang</source>
+        <translation>Cuộn trang</translation>
+    </message>
     <message id="a11y.selected">
         <source>Đã chọn</source>
         <translation>Đã chọn</translation>
+    </message>
+    <message id="a11y.today">
+        <source>Hôm nay</source>
+        <translation>Hôm nay</translation>
     </message>
     <message id="brand.tagline">
         <source>NHẬT KÝ CHU KỲ RIÊNG TƯ</source>
@@ -346,6 +362,10 @@
     <message id="clinic.care.title">
         <source>Chăm sóc trước và sau điều trị</source>
         <translation>Chăm sóc trước và sau điều trị</translation>
+    </message>
+    <message id="clinic.chat.a11y_message">
+        <source>%1: %2, lúc %3</source>
+        <translation>%1: %2, lúc %3</translation>
     </message>
     <message id="clinic.chat.emergency_body">
         <source>Nếu bạn đau dữ dội, chảy máu nhiều hoặc khó thở, hãy gọi 115 hoặc đến cơ sở y tế gần nhất ngay. Tin nhắn ở đây không được trả lời tức thì.</source>

@@ -1,11 +1,14 @@
 // vessora-screens: renders the screen tour to PNG files, one per scene, language and scheme.
 //   vessora-screens [--out DIR] [--only SUBSTRING] [--group NAME] [--list-groups]
+#include "AccessibilityTree.h"
 #include "SceneRegistry.h"
 #include "core/AppLanguage.h"
+#include "design/LUMAEAccessibleStates.h"
 #include "design/LUMAEAppear.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -23,8 +26,10 @@ using namespace vessora::screens;
 
 namespace {
 
+// With `treeOut`, the scene's accessibility tree is checked and written there instead of a
+// picture; a fault in it fails the scene.
 bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language, bool dark,
-                 const QString &outPath)
+                 const QString &outPath, QString *treeOut = nullptr)
 {
     QObject owner;
     SceneContext ctx{language, dark, &owner};
@@ -67,6 +72,14 @@ bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language
     for (int waited = 0; waited < 4000 && entering(); waited += 50)
         settle(50);
 
+    if (treeOut) {
+        vessora::design::installAccessibleStates();
+        activateAccessibility(window);
+        const std::vector<AccessibleRow> rows = inspectAccessibleTree(window);
+        *treeOut += accessibleTable(scene.name, rows);
+        return std::none_of(rows.begin(), rows.end(), [](const AccessibleRow &row) { return !row.faults.isEmpty(); });
+    }
+
     const QImage image = window.grabWindow();
     if (image.isNull() || !image.save(outPath)) {
         std::fprintf(stderr, "%s: could not write %s\n", qPrintable(scene.name), qPrintable(outPath));
@@ -96,10 +109,14 @@ int main(int argc, char *argv[])
                                 QStringLiteral("Render only the scenes of one scene file (\"App\" for AppScenes.cpp)"),
                                 QStringLiteral("name"));
     QCommandLineOption listOpt(QStringLiteral("list-groups"), QStringLiteral("Print the scene groups and exit"));
+    QCommandLineOption treeOpt(QStringLiteral("accessibility"),
+                               QStringLiteral("Check each scene's accessibility tree in Vietnamese, as a screen "
+                                              "reader receives it, and print it as a table instead of pictures"));
     parser.addOption(outOpt);
     parser.addOption(onlyOpt);
     parser.addOption(groupOpt);
     parser.addOption(listOpt);
+    parser.addOption(treeOpt);
     parser.process(app);
 
     if (parser.isSet(listOpt)) {
@@ -115,9 +132,17 @@ int main(int argc, char *argv[])
     const QString out = QDir(parser.value(outOpt)).absolutePath();
     QDir().mkpath(out);
 
+    // A screen reader turns the accessibility layer on before the screens it reads are built.
+    const bool treeMode = parser.isSet(treeOpt);
+    if (treeMode) {
+        QAccessible::setActive(true);
+    }
+    const QStringList languages = treeMode ? QStringList{QStringLiteral("vi")}
+                                           : QStringList{QStringLiteral("vi"), QStringLiteral("en")};
+
     int failures = 0;
     int written = 0;
-    for (const QString &language : {QStringLiteral("vi"), QStringLiteral("en")}) {
+    for (const QString &language : languages) {
         // Texts follow the localizer, as in the app: one table per language, and the QML
         // engine retranslated when the language moves.
         vessora::core::Localizer &localizer = vessora::core::Localizer::instance();
@@ -134,6 +159,17 @@ int main(int argc, char *argv[])
                 continue;
             if (parser.isSet(groupOpt) && scene.group != parser.value(groupOpt))
                 continue;
+            if (treeMode) {
+                QString table;
+                if (renderScene(engine, scene, language, false, QString(), &table)) {
+                    ++written;
+                } else {
+                    ++failures;
+                    std::fprintf(stderr, "%s: accessibility faults\n", qPrintable(scene.name));
+                }
+                std::printf("%s", qPrintable(table));
+                continue;
+            }
             for (bool dark : {false, true}) {
                 const QString file = QStringLiteral("%1/%2-%3-%4.png")
                                          .arg(out, scene.name, language, dark ? QStringLiteral("dark")

@@ -1,0 +1,260 @@
+#include "AccessibilityTree.h"
+
+#include <QAccessible>
+#include <QtQuickTemplates2/private/qquickcontrol_p.h>
+#include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+namespace vessora::screens {
+
+namespace {
+
+QString treeRoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window: return QStringLiteral("window");
+    case QAccessible::Client: return QStringLiteral("client");
+    case QAccessible::Pane: return QStringLiteral("pane");
+    case QAccessible::Grouping: return QStringLiteral("group");
+    case QAccessible::Dialog: return QStringLiteral("dialog");
+    case QAccessible::AlertMessage: return QStringLiteral("alert");
+    case QAccessible::ScrollBar: return QStringLiteral("scroll-bar");
+    case QAccessible::StaticText: return QStringLiteral("text");
+    case QAccessible::Heading: return QStringLiteral("heading");
+    case QAccessible::Graphic: return QStringLiteral("image");
+    case QAccessible::Button: return QStringLiteral("button");
+    case QAccessible::CheckBox: return QStringLiteral("check-box");
+    case QAccessible::RadioButton: return QStringLiteral("radio-button");
+    case QAccessible::PageTab: return QStringLiteral("tab");
+    case QAccessible::PageTabList: return QStringLiteral("tab-list");
+    case QAccessible::EditableText: return QStringLiteral("text-field");
+    case QAccessible::SpinBox: return QStringLiteral("spin-box");
+    case QAccessible::Slider: return QStringLiteral("slider");
+    case QAccessible::ProgressBar: return QStringLiteral("progress-bar");
+    case QAccessible::List: return QStringLiteral("list");
+    case QAccessible::ListItem: return QStringLiteral("list-item");
+    case QAccessible::Table: return QStringLiteral("table");
+    case QAccessible::Cell: return QStringLiteral("cell");
+    case QAccessible::Chart: return QStringLiteral("chart");
+    case QAccessible::Link: return QStringLiteral("link");
+    case QAccessible::ComboBox: return QStringLiteral("combo-box");
+    case QAccessible::TitleBar: return QStringLiteral("title-bar");
+    case QAccessible::Animation: return QStringLiteral("animation");
+    case QAccessible::Separator: return QStringLiteral("separator");
+    default: return QStringLiteral("role-%1").arg(int(role));
+    }
+}
+
+bool treeRoleIsInteractive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+    case QAccessible::ComboBox:
+    case QAccessible::ListItem:
+    case QAccessible::Cell:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool treeRoleMustBeNamed(QAccessible::Role role)
+{
+    return treeRoleIsInteractive(role) || role == QAccessible::Dialog || role == QAccessible::ScrollBar
+        || role == QAccessible::Graphic || role == QAccessible::AlertMessage;
+}
+
+QString treeStates(const QAccessible::State &s)
+{
+    QStringList words;
+    if (s.focusable) words << QStringLiteral("focusable");
+    if (s.focused) words << QStringLiteral("focused");
+    if (s.checkable) words << QStringLiteral("checkable");
+    if (s.checked) words << QStringLiteral("checked");
+    if (s.selected) words << QStringLiteral("selected");
+    if (s.expandable) words << QStringLiteral("expandable");
+    if (s.expanded) words << QStringLiteral("expanded");
+    if (s.disabled) words << QStringLiteral("disabled");
+    if (s.invisible) words << QStringLiteral("invisible");
+    if (s.offscreen) words << QStringLiteral("offscreen");
+    if (s.passwordEdit) words << QStringLiteral("password");
+    if (s.multiLine) words << QStringLiteral("multi-line");
+    if (s.readOnly) words << QStringLiteral("read-only");
+    return words.join(QLatin1Char(','));
+}
+
+// The opacity the item is drawn with, its ancestors' included.
+qreal treeDrawnOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1.0;
+    for (const QQuickItem *it = item; it; it = it->parentItem())
+        opacity *= it->opacity();
+    return opacity;
+}
+
+// Whether a clipping ancestor other than a scrolling view cuts the item off entirely: a control
+// the user cannot see and cannot scroll to.
+bool treeCutOff(const QQuickItem *item)
+{
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    if (box.isEmpty())
+        return false;
+    for (const QQuickItem *it = item->parentItem(); it; it = it->parentItem()) {
+        if (!it->clip() || it->inherits("QQuickFlickable"))
+            continue;
+        const QRectF clip = it->mapRectToScene(it->boundingRect());
+        if (!clip.intersects(box))
+            return true;
+    }
+    return false;
+}
+
+// A text key left untranslated ("common.done"), or a field named by a sample value ("482915").
+bool treeNameIsNotWords(const QString &name, QAccessible::Role role)
+{
+    static const QRegularExpression key(QStringLiteral("^[a-z0-9_]+(\\.[A-Za-z0-9_-]+)+$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9 .,:/+-]+$"));
+    return key.match(name).hasMatch() || (role == QAccessible::EditableText && digits.match(name).hasMatch());
+}
+
+bool treeDrawnDisabled(const QObject *object)
+{
+    const QVariant isEnabled = object->property("isEnabled");
+    if (isEnabled.isValid() && isEnabled.typeId() == QMetaType::Bool && !isEnabled.toBool())
+        return true;
+    const QVariant isDisabled = object->property("isDisabled");
+    return isDisabled.isValid() && isDisabled.typeId() == QMetaType::Bool && isDisabled.toBool();
+}
+
+void treeWalk(QAccessibleInterface *iface, int depth, QStringList buttonNames,
+              std::vector<AccessibleRow> &rows)
+{
+    if (!iface || !iface->isValid())
+        return;
+    const QAccessible::Role role = iface->role();
+    const QAccessible::State state = iface->state();
+    AccessibleRow row;
+    row.depth = depth;
+    row.role = treeRoleName(role);
+    row.name = iface->text(QAccessible::Name).simplified();
+    row.description = iface->text(QAccessible::Description).simplified();
+    row.states = treeStates(state);
+    QObject *object = iface->object();
+    row.identifier = object ? object->objectName() : QString();
+    const auto *item = qobject_cast<const QQuickItem *>(object);
+
+    const bool hidden = state.invisible || (item && !item->isVisible());
+    const bool transparent = item && !hidden && treeDrawnOpacity(item) < 0.01;
+    if (treeRoleMustBeNamed(role) && !hidden && row.name.isEmpty())
+        row.faults << QStringLiteral("no name");
+    if (treeRoleIsInteractive(role) && !row.name.isEmpty() && treeNameIsNotWords(row.name, role))
+        row.faults << QStringLiteral("name is not words");
+    // (Qt marks every static text focusable for a screen reader's caret reading; what matters
+    // is that Tab never stops on one.)
+    if ((role == QAccessible::StaticText || role == QAccessible::Heading) && item && item->activeFocusOnTab())
+        row.faults << QStringLiteral("static text takes focus");
+    const bool tabStop = item && item->activeFocusOnTab() && item->isEnabled();
+    if (tabStop && transparent)
+        row.faults << QStringLiteral("hidden but focusable");
+    if (transparent && !row.name.isEmpty())
+        row.faults << QStringLiteral("transparent but exposed");
+    if (tabStop && !hidden && treeCutOff(item))
+        row.faults << QStringLiteral("cut off but focusable");
+    if (object && treeDrawnDisabled(object) && !state.disabled && !hidden)
+        row.faults << QStringLiteral("drawn disabled, exposed enabled");
+    if (role == QAccessible::Button && !row.name.isEmpty() && buttonNames.contains(row.name))
+        row.faults << QStringLiteral("button inside a button of the same name");
+    if ((role == QAccessible::StaticText || role == QAccessible::Heading) && !hidden && row.name.isEmpty())
+        row.faults << QStringLiteral("empty text exposed");
+    rows.push_back(row);
+
+    if (role == QAccessible::Button)
+        buttonNames << row.name;
+    for (int i = 0; i < iface->childCount(); ++i)
+        treeWalk(iface->child(i), depth + 1, buttonNames, rows);
+}
+
+void treeActivate(QQuickItem *item)
+{
+    // An interface made before the app's accessible states were installed is made anew.
+    if (QQuickItemPrivate::get(item)->isAccessible) {
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    if (auto *control = qobject_cast<QQuickControl *>(item)) {
+        QQuickControlPrivate::get(control)->accessibilityActiveChanged(true);
+        // A control made while the layer is on names itself after its text as the text is set;
+        // here the text came first, so it is handed over now, as the control would.
+        auto *attached = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(control, false));
+        // (A dialog's item is a page named by the dialog's title.)
+        const bool namedByTitle = control->inherits("QQuickPage");
+        const QVariant text = control->property(namedByTitle ? "title" : "text");
+        const bool namedByText = control->inherits("QQuickAbstractButton") || control->inherits("QQuickLabel");
+        if (attached && (namedByText || namedByTitle) && !attached->wasNameExplicitlySet())
+            attached->setNameImplicitly(text.toString());
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        treeActivate(child);
+}
+
+} // namespace
+
+void activateAccessibility(QQuickWindow &window)
+{
+    treeActivate(window.contentItem());
+}
+
+std::vector<AccessibleRow> inspectAccessibleTree(QQuickWindow &window)
+{
+    std::vector<AccessibleRow> rows;
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
+    if (!root) {
+        AccessibleRow row;
+        row.role = QStringLiteral("window");
+        row.faults << QStringLiteral("no accessible interface");
+        rows.push_back(row);
+        return rows;
+    }
+    for (int i = 0; i < root->childCount(); ++i)
+        treeWalk(root->child(i), 0, {}, rows);
+    return rows;
+}
+
+QString accessibleTable(const QString &scene, const std::vector<AccessibleRow> &rows)
+{
+    QString out;
+    for (const AccessibleRow &row : rows) {
+        out += QStringLiteral("%1 | %2%3 | %4 | %5 | %6 | %7%8\n")
+                   .arg(scene, QString(row.depth * 2, QLatin1Char(' ')), row.role, row.name, row.description,
+                        row.states, row.identifier,
+                        row.faults.isEmpty() ? QString()
+                                             : QStringLiteral("  <-- ") + row.faults.join(QStringLiteral("; ")));
+    }
+    return out;
+}
+
+QString spokenText(const std::vector<AccessibleRow> &rows)
+{
+    QStringList lines;
+    for (const AccessibleRow &row : rows) {
+        if (row.states.contains(QStringLiteral("invisible")))
+            continue;
+        lines << row.name << row.description;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace vessora::screens

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QQuickWindow;
+
+namespace vessora::screens {
+
+// One element of the tree a screen reader receives through the desktop's accessibility bridge.
+struct AccessibleRow {
+    int depth = 0;
+    QString role;
+    QString name;
+    QString description;
+    QString states; // "focusable,checked,disabled", ...
+    QString identifier; // the item's objectName, where it has one
+    QStringList faults;
+};
+
+// What a screen reader's arrival does to the controls of a window: each takes its accessible
+// role and name. Off screen there is no desktop bridge to turn the accessibility layer on, so
+// the test does this after the screen is built.
+void activateAccessibility(QQuickWindow &window);
+
+// Walks the accessibility tree of a shown window from its root, as the bridge serves it, and
+// checks every element: an interactive element has a name (not a bare text key, not a sample
+// value), a static text takes no focus, nothing invisible or fully transparent is exposed,
+// a control drawn disabled says so, no button sits inside a button of the same name, and a
+// dialog or scroll bar is named.
+std::vector<AccessibleRow> inspectAccessibleTree(QQuickWindow &window);
+
+// The rows as a plain-text table, one element per line, faults marked.
+QString accessibleTable(const QString &scene, const std::vector<AccessibleRow> &rows);
+
+// The named texts of the tree (names and descriptions) joined by newlines: what a screen reader
+// can say on the screen, for checks of values that must be exposed.
+QString spokenText(const std::vector<AccessibleRow> &rows);
+
+} // namespace vessora::screens
