@@ -1,6 +1,6 @@
 #include "app/MainWindowLoader.h"
 
-#include "design/LUMAEAccessibleStates.h"
+#include "platform/QmlSetup.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -77,7 +77,7 @@ std::unique_ptr<QWindow> MainWindowLoader::createWindow()
     }
     root.release();
     // Qt Quick has set up its accessibility with the window: the states it cannot say go first.
-    design::installAccessibleStates();
+    platform::installItemAccessibility();
     return window;
 }
 

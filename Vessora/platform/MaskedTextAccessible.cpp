@@ -13,17 +13,6 @@ constexpr int kEchoNormal = 0;
 constexpr int kEchoNone = 1;
 const QChar kEchoMaskCharacter(0x2022);
 
-QAccessibleInterface *maskedTextFactory(const QString &, QObject *object)
-{
-    // The same rule as Qt Quick's own factory: only items that take part in accessibility.
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item || !object->inherits("QQuickTextInput") || !QQuickItemPrivate::get(item)->isAccessible)
-        return nullptr;
-    // Every text input, whatever its echo mode now: the mode is read at each question, so a
-    // field that hides its text later is covered too.
-    return new MaskedTextAccessible(item);
-}
-
 } // namespace
 
 bool MaskedTextAccessible::hidesText(const QObject *item)
@@ -44,7 +33,7 @@ QString MaskedTextAccessible::mask() const
 
 QAccessible::State MaskedTextAccessible::state() const
 {
-    QAccessible::State state = QAccessibleQuickItem::state();
+    QAccessible::State state = ItemAccessible::state();
     if (hidden())
         state.passwordEdit = true;
     return state;
@@ -107,16 +96,6 @@ QString MaskedTextAccessible::textAtOffset(int offset, QAccessible::TextBoundary
 int MaskedTextAccessible::characterCount() const
 {
     return hidden() ? int(mask().size()) : QAccessibleQuickItem::characterCount();
-}
-
-void installMaskedTextAccessibility()
-{
-    // Factories installed later are asked first, so this one answers before Qt Quick's.
-    static const bool installed = [] {
-        QAccessible::installFactory(maskedTextFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace vessora::platform

@@ -2,16 +2,16 @@
 
 // What the desktop's accessibility bridge reads of a text field whose echo mode hides its text
 // (a PIN or password field): the mask the field draws, never the text behind it. A field in the
-// normal echo mode reads as Qt Quick reads it. Its name, description, role and actions stay
+// normal echo mode reads as any other item does. Its name, description, role and actions stay
 // Qt Quick's own; the field is marked as a password field.
 
-#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include "platform/ItemAccessible.h"
 
 namespace vessora::platform {
 
-class MaskedTextAccessible : public QAccessibleQuickItem {
+class MaskedTextAccessible : public ItemAccessible {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    using ItemAccessible::ItemAccessible;
 
     // Whether `item` hides its text now (echo mode other than Normal).
     static bool hidesText(const QObject *item);
@@ -34,9 +34,5 @@ private:
     bool hidden() const { return hidesText(object()); }
     QString mask() const;
 };
-
-// Lets MaskedTextAccessible stand for every Qt Quick text input of the application. Call once
-// the application object exists; later calls do nothing.
-void installMaskedTextAccessibility();
 
 } // namespace vessora::platform

@@ -1,7 +1,6 @@
 #include "platform/QmlSetup.h"
 
-#include "platform/ButtonAccessible.h"
-#include "platform/MaskedTextAccessible.h"
+#include "platform/ItemAccessible.h"
 
 #include <QQmlEngine>
 
@@ -10,8 +9,7 @@ namespace vessora::platform {
 void configureQmlEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    installButtonAccessibility();
-    installMaskedTextAccessibility();
+    installItemAccessibility();
 }
 
 } // namespace vessora::platform

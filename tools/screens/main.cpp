@@ -3,7 +3,6 @@
 #include "AccessibilityTree.h"
 #include "SceneRegistry.h"
 #include "core/AppLanguage.h"
-#include "design/LUMAEAccessibleStates.h"
 #include "design/LUMAEAppear.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
@@ -73,7 +72,7 @@ bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language
         settle(50);
 
     if (treeOut) {
-        vessora::design::installAccessibleStates();
+        vessora::platform::installItemAccessibility();
         activateAccessibility(window);
         const std::vector<AccessibleRow> rows = inspectAccessibleTree(window);
         *treeOut += accessibleTable(scene.name, rows);

@@ -1,0 +1,20 @@
+#pragma once
+
+// What the desktop's accessibility bridge reads of a Qt Quick item: Qt Quick's own reading plus the
+// states this Qt Quick cannot say from QML. An item drawn disabled (`enabled` false) is disabled and
+// out of the focus chain, and a button announces when that changes; an item faded out with an
+// ancestor (a page behind a cover) is invisible; an item with an `accessibleExpanded` property is an
+// expander, expanded while it is true.
+
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+
+namespace vessora::platform {
+
+class ItemAccessible : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::State state() const override;
+};
+
+} // namespace vessora::platform
