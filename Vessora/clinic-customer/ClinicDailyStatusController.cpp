@@ -120,7 +120,7 @@ QCoro::Task<> ClinicDailyStatusController::save()
     const auto result = co_await services->submitDailyCheckIn(draft);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
+    if (!result.has_value()) {
         // Nothing was stored: keep the note for another try and say so.
         setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.error_save")));
         if (m_savedBanner) {

@@ -139,7 +139,7 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
     const auto result = co_await services->submitPreRegistration(draft);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
+    if (!result.has_value()) {
         setErrorKey(QString::fromLatin1(result.error().kind() == clinic::ClinicAPIError::Kind::invalidPhoneNumber
                                             ? QT_TRID_NOOP("clinic.auth.error_phone")
                                             : QT_TRID_NOOP("clinic.prereg.error_validation")));

@@ -107,7 +107,7 @@ QCoro::Task<> ClinicSignInController::requestCode()
     const auto result = co_await services->repository().requestOTP(m_phone);
     if (!self)
         co_return;
-    if (result.ok()) {
+    if (result.has_value()) {
         m_otpSent = true;
         emit otpSentChanged();
         setOtpCode(demoCode());
@@ -132,7 +132,7 @@ QCoro::Task<> ClinicSignInController::verify()
     const auto result = co_await services->verifyOTP(m_phone, m_otpCode, name);
     if (!self)
         co_return;
-    if (result.ok()) {
+    if (result.has_value()) {
         dismiss();
         co_return;
     }

@@ -153,7 +153,7 @@ QCoro::Task<> CustomerStatusController::save()
     const auto result = co_await services->updateCustomerStatus(id, m_editStatus, m_editNotes);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
+    if (!result.has_value()) {
         // The sheet stays open with what was typed, so nothing is lost.
         setSaveErrorKey(QStringLiteral("clinic.crm.save_failed"));
         co_return;

@@ -179,7 +179,7 @@ TEST(ClinicServices, CustomerSignInLoadsOwnRecordsAndNoStaffLists)
     EXPECT_EQ(h.repo->calls, QStringList{"verifyOTP"}) << "no refresh after a refusal";
 
     QSignalSpy signedIn(h.services.get(), &ClinicServices::isSignedInChanged);
-    ASSERT_TRUE(await(h.services->verifyOTP("0909123456", kDemoCode, std::nullopt)).ok());
+    ASSERT_TRUE(await(h.services->verifyOTP("0909123456", kDemoCode, std::nullopt)).has_value());
     EXPECT_EQ(signedIn.count(), 1);
     EXPECT_TRUE(h.services->isSignedIn());
     EXPECT_FALSE(h.services->showsStaffShell());
@@ -254,8 +254,8 @@ TEST(ClinicServices, AChangeThatCouldNotBeStoredIsTold)
     draft.title = "Call back";
     draft.dueDate = fixedNow().addDays(2);
     h.repo->notStored = {"addReminder", "sendMessage", "signOut", "debugSwitchRole"};
-    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
-    EXPECT_FALSE(await(h.services->sendMessage(std::nullopt, "Hello", false)).ok());
+    EXPECT_FALSE(await(h.services->addReminder(draft)).has_value());
+    EXPECT_FALSE(await(h.services->sendMessage(std::nullopt, "Hello", false)).has_value());
     await(h.services->switchRole(ClinicRole::staffClinical));
     await(h.services->signOut());
     ASSERT_EQ(told.count(), 4);
@@ -266,7 +266,7 @@ TEST(ClinicServices, AChangeThatCouldNotBeStoredIsTold)
 
     h.repo->notStored.clear();
     h.repo->failing = {"addReminder"};
-    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
+    EXPECT_FALSE(await(h.services->addReminder(draft)).has_value());
     EXPECT_EQ(told.count(), 4);
 }
 
@@ -283,33 +283,33 @@ TEST(ClinicServices, AStoredWriteRefreshesTheListsAndARefusedOneDoesNot)
          [](ClinicServices &s) {
              return await(s.updateAppointmentStatus(s.appointments().first().id, AppointmentStatus::confirmed,
                                                     std::nullopt))
-                 .ok();
+                 .has_value();
          }},
         {"updateCustomerStatus",
          [](ClinicServices &s) {
              return await(s.updateCustomerStatus(s.customers().first().id, CustomerPipelineStatus::followUp, "Called"))
-                 .ok();
+                 .has_value();
          }},
         {"updateOrderProgress",
          [](ClinicServices &s) {
              return await(s.updateOrderProgress(s.orders().first().id, OrderStatus::completed,
                                                 s.orders().first().totalSessions))
-                 .ok();
+                 .has_value();
          }},
         {"toggleCareChecklistItem",
          [planOf](ClinicServices &s) {
-             return await(s.toggleCareChecklistItem(planOf(s).id, planOf(s).instructions.first().id)).ok();
+             return await(s.toggleCareChecklistItem(planOf(s).id, planOf(s).instructions.first().id)).has_value();
          }},
         {"addCareFollowUp",
-         [planOf](ClinicServices &s) { return await(s.addCareFollowUp(planOf(s).id, "Feeling better")).ok(); }},
+         [planOf](ClinicServices &s) { return await(s.addCareFollowUp(planOf(s).id, "Feeling better")).has_value(); }},
         {"toggleReminderCompleted",
-         [](ClinicServices &s) { return await(s.toggleReminderCompleted(s.reminders().first().id)).ok(); }},
+         [](ClinicServices &s) { return await(s.toggleReminderCompleted(s.reminders().first().id)).has_value(); }},
         {"addReminder",
          [](ClinicServices &s) {
              ClinicReminderDraft draft;
              draft.title = "Call back";
              draft.dueDate = fixedNow().addDays(2);
-             return await(s.addReminder(draft)).ok();
+             return await(s.addReminder(draft)).has_value();
          }},
     };
     const QStringList refreshCalls{"listPackages",    "listPreRegistrations", "listAppointments", "listChatThreads",
