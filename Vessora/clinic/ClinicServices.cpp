@@ -145,12 +145,6 @@ void ClinicServices::setShowRoleSwitcher(bool value)
         emit showRoleSwitcherChanged();
 }
 
-void ClinicServices::setBannerError(std::optional<QString> value)
-{
-    if (assign(m_bannerError, std::move(value)))
-        emit bannerErrorChanged();
-}
-
 void ClinicServices::setReminderNotificationNote(std::optional<QString> value)
 {
     if (assign(m_reminderNotificationNote, std::move(value)))
@@ -368,7 +362,6 @@ QCoro::Task<> ClinicServices::switchRole(ClinicRole role)
     if (!self)
         co_return;
     if (!result.has_value()) {
-        setBannerError(result.error().description());
         reportIfNotStored(result.error());
         co_return;
     }

@@ -85,7 +85,6 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
     EXPECT_TRUE(services.appointments().isEmpty());
     EXPECT_TRUE(services.reminders().isEmpty());
     EXPECT_FALSE(services.previewPersonalTracker() || services.showSignInSheet() || services.showRoleSwitcher());
-    EXPECT_FALSE(services.bannerError().has_value());
     EXPECT_FALSE(services.reminderNotificationNote().has_value());
     EXPECT_TRUE(services.property("session").isNull());
     EXPECT_EQ(services.config(), ClinicServiceConfig::local());
@@ -346,11 +345,10 @@ TEST(ClinicServices, RemotePlaceholderKeepsTheCatalogueAndRefusesTheSwitch)
     await(services.refresh());
     EXPECT_EQ(services.packages(), ServicePackage::catalog());
     EXPECT_TRUE(services.appointments().isEmpty());
-    QSignalSpy banner(&services, &ClinicServices::bannerErrorChanged);
+    QSignalSpy notStored(&services, &ClinicServices::changeNotStored);
     await(services.switchRole(ClinicRole::manager));
     EXPECT_FALSE(services.session().has_value());
-    EXPECT_EQ(services.bannerError(), ClinicAPIError::remoteTransportNotConfigured(url).description());
-    EXPECT_EQ(banner.count(), 1);
+    EXPECT_EQ(notStored.count(), 0);
 }
 
 TEST(ClinicServices, EqualWritesNotifyNobody)
