@@ -51,7 +51,7 @@ Rectangle {
             y: Math.max(32, (parent.height - implicitHeight) / 2)
             spacing: 22
 
-            Wordmark {
+            LUMAEWordmark {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredHeight: 36
                 Layout.preferredWidth: 150

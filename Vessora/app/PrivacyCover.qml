@@ -18,7 +18,7 @@ Rectangle {
     Column {
         anchors.centerIn: parent
         spacing: LUMAESpacing.mediumLarge
-        Wordmark {
+        LUMAEWordmark {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 36
             width: 150

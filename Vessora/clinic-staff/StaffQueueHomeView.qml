@@ -88,7 +88,7 @@ StaffTabPage {
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
-            Wordmark {
+            LUMAEWordmark {
                 Layout.preferredHeight: 22
                 Layout.preferredWidth: 92
             }

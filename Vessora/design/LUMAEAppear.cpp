@@ -1,6 +1,6 @@
 #include "design/LUMAEAppear.h"
 
-#include "design/MotionCurves.h"
+#include "design/LUMAEMotionCurves.h"
 #include "platform/Appearance.h"
 
 #include <QSequentialAnimationGroup>
@@ -75,7 +75,7 @@ void LUMAEAppear::start()
 {
     if (!m_target || m_appeared || m_animation)
         return;
-    const MotionCurve curve = motion::appear(m_reduce);
+    const LUMAEMotionCurve curve = motion::appear(m_reduce);
     auto *group = new QSequentialAnimationGroup();
     const int delayMs = int(std::lround(motion::appearDelay(m_index, m_reduce) * 1000));
     if (delayMs > 0)

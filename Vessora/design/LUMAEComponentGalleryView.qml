@@ -111,7 +111,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.pills") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.pills") }
                 RowLayout {
                     Layout.fillWidth: true
                     LUMAEChipFlowLayout {
@@ -143,7 +143,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.round_buttons") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.round_buttons") }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.small
@@ -161,7 +161,7 @@ Item {
                         }
                     }
                 }
-                GalleryDivider {}
+                LUMAEGalleryDivider {}
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.small
@@ -186,7 +186,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.chips") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.chips") }
                 LUMAEChipFlowLayout {
                     Layout.fillWidth: true
                     horizontalSpacing: 8
@@ -221,7 +221,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.calendar") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.calendar") }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xSmall
@@ -240,7 +240,7 @@ Item {
                         }
                     }
                 }
-                GalleryDivider {}
+                LUMAEGalleryDivider {}
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xSmall
@@ -279,7 +279,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.ring") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.ring") }
                 LUMAECycleRing {
                     Layout.alignment: Qt.AlignHCenter
                     size: 204
@@ -311,7 +311,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.tabbar") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.tabbar") }
                 LUMAETabBarPreview {
                     id: preview
                     items: [
@@ -330,7 +330,7 @@ Item {
                 cornerRadius: 24
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.medium
-                GallerySectionTitle { text: qsTrId("gallery.section.editorial") }
+                LUMAEGallerySectionTitle { text: qsTrId("gallery.section.editorial") }
                 LUMAEPackageVisualCard {
                     artwork: "LUMAEPkgCycleHormone"
                     category: qsTrId("packages.category.balance")

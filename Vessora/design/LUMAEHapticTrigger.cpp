@@ -1,6 +1,6 @@
 #include "design/LUMAEHapticTrigger.h"
 
-#include "design/MotionCurves.h"
+#include "design/LUMAEMotionCurves.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
 

@@ -1,6 +1,6 @@
 #include "design/LUMAEHeroShimmer.h"
 
-#include "design/MotionCurves.h"
+#include "design/LUMAEMotionCurves.h"
 #include "platform/Appearance.h"
 
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The motion curves for QML: durations and easings that follow the app's reduce-motion setting.
-#include "design/MotionCurves.h"
+#include "design/LUMAEMotionCurves.h"
 
 #include <QObject>
 #include <QPointer>

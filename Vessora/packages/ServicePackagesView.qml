@@ -105,7 +105,7 @@ Item {
                 spacing: LUMAESpacing.xSmall
                 RowLayout {
                     spacing: LUMAESpacing.small
-                    Wordmark {
+                    LUMAEWordmark {
                         Layout.preferredHeight: 22
                         Layout.preferredWidth: 92
                     }

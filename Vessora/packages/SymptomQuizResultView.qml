@@ -82,7 +82,7 @@ Flickable {
 
         RowLayout {
             spacing: LUMAESpacing.small
-            Wordmark {
+            LUMAEWordmark {
                 Layout.preferredHeight: 20
                 Layout.preferredWidth: 84
             }

@@ -80,7 +80,7 @@ Item {
                         id: header
                         spacing: LUMAESpacing.xxSmall
                         LUMAEAppear { target: header; index: 0 }
-                        Wordmark { Layout.preferredHeight: 22; Layout.preferredWidth: 92 }
+                        LUMAEWordmark { Layout.preferredHeight: 22; Layout.preferredWidth: 92 }
                         Text {
                             objectName: "settingsHeader"
                             text: qsTrId("settings.title")

@@ -54,7 +54,7 @@ Item {
                     id: topBar
                     Layout.fillWidth: true
                     LUMAEAppear { target: topBar; index: 0 }
-                    Wordmark {
+                    LUMAEWordmark {
                         Layout.preferredHeight: 24
                         Layout.preferredWidth: 24 * implicitWidth / implicitHeight
                     }

@@ -199,7 +199,7 @@ Item {
                     id: headerTexts
                     width: Math.min(parent.width - doneButton.width, lily.x) - LUMAESpacing.small
                     spacing: 1
-                    Wordmark {
+                    LUMAEWordmark {
                         Layout.preferredHeight: 20
                         Layout.preferredWidth: 20 * implicitWidth / implicitHeight
                     }

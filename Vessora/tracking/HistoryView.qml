@@ -141,7 +141,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xxSmall
                     LUMAEAppear { target: header; index: 0 }
-                    Wordmark {
+                    LUMAEWordmark {
                         Layout.preferredHeight: 22
                         Layout.preferredWidth: 22 * implicitWidth / implicitHeight
                     }

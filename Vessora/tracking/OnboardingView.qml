@@ -66,7 +66,7 @@ Item {
             Layout.rightMargin: LUMAESpacing.screenMargin
             Layout.topMargin: LUMAESpacing.medium
             Layout.bottomMargin: LUMAESpacing.small
-            Wordmark {
+            LUMAEWordmark {
                 Layout.preferredHeight: 22
                 Layout.preferredWidth: 22 * implicitWidth / implicitHeight
             }

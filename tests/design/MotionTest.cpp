@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST(MotionCurves, AppearDelaysGrowByIndexUpToTheCap)
+TEST(LUMAEMotionCurves, AppearDelaysGrowByIndexUpToTheCap)
 {
     const std::pair<int, double> cases[] = {{0, 0.0}, {1, 0.036}, {3, 0.108}, {5, 0.18}, {6, 0.2}, {20, 0.2}, {-1, 0.0}};
     for (const auto &[index, delay] : cases)
@@ -57,7 +57,7 @@ TEST(MotionCurves, AppearDelaysGrowByIndexUpToTheCap)
     EXPECT_EQ(motion::appear(true).durationMs, 100);
 }
 
-TEST(MotionCurves, PressShrinksOnlyWithMotionButAlwaysDims)
+TEST(LUMAEMotionCurves, PressShrinksOnlyWithMotionButAlwaysDims)
 {
     EXPECT_DOUBLE_EQ(motion::pressScale(true, 0.96, false), 0.96);
     EXPECT_DOUBLE_EQ(motion::pressScale(true, 0.96, true), 1.0);
@@ -67,7 +67,7 @@ TEST(MotionCurves, PressShrinksOnlyWithMotionButAlwaysDims)
     EXPECT_EQ(motion::press(true).durationMs, 100);
 }
 
-TEST(MotionCurves, ReduceMotionUsesShortEaseOuts)
+TEST(LUMAEMotionCurves, ReduceMotionUsesShortEaseOuts)
 {
     EXPECT_EQ(motion::selection(true).durationMs, 120);
     EXPECT_EQ(motion::value(true).durationMs, 100);
@@ -77,11 +77,11 @@ TEST(MotionCurves, ReduceMotionUsesShortEaseOuts)
 
 // The curves of sheets, fades, leaving overlays, tints and arrivals, each with its short
 // ease-out under reduce motion.
-TEST(MotionCurves, OverlayCurvesAndTheirReducedForms)
+TEST(LUMAEMotionCurves, OverlayCurvesAndTheirReducedForms)
 {
     struct Case {
         const char *name;
-        MotionCurve (*curve)(bool);
+        LUMAEMotionCurve (*curve)(bool);
         int normalMs; // 0: a spring, checked for its custom curve
         QEasingCurve::Type normalType;
         int reducedMs;
@@ -96,21 +96,21 @@ TEST(MotionCurves, OverlayCurvesAndTheirReducedForms)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const MotionCurve normal = c.curve(false);
+        const LUMAEMotionCurve normal = c.curve(false);
         if (c.normalMs > 0)
             EXPECT_EQ(normal.durationMs, c.normalMs);
         else
             EXPECT_GT(normal.durationMs, 150);
         EXPECT_EQ(normal.easing.type(), c.normalType);
-        const MotionCurve reduced = c.curve(true);
+        const LUMAEMotionCurve reduced = c.curve(true);
         EXPECT_EQ(reduced.durationMs, c.reducedMs);
         EXPECT_EQ(reduced.easing, motion::easeOut());
     }
 }
 
-TEST(MotionCurves, SpringsSettleOnTheirTarget)
+TEST(LUMAEMotionCurves, SpringsSettleOnTheirTarget)
 {
-    for (const MotionCurve &c : {motion::press(false), motion::selection(false), motion::value(false), motion::ring(false)}) {
+    for (const LUMAEMotionCurve &c : {motion::press(false), motion::selection(false), motion::value(false), motion::ring(false)}) {
         EXPECT_GT(c.durationMs, 150);
         EXPECT_LT(c.durationMs, 700);
         EXPECT_EQ(c.easing.type(), QEasingCurve::Custom);
@@ -123,7 +123,7 @@ TEST(MotionCurves, SpringsSettleOnTheirTarget)
     EXPECT_GT(motion::ring(false).durationMs, motion::press(false).durationMs);
 }
 
-TEST(MotionCurves, PrimaryActionCapsuleDimsWhenPressedOrDisabled)
+TEST(LUMAEMotionCurves, PrimaryActionCapsuleDimsWhenPressedOrDisabled)
 {
     EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(true, false), 1.0);
     EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(true, true), 0.8);
@@ -131,7 +131,7 @@ TEST(MotionCurves, PrimaryActionCapsuleDimsWhenPressedOrDisabled)
     EXPECT_DOUBLE_EQ(motion::primaryActionOpacity(false, true), 0.38);
 }
 
-TEST(MotionCurves, DriftGoesRightAndUp)
+TEST(LUMAEMotionCurves, DriftGoesRightAndUp)
 {
     EXPECT_EQ(motion::driftOffset(4), QPointF(4, -2.6));
 }

@@ -12,7 +12,7 @@ class Appearance;
 namespace vessora::design {
 
 // One animation: its length in milliseconds (0 = a jump) and its curve.
-struct MotionCurve {
+struct LUMAEMotionCurve {
     int durationMs = 0;
     QEasingCurve easing;
 };
@@ -24,39 +24,39 @@ QEasingCurve easeOut();
 QEasingCurve easeInOut();
 // A critically damped-ish spring as a curve over its settling time: response in seconds,
 // damping fraction below 1. Only the springs the design system uses are available.
-MotionCurve spring(double response, double dampingFraction);
+LUMAEMotionCurve spring(double response, double dampingFraction);
 
 // Press feedback: spring 0.24 / 0.84, or ease-out 0.1 s under reduce motion.
-MotionCurve press(bool reduceMotion);
+LUMAEMotionCurve press(bool reduceMotion);
 // Selection changes: spring 0.28 / 0.84, or ease-out 0.12 s under reduce motion.
-MotionCurve selection(bool reduceMotion);
+LUMAEMotionCurve selection(bool reduceMotion);
 // Rolling values (stats rows, stat tiles): spring 0.3 / 0.88, or ease-out 0.1 s.
-MotionCurve value(bool reduceMotion);
+LUMAEMotionCurve value(bool reduceMotion);
 // The cycle ring's sweep and progress changes: spring 0.44 / 0.88; under reduce motion a
 // progress change jumps (duration 0).
-MotionCurve ring(bool reduceMotion);
+LUMAEMotionCurve ring(bool reduceMotion);
 // Fades of the ring's dots and marker under reduce motion: ease-out 0.12 s.
-MotionCurve ringFade(bool reduceMotion);
+LUMAEMotionCurve ringFade(bool reduceMotion);
 // Entrance: ease-out 0.34 s, or 0.1 s under reduce motion.
-MotionCurve appear(bool reduceMotion);
+LUMAEMotionCurve appear(bool reduceMotion);
 // The cross-fade between the pages of a tab host: a quadratic ease-out of 0.2 s, or 0.08 s
 // under reduce motion.
-MotionCurve tabFade(bool reduceMotion);
+LUMAEMotionCurve tabFade(bool reduceMotion);
 // Sheets rising and sinking: a cubic ease-out of 0.26 s, or an ease-out of 0.1 s under reduce
 // motion.
-MotionCurve sheet(bool reduceMotion);
+LUMAEMotionCurve sheet(bool reduceMotion);
 // Fades of scrims and banners: a quadratic ease-out of 0.2 s, or an ease-out of 0.1 s.
-MotionCurve fade(bool reduceMotion);
+LUMAEMotionCurve fade(bool reduceMotion);
 // Small overlays leaving (the report toast, the screenshot thumbnail): an ease-out of 0.25 s,
 // or 0.1 s.
-MotionCurve dismiss(bool reduceMotion);
+LUMAEMotionCurve dismiss(bool reduceMotion);
 // The colour of a chosen segment changing: a quadratic ease-in-out of 0.16 s, or an ease-out
 // of 0.1 s.
-MotionCurve tint(bool reduceMotion);
+LUMAEMotionCurve tint(bool reduceMotion);
 // The report toast arriving: spring 0.3 / 0.85; the screenshot thumbnail arriving: spring
 // 0.34 / 0.82; each an ease-out of 0.12 s under reduce motion.
-MotionCurve toast(bool reduceMotion);
-MotionCurve thumbnail(bool reduceMotion);
+LUMAEMotionCurve toast(bool reduceMotion);
+LUMAEMotionCurve thumbnail(bool reduceMotion);
 
 // Delay of a staggered entrance in seconds: index × 0.036 from index 1, at most 0.2; none for
 // index 0 or below and none under reduce motion.

@@ -1,4 +1,4 @@
-#include "design/MotionCurves.h"
+#include "design/LUMAEMotionCurves.h"
 
 #include "platform/Appearance.h"
 
@@ -58,7 +58,7 @@ QEasingCurve::EasingFunction springFunction(int responseMs, int dampingPercent)
     return nullptr;
 }
 
-MotionCurve easeOutFor(int ms)
+LUMAEMotionCurve easeOutFor(int ms)
 {
     return {ms, easeOut()};
 }
@@ -79,11 +79,11 @@ QEasingCurve easeInOut()
     return curve;
 }
 
-MotionCurve spring(double response, double dampingFraction)
+LUMAEMotionCurve spring(double response, double dampingFraction)
 {
     const int responseMs = int(std::lround(response * 1000));
     const int dampingPercent = int(std::lround(dampingFraction * 100));
-    MotionCurve out;
+    LUMAEMotionCurve out;
     out.durationMs = int(std::lround(settlingTime(response, dampingFraction) * 1000));
     if (auto fn = springFunction(responseMs, dampingPercent)) {
         out.easing.setCustomType(fn);
@@ -93,28 +93,28 @@ MotionCurve spring(double response, double dampingFraction)
     return out;
 }
 
-MotionCurve press(bool reduceMotion) { return reduceMotion ? easeOutFor(100) : spring(0.24, 0.84); }
-MotionCurve selection(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.28, 0.84); }
-MotionCurve value(bool reduceMotion) { return reduceMotion ? easeOutFor(100) : spring(0.3, 0.88); }
-MotionCurve ring(bool reduceMotion) { return reduceMotion ? MotionCurve{0, easeOut()} : spring(0.44, 0.88); }
-MotionCurve ringFade(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.44, 0.88); }
-MotionCurve appear(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 340); }
-MotionCurve tabFade(bool reduceMotion) { return {reduceMotion ? 80 : 200, QEasingCurve(QEasingCurve::OutQuad)}; }
-MotionCurve sheet(bool reduceMotion)
+LUMAEMotionCurve press(bool reduceMotion) { return reduceMotion ? easeOutFor(100) : spring(0.24, 0.84); }
+LUMAEMotionCurve selection(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.28, 0.84); }
+LUMAEMotionCurve value(bool reduceMotion) { return reduceMotion ? easeOutFor(100) : spring(0.3, 0.88); }
+LUMAEMotionCurve ring(bool reduceMotion) { return reduceMotion ? LUMAEMotionCurve{0, easeOut()} : spring(0.44, 0.88); }
+LUMAEMotionCurve ringFade(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.44, 0.88); }
+LUMAEMotionCurve appear(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 340); }
+LUMAEMotionCurve tabFade(bool reduceMotion) { return {reduceMotion ? 80 : 200, QEasingCurve(QEasingCurve::OutQuad)}; }
+LUMAEMotionCurve sheet(bool reduceMotion)
 {
-    return reduceMotion ? easeOutFor(100) : MotionCurve{260, QEasingCurve(QEasingCurve::OutCubic)};
+    return reduceMotion ? easeOutFor(100) : LUMAEMotionCurve{260, QEasingCurve(QEasingCurve::OutCubic)};
 }
-MotionCurve fade(bool reduceMotion)
+LUMAEMotionCurve fade(bool reduceMotion)
 {
-    return reduceMotion ? easeOutFor(100) : MotionCurve{200, QEasingCurve(QEasingCurve::OutQuad)};
+    return reduceMotion ? easeOutFor(100) : LUMAEMotionCurve{200, QEasingCurve(QEasingCurve::OutQuad)};
 }
-MotionCurve dismiss(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 250); }
-MotionCurve tint(bool reduceMotion)
+LUMAEMotionCurve dismiss(bool reduceMotion) { return easeOutFor(reduceMotion ? 100 : 250); }
+LUMAEMotionCurve tint(bool reduceMotion)
 {
-    return reduceMotion ? easeOutFor(100) : MotionCurve{160, QEasingCurve(QEasingCurve::InOutQuad)};
+    return reduceMotion ? easeOutFor(100) : LUMAEMotionCurve{160, QEasingCurve(QEasingCurve::InOutQuad)};
 }
-MotionCurve toast(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.3, 0.85); }
-MotionCurve thumbnail(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.34, 0.82); }
+LUMAEMotionCurve toast(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.3, 0.85); }
+LUMAEMotionCurve thumbnail(bool reduceMotion) { return reduceMotion ? easeOutFor(120) : spring(0.34, 0.82); }
 
 double appearDelay(int index, bool reduceMotion)
 {
