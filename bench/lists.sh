@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How long the screens over many stored records take to their first frame, and how much memory
-# they take on: the History tab over journals of 3, 10 and 30 years, and the manager's customer
-# pipeline over 10,000 and 100,000 customers (vessora-lists-probe, one process a figure, each
-# run `RUNS` times, 5 by default; the median is kept). Software rendering on a virtual display, as measured
+# they take on: the History tab over journals of 3, 10 and 30 years, the manager's customer
+# pipeline over 10,000 and 100,000 customers and the staff's chat inbox over as many threads
+# (vessora-lists-probe, one process a figure, each run `RUNS` times, 5 by default; the median is
+# kept). Software rendering on a virtual display, as measured
 # for the issue of lists that grow with the data.
 #   bench/lists.sh [build-dir]
 set -euo pipefail
@@ -47,3 +48,4 @@ measure() {
 
 for years in 3 10 30; do measure --history "$years"; done
 for customers in 10000 100000; do measure --pipeline "$customers"; done
+for threads in 10000 100000; do measure --inbox "$threads"; done

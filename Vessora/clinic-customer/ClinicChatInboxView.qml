@@ -32,114 +32,125 @@ Item {
                 anchors.fill: parent
                 paperGrain: false
             }
-            Flickable {
+            // The title and the emergency note open the list; only the threads near the screen
+            // are built.
+            ListView {
                 id: scroll
                 objectName: "staffChatInboxScreen"
+                readonly property real columnWidth: width - 2 * LUMAESpacing.xLarge
                 anchors.fill: parent
-                contentWidth: width
-                contentHeight: column.implicitHeight + LUMAESpacing.smallMedium + 124
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
+                spacing: LUMAESpacing.mediumLarge
                 ScrollIndicator.vertical: ScrollIndicator {}
+                model: view.controller.threads
 
-                ColumnLayout {
-                    id: column
+                header: Item {
+                    width: scroll.width
+                    height: column.y + column.implicitHeight + (scroll.count > 0 ? scroll.spacing : 0)
+
+                    ColumnLayout {
+                        id: column
+                        x: LUMAESpacing.xLarge
+                        y: LUMAESpacing.smallMedium
+                        width: scroll.columnWidth
+                        spacing: LUMAESpacing.mediumLarge
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.fillWidth: true
+                                text: qsTrId("clinic.chat.inbox_title")
+                                wrapMode: Text.WordWrap
+                                font: LUMAEType.screenTitle
+                                color: LUMAEPalette.plum
+                                Accessible.role: Accessible.Heading
+                                Accessible.name: text
+                            }
+                            LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
+                        }
+                        Rectangle {
+                            objectName: "chatInboxEmergency"
+                            Layout.fillWidth: true
+                            implicitHeight: emergency.implicitHeight + 2 * LUMAESpacing.medium
+                            radius: LUMAERadius.button
+                            color: LUMAEPalette.tintSoft
+                            ClinicIconLabel {
+                                id: emergency
+                                x: LUMAESpacing.medium
+                                y: LUMAESpacing.medium
+                                width: parent.width - 2 * LUMAESpacing.medium
+                                symbol: "cross.case.fill"
+                                text: qsTrId("clinic.chat.emergency_body")
+                            }
+                        }
+                    }
+                }
+                footer: Item {
+                    width: scroll.width
+                    height: 124
+                }
+
+                delegate: Item {
+                    id: row
+                    required property string key
+                    required property string identifier
+                    required property string customerName
+                    required property string preview
+                    required property string phoneTime
+                    required property bool isUrgent
+
+                    objectName: identifier
                     x: LUMAESpacing.xLarge
-                    y: LUMAESpacing.smallMedium
-                    width: scroll.width - 2 * LUMAESpacing.xLarge
-                    spacing: LUMAESpacing.mediumLarge
+                    width: scroll.columnWidth
+                    implicitHeight: surface.implicitHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: customerName + ". " + preview
+                    Accessible.onPressAction: view.openThread(key)
 
-                    RowLayout {
-                        Layout.fillWidth: true
+                    LUMAECardSurface {
+                        id: surface
+                        width: parent.width
+                        cornerRadius: 18
+                        padding: LUMAESpacing.mediumLarge
+                        spacing: LUMAESpacing.xSmall
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Text {
+                                Layout.fillWidth: true
+                                text: row.customerName
+                                elide: Text.ElideRight
+                                font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                                color: LUMAEPalette.plum
+                            }
+                            ClinicStatusPill {
+                                objectName: "chatThreadUrgent"
+                                visible: row.isUrgent
+                                text: qsTrId("clinic.chat.urgent_tag")
+                                highlighted: true
+                            }
+                        }
                         Text {
                             Layout.fillWidth: true
-                            text: qsTrId("clinic.chat.inbox_title")
+                            text: row.preview
                             wrapMode: Text.WordWrap
-                            font: LUMAEType.screenTitle
-                            color: LUMAEPalette.plum
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: text
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            font: LUMAEType.footnote
+                            color: LUMAEPalette.ink
                         }
-                        LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
-                    }
-                    Rectangle {
-                        objectName: "chatInboxEmergency"
-                        Layout.fillWidth: true
-                        implicitHeight: emergency.implicitHeight + 2 * LUMAESpacing.medium
-                        radius: LUMAERadius.button
-                        color: LUMAEPalette.tintSoft
-                        ClinicIconLabel {
-                            id: emergency
-                            x: LUMAESpacing.medium
-                            y: LUMAESpacing.medium
-                            width: parent.width - 2 * LUMAESpacing.medium
-                            symbol: "cross.case.fill"
-                            text: qsTrId("clinic.chat.emergency_body")
-                        }
-                    }
-                    Repeater {
-                        model: view.controller.threads
-                        delegate: Item {
-                            id: row
-                            required property string key
-                            required property string identifier
-                            required property string customerName
-                            required property string preview
-                            required property string phoneTime
-                            required property bool isUrgent
-
-                            objectName: identifier
+                        Text {
                             Layout.fillWidth: true
-                            implicitHeight: surface.implicitHeight
-                            Accessible.role: Accessible.Button
-                            Accessible.name: customerName + ". " + preview
-                            Accessible.onPressAction: view.openThread(key)
-
-                            LUMAECardSurface {
-                                id: surface
-                                width: parent.width
-                                cornerRadius: 18
-                                padding: LUMAESpacing.mediumLarge
-                                spacing: LUMAESpacing.xSmall
-
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    Text {
-                                        Layout.fillWidth: true
-                                        text: row.customerName
-                                        elide: Text.ElideRight
-                                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                                        color: LUMAEPalette.plum
-                                    }
-                                    ClinicStatusPill {
-                                        objectName: "chatThreadUrgent"
-                                        visible: row.isUrgent
-                                        text: qsTrId("clinic.chat.urgent_tag")
-                                        highlighted: true
-                                    }
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: row.preview
-                                    wrapMode: Text.WordWrap
-                                    maximumLineCount: 2
-                                    elide: Text.ElideRight
-                                    font: LUMAEType.footnote
-                                    color: LUMAEPalette.ink
-                                }
-                                Text {
-                                    Layout.fillWidth: true
-                                    text: row.phoneTime
-                                    font: LUMAEType.caption2
-                                    color: LUMAEPalette.inkAside
-                                }
-                            }
-                            LUMAECardPressStyle {
-                                target: surface
-                                pressedScale: 0.985
-                                onClicked: view.openThread(row.key)
-                            }
+                            text: row.phoneTime
+                            font: LUMAEType.caption2
+                            color: LUMAEPalette.inkAside
                         }
+                    }
+                    LUMAECardPressStyle {
+                        target: surface
+                        pressedScale: 0.985
+                        onClicked: view.openThread(row.key)
                     }
                 }
             }

@@ -101,14 +101,12 @@ ClinicScreenFrame {
         }
     }
 
-    LUMAECardSurface {
-        cornerRadius: LUMAERadius.large
-        padding: LUMAESpacing.large
-        spacing: LUMAESpacing.smallMedium
+    // The check-ins' card: its head here, the check-ins the screen's rows.
+    rowsCardHead: [
         ClinicSectionTitle {
             objectName: "dailyFeedTitle"
             text: qsTrId(view.controller.feedTitleKey)
-        }
+        },
         Text {
             objectName: "dailyEmpty"
             visible: view.controller.checkIns.count === 0
@@ -117,59 +115,59 @@ ClinicScreenFrame {
             font: LUMAEType.footnote
             color: LUMAEPalette.ink
         }
-        Repeater {
-            model: view.controller.checkIns
-            delegate: Rectangle {
-                id: checkIn
-                required property int index
-                required property string key
-                required property string heading
-                required property bool shared
-                required property string pillKey
-                required property string summary
-                required property string note
+    ]
+    rowSpacing: LUMAESpacing.smallMedium
+    rows: view.controller.checkIns
+    row: Rectangle {
+        id: checkIn
+        required property int index
+        required property string key
+        required property string heading
+        required property bool shared
+        required property string pillKey
+        required property string summary
+        required property string note
 
-                objectName: "dailyCheckIn-" + index
+        objectName: "dailyCheckIn-" + index
+        x: view.cardRowX
+        width: view.cardRowWidth
+        implicitHeight: checkInColumn.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.insetFill
+        ColumnLayout {
+            id: checkInColumn
+            x: LUMAESpacing.medium
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.medium
+            spacing: LUMAESpacing.xSmall
+            RowLayout {
                 Layout.fillWidth: true
-                implicitHeight: checkInColumn.implicitHeight + 2 * LUMAESpacing.medium
-                radius: LUMAERadius.button
-                color: LUMAEPalette.insetFill
-                ColumnLayout {
-                    id: checkInColumn
-                    x: LUMAESpacing.medium
-                    y: LUMAESpacing.medium
-                    width: parent.width - 2 * LUMAESpacing.medium
-                    spacing: LUMAESpacing.xSmall
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Text {
-                            Layout.fillWidth: true
-                            text: checkIn.heading
-                            elide: Text.ElideRight
-                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                            color: LUMAEPalette.plum
-                        }
-                        ClinicStatusPill {
-                            objectName: "dailyCheckInPill"
-                            text: qsTrId(checkIn.pillKey)
-                            highlighted: checkIn.shared
-                        }
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: checkIn.summary
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                        color: LUMAEPalette.ink
-                    }
-                    Text {
-                        visible: checkIn.note.length > 0
-                        Layout.fillWidth: true
-                        text: checkIn.note
-                        wrapMode: Text.WordWrap
-                        font: LUMAEType.footnote
-                        color: LUMAEPalette.ink
-                    }
+                Text {
+                    Layout.fillWidth: true
+                    text: checkIn.heading
+                    elide: Text.ElideRight
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.plum
                 }
+                ClinicStatusPill {
+                    objectName: "dailyCheckInPill"
+                    text: qsTrId(checkIn.pillKey)
+                    highlighted: checkIn.shared
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: checkIn.summary
+                font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                color: LUMAEPalette.ink
+            }
+            Text {
+                visible: checkIn.note.length > 0
+                Layout.fillWidth: true
+                text: checkIn.note
+                wrapMode: Text.WordWrap
+                font: LUMAEType.footnote
+                color: LUMAEPalette.ink
             }
         }
     }

@@ -99,14 +99,12 @@ ClinicScreenFrame {
         }
     }
 
-    LUMAECardSurface {
-        cornerRadius: LUMAERadius.large
-        padding: LUMAESpacing.large
-        spacing: LUMAESpacing.smallMedium
+    // The scheduled exams' card: its head here, the exams the screen's rows.
+    rowsCardHead: [
         ClinicSectionTitle {
             objectName: "examScheduledTitle"
             text: view.controller.scheduledTitle
-        }
+        },
         Text {
             objectName: "examNoExams"
             visible: view.controller.exams.count === 0
@@ -116,39 +114,109 @@ ClinicScreenFrame {
             font: LUMAEType.footnote
             color: LUMAEPalette.ink
         }
-        Repeater {
-            model: view.controller.exams
-            delegate: Rectangle {
-                id: exam
-                required property string key
-                required property string time
-                required property string titleKey
-                required property string detail
-                required property string customerName
-                required property string statusKey
-                required property bool statusHighlighted
+    ]
+    rowSpacing: LUMAESpacing.smallMedium
+    rows: view.controller.exams
+    row: Rectangle {
+        id: exam
+        required property string key
+        required property string time
+        required property string titleKey
+        required property string detail
+        required property string customerName
+        required property string statusKey
+        required property bool statusHighlighted
 
-                objectName: "examRow-" + key
+        objectName: "examRow-" + key
+        x: view.cardRowX
+        width: view.cardRowWidth
+        implicitHeight: examRow.implicitHeight + 2 * LUMAESpacing.smallMedium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.insetFill
+        RowLayout {
+            id: examRow
+            x: LUMAESpacing.smallMedium
+            y: LUMAESpacing.smallMedium
+            width: parent.width - 2 * LUMAESpacing.smallMedium
+            spacing: LUMAESpacing.smallMedium
+            // The time column is 52 wide whatever the time's length, so the rows'
+            // second columns line up; a longer time ("10:30 AM") wraps inside it.
+            Text {
+                Layout.preferredWidth: 52
+                Layout.minimumWidth: 52
+                Layout.maximumWidth: 52
+                Layout.alignment: Qt.AlignTop
+                wrapMode: Text.WordWrap
+                text: exam.time
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                color: LUMAEPalette.plum
+            }
+            ColumnLayout {
                 Layout.fillWidth: true
-                implicitHeight: examRow.implicitHeight + 2 * LUMAESpacing.smallMedium
-                radius: LUMAERadius.button
-                color: LUMAEPalette.insetFill
-                RowLayout {
-                    id: examRow
-                    x: LUMAESpacing.smallMedium
-                    y: LUMAESpacing.smallMedium
-                    width: parent.width - 2 * LUMAESpacing.smallMedium
-                    spacing: LUMAESpacing.smallMedium
-                    // The time column is 52 wide whatever the time's length, so the rows'
-                    // second columns line up; a longer time ("10:30 AM") wraps inside it.
+                spacing: LUMAESpacing.xxxSmall
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTrId(exam.titleKey)
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
+                    color: LUMAEPalette.plum
+                }
+                Text {
+                    Layout.fillWidth: true
+                    text: exam.detail
+                    wrapMode: Text.WordWrap
+                    font: LUMAEType.caption
+                    color: LUMAEPalette.ink
+                }
+                Text {
+                    objectName: "examCustomer"
+                    visible: exam.customerName.length > 0
+                    Layout.fillWidth: true
+                    text: exam.customerName
+                    font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                    color: LUMAEPalette.ink
+                }
+            }
+            ClinicStatusPill {
+                Layout.alignment: Qt.AlignTop
+                text: qsTrId(exam.statusKey)
+                highlighted: exam.statusHighlighted
+            }
+        }
+    }
+
+    trailing: [
+        LUMAECardSurface {
+            cornerRadius: LUMAERadius.large
+            padding: LUMAESpacing.large
+            spacing: LUMAESpacing.smallMedium
+            RowLayout {
+                Layout.fillWidth: true
+                ClinicSectionTitle { text: qsTrId("clinic.examcal.slots_title") }
+                LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
+            }
+            Repeater {
+                model: view.controller.examSlots
+                delegate: RowLayout {
+                    id: slotRow
+                    required property string key
+                    required property string time
+                    required property string clinicianName
+                    required property string roomName
+                    required property string statusKey
+                    required property bool available
+
+                    objectName: "examSlot-" + key
+                    Layout.fillWidth: true
+                    Layout.topMargin: LUMAESpacing.xxSmall
+                    Layout.bottomMargin: LUMAESpacing.xxSmall
                     Text {
                         Layout.preferredWidth: 52
                         Layout.minimumWidth: 52
                         Layout.maximumWidth: 52
-                        Layout.alignment: Qt.AlignTop
                         wrapMode: Text.WordWrap
-                        text: exam.time
-                        font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                        text: slotRow.time
+                        font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
                     ColumnLayout {
@@ -156,91 +224,23 @@ ClinicScreenFrame {
                         spacing: LUMAESpacing.xxxSmall
                         Text {
                             Layout.fillWidth: true
-                            text: qsTrId(exam.titleKey)
-                            wrapMode: Text.WordWrap
-                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
-                            color: LUMAEPalette.plum
+                            text: slotRow.clinicianName
+                            font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                            color: LUMAEPalette.ink
                         }
                         Text {
                             Layout.fillWidth: true
-                            text: exam.detail
-                            wrapMode: Text.WordWrap
+                            text: slotRow.roomName
                             font: LUMAEType.caption
-                            color: LUMAEPalette.ink
-                        }
-                        Text {
-                            objectName: "examCustomer"
-                            visible: exam.customerName.length > 0
-                            Layout.fillWidth: true
-                            text: exam.customerName
-                            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
-                            color: LUMAEPalette.ink
+                            color: LUMAEPalette.inkAside
                         }
                     }
                     ClinicStatusPill {
-                        Layout.alignment: Qt.AlignTop
-                        text: qsTrId(exam.statusKey)
-                        highlighted: exam.statusHighlighted
+                        text: qsTrId(slotRow.statusKey)
+                        highlighted: slotRow.available
                     }
                 }
             }
         }
-    }
-
-    LUMAECardSurface {
-        cornerRadius: LUMAERadius.large
-        padding: LUMAESpacing.large
-        spacing: LUMAESpacing.smallMedium
-        RowLayout {
-            Layout.fillWidth: true
-            ClinicSectionTitle { text: qsTrId("clinic.examcal.slots_title") }
-            LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
-        }
-        Repeater {
-            model: view.controller.examSlots
-            delegate: RowLayout {
-                id: slotRow
-                required property string key
-                required property string time
-                required property string clinicianName
-                required property string roomName
-                required property string statusKey
-                required property bool available
-
-                objectName: "examSlot-" + key
-                Layout.fillWidth: true
-                Layout.topMargin: LUMAESpacing.xxSmall
-                Layout.bottomMargin: LUMAESpacing.xxSmall
-                Text {
-                    Layout.preferredWidth: 52
-                    Layout.minimumWidth: 52
-                    Layout.maximumWidth: 52
-                    wrapMode: Text.WordWrap
-                    text: slotRow.time
-                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                    color: LUMAEPalette.plum
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: LUMAESpacing.xxxSmall
-                    Text {
-                        Layout.fillWidth: true
-                        text: slotRow.clinicianName
-                        font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-                        color: LUMAEPalette.ink
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: slotRow.roomName
-                        font: LUMAEType.caption
-                        color: LUMAEPalette.inkAside
-                    }
-                }
-                ClinicStatusPill {
-                    text: qsTrId(slotRow.statusKey)
-                    highlighted: slotRow.available
-                }
-            }
-        }
-    }
+    ]
 }

@@ -132,11 +132,9 @@ ClinicScreenFrame {
         }
     }
 
-    LUMAECardSurface {
-        cornerRadius: LUMAERadius.large
-        padding: LUMAESpacing.large
-        spacing: LUMAESpacing.smallMedium
-        ClinicSectionTitle { text: qsTrId("clinic.prereg.list_title") }
+    // The pre-registrations' card: its head here, its entries the screen's rows.
+    rowsCardHead: [
+        ClinicSectionTitle { text: qsTrId("clinic.prereg.list_title") },
         Text {
             objectName: "preregEmpty"
             visible: view.controller.entries.count === 0
@@ -145,69 +143,69 @@ ClinicScreenFrame {
             font: LUMAEType.footnote
             color: LUMAEPalette.ink
         }
-        Repeater {
-            model: view.controller.entries
-            delegate: Rectangle {
-                id: entry
-                required property int index
-                required property string key
-                required property string fullName
-                required property string statusKey
-                required property string packageTitleKey
-                required property string timeframe
-                required property string notes
+    ]
+    rowSpacing: LUMAESpacing.smallMedium
+    rows: view.controller.entries
+    row: Rectangle {
+        id: entry
+        required property int index
+        required property string key
+        required property string fullName
+        required property string statusKey
+        required property string packageTitleKey
+        required property string timeframe
+        required property string notes
 
-                objectName: "preregEntry-" + index
+        objectName: "preregEntry-" + index
+        x: view.cardRowX
+        width: view.cardRowWidth
+        implicitHeight: entryColumn.implicitHeight + 2 * LUMAESpacing.medium
+        radius: LUMAERadius.button
+        color: LUMAEPalette.insetFill
+        ColumnLayout {
+            id: entryColumn
+            x: LUMAESpacing.medium
+            y: LUMAESpacing.medium
+            width: parent.width - 2 * LUMAESpacing.medium
+            spacing: LUMAESpacing.xxSmall
+            RowLayout {
                 Layout.fillWidth: true
-                implicitHeight: entryColumn.implicitHeight + 2 * LUMAESpacing.medium
-                radius: LUMAERadius.button
-                color: LUMAEPalette.insetFill
-                ColumnLayout {
-                    id: entryColumn
-                    x: LUMAESpacing.medium
-                    y: LUMAESpacing.medium
-                    width: parent.width - 2 * LUMAESpacing.medium
-                    spacing: LUMAESpacing.xxSmall
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Text {
-                            objectName: "preregEntryName"
-                            Layout.fillWidth: true
-                            text: entry.fullName
-                            elide: Text.ElideRight
-                            font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                            color: LUMAEPalette.plum
-                        }
-                        ClinicStatusPill {
-                            objectName: "preregEntryStatus"
-                            text: qsTrId(entry.statusKey)
-                        }
-                    }
-                    Text {
-                        visible: entry.packageTitleKey.length > 0
-                        Layout.fillWidth: true
-                        text: entry.packageTitleKey.length > 0 ? qsTrId(entry.packageTitleKey) : ""
-                        wrapMode: Text.WordWrap
-                        font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
-                        color: LUMAEPalette.ink
-                    }
-                    Text {
-                        visible: entry.timeframe.length > 0
-                        Layout.fillWidth: true
-                        text: entry.timeframe
-                        wrapMode: Text.WordWrap
-                        font: LUMAEType.caption
-                        color: LUMAEPalette.inkCaption
-                    }
-                    Text {
-                        visible: entry.notes.length > 0
-                        Layout.fillWidth: true
-                        text: entry.notes
-                        wrapMode: Text.WordWrap
-                        font: LUMAEType.caption
-                        color: LUMAEPalette.ink
-                    }
+                Text {
+                    objectName: "preregEntryName"
+                    Layout.fillWidth: true
+                    text: entry.fullName
+                    elide: Text.ElideRight
+                    font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
+                    color: LUMAEPalette.plum
                 }
+                ClinicStatusPill {
+                    objectName: "preregEntryStatus"
+                    text: qsTrId(entry.statusKey)
+                }
+            }
+            Text {
+                visible: entry.packageTitleKey.length > 0
+                Layout.fillWidth: true
+                text: entry.packageTitleKey.length > 0 ? qsTrId(entry.packageTitleKey) : ""
+                wrapMode: Text.WordWrap
+                font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
+                color: LUMAEPalette.ink
+            }
+            Text {
+                visible: entry.timeframe.length > 0
+                Layout.fillWidth: true
+                text: entry.timeframe
+                wrapMode: Text.WordWrap
+                font: LUMAEType.caption
+                color: LUMAEPalette.inkCaption
+            }
+            Text {
+                visible: entry.notes.length > 0
+                Layout.fillWidth: true
+                text: entry.notes
+                wrapMode: Text.WordWrap
+                font: LUMAEType.caption
+                color: LUMAEPalette.ink
             }
         }
     }

@@ -16,6 +16,12 @@ import Vessora.Design
 // column below the cards, 14 apart: the column scrolls as one list and only the rows near the
 // screen are built, however many there are. A row card places itself at `columnX`, `columnWidth`
 // wide.
+//
+// Rows may also stand inside one card, as its entries, below the column's cards: the card's head
+// (its title and what shows when there are no rows) is given as `rowsCardHead`, inset by
+// `rowsCardPadding`; the rows follow it `rowSpacing` apart, placed at `cardRowX`, `cardRowWidth`
+// wide, and the card closes `rowsCardPadding` below the last one. Cards below the rows go in
+// `trailing`.
 Item {
     id: frame
     property string title
@@ -33,6 +39,11 @@ Item {
     default property alias content: column.data
     property alias rows: scroll.model
     property alias row: scroll.delegate
+    property alias rowsCardHead: cardHead.data
+    property real rowsCardPadding: LUMAESpacing.large
+    property real rowsCardRadius: LUMAERadius.large
+    property real rowSpacing: LUMAESpacing.mediumLarge
+    property alias trailing: trailingColumn.data
 
     readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
 
@@ -44,6 +55,9 @@ Item {
     }
     readonly property real columnWidth: Math.min(width, 680) - 2 * LUMAESpacing.xLarge
     readonly property real columnX: (scroll.width - columnWidth) / 2
+    readonly property real cardRowWidth: columnWidth - 2 * rowsCardPadding
+    readonly property real cardRowX: columnX + rowsCardPadding
+    readonly property bool hasRowsCard: cardHead.children.length > 0
 
     LUMAEBlushBackground {
         anchors.fill: parent
@@ -66,7 +80,7 @@ Item {
         anchors.bottom: parent.bottom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        spacing: LUMAESpacing.mediumLarge
+        spacing: frame.rowSpacing
         ScrollIndicator.vertical: ScrollIndicator {}
         // A page at its top stays there when the part above the rows grows or shrinks as its
         // content loads, as a plain scrolling column would.
@@ -78,14 +92,15 @@ Item {
         }
 
         // The column's room above the rows (the column stands in it, so its children stay the
-        // frame's own), and the bottom inset below them.
+        // frame's own); below them the end of the rows' card, the trailing cards' room and the
+        // bottom inset.
         header: Item {
             width: scroll.width
-            height: frame.topInset + column.implicitHeight + (scroll.count > 0 ? scroll.spacing : 0)
+            height: frame.topInset + column.implicitHeight + rowsCard.headHeight + (scroll.count > 0 ? scroll.spacing : 0)
         }
         footer: Item {
             width: scroll.width
-            height: frame.bottomInset
+            height: trailingColumn.offset + trailingColumn.implicitHeight + frame.bottomInset
         }
 
         // In the list's content, so it scrolls with the rows.
@@ -103,6 +118,48 @@ Item {
                 title: frame.heading
                 subtitle: frame.subtitle
             }
+        }
+        // The rows' card below the column, its head at its top. It stands over the column, as
+        // over the shadows of the cards above it, and below the rows (the list's items stand
+        // at 1) and the trailing cards. It ends on a whole pixel, as the column places its cards.
+        Item {
+            id: rowsCard
+            z: 0.5
+            // Its room in the list's header: the gap above it and its head.
+            readonly property real headHeight: frame.hasRowsCard
+                                               ? LUMAESpacing.mediumLarge + frame.rowsCardPadding + cardHead.implicitHeight
+                                               : 0
+            parent: scroll.contentItem
+            visible: frame.hasRowsCard
+            x: frame.columnX
+            y: column.y + column.implicitHeight + LUMAESpacing.mediumLarge
+            width: frame.columnWidth
+            height: Math.round((scroll.footerItem ? scroll.footerItem.y : 0) + frame.rowsCardPadding) - y
+
+            LUMAECardSurface {
+                anchors.fill: parent
+                cornerRadius: frame.rowsCardRadius
+                padding: frame.rowsCardPadding
+            }
+            ColumnLayout {
+                id: cardHead
+                x: frame.rowsCardPadding
+                y: frame.rowsCardPadding
+                width: parent.width - 2 * frame.rowsCardPadding
+                spacing: frame.rowSpacing
+            }
+        }
+        ColumnLayout {
+            id: trailingColumn
+            // From the end of the rows: below the rows' card and the page's gap.
+            readonly property real offset: (frame.hasRowsCard ? frame.rowsCardPadding : 0)
+                                           + (implicitHeight > 0 ? LUMAESpacing.mediumLarge : 0)
+            parent: scroll.contentItem
+            z: 0.75
+            x: frame.columnX
+            y: (scroll.footerItem ? scroll.footerItem.y : 0) + offset
+            width: frame.columnWidth
+            spacing: LUMAESpacing.mediumLarge
         }
     }
     NumberAnimation {

@@ -6,8 +6,10 @@
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
 
+#include <QMutexLocker>
 #include <QPointer>
 #include <QPromise>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -35,6 +37,34 @@ struct JournalWrite {
     QFuture<bool> done;                      // the save thread's answer
     QPromise<bool> answer;                   // its saves' answer
 };
+
+// Where the store's journals go when the last holder lets go: a journal let go on the store's
+// thread is freed on the save thread while the store is there, anywhere else where it is.
+struct JournalDisposal {
+    QMutex lock;
+    QThreadPool *pool = nullptr;  // none once the store is going
+    QThread *home = nullptr;
+};
+
+namespace {
+
+struct DisposeOfJournal {
+    std::shared_ptr<JournalDisposal> to;
+
+    void operator()(const Journal *journal) const
+    {
+        {
+            QMutexLocker locked(&to->lock);
+            if (to->pool && QThread::currentThread() == to->home) {
+                to->pool->start([journal] { delete journal; });
+                return;
+            }
+        }
+        delete journal;
+    }
+};
+
+} // namespace
 
 const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
 const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
@@ -67,6 +97,9 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     m_saveThread.setMaxThreadCount(1);
     m_saveThread.setExpiryTimeout(-1);
     m_saveThread.setObjectName(QStringLiteral("journal saves"));
+    m_disposal = std::make_shared<JournalDisposal>();
+    m_disposal->pool = &m_saveThread;
+    m_disposal->home = thread();
 
     open();
 }
@@ -74,6 +107,10 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
 AppStore::~AppStore()
 {
     finishSaves();
+    // From here on journals are freed where they are let go; the save thread's own end waits
+    // for those handed to it already.
+    QMutexLocker locked(&m_disposal->lock);
+    m_disposal->pool = nullptr;
 }
 
 QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
@@ -147,6 +184,7 @@ void AppStore::open()
     setLocked(m_hasPIN);
     setKeyringNeeded(false);
     setReady(true);
+    askSpare();
 }
 
 void AppStore::failOpen(bool keyring)
@@ -209,7 +247,44 @@ void AppStore::setJournal(const Journal &journal)
 {
     if (journal == *m_journal)
         return;
-    publish(std::make_shared<const Journal>(journal));
+    publish(share(journal));
+    askSpare();
+}
+
+std::shared_ptr<Journal> AppStore::share(Journal journal) const
+{
+    return std::shared_ptr<Journal>(new Journal(std::move(journal)), DisposeOfJournal{m_disposal});
+}
+
+void AppStore::askSpare()
+{
+    const std::shared_ptr<const Journal> base = m_unpublished ? m_unpublished : m_journal;
+    if (m_spareOf != base) {
+        m_spare.reset();
+        m_spareOf.reset();
+    }
+    if (!canSave() || m_spare || m_spareAskedFor == base)
+        return;
+    m_spareAskedFor = base;
+    // Queued behind the writes asked for, so that it never delays one. The store waits for the
+    // save thread before it goes, so `this` outlives the posting.
+    const std::shared_ptr<JournalDisposal> disposal = m_disposal;
+    m_saveThread.start([this, base, disposal] {
+        std::shared_ptr<Journal> spare(new Journal(*base), DisposeOfJournal{disposal});
+        QMetaObject::invokeMethod(
+            this, [this, base, spare]() mutable { spareMade(base, std::move(spare)); }, Qt::QueuedConnection);
+    });
+}
+
+void AppStore::spareMade(const std::shared_ptr<const Journal> &of, std::shared_ptr<Journal> spare)
+{
+    if (m_spareAskedFor == of)
+        m_spareAskedFor.reset();
+    // A copy of a journal changed since is let go (a copy of the newest one is on its way).
+    if (of == (m_unpublished ? m_unpublished : m_journal) && canSave()) {
+        m_spare = std::move(spare);
+        m_spareOf = of;
+    }
 }
 
 void AppStore::publish(std::shared_ptr<const Journal> journal)
@@ -356,9 +431,14 @@ QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bo
 {
     if (!canSave())
         co_return false;
-    Journal copy = m_unpublished ? *m_unpublished : *m_journal;
-    change(copy);
-    const auto changed = std::make_shared<const Journal>(std::move(copy));
+    // The change is made on a copy: normally the one the save thread made of this journal
+    // ahead of time, or one made here when changes come faster than it.
+    const std::shared_ptr<const Journal> base = m_unpublished ? m_unpublished : m_journal;
+    std::shared_ptr<Journal> copy = m_spare && m_spareOf == base ? std::exchange(m_spare, nullptr) : share(*base);
+    m_spare.reset();
+    m_spareOf.reset();
+    change(*copy);
+    const std::shared_ptr<const Journal> changed = std::move(copy);
     if (publishNow) {
         m_unpublished.reset();
         publish(std::move(changed));
@@ -370,6 +450,7 @@ QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bo
     const QFuture<bool> answer = m_waiting->answer.future();
     if (!m_writing)
         startWrite();
+    askSpare();
     QPointer<AppStore> self(this);
     const bool written = co_await answer;
     // A change kept back until written shows now, in the same turn as its caller hears the
@@ -419,6 +500,7 @@ void AppStore::writeAnswered(quint64 id, bool written)
     write->finish(written);
     if (m_waiting && !m_writing)
         startWrite();
+    askSpare();
 }
 
 void AppStore::finishSaves()

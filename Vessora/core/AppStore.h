@@ -44,6 +44,7 @@ namespace vessora::core {
 
 class JournalReminders;
 struct JournalWrite;
+struct JournalDisposal;
 
 class AppStore : public QObject {
     Q_OBJECT
@@ -266,6 +267,13 @@ private:
     void startWrite();
     // Makes `journal` the published one, notifying when it differs.
     void publish(std::shared_ptr<const Journal> journal);
+    // A journal held by the store; when the store's thread lets go of it last, it is freed on
+    // the save thread (freeing a journal of many years takes about as long as copying it).
+    std::shared_ptr<Journal> share(Journal journal) const;
+    // Has the save thread copy the journal the next change starts from, unless that copy is
+    // there or asked for already; the copy comes back through spareMade.
+    void askSpare();
+    void spareMade(const std::shared_ptr<const Journal> &of, std::shared_ptr<Journal> spare);
     // The answer of write `id` (once; a later call for it does nothing): publishes or undoes, answers
     // its saves, and starts the next write when changes wait.
     void writeAnswered(quint64 id, bool written);
@@ -300,6 +308,12 @@ private:
     std::shared_ptr<JournalWrite> m_writing;
     std::shared_ptr<JournalWrite> m_waiting;
     quint64 m_lastWriteId = 0;
+    // A copy of m_spareOf made on the save thread, for the next change to be made on (the change
+    // itself runs on the caller's thread, and then need not copy the journal there).
+    std::shared_ptr<Journal> m_spare;
+    std::shared_ptr<const Journal> m_spareOf;
+    std::shared_ptr<const Journal> m_spareAskedFor;
+    std::shared_ptr<JournalDisposal> m_disposal;
     QThreadPool m_saveThread;
 };
 

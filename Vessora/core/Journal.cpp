@@ -7,6 +7,8 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <algorithm>
+
 namespace vessora::core {
 
 namespace {
@@ -152,6 +154,27 @@ std::optional<DailyEntry> DailyEntry::fromJsonObject(const QJsonObject &object, 
 }
 
 // Journal
+
+namespace {
+
+template <typename Ordered>
+bool sameFromTheLast(const Ordered &a, const Ordered &b)
+{
+    return a.size() == b.size() && std::equal(a.rbegin(), a.rend(), b.rbegin());
+}
+
+} // namespace
+
+bool operator==(const Journal &a, const Journal &b)
+{
+    // Bound by name so that a field added to the journal cannot be left out here.
+    const auto &[version, onboarded, profile, periodDays, observations, excludedStarts, favorites] = a;
+    return version == b.schemaVersion && onboarded == b.onboarded && profile == b.profile
+        && periodDays.size() == b.periodDays.size() && observations.size() == b.observations.size()
+        && excludedStarts.size() == b.excludedStarts.size() && favorites.size() == b.favorites.size()
+        && sameFromTheLast(favorites, b.favorites) && sameFromTheLast(excludedStarts, b.excludedStarts)
+        && sameFromTheLast(periodDays, b.periodDays) && sameFromTheLast(observations, b.observations);
+}
 
 QByteArray Journal::toJson() const
 {

@@ -65,7 +65,10 @@ struct Journal {
 
     static Journal defaultValue() { return Journal(); }
 
-    friend bool operator==(const Journal &, const Journal &) = default;
+    // Every field. The small ones first, then the sets and maps by size and from their last
+    // element back: the days a change touches are nearly always the latest ones, so a change is
+    // usually told from the journal before it in a few steps, whatever its length.
+    friend bool operator==(const Journal &, const Journal &);
 
     // Compact JSON with every key; sets as sorted arrays.
     QByteArray toJson() const;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -172,23 +173,73 @@ bool DesktopAppFiles::beforeCommit(const QString &)
 bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
     const QString target = touch(path);
-    if (!makePrivateFolders(QFileInfo(target).path())) {
+    const QString folder = QFileInfo(target).path();
+    if (!makePrivateFolders(folder)) {
         setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
         return false;
     }
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
+    // A link is followed: the file it names is replaced, the link stays. A file that is there
+    // but may not be written is refused, as if it were written in place.
+    QString replaced = target;
+    QByteArray replacedName = QFile::encodeName(target);
+    struct stat st {};
+    if (::lstat(replacedName.constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            const QString linked = QFileInfo(target).canonicalFilePath();
+            if (!linked.isEmpty()) {
+                replaced = linked;
+                replacedName = QFile::encodeName(linked);
+            }
+        }
+        if (::access(replacedName.constData(), W_OK) != 0) {
+            setError(error, systemError("cannot write", replaced, errno));
+            return false;
+        }
+    }
+
+    // "<name>." and six letters or digits beside the file, created here with mode 0600, so no
+    // byte lands in a file anyone else may read.
+    QByteArray temporary = replacedName + ".XXXXXX";
+    int fd;
+    do {
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        setError(error, systemError("cannot create a temporary file for", replaced, errno));
         return false;
     }
-    // The temporary file gets the final mode before any byte lands in it.
-    if (!file.setPermissions(kFileMode)) {
-        setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(target));
-        file.cancelWriting();
+    const auto abandon = [&] {
+        ::unlink(temporary.constData());
         return false;
+    };
+    // mkostemp asks for 0600; only a umask that takes the owner's own access leaves less.
+    struct stat made {};
+    if ((::fstat(fd, &made) != 0 || (made.st_mode & 07777) != (S_IRUSR | S_IWUSR))
+        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(replaced));
+        ::close(fd);
+        return abandon();
     }
-    return commitWhole(file, data, error, [&] { return beforeCommit(target); });
+    const bool written = writeAllAndSync(fd, data, replaced, error);
+    if (::close(fd) != 0 && written) {
+        setError(error, systemError("cannot store", replaced, errno));
+        return abandon();
+    }
+    if (!written)
+        return abandon();
+    if (!beforeCommit(target)) {
+        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(replaced));
+        return abandon();
+    }
+    if (::rename(temporary.constData(), replacedName.constData()) != 0) {
+        setError(error, systemError("cannot replace", replaced, errno));
+        return abandon();
+    }
+    // The rename is stored with the folder. Once it is done the new file is the file: a folder
+    // that cannot be synced leaves the old or the new one after a power cut, never a part, so
+    // the write still counts as done.
+    syncFolder(replaced == target ? folder : QFileInfo(replaced).path());
+    return true;
 }
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
@@ -229,8 +280,8 @@ int DesktopAppFiles::removeWriteLeftovers(const QString &path)
 
 int DesktopAppFiles::removeLeftoversOf(const QString &resolved) const
 {
-    // QSaveFile writes "<name>.XXXXXX" (six random letters) and renames it over the file; a
-    // process killed between the two leaves it behind.
+    // A write goes to "<name>.XXXXXX" (six random letters or digits) and renames it over the
+    // file; a process killed between the two leaves it behind.
     static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
     const QFileInfo target(resolved);
     const QString prefix = target.fileName() + u'.';

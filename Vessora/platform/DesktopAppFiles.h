@@ -14,9 +14,10 @@ namespace vessora::platform {
 // The app's files on the desktop, under QStandardPaths::AppDataLocation unless another root is
 // given (tests use a temporary folder). Relative paths are taken from the root. Every folder this
 // creates has mode 0700; every file written has mode 0600 and replaces the old one atomically
-// (QSaveFile: a temporary file renamed over the old one), so a failed write leaves the previous
-// bytes in place. The new bytes are written past Qt's buffer (so a full disk or a file-size limit
-// is seen as it happens) and synced to the disk before the rename, and the folder is synced after
+// (a temporary file beside it, "<name>." and six letters or digits, renamed over the old one), so
+// a failed write leaves the previous bytes in place. The new bytes are written straight to the
+// file (so a full disk or a file-size limit is seen as it happens) and synced to the disk before
+// the rename, and the folder is synced after
 // it: a power cut leaves the old file or the new one, never an empty or partial one. A process
 // killed between the two steps leaves the temporary file behind: the first time a run touches a
 // file (reads, looks for, writes, removes or moves it), the leftovers of its earlier writes are
@@ -31,8 +32,9 @@ public:
     std::optional<QByteArray> read(const QString &path) const override;
     bool exists(const QString &path) const override;
     Presence presence(const QString &path) const override;
-    // The leftovers are QSaveFile's temporary files of the path: "<name>." and six letters or
-    // digits, regular files in the same folder. Nothing else is touched.
+    // The leftovers are the temporary files of the path's writes (this class's or QSaveFile's):
+    // "<name>." and six letters or digits, regular files in the same folder. Nothing else is
+    // touched.
     int removeWriteLeftovers(const QString &path) override;
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;

@@ -1,6 +1,7 @@
 // vessora-lists-probe: how long a screen over many stored records takes to its first frame.
 //   vessora-lists-probe --history YEARS      the History tab over a journal of YEARS years
 //   vessora-lists-probe --pipeline CUSTOMERS the manager's customer pipeline over that many customers
+//   vessora-lists-probe --inbox THREADS      the staff's chat inbox over that many chat threads
 // Builds the data first (a journal store on the platform doubles, or a clinic store file loaded
 // by the local clinic repository), then creates the screen in a 1024 x 800 window and waits for
 // its first frame, twice: a first visit, which also loads the screen's modules and fills the
@@ -92,6 +93,30 @@ clinic::ClinicMockSnapshot snapshotOfCustomers(int customers)
     return db;
 }
 
+// The sample store with `threads` more chat threads, newest first, each of its own customer.
+clinic::ClinicMockSnapshot snapshotOfThreads(int threads)
+{
+    clinic::ClinicMockSnapshot db = clinic::ClinicMockSnapshot::sample(kNow);
+    bench::appendCustomers(db, threads, kNow, 6);
+    db.chatThreads.reserve(db.chatThreads.size() + threads);
+    for (int i = 0; i < threads; ++i) {
+        const clinic::CustomerProfileRecord &c = db.customers[db.customers.size() - threads + i];
+        clinic::ChatThread t;
+        t.id = QStringLiteral("thread-%1").arg(i, 6, 10, QLatin1Char('0'));
+        t.customerID = c.id;
+        t.customerName = c.fullName;
+        t.customerPhone = c.phone;
+        t.lastMessagePreview = i % 2 ? QStringLiteral("Em cảm ơn, hẹn gặp chị sáng mai ạ.")
+                                     : QStringLiteral("Ngày mai em có cần nhịn ăn trước buổi khám không ạ?");
+        t.lastMessageAt = kNow.addSecs(-60 * i).toUTC();
+        t.unreadForStaff = i % 3 ? 0 : 1;
+        t.isUrgent = i % 11 == 0;
+        db.chatThreads.append(t);
+    }
+    bench::signInAsManager(db, kNow);
+    return db;
+}
+
 struct Measure {
     double firstVisitMs = 0;
     double ms = 0;
@@ -161,8 +186,11 @@ int main(int argc, char *argv[])
     QCommandLineOption historyOpt(QStringLiteral("history"), QStringLiteral("Years of the journal"), QStringLiteral("years"));
     QCommandLineOption pipelineOpt(QStringLiteral("pipeline"), QStringLiteral("Customers of the clinic store"),
                                    QStringLiteral("customers"));
+    QCommandLineOption inboxOpt(QStringLiteral("inbox"), QStringLiteral("Chat threads of the clinic store"),
+                                QStringLiteral("threads"));
     parser.addOption(historyOpt);
     parser.addOption(pipelineOpt);
+    parser.addOption(inboxOpt);
     parser.process(app);
 
     core::Localizer &localizer = core::Localizer::instance();
@@ -185,24 +213,32 @@ int main(int argc, char *argv[])
         m = firstFrame(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HistoryView.qml")),
                        {{QStringLiteral("store"), QVariant::fromValue(store.get())}});
         what = QStringLiteral("history %1 years (%2 cycles)").arg(years).arg(journal.cycles().size());
-    } else if (parser.isSet(pipelineOpt)) {
-        const int customers = parser.value(pipelineOpt).toInt();
+    } else if (parser.isSet(pipelineOpt) || parser.isSet(inboxOpt)) {
+        const bool inbox = parser.isSet(inboxOpt);
+        const int count = parser.value(inbox ? inboxOpt : pipelineOpt).toInt();
         QTemporaryDir dir;
         platform::DesktopAppFiles files(dir.path());
         platform::SystemClock clock;
         const QString path = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
                                                           QLatin1String(clinic::kClinicMockFileName));
-        files.writeAtomic(path, snapshotOfCustomers(customers).encode());
+        files.writeAtomic(path, (inbox ? snapshotOfThreads(count) : snapshotOfCustomers(count)).encode());
         auto repository = std::make_unique<clinic::LocalClinicRepository>(&files, &clock, path, kNow,
                                                                           clinic::ClinicBuildMode::internalMock);
         auto services = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                                  clinic::ClinicBuildMode::internalMock, facilities,
                                                                  std::move(repository));
         QCoro::waitFor(services->switchRole(clinic::ClinicRole::manager));
-        m = firstFrame(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/CustomerStatusCRMView.qml")),
-                       {{QStringLiteral("store"), QVariant::fromValue(store.get())},
-                        {QStringLiteral("clinic"), QVariant::fromValue(services.get())}});
-        what = QStringLiteral("pipeline %1 customers (%2 listed)").arg(customers).arg(services->customers().size());
+        const QVariantMap properties{{QStringLiteral("store"), QVariant::fromValue(store.get())},
+                                     {QStringLiteral("clinic"), QVariant::fromValue(services.get())}};
+        if (inbox) {
+            m = firstFrame(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/ClinicCustomer/ClinicChatInboxView.qml")),
+                           properties);
+            what = QStringLiteral("chat inbox %1 threads (%2 listed)").arg(count).arg(services->chatThreads().size());
+        } else {
+            m = firstFrame(engine, QUrl(QStringLiteral("qrc:/qt/qml/Vessora/ClinicStaff/CustomerStatusCRMView.qml")),
+                           properties);
+            what = QStringLiteral("pipeline %1 customers (%2 listed)").arg(count).arg(services->customers().size());
+        }
         services.reset();
     } else {
         parser.showHelp(1);

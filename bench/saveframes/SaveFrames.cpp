@@ -102,7 +102,8 @@ int main(int argc, char *argv[])
     std::printf("journal: %d years, %zu observed days, file %lld bytes\n", years, journal.observations.size(),
                 (long long)file.size());
     {
-        // What a store save still does on the main thread: one copy to change, one comparison.
+        // A copy of the journal (which the store's save thread now makes ahead of each change),
+        // and the comparison that tells whether a change changed anything (on this thread).
         std::vector<double> copies, comparisons;
         QElapsedTimer t;
         for (int i = 0; i < 15; ++i) {
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
         }
         std::sort(copies.begin(), copies.end());
         std::sort(comparisons.begin(), comparisons.end());
-        std::printf("journal copy: median %.1f ms; comparison: median %.1f ms\n", copies[copies.size() / 2],
+        std::printf("journal copy (on the save thread): median %.1f ms; comparison: median %.2f ms\n", copies[copies.size() / 2],
                     comparisons[comparisons.size() / 2]);
     }
 

@@ -295,6 +295,49 @@ TEST_F(AppStoreTest, AFailedWriteTakesBackTheChangesMadeOnTopOfIt)
     EXPECT_EQ(makeStore()->journal(), expected);
 }
 
+TEST_F(AppStoreTest, EachChangeStartsFromTheNewestJournalWhateverCameBetween)
+{
+    // Changes are made on copies the save thread makes ahead of time; whatever replaced the
+    // journal in between (a binding, a failed write, a change before the copy came back), each
+    // change starts from the journal as it is then, never from an older copy.
+    auto store = savedStore();
+    const auto settle = [] { QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(20))); };
+    const auto tag = [](const char *name) {
+        return [name](Journal &j) { toggleObservationTag(j, QStringLiteral("2026-03-15"), QString::fromLatin1(name)); };
+    };
+    settle();
+
+    Journal bound = store->journal();
+    bound.profile.periodLength = 6;
+    store->setJournal(bound);
+    ASSERT_TRUE(QCoro::waitFor(store->save(tag("Calm"))));
+    tag("Calm")(bound);
+    EXPECT_EQ(store->journal(), bound);
+
+    settle();
+    ASSERT_TRUE(QCoro::waitFor(store->save(tag("Cramps"))));
+    tag("Cramps")(bound);
+    EXPECT_EQ(store->journal(), bound);
+
+    settle();
+    fake.files.failWrites = true;
+    EXPECT_FALSE(QCoro::waitFor(store->save(tag("Acne"))));
+    EXPECT_EQ(store->journal(), bound);
+    fake.files.failWrites = false;
+    ASSERT_TRUE(QCoro::waitFor(store->save(tag("Bloating"))));
+    tag("Bloating")(bound);
+    EXPECT_EQ(store->journal(), bound);
+
+    // A change that changes nothing is written but not announced.
+    settle();
+    QSignalSpy journalChanged(store.get(), &AppStore::journalChanged);
+    const int writes = fake.files.writeCount;
+    ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &) {})));
+    EXPECT_EQ(journalChanged.count(), 0);
+    EXPECT_EQ(fake.files.writeCount, writes + 1);
+    EXPECT_EQ(makeStore()->journal(), bound);
+}
+
 TEST_F(AppStoreTest, TheEndOfTheStoreWaitsForItsSaves)
 {
     {

@@ -13,6 +13,8 @@
 
 #include <ctime>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using namespace vessora::core;
 using vessora::testing::ScopedTimeZone;
@@ -404,3 +406,56 @@ TEST(JournalToggleTagTest, TogglesTagsWithPillExclusivity)
 }
 
 } // namespace
+
+TEST(JournalEqualityTest, AChangeToAnyFieldAnywhereMakesTheJournalsDiffer)
+{
+    Journal base;
+    for (int day = 1; day <= 28; ++day) {
+        const QString key = QStringLiteral("2026-02-%1").arg(day, 2, 10, QLatin1Char('0'));
+        if (day <= 5)
+            base.periodDays.insert(key);
+        base.observations[key] = DailyEntry{{QStringLiteral("Calm")}, QStringLiteral("None"), QString()};
+    }
+    base.excludedStarts = {QStringLiteral("2026-01-01"), QStringLiteral("2026-02-01")};
+    const Journal copy = base;
+    EXPECT_TRUE(copy == base);
+
+    const auto first = QStringLiteral("2026-02-01");
+    const auto last = QStringLiteral("2026-02-28");
+    const std::vector<std::pair<const char *, std::function<void(Journal &)>>> changes = {
+        {"schema version", [](Journal &j) { j.schemaVersion = 2; }},
+        {"onboarded", [](Journal &j) { j.onboarded = true; }},
+        {"profile", [](Journal &j) { j.profile.pillReminder = true; }},
+        {"first period day swapped",
+         [&](Journal &j) {
+             j.periodDays.erase(first);
+             j.periodDays.insert(QStringLiteral("2026-02-06"));
+         }},
+        {"period day added", [](Journal &j) { j.periodDays.insert(QStringLiteral("2026-03-01")); }},
+        {"first entry's note", [&](Journal &j) { j.observations[first].note = QStringLiteral("n"); }},
+        {"last entry's flow", [&](Journal &j) { j.observations[last].flow = QStringLiteral("Light"); }},
+        {"middle entry's tags", [](Journal &j) { j.observations[QStringLiteral("2026-02-14")].tags.clear(); }},
+        {"first entry's key",
+         [&](Journal &j) {
+             j.observations[QStringLiteral("2026-01-31")] = j.observations[first];
+             j.observations.erase(first);
+         }},
+        {"excluded start",
+         [](Journal &j) {
+             j.excludedStarts.erase(j.excludedStarts.begin());
+             j.excludedStarts.insert(QStringLiteral("2025-12-01"));
+         }},
+        {"favourite",
+         [](Journal &j) {
+             j.favorites.erase(QStringLiteral("Calm"));
+             j.favorites.insert(QStringLiteral("Acne"));
+         }},
+    };
+    for (const auto &[name, change] : changes) {
+        Journal changed = base;
+        change(changed);
+        EXPECT_FALSE(changed == base) << name;
+        EXPECT_FALSE(base == changed) << name;
+        EXPECT_TRUE(changed == Journal(changed)) << name;
+    }
+}

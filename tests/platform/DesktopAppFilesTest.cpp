@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,32 @@ TEST_F(DesktopAppFilesTest, InterruptedWriteLeavesThePreviousFileByteIdentical)
     const QString fresh = folder + QStringLiteral("/fresh.json");
     EXPECT_FALSE(files.writeAtomic(fresh, "{}"));
     EXPECT_FALSE(files.exists(fresh));
+}
+
+TEST_F(DesktopAppFilesTest, AWriteThroughALinkReplacesTheFileItNames)
+{
+    DesktopAppFiles files(root());
+    const QString folder = files.folder(QStringLiteral("Vessora"));
+    const QString real = folder + QStringLiteral("/real.json");
+    const QString link = folder + QStringLiteral("/link.json");
+    ASSERT_TRUE(files.writeAtomic(real, "old"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    ASSERT_TRUE(files.writeAtomic(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(files.read(real), QByteArray("new"));
+    EXPECT_EQ(modeOf(real), 0600);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("link.json"), QStringLiteral("real.json")}));
+
+    // A file that may not be written is refused and left as it was (root may write anything).
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(real, QFile::ReadOwner));
+        QString error;
+        EXPECT_FALSE(files.writeAtomic(real, "newer", &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(files.read(real), QByteArray("new"));
+    }
 }
 
 TEST_F(DesktopAppFilesTest, ReadMoveRemoveAndFolders)

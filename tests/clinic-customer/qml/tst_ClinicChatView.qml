@@ -105,6 +105,8 @@ Item {
 
         function test_inboxRowOpensItsThread() {
             const inbox = createTemporaryObject(inboxComponent, scene, fixture.makeDevice({ role: "staff_reception" }))
+            // The list places its rows when it lays out, before the frame.
+            waitForRendering(inbox)
             const row = findChild(inbox, "chatThread-thread-demo-01")
             verify(row)
             verify(findChild(row, "chatThreadUrgent").visible)

@@ -5,6 +5,7 @@
 #include "clinic/LocalClinicRepository.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
+#include "core/DayKey.h"
 #include "platform/Appearance.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
@@ -26,7 +27,8 @@ class StaffFixture : public QObject {
 public:
     // options: language ("en"), role (a ClinicRole raw value; "staff_reception" by default),
     // customers (that many customers added to the sample data, in a store file the repository
-    // loads; none by default). Answers { store, clinic }.
+    // loads; none by default), records (that many pre-registrations, shared check-ins, chat
+    // threads and exams today, in the same way). Answers { store, clinic }.
     Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -35,10 +37,14 @@ public:
         device->platform = device->fake.platform();
         device->store = std::make_unique<core::AppStore>(device->platform);
         std::optional<QString> storagePath;
-        if (const int customers = options.value(QStringLiteral("customers")).toInt(); customers > 0) {
+        const int customers = options.value(QStringLiteral("customers")).toInt();
+        const int records = options.value(QStringLiteral("records")).toInt();
+        if (customers > 0 || records > 0) {
             storagePath = QStringLiteral("%1/%2").arg(QLatin1String(clinic::kClinicMockFolder),
                                                        QLatin1String(clinic::kClinicMockFileName));
-            device->fake.files.writeAtomic(*storagePath, manyCustomers(device->fake.clock.now(), customers).encode());
+            clinic::ClinicMockSnapshot db = manyCustomers(device->fake.clock.now(), customers);
+            addManyRecords(db, device->fake.clock.now(), records);
+            device->fake.files.writeAtomic(*storagePath, db.encode());
         }
         auto repository = std::make_unique<clinic::LocalClinicRepository>(
             storagePath ? &device->fake.files : nullptr, &device->fake.clock, storagePath, device->fake.clock.now(),
@@ -102,6 +108,50 @@ private:
             db.customers.append(c);
         }
         return db;
+    }
+
+    static void addManyRecords(clinic::ClinicMockSnapshot &db, const QDateTime &now, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+            const QString name = QStringLiteral("Khách %1").arg(i);
+            const QString phone = QStringLiteral("08%1").arg(i, 8, 10, QLatin1Char('0'));
+            clinic::PreRegistration r;
+            r.id = QStringLiteral("many-prereg-") + n;
+            r.fullName = name;
+            r.phone = phone;
+            r.preferredPackageID = QStringLiteral("essential-gyne-check");
+            r.preferredTimeframe = QStringLiteral("Sáng thứ Hai");
+            r.createdAt = now.toUTC();
+            db.preRegistrations.append(r);
+            clinic::DailyClinicCheckIn c;
+            c.id = QStringLiteral("many-daily-") + n;
+            c.customerName = name;
+            c.dateKey = core::dayKey(now);
+            c.energyLevel = 3;
+            c.comfortLevel = 4;
+            c.sharedWithClinic = true;
+            c.createdAt = now.toUTC();
+            db.dailyCheckIns.append(c);
+            clinic::ChatThread t;
+            t.id = QStringLiteral("many-thread-") + n;
+            t.customerName = name;
+            t.customerPhone = phone;
+            t.lastMessagePreview = QStringLiteral("Em hỏi lịch khám ạ.");
+            t.lastMessageAt = now.toUTC();
+            db.chatThreads.append(t);
+            clinic::ClinicAppointment a;
+            a.id = QStringLiteral("many-appt-") + n;
+            a.customerName = name;
+            a.phone = phone;
+            a.packageID = QStringLiteral("essential-gyne-check");
+            a.packageTitleKey = QStringLiteral("packages.item.essential.title");
+            a.clinicianName = clinic::sample::doctor1;
+            a.roomName = clinic::sample::examRoom1;
+            a.scheduledAt = now.addSecs(60 * (i % 600)).toUTC();
+            a.durationMinutes = 30;
+            db.appointments.append(a);
+        }
     }
 
     struct Device {

@@ -2,19 +2,28 @@ import QtQuick
 import QtTest
 import Vessora.Core
 import Vessora.ClinicStaff
+import Vessora.ClinicCustomer
 
 // The staff operations screens: the orders' progress bar and buttons, a ticked care item struck
 // through after the refresh, the reminders' add sheet, the customer edit sheet, and a pipeline
-// of a hundred thousand customers that builds only the cards on screen.
+// of a hundred thousand customers that builds only the cards on screen, as do the other screens
+// over many stored records.
 Item {
     id: scene
     width: 390
     height: 844
+    // One store of many records of every kind, shared by the screens that list them.
+    property var manyRecords: null
+    readonly property int manyRecordsCount: 10000
 
     Component { id: ordersComponent; OrderStatusView { anchors.fill: parent } }
     Component { id: careComponent; PrePostCareView { anchors.fill: parent } }
     Component { id: remindersComponent; ClinicRemindersView { anchors.fill: parent } }
     Component { id: customersComponent; CustomerStatusCRMView { anchors.fill: parent } }
+    Component { id: preRegistrationsComponent; ClinicPreRegistrationView { anchors.fill: parent } }
+    Component { id: dailyStatusComponent; ClinicDailyStatusView { anchors.fill: parent } }
+    Component { id: chatInboxComponent; ClinicChatInboxView { anchors.fill: parent } }
+    Component { id: examCalendarComponent; ClinicExamCalendarView { anchors.fill: parent } }
 
     TestCase {
         name: "StaffOperations"
@@ -110,13 +119,13 @@ Item {
             tryVerify(() => findChild(view, "customerStatusEditSheet") === null)
         }
     
-        function countCards(item) {
+        function countCards(item, prefix) {
             let n = 0
             for (let i = 0; i < item.children.length; ++i) {
                 const child = item.children[i]
-                if (child.objectName.startsWith("crmCard-"))
+                if (child.objectName.startsWith(prefix || "crmCard-"))
                     ++n
-                n += countCards(child)
+                n += countCards(child, prefix)
             }
             return n
         }
@@ -140,6 +149,45 @@ Item {
             tryVerify(() => findChild(list, "crmCard-" + last.key) !== null, 5000, "the last card shows")
             const builtAtEnd = countCards(list)
             verify(builtAtEnd > 0 && builtAtEnd < 40, "cards built at the end: " + builtAtEnd)
+        }
+    
+        // Each list of stored records scrolls from its first row to its last while only the rows
+        // near the screen exist; the rows stay in the store's order.
+        function test_manyRecordsBuildOnlyTheRowsOnScreen_data() {
+            return [
+                { tag: "pre-registrations", component: preRegistrationsComponent, list: "clinicPreRegScreen",
+                  prefix: "preregEntry-", rows: view => view.controller.entries,
+                  name: (rows, index) => "preregEntry-" + index },
+                { tag: "daily check-ins", component: dailyStatusComponent, list: "clinicDailyStatusScreen",
+                  prefix: "dailyCheckIn-", rows: view => view.controller.checkIns,
+                  name: (rows, index) => "dailyCheckIn-" + index },
+                { tag: "chat inbox", component: chatInboxComponent, list: "staffChatInboxScreen",
+                  prefix: "chatThread-", rows: view => view.controller.threads,
+                  name: (rows, index) => rows.row(index).identifier },
+                { tag: "exams of the day", component: examCalendarComponent, list: "clinicExamCalendarScreen",
+                  prefix: "examRow-", rows: view => view.controller.exams,
+                  name: (rows, index) => "examRow-" + rows.row(index).key },
+            ]
+        }
+        function test_manyRecordsBuildOnlyTheRowsOnScreen(data) {
+            if (!scene.manyRecords)
+                scene.manyRecords = fixture.makeDevice({ role: "manager", records: scene.manyRecordsCount })
+            const view = createTemporaryObject(data.component, scene, scene.manyRecords)
+            verify(view)
+            const rows = data.rows(view)
+            tryVerify(() => rows.count >= scene.manyRecordsCount, 10000)
+            waitForRendering(view)
+            const list = findChild(view, data.list)
+            verify(list)
+            verify(findChild(list, data.name(rows, 0)), "the first row shows")
+            const built = countCards(list, data.prefix)
+            verify(built > 0 && built < 40, "rows built: " + built)
+
+            list.positionViewAtEnd()
+            waitForRendering(view)
+            tryVerify(() => findChild(list, data.name(rows, rows.count - 1)) !== null, 5000, "the last row shows")
+            const builtAtEnd = countCards(list, data.prefix)
+            verify(builtAtEnd > 0 && builtAtEnd < 40, "rows built at the end: " + builtAtEnd)
         }
     }
 }
