@@ -209,7 +209,7 @@ QCoro::Task<> ClinicBookingController::loadSlots()
     auto result = co_await services->repository().examSlots(m_selectedDate);
     if (!self || ticket != m_loadTicket)
         co_return; // gone, or overtaken by the load of a later choice
-    m_slots = result.ok() ? std::move(result).value() : QList<ExamSlot>();
+    m_slots = result.has_value() ? std::move(result).value() : QList<ExamSlot>();
     const auto choice = chooseSlot(m_slots, m_selectedSlotID);
     updateSlotRows();
     setSelectedSlotID(choice);
@@ -237,7 +237,7 @@ QCoro::Task<> ClinicBookingController::submit()
                                      .roomName = slot->roomName,
                                      .notes = m_notes};
     auto booked = co_await services->bookAppointment(draft);
-    if (!self || !services || !booked.ok())
+    if (!self || !services || !booked.has_value())
         co_return; // a refused booking is dropped silently; the button comes back
     m_booked = std::move(booked).value();
     emit bannerChanged();

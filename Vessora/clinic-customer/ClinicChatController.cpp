@@ -97,7 +97,7 @@ QCoro::Task<> ClinicChatController::appear()
     auto loaded = co_await services->repository().listMessages(*choice);
     if (!self || m_threadID != choice)
         co_return;
-    setMessages(loaded.ok() ? std::move(loaded).value() : QList<ChatMessage>());
+    setMessages(loaded.has_value() ? std::move(loaded).value() : QList<ChatMessage>());
 }
 
 QCoro::Task<> ClinicChatController::send()
@@ -110,7 +110,7 @@ QCoro::Task<> ClinicChatController::send()
         co_return;
     QPointer<ClinicChatController> self(this);
     const auto sent = co_await services->sendMessage(m_threadID, m_draftText, m_markUrgent);
-    if (!self || !services || !sent.ok())
+    if (!self || !services || !sent.has_value())
         co_return; // refused: the draft stays for another try
     const ChatMessage message = sent.value();
     const bool sameThread = m_threadID == message.threadID;
@@ -119,7 +119,7 @@ QCoro::Task<> ClinicChatController::send()
     auto reloaded = co_await services->repository().listMessages(message.threadID);
     if (!self)
         co_return;
-    if (reloaded.ok()) {
+    if (reloaded.has_value()) {
         setMessages(std::move(reloaded).value());
     } else {
         // The message is stored; keep what the thread showed and add it.

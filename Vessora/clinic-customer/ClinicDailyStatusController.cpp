@@ -42,12 +42,12 @@ void ClinicDailyStatusController::setShareWithClinic(bool value)
     emit shareWithClinicChanged();
 }
 
-void ClinicDailyStatusController::setErrorKey(const QString &key)
+void ClinicDailyStatusController::setMessage(const core::UserMessage &message)
 {
-    if (m_errorKey == key)
+    if (m_message == message)
         return;
-    m_errorKey = key;
-    emit errorKeyChanged();
+    m_message = message;
+    emit messageChanged();
 }
 
 QString ClinicDailyStatusController::badgeText() const
@@ -112,7 +112,7 @@ QCoro::Task<> ClinicDailyStatusController::save()
     if (!hold)
         co_return;
     QPointer<ClinicDailyStatusController> self(this);
-    setErrorKey({});
+    setMessage({});
     const clinic::DailyClinicCheckInDraft draft{.energyLevel = m_energyLevel,
                                                 .comfortLevel = m_comfortLevel,
                                                 .symptomsNote = m_note,
@@ -120,9 +120,9 @@ QCoro::Task<> ClinicDailyStatusController::save()
     const auto result = co_await services->submitDailyCheckIn(draft);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
+    if (!result.has_value()) {
         // Nothing was stored: keep the note for another try and say so.
-        setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.error_save")));
+        setMessage(core::UserMessage::error(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.error_save"))));
         if (m_savedBanner) {
             m_savedBanner = false;
             emit savedBannerChanged();

@@ -7,6 +7,7 @@
 // A refused save keeps the typed note, shows an error and no success banner; a successful one
 // refreshes the facade, empties the note and shows the banner. Levels and sharing stay.
 
+#include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
@@ -21,8 +22,8 @@ class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScree
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY noteChanged)
     Q_PROPERTY(bool shareWithClinic READ shareWithClinic WRITE setShareWithClinic NOTIFY shareWithClinicChanged)
     Q_PROPERTY(bool savedBanner READ savedBanner NOTIFY savedBannerChanged)
-    // Localisation key of the last refused save; empty when there is none.
-    Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
+    // Why the last save was refused; empty (no key) when it was not.
+    Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // The header's badge text (resolved), title and subtitle keys, and the feed title key.
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
@@ -46,7 +47,7 @@ public:
     bool shareWithClinic() const { return m_shareWithClinic; }
     void setShareWithClinic(bool value);
     bool savedBanner() const { return m_savedBanner; }
-    QString errorKey() const { return m_errorKey; }
+    core::UserMessage message() const { return m_message; }
     bool saving() const { return m_saving.busy(); }
     QString badgeText() const;
     QString titleKey() const;
@@ -63,7 +64,7 @@ signals:
     void noteChanged();
     void shareWithClinicChanged();
     void savedBannerChanged();
-    void errorKeyChanged();
+    void messageChanged();
     void savingChanged();
     void audienceChanged();
 
@@ -72,14 +73,14 @@ protected:
     void refresh() override;
 
 private:
-    void setErrorKey(const QString &key);
+    void setMessage(const core::UserMessage &message);
 
     int m_energyLevel = kDefaultLevel;
     int m_comfortLevel = kDefaultLevel;
     QString m_note;
     bool m_shareWithClinic = false;
     bool m_savedBanner = false;
-    QString m_errorKey;
+    core::UserMessage m_message;
     ClinicBusyFlag m_saving;
     core::RowListModel m_rows;
 };

@@ -139,7 +139,7 @@ QCoro::Task<> ClinicExamCalendarController::loadSlots()
     auto result = co_await services->repository().examSlots(m_selectedDay);
     if (!self || ticket != m_loadTicket)
         co_return; // gone, or overtaken by the load of a later day
-    m_slots = result.ok() ? std::move(result).value() : QList<ExamSlot>();
+    m_slots = result.has_value() ? std::move(result).value() : QList<ExamSlot>();
     updateSlotRows();
 }
 

@@ -66,10 +66,12 @@ void ClinicPreRegistrationController::setNotes(const QString &value)
         emit notesChanged();
 }
 
-void ClinicPreRegistrationController::setErrorKey(const QString &key)
+void ClinicPreRegistrationController::setMessage(const core::UserMessage &message)
 {
-    if (assign(m_errorKey, key))
-        emit errorKeyChanged();
+    if (m_message == message)
+        return;
+    m_message = message;
+    emit messageChanged();
 }
 
 void ClinicPreRegistrationController::attach(clinic::ClinicServices *clinic)
@@ -130,7 +132,7 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
     if (!hold)
         co_return;
     QPointer<ClinicPreRegistrationController> self(this);
-    setErrorKey({});
+    setMessage({});
     const clinic::PreRegistrationDraft draft{.fullName = m_fullName,
                                              .phone = m_phone,
                                              .preferredPackageID = m_selectedPackageID,
@@ -139,10 +141,10 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
     const auto result = co_await services->submitPreRegistration(draft);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
-        setErrorKey(QString::fromLatin1(result.error().kind() == clinic::ClinicAPIError::Kind::invalidPhoneNumber
+    if (!result.has_value()) {
+        setMessage(core::UserMessage::error(QString::fromLatin1(result.error().kind() == clinic::ClinicAPIError::Kind::invalidPhoneNumber
                                             ? QT_TRID_NOOP("clinic.auth.error_phone")
-                                            : QT_TRID_NOOP("clinic.prereg.error_validation")));
+                                            : QT_TRID_NOOP("clinic.prereg.error_validation"))));
         co_return;
     }
     if (assign(m_submittedBanner, true))

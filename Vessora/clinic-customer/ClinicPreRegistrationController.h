@@ -5,6 +5,7 @@
 // keys the repository's refusals map to, and the list of the pre-registrations the session
 // may see (all of them for staff).
 
+#include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "core/RowListModel.h"
@@ -23,8 +24,8 @@ class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicS
                    preferredTimeframeChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool submittedBanner READ submittedBanner NOTIFY submittedBannerChanged)
-    // Localisation key of the last refusal; empty when there is none.
-    Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
+    // Why the last submission was refused; empty (no key) when it was not.
+    Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     // Rows: key (package id), title (resolved).
     Q_PROPERTY(vessora::core::RowListModel *packageOptions READ packageOptions CONSTANT)
@@ -46,7 +47,7 @@ public:
     QString notes() const { return m_notes; }
     void setNotes(const QString &value);
     bool submittedBanner() const { return m_submittedBanner; }
-    QString errorKey() const { return m_errorKey; }
+    core::UserMessage message() const { return m_message; }
     bool submitting() const { return m_submitting.busy(); }
     core::RowListModel *packageOptions() { return &m_packageRows; }
     core::RowListModel *entries() { return &m_entryRows; }
@@ -63,7 +64,7 @@ signals:
     void preferredTimeframeChanged();
     void notesChanged();
     void submittedBannerChanged();
-    void errorKeyChanged();
+    void messageChanged();
     void submittingChanged();
 
 protected:
@@ -71,7 +72,7 @@ protected:
     void refresh() override;
 
 private:
-    void setErrorKey(const QString &key);
+    void setMessage(const core::UserMessage &message);
 
     QString m_fullName;
     QString m_phone;
@@ -79,7 +80,7 @@ private:
     QString m_preferredTimeframe;
     QString m_notes;
     bool m_submittedBanner = false;
-    QString m_errorKey;
+    core::UserMessage m_message;
     ClinicBusyFlag m_submitting;
     core::RowListModel m_packageRows;
     core::RowListModel m_entryRows;

@@ -114,9 +114,9 @@ ClinicScreenFrame {
         }
         Text {
             objectName: "preregError"
-            visible: view.controller.errorKey.length > 0
+            visible: view.controller.message.shown
             Layout.fillWidth: true
-            text: view.controller.errorKey.length > 0 ? qsTrId(view.controller.errorKey) : ""
+            text: view.controller.message.shown ? qsTrId(view.controller.message.key) : ""
             wrapMode: Text.WordWrap
             font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
             color: LUMAEPalette.plum

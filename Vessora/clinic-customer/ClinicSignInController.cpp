@@ -47,12 +47,12 @@ void ClinicSignInController::setOtpCode(const QString &value)
     updateVerifyEnabled();
 }
 
-void ClinicSignInController::setErrorKey(const QString &key)
+void ClinicSignInController::setMessage(const core::UserMessage &message)
 {
-    if (m_errorKey == key)
+    if (m_message == message)
         return;
-    m_errorKey = key;
-    emit errorKeyChanged();
+    m_message = message;
+    emit messageChanged();
 }
 
 bool ClinicSignInController::verifyEnabled() const
@@ -103,18 +103,18 @@ QCoro::Task<> ClinicSignInController::requestCode()
     if (!hold)
         co_return;
     QPointer<ClinicSignInController> self(this);
-    setErrorKey({});
+    setMessage({});
     const auto result = co_await services->repository().requestOTP(m_phone);
     if (!self)
         co_return;
-    if (result.ok()) {
+    if (result.has_value()) {
         m_otpSent = true;
         emit otpSentChanged();
         setOtpCode(demoCode());
     } else {
-        setErrorKey(result.error().kind() == ClinicAPIError::Kind::invalidPhoneNumber
+        setMessage(core::UserMessage::error(result.error().kind() == ClinicAPIError::Kind::invalidPhoneNumber
                         ? QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_phone"))
-                        : QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_generic")));
+                        : QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_generic"))));
     }
 }
 
@@ -127,24 +127,24 @@ QCoro::Task<> ClinicSignInController::verify()
     if (!hold)
         co_return;
     QPointer<ClinicSignInController> self(this);
-    setErrorKey({});
+    setMessage({});
     const std::optional<QString> name = m_displayName.isEmpty() ? std::nullopt : std::optional(m_displayName);
     const auto result = co_await services->verifyOTP(m_phone, m_otpCode, name);
     if (!self)
         co_return;
-    if (result.ok()) {
+    if (result.has_value()) {
         dismiss();
         co_return;
     }
     switch (result.error().kind()) {
     case ClinicAPIError::Kind::invalidPhoneNumber:
-        setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_phone")));
+        setMessage(core::UserMessage::error(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_phone"))));
         break;
     case ClinicAPIError::Kind::invalidOTP:
-        setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_otp")));
+        setMessage(core::UserMessage::error(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_otp"))));
         break;
     default:
-        setErrorKey(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_generic")));
+        setMessage(core::UserMessage::error(QString::fromLatin1(QT_TRID_NOOP("clinic.auth.error_generic"))));
         break;
     }
 }

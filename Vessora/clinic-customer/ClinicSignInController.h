@@ -7,6 +7,7 @@
 // The local store accepts one demonstration code (a build setting); the sheet shows it, fills
 // it in on request and after a successful code request.
 
+#include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 
@@ -21,8 +22,8 @@ class ClinicSignInController : public vessora::clinic_customer::ClinicScreenCont
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
     Q_PROPERTY(QString otpCode READ otpCode WRITE setOtpCode NOTIFY otpCodeChanged)
     Q_PROPERTY(bool otpSent READ otpSent NOTIFY otpSentChanged)
-    // Localisation key of the last failure; empty when there is none.
-    Q_PROPERTY(QString errorKey READ errorKey NOTIFY errorKeyChanged)
+    // Why the last request or verification failed; empty (no key) when it did not.
+    Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
     // A code request or a verification is under way.
     Q_PROPERTY(bool working READ working NOTIFY workingChanged)
     Q_PROPERTY(bool requestEnabled READ requestEnabled NOTIFY workingChanged)
@@ -45,7 +46,7 @@ public:
     QString otpCode() const { return m_otpCode; }
     void setOtpCode(const QString &value);
     bool otpSent() const { return m_otpSent; }
-    QString errorKey() const { return m_errorKey; }
+    core::UserMessage message() const { return m_message; }
     bool working() const { return m_working.busy(); }
     bool requestEnabled() const { return !working(); }
     // Not working, and the code has at least six characters once trimmed.
@@ -76,7 +77,7 @@ signals:
     void displayNameChanged();
     void otpCodeChanged();
     void otpSentChanged();
-    void errorKeyChanged();
+    void messageChanged();
     void workingChanged();
     void verifyEnabledChanged();
     void signingOutChanged();
@@ -89,14 +90,14 @@ protected:
     void refresh() override;
 
 private:
-    void setErrorKey(const QString &key);
+    void setMessage(const core::UserMessage &message);
     void updateVerifyEnabled();
 
     QString m_phone = QString::fromLatin1(kSamplePhone);
     QString m_displayName;
     QString m_otpCode;
     bool m_otpSent = false;
-    QString m_errorKey;
+    core::UserMessage m_message;
     ClinicBusyFlag m_working;
     ClinicBusyFlag m_signingOut;
     bool m_verifyEnabled = false;

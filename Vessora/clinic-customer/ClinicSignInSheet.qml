@@ -180,9 +180,9 @@ ClinicSheetFrame {
         }
         Text {
             objectName: "clinicSignInError"
-            visible: sheet.controller.errorKey.length > 0
+            visible: sheet.controller.message.shown
             Layout.fillWidth: true
-            text: sheet.controller.errorKey.length > 0 ? qsTrId(sheet.controller.errorKey) : ""
+            text: sheet.controller.message.shown ? qsTrId(sheet.controller.message.key) : ""
             wrapMode: Text.WordWrap
             font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
             color: LUMAEPalette.plum

@@ -135,7 +135,7 @@ QCoro::Task<> CarePlansController::addNote(QString planID)
     QPointer<CarePlansController> self(this);
     const QString note = m_drafts.value(planID);
     const auto result = co_await services->addCareFollowUp(planID, note);
-    if (!self || !services || !result.ok())
+    if (!self || !services || !result.has_value())
         co_return;
     m_drafts.insert(planID, QString());
     refresh();

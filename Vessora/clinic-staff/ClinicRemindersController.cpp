@@ -133,7 +133,7 @@ QCoro::Task<> ClinicRemindersController::toggle(QString reminderID)
         co_return;
     QPointer<ClinicRemindersController> self(this);
     const auto result = co_await services->toggleReminderCompleted(reminderID);
-    if (!services || !result.ok())
+    if (!services || !result.has_value())
         co_return;
     // A reminder that is done no longer needs its notification.
     if (result.value().completed && self && self->m_store && self->m_store->platform().notifications)
@@ -233,7 +233,7 @@ QCoro::Task<> ClinicRemindersController::save()
     draft.detail = m_newDetail;
     draft.dueDate = m_newDueDate;
     const auto result = co_await services->addReminder(draft);
-    if (self && services && result.ok())
+    if (self && services && result.has_value())
         setShowAddSheet(false);
 }
 

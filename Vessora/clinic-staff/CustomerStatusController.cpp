@@ -84,7 +84,7 @@ void CustomerStatusController::beginEdit(const QString &customerID)
         m_editing = c;
         m_editStatus = c.status;
         m_editNotes = c.staffNotes;
-        setSaveErrorKey(QString());
+        setMessage({});
         refreshStatusChips();
         emit editStatusChanged();
         emit editNotesChanged();
@@ -116,16 +116,16 @@ void CustomerStatusController::cancelEdit()
     if (!m_editing)
         return;
     m_editing.reset();
-    setSaveErrorKey(QString());
+    setMessage({});
     emit editingChanged();
 }
 
-void CustomerStatusController::setSaveErrorKey(const QString &key)
+void CustomerStatusController::setMessage(const core::UserMessage &message)
 {
-    if (key == m_saveErrorKey)
+    if (m_message == message)
         return;
-    m_saveErrorKey = key;
-    emit saveErrorKeyChanged();
+    m_message = message;
+    emit messageChanged();
 }
 
 void CustomerStatusController::startSave()
@@ -143,13 +143,13 @@ QCoro::Task<> CustomerStatusController::save()
         co_return;
     QPointer<CustomerStatusController> self(this);
     const QString id = m_editing->id;
-    setSaveErrorKey(QString());
+    setMessage({});
     const auto result = co_await services->updateCustomerStatus(id, m_editStatus, m_editNotes);
     if (!self || !services)
         co_return;
-    if (!result.ok()) {
+    if (!result.has_value()) {
         // The sheet stays open with what was typed, so nothing is lost.
-        setSaveErrorKey(QStringLiteral("clinic.crm.save_failed"));
+        setMessage(core::UserMessage::error(QStringLiteral("clinic.crm.save_failed")));
         co_return;
     }
     if (m_editing && m_editing->id == id) {

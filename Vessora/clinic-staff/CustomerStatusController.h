@@ -4,6 +4,7 @@
 // sheet that changes a customer's status and staff notes. A save that the store refuses keeps
 // the sheet open with what was typed and shows why.
 
+#include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/CustomerPipelineModel.h"
@@ -28,8 +29,8 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
     Q_PROPERTY(QString editNotes READ editNotes WRITE setEditNotes NOTIFY editNotesChanged)
     Q_PROPERTY(vessora::core::RowListModel *statusChips READ statusChips CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
-    // Why the last save failed ("" when it did not).
-    Q_PROPERTY(QString saveErrorKey READ saveErrorKey NOTIFY saveErrorKeyChanged)
+    // Why the last save failed; empty (no key) when it did not.
+    Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
 public:
     explicit CustomerStatusController(QObject *parent = nullptr);
 
@@ -42,7 +43,7 @@ public:
     void setEditNotes(const QString &notes);
     vessora::core::RowListModel *statusChips() { return &m_statusChips; }
     bool saving() const { return m_saving.busy(); }
-    QString saveErrorKey() const { return m_saveErrorKey; }
+    core::UserMessage message() const { return m_message; }
 
     // "" for every customer, or a status's raw value.
     Q_INVOKABLE void selectFilter(const QString &raw);
@@ -59,21 +60,21 @@ signals:
     void editStatusChanged();
     void editNotesChanged();
     void savingChanged();
-    void saveErrorKeyChanged();
+    void messageChanged();
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;
     void refresh() override;
 
 private:
-    void setSaveErrorKey(const QString &key);
+    void setMessage(const core::UserMessage &message);
     void refreshStatusChips();
 
     std::optional<clinic::CustomerPipelineStatus> m_filter;
     std::optional<clinic::CustomerProfileRecord> m_editing;
     clinic::CustomerPipelineStatus m_editStatus = clinic::CustomerPipelineStatus::newLead;
     QString m_editNotes;
-    QString m_saveErrorKey;
+    core::UserMessage m_message;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
     vessora::core::RowListModel m_filterChips;
     CustomerPipelineModel m_customers;

@@ -50,9 +50,9 @@ ClinicSheetFrame {
         }
         Text {
             objectName: "crmSaveError"
-            visible: sheet.controller.saveErrorKey.length > 0
+            visible: sheet.controller.message.shown
             Layout.fillWidth: true
-            text: visible ? qsTrId(sheet.controller.saveErrorKey) : ""
+            text: visible ? qsTrId(sheet.controller.message.key) : ""
             wrapMode: Text.Wrap
             font: LUMAEType.footnote
             color: LUMAEPalette.error

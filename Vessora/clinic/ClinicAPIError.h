@@ -3,11 +3,12 @@
 // The one error of every refused clinic operation, the result type that carries a value or
 // that error, and the build mode that decides whether the mock sign-in exists.
 
+#include "core/Result.h"
+
 #include <QString>
 #include <QUrl>
 
 #include <utility>
-#include <variant>
 
 namespace vessora::clinic {
 
@@ -83,40 +84,6 @@ struct ClinicServiceConfig {
 
 // A value or the error that refused the operation.
 template<class T>
-class [[nodiscard]] ClinicResult {
-public:
-    // Needed by the future that carries a result between threads; reads as unauthenticated.
-    ClinicResult() : m_state(ClinicAPIError::unauthenticated()) {}
-    ClinicResult(T value) : m_state(std::in_place_index<1>, std::move(value)) {}
-    ClinicResult(ClinicAPIError error) : m_state(std::in_place_index<0>, std::move(error)) {}
-
-    bool ok() const { return m_state.index() == 1; }
-    explicit operator bool() const { return ok(); }
-    // Only when ok().
-    const T &value() const & { return std::get<1>(m_state); }
-    T &value() & { return std::get<1>(m_state); }
-    // By value, so `for (auto &x : call().value())` does not outlive the temporary result.
-    T value() && { return std::get<1>(std::move(m_state)); }
-    // Only when !ok().
-    const ClinicAPIError &error() const { return std::get<0>(m_state); }
-
-private:
-    std::variant<ClinicAPIError, T> m_state;
-};
-
-template<>
-class [[nodiscard]] ClinicResult<void> {
-public:
-    ClinicResult() = default;
-    ClinicResult(ClinicAPIError error) : m_error(std::move(error)), m_failed(true) {}
-
-    bool ok() const { return !m_failed; }
-    explicit operator bool() const { return ok(); }
-    const ClinicAPIError &error() const { return m_error; }
-
-private:
-    ClinicAPIError m_error = ClinicAPIError::unauthenticated();
-    bool m_failed = false;
-};
+using ClinicResult = core::Result<T, ClinicAPIError>;
 
 } // namespace vessora::clinic

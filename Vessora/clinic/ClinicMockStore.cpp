@@ -194,7 +194,7 @@ QDateTime ClinicMockStore::now() const
 ClinicResult<ClinicSession> ClinicMockStore::requireSignedIn() const
 {
     if (!m_db.session || m_db.session->role == ClinicRole::guest)
-        return ClinicAPIError::unauthenticated();
+        return core::fail(ClinicAPIError::unauthenticated());
     return *m_db.session;
 }
 
@@ -204,7 +204,7 @@ ClinicResult<ClinicSession> ClinicMockStore::requireStaff() const
     if (!session)
         return session;
     if (!isStaffRole(session.value().role))
-        return ClinicAPIError::forbidden(kStaffOrManager);
+        return core::fail(ClinicAPIError::forbidden(kStaffOrManager));
     return session;
 }
 
@@ -218,9 +218,9 @@ std::optional<ClinicSession> ClinicMockStore::currentSession() const
 ClinicResult<QString> ClinicMockStore::requestOTP(const QString &phone) const
 {
     if (m_buildMode == ClinicBuildMode::externalProduction)
-        return ClinicAPIError::internalBuildRequired();
+        return core::fail(ClinicAPIError::internalBuildRequired());
     if (!isValidClinicPhone(normalizedClinicPhone(phone)))
-        return ClinicAPIError::invalidPhoneNumber();
+        return core::fail(ClinicAPIError::invalidPhoneNumber());
     return QString::fromLatin1(build::kClinicDemoCode);
 }
 
@@ -228,12 +228,12 @@ ClinicResult<ClinicSession> ClinicMockStore::verifyOTP(const QString &phone, con
                                                       const std::optional<QString> &displayName)
 {
     if (m_buildMode == ClinicBuildMode::externalProduction)
-        return ClinicAPIError::internalBuildRequired();
+        return core::fail(ClinicAPIError::internalBuildRequired());
     const QString normalized = normalizedClinicPhone(phone);
     if (!isValidClinicPhone(normalized))
-        return ClinicAPIError::invalidPhoneNumber();
+        return core::fail(ClinicAPIError::invalidPhoneNumber());
     if (code.trimmed() != QLatin1String(build::kClinicDemoCode))
-        return ClinicAPIError::invalidOTP();
+        return core::fail(ClinicAPIError::invalidOTP());
     return makeSession(normalized, displayName);
 }
 
@@ -258,7 +258,7 @@ ClinicResult<ClinicSession> ClinicMockStore::makeSession(const QString &normaliz
     session.isMockSession = true;
     m_db.session = session;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return session;
 }
 
@@ -267,7 +267,7 @@ ClinicResult<void> ClinicMockStore::signOut()
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     m_db.session.reset();
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return {};
 }
 
@@ -275,11 +275,11 @@ ClinicResult<std::optional<ClinicSession>> ClinicMockStore::debugSwitchRole(Clin
 {
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     if (m_buildMode == ClinicBuildMode::externalProduction)
-        return ClinicAPIError::internalBuildRequired();
+        return core::fail(ClinicAPIError::internalBuildRequired());
     if (role == ClinicRole::guest) {
         m_db.session.reset();
         if (auto failed = commit(std::move(before)))
-            return *failed;
+            return core::fail(*failed);
         return std::optional<ClinicSession>();
     }
     ClinicSession session;
@@ -312,7 +312,7 @@ ClinicResult<std::optional<ClinicSession>> ClinicMockStore::debugSwitchRole(Clin
     }
     m_db.session = session;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return std::optional<ClinicSession>(session);
 }
 
@@ -327,7 +327,7 @@ ClinicResult<QList<PreRegistration>> ClinicMockStore::listPreRegistrations() con
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const ClinicSession &s = session.value();
     QList<PreRegistration> out;
     for (const PreRegistration &p : m_db.preRegistrations) {
@@ -344,13 +344,13 @@ ClinicResult<PreRegistration> ClinicMockStore::submitPreRegistration(const PreRe
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const QString name = draft.fullName.trimmed();
     const QString phone = normalizedClinicPhone(draft.phone);
     if (name.isEmpty())
-        return ClinicAPIError::validationFailed(QStringLiteral("name_required"));
+        return core::fail(ClinicAPIError::validationFailed(QStringLiteral("name_required")));
     if (!isValidClinicPhone(phone))
-        return ClinicAPIError::invalidPhoneNumber();
+        return core::fail(ClinicAPIError::invalidPhoneNumber());
     PreRegistration record;
     record.id = newClinicID(QStringLiteral("prereg-"));
     record.customerID = session.value().customerID;
@@ -364,7 +364,7 @@ ClinicResult<PreRegistration> ClinicMockStore::submitPreRegistration(const PreRe
     record.isExample = false;
     m_db.preRegistrations.prepend(record);
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return record;
 }
 
@@ -403,7 +403,7 @@ ClinicResult<QList<ClinicAppointment>> ClinicMockStore::listAppointments() const
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     auto out = scoped(m_db.appointments, session.value());
     sortByDate(out, &ClinicAppointment::scheduledAt, false);
     return out;
@@ -414,10 +414,10 @@ ClinicResult<ClinicAppointment> ClinicMockStore::bookAppointment(const BookingDr
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const ServicePackage *package = findCatalogPackage(draft.packageID);
     if (!package)
-        return ClinicAPIError::notFound(QStringLiteral("package:") + draft.packageID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("package:") + draft.packageID));
     const ClinicSession &s = session.value();
     ClinicAppointment a;
     a.id = newClinicID(QStringLiteral("appt-"));
@@ -435,7 +435,7 @@ ClinicResult<ClinicAppointment> ClinicMockStore::bookAppointment(const BookingDr
     a.isExample = false;
     m_db.appointments.append(a);
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return a;
 }
 
@@ -446,22 +446,22 @@ ClinicResult<ClinicAppointment> ClinicMockStore::updateAppointmentStatus(const Q
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype i = indexOfID(m_db.appointments, appointmentID);
     if (i < 0)
-        return ClinicAPIError::notFound(QStringLiteral("appointment:") + appointmentID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("appointment:") + appointmentID));
     const ClinicSession &s = session.value();
     // Customers may only cancel their own appointments; staff may set anything.
     if (!isStaffRole(s.role)
         && (status != AppointmentStatus::cancelled || !ownsOrStaff(s, m_db.appointments[i].customerID)))
-        return ClinicAPIError::forbidden(kStaffOrManager);
+        return core::fail(ClinicAPIError::forbidden(kStaffOrManager));
     ClinicAppointment &a = m_db.appointments[i];
     a.status = status;
     if (scheduledAt)
         a.scheduledAt = *scheduledAt;
     const ClinicAppointment result = a;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -469,7 +469,7 @@ ClinicResult<QList<ChatThread>> ClinicMockStore::listChatThreads() const
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     auto out = scoped(m_db.chatThreads, session.value());
     sortByDate(out, &ChatThread::lastMessageAt, true);
     return out;
@@ -479,12 +479,12 @@ ClinicResult<QList<ChatMessage>> ClinicMockStore::listMessages(const QString &th
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype i = indexOfID(m_db.chatThreads, threadID);
     if (i < 0)
-        return ClinicAPIError::notFound(QStringLiteral("thread:") + threadID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("thread:") + threadID));
     if (!ownsOrStaff(session.value(), m_db.chatThreads[i].customerID))
-        return ClinicAPIError::forbidden(kOwnerOrStaff);
+        return core::fail(ClinicAPIError::forbidden(kOwnerOrStaff));
     QList<ChatMessage> out;
     for (const ChatMessage &m : m_db.chatMessages)
         if (m.threadID == threadID)
@@ -499,16 +499,16 @@ ClinicResult<ChatMessage> ClinicMockStore::sendMessage(const std::optional<QStri
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const ClinicSession &s = session.value();
     const QString text = body.trimmed();
     if (text.isEmpty())
-        return ClinicAPIError::validationFailed(QStringLiteral("empty_message"));
+        return core::fail(ClinicAPIError::validationFailed(QStringLiteral("empty_message")));
 
     const bool staffSender = isStaffRole(s.role);
     const qsizetype given = threadID ? indexOfID(m_db.chatThreads, *threadID) : -1;
     if (given >= 0 && !ownsOrStaff(s, m_db.chatThreads[given].customerID))
-        return ClinicAPIError::forbidden(kOwnerOrStaff);
+        return core::fail(ClinicAPIError::forbidden(kOwnerOrStaff));
 
     // Checks done; from here on the store changes.
     const QDateTime sentAt = now();
@@ -572,7 +572,7 @@ ClinicResult<ChatMessage> ClinicMockStore::sendMessage(const std::optional<QStri
     message.isExample = false;
     m_db.chatMessages.append(message);
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return message;
 }
 
@@ -582,7 +582,7 @@ ClinicResult<QList<ClinicVisitRecord>> ClinicMockStore::listVisitHistory() const
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     auto out = scoped(m_db.visitHistory, session.value());
     sortByDate(out, &ClinicVisitRecord::visitedAt, true);
     return out;
@@ -592,7 +592,7 @@ ClinicResult<QList<DailyClinicCheckIn>> ClinicMockStore::listDailyCheckIns() con
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     QList<DailyClinicCheckIn> out;
     if (isStaffRole(session.value().role)) {
         // Staff see only what customers chose to share.
@@ -611,7 +611,7 @@ ClinicResult<DailyClinicCheckIn> ClinicMockStore::submitDailyCheckIn(const Daily
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const ClinicSession &s = session.value();
     const QDateTime createdAt = now();
     DailyClinicCheckIn c;
@@ -627,7 +627,7 @@ ClinicResult<DailyClinicCheckIn> ClinicMockStore::submitDailyCheckIn(const Daily
     c.isExample = false;
     m_db.dailyCheckIns.prepend(c);
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return c;
 }
 
@@ -635,7 +635,7 @@ ClinicResult<QList<CustomerProfileRecord>> ClinicMockStore::listCustomers() cons
 {
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     return m_db.customers;
 }
 
@@ -646,16 +646,16 @@ ClinicResult<CustomerProfileRecord> ClinicMockStore::updateCustomerStatus(const 
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype i = indexOfID(m_db.customers, customerID);
     if (i < 0)
-        return ClinicAPIError::notFound(QStringLiteral("customer:") + customerID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("customer:") + customerID));
     CustomerProfileRecord &c = m_db.customers[i];
     c.status = status;
     c.staffNotes = staffNotes.trimmed();
     const CustomerProfileRecord result = c;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -663,7 +663,7 @@ ClinicResult<QList<ClinicOrder>> ClinicMockStore::listOrders() const
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     auto out = scoped(m_db.orders, session.value());
     sortByDate(out, &ClinicOrder::updatedAt, true);
     return out;
@@ -675,17 +675,17 @@ ClinicResult<ClinicOrder> ClinicMockStore::updateOrderProgress(const QString &or
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype i = indexOfID(m_db.orders, orderID);
     if (i < 0)
-        return ClinicAPIError::notFound(QStringLiteral("order:") + orderID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("order:") + orderID));
     ClinicOrder &o = m_db.orders[i];
     o.status = status;
     o.completedSessions = std::max<qint64>(0, std::min(completedSessions, o.totalSessions));
     o.updatedAt = now();
     const ClinicOrder result = o;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -693,7 +693,7 @@ ClinicResult<QList<CarePlan>> ClinicMockStore::listCarePlans() const
 {
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     return scoped(m_db.carePlans, session.value());
 }
 
@@ -702,20 +702,20 @@ ClinicResult<CarePlan> ClinicMockStore::toggleCareChecklistItem(const QString &p
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype p = indexOfID(m_db.carePlans, planID);
     if (p < 0)
-        return ClinicAPIError::notFound(QStringLiteral("carePlan:") + planID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("carePlan:") + planID));
     if (!ownsOrStaff(session.value(), m_db.carePlans[p].customerID))
-        return ClinicAPIError::forbidden(kOwnerOrStaff);
+        return core::fail(ClinicAPIError::forbidden(kOwnerOrStaff));
     const qsizetype item = indexOfID(m_db.carePlans[p].instructions, itemID);
     if (item < 0)
-        return ClinicAPIError::notFound(QStringLiteral("careItem:") + itemID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("careItem:") + itemID));
     CarePlan &plan = m_db.carePlans[p];
     plan.instructions[item].completed = !plan.instructions[item].completed;
     const CarePlan result = plan;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -724,16 +724,16 @@ ClinicResult<CarePlan> ClinicMockStore::addCareFollowUp(const QString &planID, c
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireSignedIn();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const QString text = note.trimmed();
     if (text.isEmpty())
-        return ClinicAPIError::validationFailed(QStringLiteral("empty_note"));
+        return core::fail(ClinicAPIError::validationFailed(QStringLiteral("empty_note")));
     const qsizetype p = indexOfID(m_db.carePlans, planID);
     if (p < 0)
-        return ClinicAPIError::notFound(QStringLiteral("carePlan:") + planID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("carePlan:") + planID));
     const ClinicSession &s = session.value();
     if (!ownsOrStaff(s, m_db.carePlans[p].customerID))
-        return ClinicAPIError::forbidden(kOwnerOrStaff);
+        return core::fail(ClinicAPIError::forbidden(kOwnerOrStaff));
     CareFollowUpEntry entry;
     entry.id = newClinicID(QStringLiteral("carelog-"));
     entry.authorName = s.displayName;
@@ -744,7 +744,7 @@ ClinicResult<CarePlan> ClinicMockStore::addCareFollowUp(const QString &planID, c
     plan.followUpLogs.prepend(entry);
     const CarePlan result = plan;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -752,7 +752,7 @@ ClinicResult<QList<ClinicReminder>> ClinicMockStore::listReminders() const
 {
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     auto out = m_db.reminders;
     sortByDate(out, &ClinicReminder::dueDate, false);
     return out;
@@ -763,15 +763,15 @@ ClinicResult<ClinicReminder> ClinicMockStore::toggleReminderCompleted(const QStr
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const qsizetype i = indexOfID(m_db.reminders, reminderID);
     if (i < 0)
-        return ClinicAPIError::notFound(QStringLiteral("reminder:") + reminderID);
+        return core::fail(ClinicAPIError::notFound(QStringLiteral("reminder:") + reminderID));
     ClinicReminder &r = m_db.reminders[i];
     r.completed = !r.completed;
     const ClinicReminder result = r;
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return result;
 }
 
@@ -780,10 +780,10 @@ ClinicResult<ClinicReminder> ClinicMockStore::addReminder(const ClinicReminderDr
     ClinicMockSnapshot before = m_db; // put back when the change cannot be written
     const auto session = requireStaff();
     if (!session)
-        return session.error();
+        return core::fail(session.error());
     const QString title = draft.title.trimmed();
     if (title.isEmpty())
-        return ClinicAPIError::validationFailed(QStringLiteral("title_required"));
+        return core::fail(ClinicAPIError::validationFailed(QStringLiteral("title_required")));
     ClinicReminder r;
     r.id = newClinicID(QStringLiteral("rem-"));
     r.customerID = std::nullopt;
@@ -797,7 +797,7 @@ ClinicResult<ClinicReminder> ClinicMockStore::addReminder(const ClinicReminderDr
     r.isExample = false;
     m_db.reminders.append(r);
     if (auto failed = commit(std::move(before)))
-        return *failed;
+        return core::fail(*failed);
     return r;
 }
 

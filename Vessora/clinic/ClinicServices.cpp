@@ -145,12 +145,6 @@ void ClinicServices::setShowRoleSwitcher(bool value)
         emit showRoleSwitcherChanged();
 }
 
-void ClinicServices::setBannerError(std::optional<QString> value)
-{
-    if (assign(m_bannerError, std::move(value)))
-        emit bannerErrorChanged();
-}
-
 void ClinicServices::setReminderNotificationNote(std::optional<QString> value)
 {
     if (assign(m_reminderNotificationNote, std::move(value)))
@@ -198,7 +192,7 @@ QCoro::Task<> ClinicServices::refresh()
     auto packages = co_await repo->listPackages();
     if (!self)
         co_return;
-    setPackages(packages.ok() ? std::move(packages).value() : ServicePackage::catalog());
+    setPackages(packages.has_value() ? std::move(packages).value() : ServicePackage::catalog());
 
     if (!isSignedIn()) {
         setPreRegistrations({});
@@ -219,7 +213,7 @@ QCoro::Task<> ClinicServices::refresh()
         auto result = co_await repo->call();                                                                         \
         if (!self)                                                                                                   \
             co_return;                                                                                               \
-        if (result.ok())                                                                                             \
+        if (result.has_value())                                                                                             \
             setter(std::move(result).value());                                                                       \
         else                                                                                                         \
             setter({});                                                                                              \
@@ -247,10 +241,10 @@ QCoro::Task<ClinicResult<void>> ClinicServices::verifyOTP(QString phone, QString
     QPointer<ClinicServices> self(this);
     auto result = co_await m_repository->verifyOTP(phone, code, displayName);
     if (!self)
-        co_return result.ok() ? ClinicResult<void>() : ClinicResult<void>(result.error());
-    if (!result.ok()) {
+        co_return result.has_value() ? ClinicResult<void>() : ClinicResult<void>(core::fail(result.error()));
+    if (!result.has_value()) {
         reportIfNotStored(result.error());
-        co_return result.error();
+        co_return core::fail(result.error());
     }
     setSession(std::move(result).value());
     setPreviewPersonalTracker(false);
@@ -264,7 +258,7 @@ QCoro::Task<> ClinicServices::signOut()
     const auto result = co_await m_repository->signOut();
     if (!self)
         co_return;
-    if (!result.ok() && result.error().kind() == ClinicAPIError::Kind::storageFailed) {
+    if (!result.has_value() && result.error().kind() == ClinicAPIError::Kind::storageFailed) {
         // The stored session stays (it would be back at the next start): still signed in.
         reportIfNotStored(result.error());
         co_return;
@@ -282,7 +276,7 @@ template<typename T>
 QCoro::Task<ClinicResult<T>> refreshedAfter(QPointer<ClinicServices> services, QCoro::Task<ClinicResult<T>> write)
 {
     auto result = co_await std::move(write);
-    if (services && result.ok())
+    if (services && result.has_value())
         co_await services->refresh();
     else if (services)
         services->reportIfNotStored(result.error());
@@ -367,8 +361,7 @@ QCoro::Task<> ClinicServices::switchRole(ClinicRole role)
     auto result = co_await m_repository->debugSwitchRole(role);
     if (!self)
         co_return;
-    if (!result.ok()) {
-        setBannerError(result.error().description());
+    if (!result.has_value()) {
         reportIfNotStored(result.error());
         co_return;
     }

@@ -55,7 +55,6 @@ class ClinicServices : public QObject {
     Q_PROPERTY(bool showSignInSheet READ showSignInSheet WRITE setShowSignInSheet NOTIFY showSignInSheetChanged)
     Q_PROPERTY(bool showRoleSwitcher READ showRoleSwitcher WRITE setShowRoleSwitcher NOTIFY showRoleSwitcherChanged)
     // Empty when there is none.
-    Q_PROPERTY(QString bannerError READ bannerErrorText NOTIFY bannerErrorChanged)
     Q_PROPERTY(QString reminderNotificationNote READ reminderNotificationNoteText NOTIFY
                    reminderNotificationNoteChanged)
     // False while the local store still loads its file (on its own thread); true otherwise.
@@ -119,7 +118,6 @@ public:
     void setShowSignInSheet(bool value);
     bool showRoleSwitcher() const { return m_showRoleSwitcher; }
     void setShowRoleSwitcher(bool value);
-    const std::optional<QString> &bannerError() const { return m_bannerError; }
     const std::optional<QString> &reminderNotificationNote() const { return m_reminderNotificationNote; }
     bool storeReady() const { return m_storeReady; }
     QString storeNotice() const { return m_storeNotice; }
@@ -137,7 +135,8 @@ public:
     // preview, and refreshes.
     QCoro::Task<> signOut();
     // The debug role switch (internal mock build only). On success takes the new session (none
-    // for guest), ends the preview and refreshes; a refusal only sets bannerError.
+    // for guest), ends the preview and refreshes; a refusal changes nothing
+    // (a change that could not be stored is told through changeNotStored).
     QCoro::Task<> switchRole(ClinicRole role);
 
     // The writes: each goes through the repository and, when the change is stored and the facade
@@ -197,7 +196,6 @@ signals:
     void previewPersonalTrackerChanged();
     void showSignInSheetChanged();
     void showRoleSwitcherChanged();
-    void bannerErrorChanged();
     void reminderNotificationNoteChanged();
     void storeReadyChanged();
     void storeNoticeChanged();
@@ -214,10 +212,8 @@ private:
     QVariantList ordersVariant() const;
     QVariantList carePlansVariant() const;
     QVariantList remindersVariant() const;
-    QString bannerErrorText() const { return m_bannerError.value_or(QString()); }
     QString reminderNotificationNoteText() const { return m_reminderNotificationNote.value_or(QString()); }
 
-    void setBannerError(std::optional<QString> value);
     void setReminderNotificationNote(std::optional<QString> value);
     // Waits for the local store's load, then sets storeReady and the notice.
     QCoro::Task<> awaitStoreLoad(LocalClinicRepository *local);
@@ -244,7 +240,6 @@ private:
     bool m_previewPersonalTracker = false;
     bool m_showSignInSheet = false;
     bool m_showRoleSwitcher = false;
-    std::optional<QString> m_bannerError;
     std::optional<QString> m_reminderNotificationNote;
     bool m_storeReady = true;
     QString m_storeNotice;

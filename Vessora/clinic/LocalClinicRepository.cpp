@@ -37,6 +37,26 @@ LocalClinicRepository::~LocalClinicRepository()
     delete m_worker;
 }
 
+namespace {
+
+// What an operation whose answer never came hands back. The store's thread answers every
+// operation queued before the repository goes away, so this is only a guard.
+template<class R>
+struct IsClinicResult : std::false_type {};
+template<class T>
+struct IsClinicResult<ClinicResult<T>> : std::true_type {};
+
+template<class R>
+R unanswered()
+{
+    if constexpr (IsClinicResult<R>::value)
+        return core::fail(ClinicAPIError::storageFailed(QStringLiteral("the clinic store did not answer")));
+    else
+        return R{};
+}
+
+} // namespace
+
 template<class R>
 QCoro::Task<R> LocalClinicRepository::run(std::function<R(ClinicMockStore &)> operation)
 {
@@ -59,7 +79,7 @@ QCoro::Task<R> LocalClinicRepository::run(std::function<R(ClinicMockStore &)> op
     else
         co_await QFuture<void>(future);
     if (future.resultCount() == 0)
-        co_return R{};
+        co_return unanswered<R>();
     co_return future.result();
 }
 

@@ -51,7 +51,7 @@ public:
     QCoro::Task<ClinicResult<ClinicReminder>> addReminder(ClinicReminderDraft draft) override;
 
 private:
-    ClinicAPIError refused() const { return ClinicAPIError::remoteTransportNotConfigured(m_baseURL); }
+    core::Failure<ClinicAPIError> refused() const { return core::fail(ClinicAPIError::remoteTransportNotConfigured(m_baseURL)); }
     QUrl m_baseURL;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -21,6 +23,12 @@ Failure<E> fail(E error)
 template<typename T, typename E>
 class [[nodiscard]] Result {
 public:
+    // A value-initialised value, as std::expected has: what a waiting helper fills in later.
+    Result()
+        requires std::is_default_constructible_v<T>
+        : m_state(std::in_place_index<0>)
+    {
+    }
     Result(T value)
         : m_state(std::in_place_index<0>, std::move(value))
     {
@@ -37,7 +45,8 @@ public:
     // Only valid when has_value().
     const T &value() const & { return std::get<0>(m_state); }
     T &value() & { return std::get<0>(m_state); }
-    T &&value() && { return std::get<0>(std::move(m_state)); }
+    // By value, so `for (auto &x : call().value())` does not outlive the temporary result.
+    T value() && { return std::get<0>(std::move(m_state)); }
     const T &operator*() const & { return value(); }
     T &operator*() & { return value(); }
     const T *operator->() const { return &value(); }
@@ -56,21 +65,19 @@ class [[nodiscard]] Result<void, E> {
 public:
     Result() = default;
     Result(Failure<E> failure)
-        : m_failed(true)
-        , m_error(std::move(failure.error))
+        : m_error(std::move(failure.error))
     {
     }
     static Result success() { return Result(); }
     static Result failure(E error) { return Result(Failure<E>{std::move(error)}); }
 
-    bool has_value() const { return !m_failed; }
+    bool has_value() const { return !m_error.has_value(); }
     explicit operator bool() const { return has_value(); }
     // Only valid when !has_value().
-    const E &error() const { return m_error; }
+    const E &error() const { return *m_error; }
 
 private:
-    bool m_failed = false;
-    E m_error{};
+    std::optional<E> m_error;
 };
 
 } // namespace vessora::core

@@ -208,7 +208,7 @@ public:
     // --- Body and upload ----------------------------------------------------------------------
     std::optional<QByteArray> buildPayload(ReportKind kind, const QString &text,
                                            const QList<CapturedScreenshot> &shots, core::AppLanguage language) const;
-    QCoro::Task<std::optional<QString>> uploadPayload(QByteArray body) const { return m_outbox.upload(std::move(body)); }
+    QCoro::Task<UploadResult> uploadPayload(QByteArray body) const { return m_outbox.upload(std::move(body)); }
 
     // --- Draft and queue ----------------------------------------------------------------------
     std::optional<ReportDraft> loadDraft() const { return m_form.loadDraft(); }

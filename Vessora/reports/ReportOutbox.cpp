@@ -60,7 +60,7 @@ void ReportOutbox::setLastKnownLanguage(AppLanguage language)
     emit lastKnownLanguageChanged();
 }
 
-QCoro::Task<std::optional<QString>> ReportOutbox::upload(QByteArray body) const
+QCoro::Task<UploadResult> ReportOutbox::upload(QByteArray body) const
 {
     return m_uploader.upload(std::move(body));
 }
@@ -68,11 +68,11 @@ QCoro::Task<std::optional<QString>> ReportOutbox::upload(QByteArray body) const
 QCoro::Task<ReportOutbox::Delivery> ReportOutbox::deliver(QByteArray body)
 {
     QPointer<ReportOutbox> self(this);
-    const std::optional<QString> folder = co_await upload(body);
+    const UploadResult folder = co_await upload(body);
     if (!self)
         co_return Delivery::notQueued;
     if (folder) {
-        setLastSentFolder(folder);
+        setLastSentFolder(*folder);
         co_return Delivery::sent;
     }
     co_return enqueue(body) ? Delivery::queued : Delivery::notQueued;
@@ -130,11 +130,11 @@ QCoro::Task<> ReportOutbox::flush(AppLanguage language)
     QSet<QUuid> delivered;
     QHash<QUuid, int> failedAttempts;
     for (const QueuedReport &entry : list) {
-        const std::optional<QString> folder = co_await upload(entry.payloadJSON);
+        const UploadResult folder = co_await upload(entry.payloadJSON);
         if (!self)
             co_return;
         if (folder) {
-            setLastSentFolder(folder);
+            setLastSentFolder(*folder);
             delivered.insert(entry.id);
         } else {
             failedAttempts.insert(entry.id, entry.attempts + 1);

@@ -44,7 +44,7 @@ public:
     bool isFlushing() const { return m_flushing; }
     const ReportUploader &uploader() const { return m_uploader; }
 
-    QCoro::Task<std::optional<QString>> upload(QByteArray body) const;
+    QCoro::Task<UploadResult> upload(QByteArray body) const;
     // Uploads the body, or queues it when the upload fails. Nothing is retried from here.
     QCoro::Task<Delivery> deliver(QByteArray body);
 

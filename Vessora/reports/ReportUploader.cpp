@@ -48,12 +48,12 @@ QString ReportUploader::acceptedFolder(const QByteArray &body)
     return QStringLiteral("accepted");
 }
 
-QCoro::Task<std::optional<QString>> ReportUploader::upload(QByteArray body) const
+QCoro::Task<UploadResult> ReportUploader::upload(QByteArray body) const
 {
     // Everything is prepared before the first wait, so nothing of this object is read after it.
     platform::HttpClient *http = m_http;
     if (!http)
-        co_return std::nullopt;
+        co_return core::fail(UploadError::noClient);
     const QString diagnostics = m_config.diagnosticsEndpoint ? m_config.diagnosticsEndpoint() : QString();
     QList<platform::HttpRequest> requests;
     for (const QUrl &url : reportEndpointCandidates(m_config.reportEndpoint, diagnostics, m_config.plainHttpHost))
@@ -64,7 +64,7 @@ QCoro::Task<std::optional<QString>> ReportUploader::upload(QByteArray body) cons
             continue;
         co_return acceptedFolder(response.body);
     }
-    co_return std::nullopt;
+    co_return core::fail(UploadError::notAccepted);
 }
 
 } // namespace vessora::reports

@@ -5,6 +5,7 @@
 // to the built-in report endpoint and to the built-in collector host, never to another host
 // typed by the user.
 
+#include "core/Result.h"
 #include "platform/HttpClient.h"
 #include "reports/ReportConfig.h"
 
@@ -18,6 +19,13 @@
 
 namespace vessora::reports {
 
+// Why a report body was not delivered: no HTTP client to send it with, or no candidate endpoint
+// answered 2xx.
+enum class UploadError { noClient, notAccepted };
+
+// The server's folder name for the delivered body, or why it was not delivered.
+using UploadResult = core::Result<QString, UploadError>;
+
 class ReportUploader {
 public:
     static constexpr auto kKeyHeader = "X-LUMAE-Report-Key";
@@ -25,9 +33,9 @@ public:
 
     ReportUploader(platform::HttpClient *http, ReportConfig config);
 
-    // The server's folder name, "accepted" for any other 2xx reply, or nothing when no endpoint
-    // took the body.
-    QCoro::Task<std::optional<QString>> upload(QByteArray body) const;
+    // The server's folder name, "accepted" for any other 2xx reply, or the error when no
+    // endpoint took the body.
+    QCoro::Task<UploadResult> upload(QByteArray body) const;
 
     // The request for one candidate, headers in wire order.
     platform::HttpRequest request(const QUrl &url, const QByteArray &body) const;

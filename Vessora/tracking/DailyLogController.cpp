@@ -142,11 +142,6 @@ void DailyLogController::toggleFavorite(const QString &tag)
     follow(store()->saveToggledFavorite(isFavorite, tag), [](bool) {});
 }
 
-void DailyLogController::setErrorText(const QString &text)
-{
-    assign(m_errorText, text, &DailyLogController::errorTextChanged);
-}
-
 bool DailyLogController::save()
 {
     if (!store() || !m_date.isValid())
@@ -155,13 +150,9 @@ bool DailyLogController::save()
     const DailyLogDraft draft = m_draft;
     QPointer<core::AppStore> saving = store();
     follow(saving->save([&](core::Journal &journal) { draft.applyTo(journal, key); }), [this, saving](bool saved) {
-        if (!saved) {
-            // The sheet stays open with every edit; the reason shows here, above the save button,
-            // whether or not the store could tell its own alert.
-            setErrorText(saving ? saving->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)) : QString());
+        // A refused save keeps the sheet open with every edit; the store tells why in its alert.
+        if (!saved)
             return;
-        }
-        setErrorText(QString());
         if (saving)
             saving->startScheduleReminders(false);
         emit closeRequested();

@@ -3,8 +3,8 @@
 // The daily log sheet of one day: loads the day's entry and period mark from the journal,
 // keeps the edits (flow, tags, note, period) until the user saves, pins and unpins favourites
 // at once, and saves the day through the store, then reschedules the reminders and asks to be
-// closed. A failed save keeps every edit, shows the save error inside the sheet and schedules
-// nothing. Whether the edits would change the stored day is `hasChanges`: closing the sheet
+// closed. A failed save keeps every edit and schedules nothing; the
+// store tells the user why, in the root alert. Whether the edits would change the stored day is `hasChanges`: closing the sheet
 // asks first while it is true.
 
 #include "core/StoreScreenController.h"
@@ -35,7 +35,6 @@ class DailyLogController : public vessora::core::StoreScreenController {
     // it; false again once saved, or when the edits are undone.
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
     // The text of the last failed save; empty otherwise.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
     explicit DailyLogController(QObject *parent = nullptr);
@@ -56,7 +55,6 @@ public:
     TagChipModel *bodyTags() { return &m_body; }
     TagCategoryModel *categories() { return &m_categories; }
     bool hasChanges() const { return m_hasChanges; }
-    QString errorText() const { return m_errorText; }
 
     // Reads the day from the journal again, dropping the edits.
     Q_INVOKABLE void load();
@@ -65,7 +63,7 @@ public:
     // Pins or unpins a tag at once (saved on its own); a ninth favourite is refused.
     Q_INVOKABLE void toggleFavorite(const QString &tag);
     // Saves the day. When the save answers: on success starts a reminder reschedule (without
-    // asking for permission) and emits closeRequested; on failure shows the error. False, with
+    // asking for permission) and emits closeRequested; on failure keeps the edits. False, with
     // nothing started, when there is no store or no day.
     Q_INVOKABLE bool save();
 
@@ -74,7 +72,6 @@ signals:
     void dateTextChanged();
     void draftChanged();
     void hasChangesChanged();
-    void errorTextChanged();
     void closeRequested();
 
 private:
@@ -82,7 +79,6 @@ private:
     void refresh() override { load(); }
     void retranslate() override;
     void setDraft(const DailyLogDraft &draft);
-    void setErrorText(const QString &text);
     void refreshChanges();
     void refreshTexts();
     void refreshChips();
@@ -92,7 +88,6 @@ private:
     DailyLogDraft m_draft;
     DailyLogDraft m_loaded; // the draft as the day was loaded
     bool m_hasChanges = false;
-    QString m_errorText;
     TagChipModel m_flows;
     TagChipModel m_feel;
     TagChipModel m_body;

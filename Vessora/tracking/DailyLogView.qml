@@ -97,7 +97,7 @@ Item {
     }
     DailyLogCloseDialog {
         id: closeDialog
-        // A failed save keeps the sheet open with its edits and the error above the save button.
+        // A failed save keeps the sheet open with its edits; the root alert tells why.
         onSaveChosen: sheet.save()
         onDiscardChosen: view.closeRequested()
     }
@@ -405,18 +405,6 @@ Item {
             y: 10
             width: parent.width - 2 * LUMAESpacing.xLarge
             spacing: LUMAESpacing.smallMedium
-            Text {
-                objectName: "dailyLogError"
-                Layout.fillWidth: true
-                visible: sheet.errorText.length > 0
-                text: sheet.errorText
-                wrapMode: Text.WordWrap
-                horizontalAlignment: Text.AlignHCenter
-                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-                color: LUMAEPalette.error
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-            }
             LUMAEPrivacyFooterLine {
                 objectName: "logPrivacyLine"
                 Layout.fillWidth: true

@@ -309,19 +309,10 @@ void OnboardingController::finishAnswered(bool done, const core::Profile &profil
     m_finishing = false;
     if (!done) {
         // Stay on the last step with every answer, the PIN included, so that another press of
-        // the start button retries the whole finish.
-        const QString text = store() ? store()->errorMessageText() : QString();
-        if (text != m_errorText) {
-            m_errorText = text;
-            emit errorTextChanged();
-        }
+        // the start button retries the whole finish. The store's alert tells why.
         return;
     }
     wipePin();
-    if (!m_errorText.isEmpty()) {
-        m_errorText.clear();
-        emit errorTextChanged();
-    }
     if (store())
         store()->startScheduleReminders(profile.reminders);
     emit finished();

@@ -6,8 +6,8 @@
 // and on the last step hands everything to the store's onboarding completion, then starts the
 // reminder set-up (asking for permission only when the daily reminder is on).
 //
-// A failed finish stays on the last step with every answer (the PIN included) and shows the
-// store's error; pressing start again retries the whole finish. The typed PIN and its
+// A failed finish stays on the last step with every answer (the PIN included) while the root
+// alert shows the store's error; pressing start again retries the whole finish. The typed PIN and its
 // confirmation are wiped after a successful finish and when the controller goes with its screen.
 
 #include "core/StoreScreenController.h"
@@ -52,8 +52,6 @@ class OnboardingController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY pinChanged)
     Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY pinChanged)
     Q_PROPERTY(bool reminders READ reminders WRITE setReminders NOTIFY answersChanged)
-    // The store's error after a failed finish; empty otherwise.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
     static constexpr int kStepCount = 8;
@@ -110,7 +108,6 @@ public:
     void setConfirmation(const QString &confirmation);
     bool reminders() const { return m_profile.reminders; }
     void setReminders(bool v);
-    QString errorText() const { return m_errorText; }
 
     const core::Profile &profile() const { return m_profile; }
 
@@ -128,7 +125,6 @@ signals:
     void canContinueChanged();
     void answersChanged();
     void pinChanged();
-    void errorTextChanged();
     // The journal is onboarded; the root shows the home shell next.
     void finished();
 
@@ -155,7 +151,6 @@ private:
     bool m_finishing = false;
     QString m_pin;
     QString m_confirmation;
-    QString m_errorText;
     bool m_canContinue = false;
     FocusChoiceModel m_focusChoices;
 };

@@ -4,7 +4,7 @@ import Vessora.Design
 import Vessora.Tracking
 
 // Onboarding step 7 (and any step past the PIN): the daily reminder with its note, the
-// wellness note, and the store's error after a failed finish.
+// wellness note. A failed finish is told by the root alert.
 ColumnLayout {
     id: page
     required property OnboardingController controller
@@ -25,18 +25,5 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.margins: LUMAESpacing.large
         }
-    }
-    Text {
-        objectName: "onboardingError"
-        Layout.fillWidth: true
-        Layout.leftMargin: LUMAESpacing.large
-        Layout.rightMargin: LUMAESpacing.large
-        visible: page.controller.errorText.length > 0
-        text: page.controller.errorText
-        wrapMode: Text.WordWrap
-        font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-        color: LUMAEPalette.error
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: text
     }
 }

@@ -138,19 +138,6 @@ Item {
                 font: LUMAEType.subheadline
                 color: LUMAEPalette.inkIntro
             }
-            Text {
-                objectName: "periodEditorError"
-                Layout.fillWidth: true
-                Layout.leftMargin: monthList.contentInset
-                Layout.rightMargin: monthList.contentInset
-                visible: editor.errorText.length > 0
-                text: editor.errorText
-                wrapMode: Text.WordWrap
-                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-                color: LUMAEPalette.error
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
-            }
             LinkButton {
                 objectName: "periodEarlierMonths"
                 Layout.leftMargin: monthList.contentInset

@@ -46,7 +46,6 @@ void PeriodEditorController::reset()
     m_original = store()->journal().periodDays;
     m_selected = m_original;
     m_months.reset(core::Calendar().dayOf(m_date), 0, 2, language, today(), &m_selected);
-    setErrorText(QString());
 }
 
 void PeriodEditorController::toggle(const QString &dayKey)
@@ -86,11 +85,6 @@ void PeriodEditorController::applyChanges(core::Journal &journal, const core::Da
     }
 }
 
-void PeriodEditorController::setErrorText(const QString &text)
-{
-    assign(m_errorText, text, &PeriodEditorController::errorTextChanged);
-}
-
 bool PeriodEditorController::save()
 {
     if (!store())
@@ -100,11 +94,9 @@ bool PeriodEditorController::save()
     QPointer<core::AppStore> saving = store();
     follow(saving->save([&](core::Journal &journal) { applyChanges(journal, original, selected); }),
            [this, saving](bool saved) {
-               if (!saved) {
-                   setErrorText(saving ? saving->text(QString::fromLatin1(core::AppStore::kErrorVaultSave)) : QString());
+               // A refused save keeps the ticks; the store tells why in its alert.
+               if (!saved)
                    return;
-               }
-               setErrorText(QString());
                if (saving)
                    saving->startScheduleReminders(false);
                emit closeRequested();

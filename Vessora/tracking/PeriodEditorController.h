@@ -23,7 +23,6 @@ class PeriodEditorController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
     Q_PROPERTY(vessora::tracking::PeriodMonthListModel *months READ months CONSTANT)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
 
 public:
     explicit PeriodEditorController(QObject *parent = nullptr);
@@ -33,7 +32,6 @@ public:
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     PeriodMonthListModel *months() { return &m_months; }
     const core::DayKeySet &selected() const { return m_selected; }
-    QString errorText() const { return m_errorText; }
 
     // Starts over: the opening month and the two after it, ticks as in the journal.
     Q_INVOKABLE void reset();
@@ -42,8 +40,8 @@ public:
     Q_INVOKABLE void showEarlierMonths();
     Q_INVOKABLE void showLaterMonths();
     // Saves the difference. When the save answers: on success reschedules the reminders (without
-    // asking for permission) and emits closeRequested; on failure the ticks stay and the error
-    // shows. False, with nothing started, without a store.
+    // asking for permission) and emits closeRequested; on failure the ticks stay (the store
+    // tells why). False, with nothing started, without a store.
     Q_INVOKABLE bool save();
 
     // The very short weekday symbols from the language's first weekday.
@@ -54,7 +52,6 @@ public:
 signals:
     void dateChanged();
     void weekdaySymbolsChanged();
-    void errorTextChanged();
     void closeRequested();
 
 private:
@@ -62,13 +59,11 @@ private:
     // A language change leaves the sheet's ticks alone.
     void retranslate() override {}
     QDate today() const;
-    void setErrorText(const QString &text);
 
     QDateTime m_date;
     QStringList m_weekdaySymbols;
     core::DayKeySet m_original;
     core::DayKeySet m_selected;
-    QString m_errorText;
     PeriodMonthListModel m_months;
 };
 

@@ -20,7 +20,7 @@ void signInThirdCustomer(ClinicHarness &h)
     const auto signedIn = await(h.services->verifyOTP(QStringLiteral("0987654321"),
                                                       QString::fromLatin1(vessora::build::kClinicDemoCode),
                                                       std::nullopt));
-    ASSERT_TRUE(signedIn.ok());
+    ASSERT_TRUE(signedIn.has_value());
 }
 
 struct ChatScreen : ClinicHarness {

@@ -60,7 +60,7 @@ TEST(ClinicPreRegistration, RefusalsMapToTheirKeys)
         form.setPhone(QString::fromUtf8(c.phone));
         form.setNotes(QStringLiteral("ghi chú"));
         await(form.submit());
-        EXPECT_EQ(form.errorKey(), QString::fromLatin1(c.errorKey)) << c.name << " / " << c.phone;
+        EXPECT_EQ(form.message().key, QString::fromLatin1(c.errorKey)) << c.name << " / " << c.phone;
         EXPECT_EQ(form.notes(), "ghi chú");
         EXPECT_FALSE(form.submittedBanner());
         EXPECT_FALSE(form.submitting());
@@ -85,7 +85,7 @@ TEST(ClinicPreRegistration, PrefillThenASubmitPutsTheEntryFirst)
     form.setPreferredTimeframe(QStringLiteral("Sáng thứ Bảy"));
     form.setNotes(QStringLiteral("Lần đầu"));
     await(form.submit());
-    EXPECT_TRUE(form.errorKey().isEmpty());
+    EXPECT_TRUE(form.message().key.isEmpty());
     EXPECT_TRUE(form.submittedBanner());
     EXPECT_TRUE(form.preferredTimeframe().isEmpty());
     EXPECT_TRUE(form.notes().isEmpty());
@@ -124,7 +124,7 @@ TEST(ClinicDailyStatus, ARefusedSaveKeepsTheNoteAndShowsNoBanner)
         await(daily.save());
         EXPECT_EQ(daily.note(), "Hơi mệt");
         EXPECT_FALSE(daily.savedBanner());
-        EXPECT_EQ(daily.errorKey(), "clinic.daily.error_save");
+        EXPECT_EQ(daily.message().key, "clinic.daily.error_save");
         EXPECT_FALSE(daily.saving());
     }
 }
@@ -145,7 +145,7 @@ TEST(ClinicDailyStatus, ASharedSaveHeadsTheListAndStaffSeeItWithTheName)
     EXPECT_EQ(h.callCount("submitDailyCheckIn"), 1);
     EXPECT_TRUE(daily.savedBanner());
     EXPECT_TRUE(daily.note().isEmpty());
-    EXPECT_TRUE(daily.errorKey().isEmpty());
+    EXPECT_TRUE(daily.message().key.isEmpty());
     EXPECT_EQ(daily.energyLevel(), 5);
     EXPECT_TRUE(daily.shareWithClinic());
     const QVariantMap mine = daily.checkIns()->row(0);

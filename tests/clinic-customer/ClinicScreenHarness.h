@@ -49,7 +49,7 @@ struct ClinicHarness {
         draft.slotDate = at;
         draft.roomName = QStringLiteral("P1");
         auto booked = clinic::testing::await(services->repository().bookAppointment(draft));
-        return booked.ok() ? booked.value().id : QString();
+        return booked.has_value() ? booked.value().id : QString();
     }
     // The loaded appointment with this id, if the facade lists one.
     std::optional<ClinicAppointment> appointment(const QString &id) const

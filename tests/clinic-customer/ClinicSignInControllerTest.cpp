@@ -34,7 +34,7 @@ TEST(ClinicSignIn, StartsWithTheSamplePhoneAndNoCodeSection)
     EXPECT_TRUE(s.sheet.displayName().isEmpty());
     EXPECT_TRUE(s.sheet.otpCode().isEmpty());
     EXPECT_FALSE(s.sheet.otpSent());
-    EXPECT_TRUE(s.sheet.errorKey().isEmpty());
+    EXPECT_TRUE(s.sheet.message().key.isEmpty());
     EXPECT_TRUE(s.sheet.requestEnabled());
     EXPECT_FALSE(s.sheet.verifyEnabled());
     EXPECT_FALSE(s.sheet.signedIn());
@@ -60,7 +60,7 @@ TEST(ClinicSignIn, CodeRequestOutcomes)
         SignInSheet s(c.mode);
         s.sheet.setPhone(QString::fromUtf8(c.phone));
         await(s.sheet.requestCode());
-        EXPECT_EQ(s.sheet.errorKey(), QString::fromLatin1(c.errorKey));
+        EXPECT_EQ(s.sheet.message().key, QString::fromLatin1(c.errorKey));
         const bool sent = QString::fromLatin1(c.errorKey).isEmpty();
         EXPECT_EQ(s.sheet.otpSent(), sent);
         EXPECT_EQ(s.sheet.otpCode(), sent ? kDemoCode : QString());
@@ -89,7 +89,7 @@ TEST(ClinicSignIn, WrongCodeKeepsTheSheetOpenAndTheRightOneClosesIt)
     QSignalSpy dismissed(&s.sheet, &ClinicSignInController::dismissed);
     s.sheet.setOtpCode(QStringLiteral("000000"));
     await(s.sheet.verify());
-    EXPECT_EQ(s.sheet.errorKey(), "clinic.auth.error_otp");
+    EXPECT_EQ(s.sheet.message().key, "clinic.auth.error_otp");
     EXPECT_EQ(dismissed.count(), 0);
     EXPECT_TRUE(s.services->showSignInSheet());
     EXPECT_FALSE(s.services->isSignedIn());
@@ -97,14 +97,14 @@ TEST(ClinicSignIn, WrongCodeKeepsTheSheetOpenAndTheRightOneClosesIt)
     s.sheet.setPhone(QStringLiteral("12"));
     s.sheet.setOtpCode(kDemoCode);
     await(s.sheet.verify());
-    EXPECT_EQ(s.sheet.errorKey(), "clinic.auth.error_phone");
+    EXPECT_EQ(s.sheet.message().key, "clinic.auth.error_phone");
 
     // The code is sent with its spaces; the name as typed.
     s.sheet.setPhone(QStringLiteral("0909123456"));
     s.sheet.setDisplayName(QStringLiteral("Lan Anh"));
     s.sheet.setOtpCode(QStringLiteral(" ") + kDemoCode + QStringLiteral(" "));
     await(s.sheet.verify());
-    EXPECT_TRUE(s.sheet.errorKey().isEmpty());
+    EXPECT_TRUE(s.sheet.message().key.isEmpty());
     EXPECT_EQ(dismissed.count(), 1);
     EXPECT_FALSE(s.services->showSignInSheet());
     ASSERT_TRUE(s.services->session().has_value());

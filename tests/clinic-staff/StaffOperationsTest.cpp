@@ -143,7 +143,7 @@ TEST(CustomerPipeline, SavingClosesTheSheetAndARefusalKeepsWhatWasTyped)
     EXPECT_TRUE(screen.editing());
     EXPECT_EQ(screen.editStatus(), "in_service");
     EXPECT_EQ(screen.editNotes(), QStringLiteral("Gọi lại thứ Hai"));
-    EXPECT_EQ(screen.saveErrorKey(), "clinic.crm.save_failed");
+    EXPECT_EQ(screen.message().key, "clinic.crm.save_failed");
     EXPECT_EQ(harness.services->customers().first().status, CustomerPipelineStatus::followUp);
 }
 

@@ -173,7 +173,7 @@ TEST(ClinicMockStoreFile, FileThatCannotBeKeptAsideIsLeftAloneAndNothingIsWritte
     files.failReads = true;
     ClinicMockStore store(&files, &fake.clock, storePath(files), fixedNow(), ClinicBuildMode::internalMock);
     EXPECT_EQ(store.loadOutcome(), ClinicMockStore::LoadOutcome::seededWithoutWriting);
-    EXPECT_TRUE(store.verifyOTP("0909123456", kDemoCode, std::nullopt).ok());
+    EXPECT_TRUE(store.verifyOTP("0909123456", kDemoCode, std::nullopt).has_value());
     files.failReads = false;
     EXPECT_EQ(files.files.value(storePath(files)), "unreadable");
     EXPECT_EQ(files.files.size(), 1);
@@ -209,10 +209,10 @@ struct Change {
 template<class T>
 Change change(const char *name, std::function<ClinicResult<T>(ClinicMockStore &)> operation)
 {
-    return {name, [operation](ClinicMockStore &s) { return operation(s).ok(); },
+    return {name, [operation](ClinicMockStore &s) { return operation(s).has_value(); },
             [operation](ClinicMockStore &s) {
                 const auto result = operation(s);
-                return result.ok() ? ClinicAPIError::unauthenticated() : result.error();
+                return result.has_value() ? ClinicAPIError::unauthenticated() : result.error();
             }};
 }
 
@@ -275,7 +275,7 @@ TEST(ClinicMockStoreFile, AChangeThatCannotBeWrittenFailsAndLeavesTheDataAsBefor
         SCOPED_TRACE(c.name);
         FakePlatform fake;
         auto store = makeStore(fake);
-        ASSERT_TRUE(store->debugSwitchRole(ClinicRole::manager).ok());
+        ASSERT_TRUE(store->debugSwitchRole(ClinicRole::manager).has_value());
         const ClinicMockSnapshot before = store->snapshot();
         const QByteArray file = fake.files.files.value(storePath(fake.files));
 
@@ -305,7 +305,7 @@ TEST(ClinicMockStoreFile, RealFilesInAFolderThatCannotBeWrittenRefuseTheChangeAn
     const QString path = folder + "/clinic-mock.json";
     FakePlatform fake;
     ClinicMockStore store(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
-    ASSERT_TRUE(store.debugSwitchRole(ClinicRole::manager).ok());
+    ASSERT_TRUE(store.debugSwitchRole(ClinicRole::manager).has_value());
 
     ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
     {
@@ -315,7 +315,7 @@ TEST(ClinicMockStoreFile, RealFilesInAFolderThatCannotBeWrittenRefuseTheChangeAn
     const auto booked = store.bookAppointment({.packageID = "essential-gyne-check", .slotDate = fixedNow().addDays(2),
                                                .clinicianName = sample::doctor1, .roomName = sample::examRoom1,
                                                .notes = "Không lưu được"});
-    ASSERT_FALSE(booked.ok());
+    ASSERT_FALSE(booked.has_value());
     EXPECT_EQ(booked.error().kind(), ClinicAPIError::Kind::storageFailed);
     EXPECT_EQ(store.snapshot().appointments.size(), 3);
 
@@ -347,7 +347,7 @@ TEST(ClinicMockStoreFile, WithoutStorageLocationTheStoreNeverTouchesFiles)
     FakePlatform fake;
     ClinicMockStore store(&fake.files, &fake.clock, std::nullopt, fixedNow(), ClinicBuildMode::internalMock);
     EXPECT_EQ(store.loadOutcome(), ClinicMockStore::LoadOutcome::inMemory);
-    EXPECT_TRUE(store.verifyOTP("0909123456", kDemoCode, std::nullopt).ok());
+    EXPECT_TRUE(store.verifyOTP("0909123456", kDemoCode, std::nullopt).has_value());
     EXPECT_EQ(store.snapshot().customers.size(), 3);
     EXPECT_TRUE(fake.files.files.isEmpty());
     EXPECT_TRUE(fake.files.folders.isEmpty());
@@ -358,7 +358,7 @@ TEST(ClinicMockStoreFile, NewRecordsKeepFractionsInMemoryButReadBackInWholeSecon
     FakePlatform fake;
     fake.clock.current = fixedNow().addMSecs(750);
     auto store = makeStore(fake);
-    ASSERT_TRUE(store->verifyOTP("0909123456", kDemoCode, std::nullopt).ok());
+    ASSERT_TRUE(store->verifyOTP("0909123456", kDemoCode, std::nullopt).has_value());
     EXPECT_EQ(store->currentSession()->signedInAt.time().msec(), 750);
     auto reopened = makeStore(fake);
     EXPECT_EQ(reopened->loadOutcome(), ClinicMockStore::LoadOutcome::loaded);

@@ -18,7 +18,7 @@ namespace {
 template<class T>
 QString outcome(const ClinicResult<T> &result)
 {
-    if (result.ok())
+    if (result.has_value())
         return QStringLiteral("ok");
     const ClinicAPIError &e = result.error();
     switch (e.kind()) {
@@ -275,7 +275,7 @@ TEST(ClinicBooking, PreRegistrationChecksTheNameFirstThenThePhone)
     EXPECT_EQ(outcome(store->submitPreRegistration({"Minh Anh", "12", "x", "", ""})), "invalidPhoneNumber");
     const auto made =
         store->submitPreRegistration({" Minh Anh ", "+84 912 345 678", " any-id ", " Sáng thứ Hai ", " Ghi chú \n"});
-    ASSERT_TRUE(made.ok());
+    ASSERT_TRUE(made.has_value());
     const PreRegistration &p = made.value();
     EXPECT_TRUE(hasID(p.id, "prereg-"));
     EXPECT_EQ(p.customerID, "cust-demo-02");
@@ -327,7 +327,7 @@ TEST(ClinicBooking, BookingCreatesAPendingAppointmentWithoutTestingTheSlot)
     const BookingDraft draft{"period-comfort-pelvic", slot, sample::specialist, sample::careRoom2, "  yên tĩnh "};
     const auto first = store->bookAppointment(draft);
     const auto second = store->bookAppointment(draft);
-    ASSERT_TRUE(first.ok() && second.ok());
+    ASSERT_TRUE(first.has_value() && second.has_value());
     const ClinicAppointment &a = first.value();
     EXPECT_TRUE(hasID(a.id, "appt-"));
     EXPECT_NE(a.id, second.value().id);
@@ -360,7 +360,7 @@ TEST(ClinicBooking, AppointmentStatusChangesAndOrder)
     // A customer may cancel an own appointment, even a completed one; nothing else changes.
     const auto before = store->snapshot().appointments[2];
     const auto cancelled = store->updateAppointmentStatus("appt-demo-03", AppointmentStatus::cancelled, std::nullopt);
-    ASSERT_TRUE(cancelled.ok());
+    ASSERT_TRUE(cancelled.has_value());
     ClinicAppointment expected = before;
     expected.status = AppointmentStatus::cancelled;
     EXPECT_EQ(cancelled.value(), expected);
@@ -383,7 +383,7 @@ TEST(ClinicChat, CustomerMessagesWithoutAThreadOpenOneAndRaiseTheStaffCount)
     FakePlatform fake;
     auto store = storeWithSession(fake, sessionOf(ClinicRole::customer, QString("cust-demo-02"), "0912345678"));
     const auto first = store->sendMessage(std::nullopt, "  Chào phòng khám ", false);
-    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(first.has_value());
     const ChatThread thread = store->snapshot().chatThreads.first();
     EXPECT_TRUE(hasID(thread.id, "thread-"));
     EXPECT_TRUE(hasID(first.value().id, "msg-"));
@@ -412,7 +412,7 @@ TEST(ClinicChat, RepliesZeroTheSendersCountAndRaiseTheOtherSide)
     FakePlatform fake;
     auto store = storeWithSession(fake, sessionOf(ClinicRole::staffReception));
     fake.clock.advance(std::chrono::minutes(30));
-    ASSERT_TRUE(store->sendMessage(QString("thread-demo-01"), "Dạ, chị chờ chút nhé", false).ok());
+    ASSERT_TRUE(store->sendMessage(QString("thread-demo-01"), "Dạ, chị chờ chút nhé", false).has_value());
     const ChatThread t = store->snapshot().chatThreads.first();
     EXPECT_EQ(t.unreadForStaff, 0);
     EXPECT_EQ(t.unreadForCustomer, 1);
@@ -420,7 +420,7 @@ TEST(ClinicChat, RepliesZeroTheSendersCountAndRaiseTheOtherSide)
 
     const auto before = store->snapshot();
     const auto messages = store->listMessages("thread-demo-01");
-    ASSERT_TRUE(messages.ok());
+    ASSERT_TRUE(messages.has_value());
     QStringList ids;
     for (const auto &m : messages.value())
         ids << m.id;
@@ -436,7 +436,7 @@ TEST(ClinicChat, FallbackPathRaisesTheOtherSidesCountForStaffToo)
     FakePlatform fake;
     auto store = storeWithSession(fake, sessionOf(ClinicRole::manager));
     const auto sent = store->sendMessage(std::nullopt, "Chào chị", true);
-    ASSERT_TRUE(sent.ok());
+    ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent.value().threadID, "thread-demo-01");
     const ChatThread t = store->snapshot().chatThreads.first();
     EXPECT_EQ(t.unreadForStaff, 0);
@@ -446,7 +446,7 @@ TEST(ClinicChat, FallbackPathRaisesTheOtherSidesCountForStaffToo)
     FakePlatform empty;
     auto fresh = storeWithSession(empty, sessionOf(ClinicRole::staffClinical),
                                   [](ClinicMockSnapshot &db) { db.chatThreads.clear(); });
-    ASSERT_TRUE(fresh->sendMessage(std::nullopt, "Chào chị", false).ok());
+    ASSERT_TRUE(fresh->sendMessage(std::nullopt, "Chào chị", false).has_value());
     const ChatThread made = fresh->snapshot().chatThreads.first();
     EXPECT_EQ(made.customerID, "cust-demo-01");
     EXPECT_EQ(made.unreadForStaff, 0);
@@ -460,7 +460,7 @@ TEST(ClinicCare, CheckInsAreClampedKeptPerDayAndSharedByChoice)
     FakePlatform fake;
     auto store = storeWithSession(fake, sessionOf(ClinicRole::customer, QString("cust-demo-02"), "0912345678"));
     const auto first = store->submitDailyCheckIn({0, 9, "  ", false});
-    ASSERT_TRUE(first.ok());
+    ASSERT_TRUE(first.has_value());
     EXPECT_TRUE(hasID(first.value().id, "daily-"));
     EXPECT_EQ(first.value().energyLevel, 1);
     EXPECT_EQ(first.value().comfortLevel, 5);
@@ -488,7 +488,7 @@ TEST(ClinicCare, StaffChangesCustomersOrdersAndReminders)
     FakePlatform fake;
     auto store = storeWithSession(fake, sessionOf(ClinicRole::manager));
     const auto customer = store->updateCustomerStatus("cust-demo-03", CustomerPipelineStatus::checkedIn, "  Đã đến \n");
-    ASSERT_TRUE(customer.ok());
+    ASSERT_TRUE(customer.has_value());
     CustomerProfileRecord expected = store->snapshot().customers[2];
     EXPECT_EQ(customer.value(), expected);
     EXPECT_EQ(expected.staffNotes, "Đã đến");
@@ -506,7 +506,7 @@ TEST(ClinicCare, StaffChangesCustomersOrdersAndReminders)
 
     const auto reminder = store->addReminder(
         {QString("  Hà  "), ClinicReminderKind::birthday, " Gọi chúc mừng ", " chi tiết ", fixedNow().addDays(2)});
-    ASSERT_TRUE(reminder.ok());
+    ASSERT_TRUE(reminder.has_value());
     EXPECT_TRUE(hasID(reminder.value().id, "rem-"));
     EXPECT_FALSE(reminder.value().customerID.has_value());
     EXPECT_EQ(reminder.value().customerName, "Hà");
@@ -533,7 +533,7 @@ TEST(ClinicCare, ChecklistTogglesAndFollowUpNotes)
 
     (void)store->debugSwitchRole(ClinicRole::staffClinical);
     const auto plan = store->addCareFollowUp("care-demo-02", "  Đã gọi hỏi thăm ");
-    ASSERT_TRUE(plan.ok());
+    ASSERT_TRUE(plan.has_value());
     const CareFollowUpEntry &entry = plan.value().followUpLogs.first();
     EXPECT_TRUE(hasID(entry.id, "carelog-"));
     EXPECT_EQ(entry.authorRole, ClinicRole::staffClinical);

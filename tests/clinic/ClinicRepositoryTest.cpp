@@ -70,7 +70,7 @@ public:
 template<class T>
 void expectRefused(const ClinicResult<T> &result, const QUrl &url)
 {
-    ASSERT_FALSE(result.ok());
+    ASSERT_FALSE(result.has_value());
     EXPECT_EQ(result.error(), ClinicAPIError::remoteTransportNotConfigured(url));
 }
 
@@ -125,8 +125,8 @@ TEST(LocalClinicRepository, RunsOperationsOffTheMainThreadInTheOrderCalled)
     auto signIn = repo.verifyOTP("0909123456", kDemoCode, std::nullopt);
     auto signOut = repo.signOut();
     auto session = repo.currentSession();
-    EXPECT_TRUE(await(std::move(signIn)).ok());
-    EXPECT_TRUE(await(std::move(signOut)).ok());
+    EXPECT_TRUE(await(std::move(signIn)).has_value());
+    EXPECT_TRUE(await(std::move(signOut)).has_value());
     EXPECT_FALSE(await(std::move(session)).has_value());
 
     ASSERT_EQ(clock.threads.size(), 1);
@@ -139,14 +139,14 @@ TEST(LocalClinicRepository, ManyOverlappingCallsEachSeeTheOnesBefore)
     FakePlatform fake;
     LocalClinicRepository repo(&fake.files, &fake.clock, storePath(fake.files), fixedNow(),
                                ClinicBuildMode::internalMock);
-    ASSERT_TRUE(await(repo.debugSwitchRole(ClinicRole::customer)).ok());
+    ASSERT_TRUE(await(repo.debugSwitchRole(ClinicRole::customer)).has_value());
     std::vector<QCoro::Task<ClinicResult<ChatMessage>>> sends;
     for (int i = 0; i < 20; ++i)
         sends.push_back(repo.sendMessage(std::nullopt, QString("tin nhắn %1").arg(i), false));
     for (auto &send : sends)
-        EXPECT_TRUE(await(std::move(send)).ok());
+        EXPECT_TRUE(await(std::move(send)).has_value());
     const auto threads = await(repo.listChatThreads());
-    ASSERT_TRUE(threads.ok());
+    ASSERT_TRUE(threads.has_value());
     EXPECT_EQ(threads.value().at(0).unreadForStaff, 21);
     EXPECT_EQ(threads.value().at(0).lastMessagePreview, "tin nhắn 19");
 }
@@ -161,7 +161,7 @@ TEST(LocalClinicRepository, RealFilesSeedAndKeepAnUndecodableFileAside)
     {
         LocalClinicRepository repo(&files, &fake.clock, path, fixedNow(), ClinicBuildMode::internalMock);
         EXPECT_EQ(await(repo.loadReport()).outcome, ClinicMockStore::LoadOutcome::seeded);
-        ASSERT_TRUE(await(repo.debugSwitchRole(ClinicRole::manager)).ok());
+        ASSERT_TRUE(await(repo.debugSwitchRole(ClinicRole::manager)).has_value());
     }
     QFile seeded(path);
     ASSERT_TRUE(seeded.open(QIODevice::ReadOnly));
@@ -209,7 +209,7 @@ TEST(LocalClinicRepository, LoadsTheFileOnItsOwnThreadAndOperationsWaitForTheLoa
     // Called during the load, answered from the loaded file.
     EXPECT_EQ(await(std::move(session)), stored.session);
     const auto listed = await(std::move(appointments));
-    ASSERT_TRUE(listed.ok());
+    ASSERT_TRUE(listed.has_value());
     EXPECT_EQ(listed.value().size(), 2);
     EXPECT_EQ(await(repo.loadReport()).outcome, ClinicMockStore::LoadOutcome::loaded);
 }

@@ -85,7 +85,6 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
     EXPECT_TRUE(services.appointments().isEmpty());
     EXPECT_TRUE(services.reminders().isEmpty());
     EXPECT_FALSE(services.previewPersonalTracker() || services.showSignInSheet() || services.showRoleSwitcher());
-    EXPECT_FALSE(services.bannerError().has_value());
     EXPECT_FALSE(services.reminderNotificationNote().has_value());
     EXPECT_TRUE(services.property("session").isNull());
     EXPECT_EQ(services.config(), ClinicServiceConfig::local());
@@ -179,7 +178,7 @@ TEST(ClinicServices, CustomerSignInLoadsOwnRecordsAndNoStaffLists)
     EXPECT_EQ(h.repo->calls, QStringList{"verifyOTP"}) << "no refresh after a refusal";
 
     QSignalSpy signedIn(h.services.get(), &ClinicServices::isSignedInChanged);
-    ASSERT_TRUE(await(h.services->verifyOTP("0909123456", kDemoCode, std::nullopt)).ok());
+    ASSERT_TRUE(await(h.services->verifyOTP("0909123456", kDemoCode, std::nullopt)).has_value());
     EXPECT_EQ(signedIn.count(), 1);
     EXPECT_TRUE(h.services->isSignedIn());
     EXPECT_FALSE(h.services->showsStaffShell());
@@ -254,8 +253,8 @@ TEST(ClinicServices, AChangeThatCouldNotBeStoredIsTold)
     draft.title = "Call back";
     draft.dueDate = fixedNow().addDays(2);
     h.repo->notStored = {"addReminder", "sendMessage", "signOut", "debugSwitchRole"};
-    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
-    EXPECT_FALSE(await(h.services->sendMessage(std::nullopt, "Hello", false)).ok());
+    EXPECT_FALSE(await(h.services->addReminder(draft)).has_value());
+    EXPECT_FALSE(await(h.services->sendMessage(std::nullopt, "Hello", false)).has_value());
     await(h.services->switchRole(ClinicRole::staffClinical));
     await(h.services->signOut());
     ASSERT_EQ(told.count(), 4);
@@ -266,7 +265,7 @@ TEST(ClinicServices, AChangeThatCouldNotBeStoredIsTold)
 
     h.repo->notStored.clear();
     h.repo->failing = {"addReminder"};
-    EXPECT_FALSE(await(h.services->addReminder(draft)).ok());
+    EXPECT_FALSE(await(h.services->addReminder(draft)).has_value());
     EXPECT_EQ(told.count(), 4);
 }
 
@@ -283,33 +282,33 @@ TEST(ClinicServices, AStoredWriteRefreshesTheListsAndARefusedOneDoesNot)
          [](ClinicServices &s) {
              return await(s.updateAppointmentStatus(s.appointments().first().id, AppointmentStatus::confirmed,
                                                     std::nullopt))
-                 .ok();
+                 .has_value();
          }},
         {"updateCustomerStatus",
          [](ClinicServices &s) {
              return await(s.updateCustomerStatus(s.customers().first().id, CustomerPipelineStatus::followUp, "Called"))
-                 .ok();
+                 .has_value();
          }},
         {"updateOrderProgress",
          [](ClinicServices &s) {
              return await(s.updateOrderProgress(s.orders().first().id, OrderStatus::completed,
                                                 s.orders().first().totalSessions))
-                 .ok();
+                 .has_value();
          }},
         {"toggleCareChecklistItem",
          [planOf](ClinicServices &s) {
-             return await(s.toggleCareChecklistItem(planOf(s).id, planOf(s).instructions.first().id)).ok();
+             return await(s.toggleCareChecklistItem(planOf(s).id, planOf(s).instructions.first().id)).has_value();
          }},
         {"addCareFollowUp",
-         [planOf](ClinicServices &s) { return await(s.addCareFollowUp(planOf(s).id, "Feeling better")).ok(); }},
+         [planOf](ClinicServices &s) { return await(s.addCareFollowUp(planOf(s).id, "Feeling better")).has_value(); }},
         {"toggleReminderCompleted",
-         [](ClinicServices &s) { return await(s.toggleReminderCompleted(s.reminders().first().id)).ok(); }},
+         [](ClinicServices &s) { return await(s.toggleReminderCompleted(s.reminders().first().id)).has_value(); }},
         {"addReminder",
          [](ClinicServices &s) {
              ClinicReminderDraft draft;
              draft.title = "Call back";
              draft.dueDate = fixedNow().addDays(2);
-             return await(s.addReminder(draft)).ok();
+             return await(s.addReminder(draft)).has_value();
          }},
     };
     const QStringList refreshCalls{"listPackages",    "listPreRegistrations", "listAppointments", "listChatThreads",
@@ -346,11 +345,10 @@ TEST(ClinicServices, RemotePlaceholderKeepsTheCatalogueAndRefusesTheSwitch)
     await(services.refresh());
     EXPECT_EQ(services.packages(), ServicePackage::catalog());
     EXPECT_TRUE(services.appointments().isEmpty());
-    QSignalSpy banner(&services, &ClinicServices::bannerErrorChanged);
+    QSignalSpy notStored(&services, &ClinicServices::changeNotStored);
     await(services.switchRole(ClinicRole::manager));
     EXPECT_FALSE(services.session().has_value());
-    EXPECT_EQ(services.bannerError(), ClinicAPIError::remoteTransportNotConfigured(url).description());
-    EXPECT_EQ(banner.count(), 1);
+    EXPECT_EQ(notStored.count(), 0);
 }
 
 TEST(ClinicServices, EqualWritesNotifyNobody)

@@ -54,7 +54,7 @@ TEST(ClinicSignIn, DemoCodeSignsInAsTheCustomerWithThatPhone)
 
     // No earlier code request is needed; blanks around the code are fine.
     const auto c1 = store->verifyOTP("+84 909 123 456", " " + kDemoCode + "\n", std::nullopt);
-    ASSERT_TRUE(c1.ok());
+    ASSERT_TRUE(c1.has_value());
     const ClinicSession &s = c1.value();
     EXPECT_TRUE(QRegularExpression("^sess-[0-9A-F]{8}$").match(s.id).hasMatch()) << s.id.toStdString();
     EXPECT_EQ(s.phone, "0909123456");
@@ -67,12 +67,12 @@ TEST(ClinicSignIn, DemoCodeSignsInAsTheCustomerWithThatPhone)
     EXPECT_EQ(fileObject(fake.files).value("session").toObject().value("id").toString(), s.id);
 
     const auto c2 = store->verifyOTP("0912345678", kDemoCode, QString("   "));
-    ASSERT_TRUE(c2.ok());
+    ASSERT_TRUE(c2.has_value());
     EXPECT_EQ(c2.value().customerID, "cust-demo-02");
     EXPECT_EQ(c2.value().displayName, sample::customer2) << "a blank display name counts as absent";
 
     const auto stranger = store->verifyOTP("0933000000", kDemoCode, QString("  Thu Trang \n"));
-    ASSERT_TRUE(stranger.ok());
+    ASSERT_TRUE(stranger.has_value());
     EXPECT_EQ(stranger.value().customerID, "cust-demo-01");
     EXPECT_EQ(stranger.value().displayName, "Thu Trang");
     EXPECT_EQ(store->currentSession(), stranger.value());
@@ -120,7 +120,7 @@ TEST(ClinicSignIn, RoleSwitchReplacesTheSessionWithTheRolesDebugSession)
         SCOPED_TRACE(c.id.toStdString());
         fake.clock.advance(std::chrono::seconds(5));
         const auto result = store->debugSwitchRole(c.role);
-        ASSERT_TRUE(result.ok());
+        ASSERT_TRUE(result.has_value());
         const ClinicSession expected{.id = c.id, .phone = c.phone, .displayName = c.name, .role = c.role,
                                      .customerID = c.customerID, .signedInAt = fake.clock.now(),
                                      .isMockSession = true};
@@ -132,7 +132,7 @@ TEST(ClinicSignIn, RoleSwitchReplacesTheSessionWithTheRolesDebugSession)
 
     // Guest clears the session: no "session" key in the file.
     const auto guest = store->debugSwitchRole(ClinicRole::guest);
-    ASSERT_TRUE(guest.ok());
+    ASSERT_TRUE(guest.has_value());
     EXPECT_FALSE(guest.value().has_value());
     EXPECT_FALSE(store->currentSession().has_value());
     EXPECT_FALSE(fileObject(fake.files).contains("session"));
@@ -142,9 +142,9 @@ TEST(ClinicSignIn, CustomerSwitchKeepsASignedInCustomersPhoneAndName)
 {
     FakePlatform fake;
     auto store = makeStore(fake);
-    ASSERT_TRUE(store->verifyOTP("0912345678", kDemoCode, QString("Minh Anh")).ok());
+    ASSERT_TRUE(store->verifyOTP("0912345678", kDemoCode, QString("Minh Anh")).has_value());
     const auto switched = store->debugSwitchRole(ClinicRole::customer);
-    ASSERT_TRUE(switched.ok());
+    ASSERT_TRUE(switched.has_value());
     EXPECT_EQ(switched.value()->phone, "0912345678");
     EXPECT_EQ(switched.value()->displayName, "Minh Anh");
     EXPECT_EQ(switched.value()->customerID, "cust-demo-01");
@@ -155,10 +155,10 @@ TEST(ClinicSignIn, SignOutClearsTheSessionAndAlwaysRewritesTheFile)
     FakePlatform fake;
     auto store = makeStore(fake);
     int writes = fake.files.writeCount;
-    EXPECT_TRUE(store->signOut().ok());
+    EXPECT_TRUE(store->signOut().has_value());
     EXPECT_EQ(fake.files.writeCount, ++writes);
-    ASSERT_TRUE(store->verifyOTP("0909123456", kDemoCode, std::nullopt).ok());
-    EXPECT_TRUE(store->signOut().ok());
+    ASSERT_TRUE(store->verifyOTP("0909123456", kDemoCode, std::nullopt).has_value());
+    EXPECT_TRUE(store->signOut().has_value());
     EXPECT_FALSE(store->currentSession().has_value());
     EXPECT_FALSE(fileObject(fake.files).contains("session"));
 }

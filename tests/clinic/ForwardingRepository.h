@@ -32,7 +32,7 @@ public:
     QCoro::Task<Result> name params override                                                                         \
     {                                                                                                                \
         if (std::optional<ClinicAPIError> refusal = intercept(QStringLiteral(#name)))                                \
-            co_return *refusal;                                                                                      \
+            co_return core::fail(*refusal);                                                                     \
         co_return co_await inner.name args;                                                                          \
     }
 

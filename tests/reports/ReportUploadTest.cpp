@@ -284,16 +284,20 @@ TEST_F(ReportServerTest, ARedirectOrServerErrorMovesOnToTheCollector)
         builtIn.replies = {first};
         collector.replies = {ScriptedHttpServer::response(200, "not json")};
         ReportManager &m = build();
-        EXPECT_EQ(QCoro::waitFor(m.uploadPayload(R"({"app":"LUMÁE"})")), QStringLiteral("accepted"));
+        const UploadResult sent = QCoro::waitFor(m.uploadPayload(R"({"app":"LUMÁE"})"));
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(*sent, QStringLiteral("accepted"));
         ASSERT_EQ(builtIn.received.size(), 1);
         ASSERT_EQ(collector.received.size(), 1);
         EXPECT_EQ(collector.received.first().path, "/report");
         EXPECT_EQ(collector.received.first().headerIndex("X-LUMAE-Report-Key"), -1);
     }
-    // Nobody takes it: nothing comes back.
+    // Nobody takes it: no folder comes back, and the error says none accepted it.
     builtIn.replies = {ScriptedHttpServer::response(500, "")};
     collector.replies = {ScriptedHttpServer::response(404, "")};
-    EXPECT_FALSE(QCoro::waitFor(manager->uploadPayload("{}")));
+    const UploadResult refused = QCoro::waitFor(manager->uploadPayload("{}"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), UploadError::notAccepted);
 }
 
 TEST_F(ReportServerTest, OnlyABuildThatNamesAPlainHttpHostSendsOverPlainHttpAndNeverWithTheKey)

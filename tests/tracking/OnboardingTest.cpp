@@ -196,7 +196,7 @@ TEST_F(OnboardingTest, AFailedFinishKeepsEveryAnswerAndAPressRetriesTheWholeFini
 
     EXPECT_EQ(finished.size(), 0);
     EXPECT_EQ(c.step(), 7);
-    EXPECT_EQ(c.errorText(), user.device.store->text(QStringLiteral("error.vault_save")));
+    EXPECT_EQ(user.device.store->errorMessageKeyText(), "error.vault_save");
     EXPECT_EQ(c.pin(), QStringLiteral("246810"));
     EXPECT_EQ(c.confirmation(), QStringLiteral("246810"));
     EXPECT_TRUE(c.canContinue()); // the start button stays enabled
@@ -215,7 +215,6 @@ TEST_F(OnboardingTest, AFailedFinishKeepsEveryAnswerAndAPressRetriesTheWholeFini
     c.advanceStep();
     QCoro::waitFor(c.settled());
     EXPECT_EQ(finished.size(), 1);
-    EXPECT_TRUE(c.errorText().isEmpty());
     EXPECT_TRUE(user.device.store->onboarded());
     EXPECT_TRUE(user.device.store->hasPIN());
     EXPECT_TRUE(c.pin().isEmpty());
@@ -236,7 +235,7 @@ TEST_F(OnboardingTest, AFailedPinWriteAlsoKeepsThePinForTheRetry)
     c.advanceStep();
     QCoro::waitFor(c.settled());
     EXPECT_FALSE(user.device.store->onboarded());
-    EXPECT_FALSE(c.errorText().isEmpty());
+    EXPECT_FALSE(user.device.store->errorMessageText().isEmpty());
     EXPECT_EQ(c.pin(), QStringLiteral("135790"));
     EXPECT_TRUE(c.canContinue());
 

@@ -95,7 +95,7 @@ TEST_F(PeriodEditorTest, AFailedSaveKeepsTheTicksAndTheJournal)
     EXPECT_TRUE(editor.selected().contains(QStringLiteral("2026-11-02")));
     EXPECT_TRUE(device.store->journal().periodDays.empty());
     EXPECT_EQ(int(device.fake.notifications.removals.size()), runsBefore);
-    EXPECT_FALSE(editor.errorText().isEmpty());
+    EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
 }
 
 TEST_F(PeriodEditorTest, EarlierAndLaterAddTwelveMonths)

@@ -141,9 +141,9 @@ Item {
             tryCompare(dialog, "visible", false)
             wait(50)
             verify(s.sheet.opened)
-            const error = findChild(s.view, "dailyLogError")
-            verify(error.visible)
-            compare(error.text, Localization.text("error.vault_save", "vi"))
+            // Told once, by the root alert: the sheet prints no error of its own.
+            compare(s.home.store.errorMessageKey, "error.vault_save")
+            verify(!findChild(s.view, "dailyLogError"))
             verify(findChild(s.view, "tag-Happy").isSelected)
             verify(s.view.holdsEdits)
             compare(s.home.store.showLog, true)

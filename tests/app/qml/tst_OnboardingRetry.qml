@@ -55,11 +55,11 @@ Item {
 
             fixture.failWrites(controller, true)
             tap(view, "onboardingContinue")
-            // The error shows, in the root's alert and under the last step.
+            // The error shows once, in the root's alert; the last step prints none of its own.
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
             compare(root.store.errorMessage, Localization.text("error.vault_save", "en"))
-            tryCompare(findChild(view, "onboardingError"), "text", Localization.text("error.vault_save", "en"))
+            verify(!findChild(view, "onboardingError"))
             tap(alert.contentItem, "errorAlertButton")
             tryCompare(alert, "visible", false)
             // Still onboarding, on the last step, with the PIN entered and the button enabled.

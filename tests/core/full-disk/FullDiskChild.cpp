@@ -115,7 +115,7 @@ int main(int argc, char **argv)
             // The first run signs in (and so writes the seeded store once more).
             if (!QCoro::waitFor(services.verifyOTP(QStringLiteral("0909123456"),
                                                    QString::fromLatin1(build::kClinicDemoCode), std::nullopt))
-                     .ok())
+                     .has_value())
                 return failed("the clinic sign-in failed");
         }
         QString told;
@@ -124,7 +124,7 @@ int main(int argc, char **argv)
         if (!limitFileSize(limit))
             return failed("setrlimit");
         const auto sent = QCoro::waitFor(services.sendMessage(std::nullopt, QString(size, u'c'), false));
-        say("answer", QLatin1String(sent.ok() ? "ok" : "failed"));
+        say("answer", QLatin1String(sent.has_value() ? "ok" : "failed"));
         say("told", told);
         return 0;
     }

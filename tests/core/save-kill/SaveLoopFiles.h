@@ -78,12 +78,12 @@ public:
     std::optional<int> clinicCount()
     {
         const auto threads = QCoro::waitFor(clinic->listChatThreads());
-        if (!threads.ok())
+        if (!threads.has_value())
             return std::nullopt;
         int n = 0;
         for (const clinic::ChatThread &thread : threads.value()) {
             const auto messages = QCoro::waitFor(clinic->listMessages(thread.id));
-            if (!messages.ok())
+            if (!messages.has_value())
                 return std::nullopt;
             for (const clinic::ChatMessage &message : messages.value()) {
                 if (!message.body.startsWith(kMessagePrefix))
@@ -101,11 +101,11 @@ public:
             return true;
         return QCoro::waitFor(clinic->verifyOTP(QStringLiteral("0909123456"),
                                                 QString::fromLatin1(build::kClinicDemoCode), std::nullopt))
-            .ok();
+            .has_value();
     }
     bool saveClinic(int n)
     {
-        return QCoro::waitFor(clinic->sendMessage(std::nullopt, kMessagePrefix + QString::number(n), false)).ok();
+        return QCoro::waitFor(clinic->sendMessage(std::nullopt, kMessagePrefix + QString::number(n), false)).has_value();
     }
 
     // The queue's count: its one report's payload, a number; 0 without a queue file.

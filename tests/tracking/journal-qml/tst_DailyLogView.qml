@@ -154,10 +154,10 @@ Item {
             sheet.controller.note = "kept"
             fixture.failWrites(sheet.store, true)
             tap(sheet, "saveDailyLog")
-            const error = findChild(sheet, "dailyLogError")
-            tryVerify(() => error.visible)
+            // The store tells why (in the root alert); the sheet adds no text of its own.
+            tryCompare(sheet.store, "errorMessageKey", "error.vault_save")
+            verify(!findChild(sheet, "dailyLogError"))
             compare(closeSpy.count, 0)
-            compare(error.text, Localization.text("error.vault_save", "en"))
             compare(findChild(sheet, "dailyNote").text, "kept")
             verify(findChild(sheet, "tag-Happy").isSelected)
             compare(fixture.reminderRuns(sheet.store), runs)
@@ -166,7 +166,6 @@ Item {
             fixture.failWrites(sheet.store, false)
             tap(sheet, "saveDailyLog")
             tryCompare(closeSpy, "count", 1)
-            verify(!error.visible)
         }
 
         function test_aChipsMenuPinsAndUnpinsAtOnce() {

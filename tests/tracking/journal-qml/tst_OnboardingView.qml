@@ -337,7 +337,8 @@ Item {
             tap(view, "onboardingContinue")
 
             // The finish answers once the write has failed.
-            tryCompare(findChild(view, "onboardingError"), "text", Localization.text("error.vault_save", "en"))
+            tryCompare(view.store, "errorMessageKey", "error.vault_save")
+            verify(!findChild(view, "onboardingError"))
             verify(findChild(view, "onboardingTitle-7"))
             verify(!view.store.onboarded)
             verify(!fixture.hasStoredPin(view.store))

@@ -82,7 +82,8 @@ Item {
             tap(editor, "period-day-2026-11-05")
             fixture.failWrites(editor.store, true)
             tap(editor, "savePeriod")
-            tryCompare(findChild(editor, "periodEditorError"), "text", Localization.text("error.vault_save", "en"))
+            tryCompare(editor.store, "errorMessageKey", "error.vault_save")
+            verify(!findChild(editor, "periodEditorError"))
             compare(closeSpy.count, 0)
             verify(findChild(editor, "period-day-2026-11-05").selected)
         }
