@@ -19,6 +19,8 @@ AbstractButton {
     property real focusRadius: LUMAERadius.small
     // How far beyond its bounds a tap still reaches it (a small glyph's larger target).
     property real hitMargin: 0
+    // Off where Return belongs to the screen's main action: Space alone presses the button.
+    property bool returnPresses: true
     readonly property alias focusRingShown: ring.shown
 
     readonly property bool pressedLook: pressFeedback && down
@@ -58,6 +60,7 @@ AbstractButton {
         target: control
         cornerRadius: control.focusRadius
         pressKeys: true
+        returnPresses: control.returnPresses
         onActivated: control.clicked()
     }
 }

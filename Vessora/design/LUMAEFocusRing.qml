@@ -13,6 +13,7 @@ Rectangle {
     // The parent's corner radius; the ring follows it at its own distance.
     property real cornerRadius: LUMAERadius.small
     property alias pressKeys: watch.pressKeys
+    property alias returnPresses: watch.returnPresses
     readonly property alias shown: watch.shown
     signal activated()
 

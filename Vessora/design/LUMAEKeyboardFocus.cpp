@@ -36,6 +36,14 @@ void LUMAEKeyboardFocus::setPressKeys(bool pressKeys)
     emit pressKeysChanged();
 }
 
+void LUMAEKeyboardFocus::setReturnPresses(bool returnPresses)
+{
+    if (m_returnPresses == returnPresses)
+        return;
+    m_returnPresses = returnPresses;
+    emit returnPressesChanged();
+}
+
 bool LUMAEKeyboardFocus::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_target)
@@ -51,7 +59,8 @@ bool LUMAEKeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        const bool pressKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool returnKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool pressKey = key->key() == Qt::Key_Space || (returnKey && m_returnPresses);
         const bool plain = key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier;
         if (!m_pressKeys || !pressKey || !plain)
             break;

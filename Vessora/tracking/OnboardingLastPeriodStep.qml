@@ -48,8 +48,8 @@ ColumnLayout {
                 text: page.controller.lastPeriodText
                 implicitWidth: contentItem.implicitWidth
                 implicitHeight: 36
-                Accessible.role: Accessible.Button
                 // Return and Enter go on to the screen's Continue; Space opens the picker.
+                returnPresses: false
                 Accessible.name: qsTrId("onboarding.started") + " " + text
                 onClicked: picker.open()
                 contentItem: Text {

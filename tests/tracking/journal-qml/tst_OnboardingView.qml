@@ -338,10 +338,11 @@ Item {
 
             // The finish answers once the write has failed.
             tryCompare(view.store, "errorMessageKey", "error.vault_save")
+            // The store takes the PIN back once the failed write has answered the finish.
+            tryVerify(() => !fixture.hasStoredPin(view.store))
             verify(!findChild(view, "onboardingError"))
             verify(findChild(view, "onboardingTitle-7"))
             verify(!view.store.onboarded)
-            verify(!fixture.hasStoredPin(view.store))
             verify(continueButton(view).enabled)
             tap(view, "onboardingBack")
             compare(findChild(view, "createPIN").text, "246810")
