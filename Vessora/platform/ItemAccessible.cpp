@@ -41,6 +41,16 @@ QAccessibleInterface *quickItemFactory(const QString &, QObject *object)
 
 } // namespace
 
+QAccessible::Role ItemAccessible::role() const
+{
+    if (const QQuickItem *quickItem = item()) {
+        const QVariant declared = quickItem->property("accessibleRole");
+        if (declared.isValid())
+            return QAccessible::Role(declared.toInt());
+    }
+    return QAccessibleQuickItem::role();
+}
+
 QAccessible::State ItemAccessible::state() const
 {
     QAccessible::State st = QAccessibleQuickItem::state();

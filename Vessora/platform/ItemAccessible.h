@@ -4,7 +4,8 @@
 // states this Qt Quick cannot say from QML. An item drawn disabled (`enabled` false) is disabled and
 // out of the focus chain, and a button announces when that changes; an item faded out with an
 // ancestor (a page behind a cover) is invisible; an item with an `accessibleExpanded` property is an
-// expander, expanded while it is true.
+// expander, expanded while it is true. An item with an `accessibleRole` property reads as that role
+// (a Controls button otherwise puts back its own role when accessibility turns on).
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 
@@ -14,6 +15,7 @@ class ItemAccessible : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
+    QAccessible::Role role() const override;
     QAccessible::State state() const override;
 };
 

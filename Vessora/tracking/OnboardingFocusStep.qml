@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 import Vessora.Tracking
@@ -8,6 +9,8 @@ ColumnLayout {
     id: page
     required property OnboardingController controller
     spacing: LUMAESpacing.xLarge
+    // One choice at a time: a tap on the checked choice leaves it checked.
+    ButtonGroup { id: choices }
     OnboardingSection {
         header: qsTrId("onboarding.section.focus")
         Repeater {
@@ -25,9 +28,13 @@ ColumnLayout {
                     objectName: "focus-" + choice.raw
                     Layout.fillWidth: true
                     implicitHeight: contentItem.implicitHeight + 2 * (LUMAESpacing.small + LUMAESpacing.smallMedium)
+                    // The button's own check state is what the screen reader reads.
+                    checkable: true
+                    checked: choice.checked
+                    ButtonGroup.group: choices
+                    readonly property int accessibleRole: Accessible.RadioButton
                     Accessible.role: Accessible.RadioButton
                     Accessible.name: choice.title
-                    Accessible.checked: choice.checked
                     onClicked: page.controller.focus = choice.raw
                     LUMAEFocusRing { cornerRadius: 0 }
                     contentItem: RowLayout {

@@ -11,6 +11,7 @@
 #include "support/QuickTestSetup.h"
 #include "support/JournalSamples.h"
 
+#include <QAccessible>
 #include <QQmlEngine>
 
 #include <memory>
@@ -87,10 +88,57 @@ public:
     Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
     // Selection haptics played so far (on the test's own Haptics).
     Q_INVOKABLE int selectionHaptics() const { return platform::Haptics::instance()->selectionCount(); }
-    void reset() { m_devices.clear(); }
+    // Turns the accessibility layer on, as a screen reader on the desktop does.
+    Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
+    // What the desktop's accessibility bridge reads of an item: role, name and check state.
+    Q_INVOKABLE QVariantMap accessible(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface)
+            return {};
+        const QAccessible::State state = iface->state();
+        return {
+            {QStringLiteral("radio"), iface->role() == QAccessible::RadioButton},
+            {QStringLiteral("name"), iface->text(QAccessible::Name)},
+            {QStringLiteral("checked"), bool(state.checked)},
+            {QStringLiteral("checkable"), bool(state.checkable)},
+            {QStringLiteral("selectable"), bool(state.selectable)},
+            {QStringLiteral("selected"), bool(state.selected)},
+            {QStringLiteral("focusable"), bool(state.focusable)},
+        };
+    }
+    // Counts the name changes the accessibility layer sends to the desktop's bridge from now on.
+    Q_INVOKABLE void countNameChanges()
+    {
+        s_nameChanges = 0;
+        if (!s_counting) {
+            s_previousHandler = QAccessible::installUpdateHandler(&countingUpdateHandler);
+            s_counting = true;
+        }
+    }
+    Q_INVOKABLE int nameChanges() const { return s_nameChanges; }
+    void reset()
+    {
+        m_devices.clear();
+        if (s_counting) {
+            QAccessible::installUpdateHandler(s_previousHandler);
+            s_previousHandler = nullptr;
+            s_counting = false;
+        }
+    }
 
 private:
     using Device = testing::StoreDevice;
+    static void countingUpdateHandler(QAccessibleEvent *event)
+    {
+        if (event->type() == QAccessible::NameChanged)
+            ++s_nameChanges;
+        if (s_previousHandler)
+            s_previousHandler(event);
+    }
+    static inline QAccessible::UpdateHandler s_previousHandler = nullptr;
+    static inline bool s_counting = false;
+    static inline int s_nameChanges = 0;
     Device *find(QObject *store) const
     {
         for (const auto &d : m_devices)

@@ -222,6 +222,31 @@ Item {
             verify(!continueButton(view).enabled)
         }
 
+        // The focus choices read as radio buttons; the default choice is checked before any tap,
+        // and the check follows the tapped choice.
+        function test_theFocusChoicesAreRadioButtonsWithTheDefaultChecked() {
+            fixture.activateAccessibility()
+            const view = makeView({ language: "en" })
+            tap(view, "ageConsent")
+            tap(view, "wellnessConsent")
+            tap(view, "onboardingContinue")
+            const first = findChild(view, "focus-" + view.controller.focus)
+            const other = findChild(view, "focus-Just exploring")
+            verify(first && other && first !== other)
+            waitForRendering(other)
+            for (const [item, checked] of [[first, true], [other, false]]) {
+                const a11y = fixture.accessible(item)
+                verify(a11y.radio, item.objectName)
+                verify(a11y.checkable, item.objectName)
+                compare(a11y.checked, checked, item.objectName)
+            }
+            tap(view, "focus-Just exploring")
+            compare(fixture.accessible(first).checked, false)
+            compare(fixture.accessible(other).checked, true)
+            tap(view, "focus-Just exploring")
+            compare(fixture.accessible(other).checked, true)
+        }
+
         function test_aNewUserPassesAllEightStepsByTapping() {
             const view = makeView({ language: "en" })
             tap(view, "ageConsent")
