@@ -26,8 +26,11 @@ Item {
     // A disabled tile is exposed as disabled too.
     enabled: !isDisabled
 
-    Accessible.role: Accessible.Button
+    // An item of the week: focusable, selectable, and read as selected while it is.
+    Accessible.role: Accessible.ListItem
     Accessible.name: weekday + " " + dayNumber
+    Accessible.focusable: !isDisabled
+    Accessible.selectable: true
     Accessible.selected: isSelected
     Accessible.onPressAction: if (!root.isDisabled) press.clicked(null)
 

@@ -83,14 +83,15 @@ ListView {
     property int aheadBuffer: 0
     onBuildAheadChanged: cacheBuffer = buildAhead ? aheadBuffer : 0
 
-    Accessible.role: Accessible.PageTabList
+    Accessible.role: Accessible.List
     Accessible.name: Localization.text("today.week.prev_a11y", controller.localeName) + " / "
                      + Localization.text("today.week.next_a11y", controller.localeName)
     Accessible.onDecreaseAction: controller.shiftWeek(-1)
     Accessible.onIncreaseAction: controller.shiftWeek(1)
 
-    // The strip's two accessibility actions, each named by its own text: assistive technology
-    // lists them as buttons of the strip (they take no room and draw nothing).
+    // The strip's two paging steps, each named by its own text. They take no room and draw
+    // nothing, so they are left out of the tree the screen reader reads: it pages the strip
+    // with the list's own decrease and increase actions above.
     component WeekStep: Item {
         id: weekStep
         required property int by
@@ -99,6 +100,7 @@ ListView {
         height: 0
         Accessible.role: Accessible.Button
         Accessible.name: Localization.text(key, strip.controller.localeName)
+        Accessible.ignored: true
         Accessible.onPressAction: strip.controller.shiftWeek(weekStep.by)
     }
     WeekStep { objectName: "todayWeekPrevious"; by: -1; key: "today.week.prev_a11y" }
@@ -139,6 +141,8 @@ ListView {
                             // Only the shown week's days take the keyboard: the weeks built
                             // beside it are off screen.
                             activeFocusOnTab: !day.isDisabled && page.offset === strip.controller.weekOffset
+                            // Nor are they read out.
+                            Accessible.ignored: page.offset !== strip.controller.weekOffset
                             Accessible.name: day.spokenLabel
                             onAction: strip.controller.selectWeekDay(day.date)
                         }
