@@ -3,7 +3,11 @@
 #include "platform/MaskedTextAccessible.h"
 #include "platform/QmlSetup.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace vessora::platform {
@@ -37,6 +41,34 @@ QAccessibleInterface *quickItemFactory(const QString &, QObject *object)
     if (object->inherits("QQuickTextInput"))
         return new MaskedTextAccessible(item);
     return new ItemAccessible(item);
+}
+
+// Where the updates this layer lets through go: the handler installed before it, or else the
+// desktop's bridge.
+QAccessible::UpdateHandler nextUpdateHandler = nullptr;
+
+void forwardUpdate(QAccessibleEvent *event)
+{
+    if (nextUpdateHandler) {
+        nextUpdateHandler(event);
+        return;
+    }
+    if (QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility *bridge = integration->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
+}
+
+// A name given while an item is still being built is its first name, not a change: the bridge
+// reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
+// the moment the sheet opens.
+void itemUpdateHandler(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged) {
+        auto *item = qobject_cast<QQuickItem *>(event->object());
+        if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
+            return;
+    }
+    forwardUpdate(event);
 }
 
 } // namespace
@@ -80,6 +112,9 @@ void installItemAccessibility()
 {
     QAccessible::removeFactory(&quickItemFactory);
     QAccessible::installFactory(&quickItemFactory);
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&itemUpdateHandler);
+    if (previous != &itemUpdateHandler)
+        nextUpdateHandler = previous;
 }
 
 } // namespace vessora::platform

@@ -12,6 +12,8 @@ void configureQmlEngine(QQmlEngine &engine);
 // (disabled, invisible under a cover, expanded) and only the mask of a field that hides its text
 // (PIN fields). Qt Quick installs its own reading with its types, and the one installed last is
 // asked first: call it again once the window is made; calling again moves it back to the front.
+// It also keeps the names items get while they are built from reaching the bridge as changes;
+// the updates it lets through go to the update handler installed before it, if any.
 void installItemAccessibility();
 
 } // namespace vessora::platform

@@ -7,12 +7,16 @@
 #include "core/SecureKeys.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
+#include "platform/QmlSetup.h"
 #include "support/StoreDevice.h"
 #include "support/QuickTestSetup.h"
 #include "support/JournalSamples.h"
 
 #include <QAccessible>
 #include <QQmlEngine>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <memory>
 #include <vector>
@@ -88,8 +92,14 @@ public:
     Q_INVOKABLE void setReduceMotion(bool on) { platform::Appearance::instance()->setReduceMotion(on); }
     // Selection haptics played so far (on the test's own Haptics).
     Q_INVOKABLE int selectionHaptics() const { return platform::Haptics::instance()->selectionCount(); }
-    // Turns the accessibility layer on, as a screen reader on the desktop does.
-    Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
+    // Turns the accessibility layer on, as a screen reader on the desktop does: through the
+    // platform's side, so the layer also sends its change events.
+    Q_INVOKABLE void activateAccessibility()
+    {
+        if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+        QAccessible::setActive(true);
+    }
     // What the desktop's accessibility bridge reads of an item: role, name and check state.
     Q_INVOKABLE QVariantMap accessible(QObject *item) const
     {
@@ -107,12 +117,14 @@ public:
             {QStringLiteral("focusable"), bool(state.focusable)},
         };
     }
-    // Counts the name changes the accessibility layer sends to the desktop's bridge from now on.
+    // Counts the name changes the app's accessibility layer lets through to the desktop's
+    // bridge from now on (the counter stands in for the bridge, behind the layer).
     Q_INVOKABLE void countNameChanges()
     {
         s_nameChanges = 0;
         if (!s_counting) {
-            s_previousHandler = QAccessible::installUpdateHandler(&countingUpdateHandler);
+            QAccessible::installUpdateHandler(&countingUpdateHandler);
+            platform::installItemAccessibility();
             s_counting = true;
         }
     }
@@ -121,8 +133,8 @@ public:
     {
         m_devices.clear();
         if (s_counting) {
-            QAccessible::installUpdateHandler(s_previousHandler);
-            s_previousHandler = nullptr;
+            QAccessible::installUpdateHandler(nullptr);
+            platform::installItemAccessibility();
             s_counting = false;
         }
     }
@@ -133,10 +145,7 @@ private:
     {
         if (event->type() == QAccessible::NameChanged)
             ++s_nameChanges;
-        if (s_previousHandler)
-            s_previousHandler(event);
     }
-    static inline QAccessible::UpdateHandler s_previousHandler = nullptr;
     static inline bool s_counting = false;
     static inline int s_nameChanges = 0;
     Device *find(QObject *store) const

@@ -44,6 +44,18 @@ Item {
             return item
         }
 
+        // Opening the sheet while a screen reader listens sends no name changes: the names the
+        // controls get while the sheet is built are read with them. A later change still goes out.
+        function test_openingTheSheetSendsNoNameChanges() {
+            fixture.activateAccessibility()
+            fixture.countNameChanges()
+            const sheet = makeSheet({ language: "vi", sample: "calendar" }, "2026-10-31T08:00:00")
+            compare(fixture.nameChanges(), 0)
+            const save = findChild(sheet, "saveDailyLog")
+            save.Accessible.name = save.Accessible.name + " ✓"
+            compare(fixture.nameChanges(), 1)
+        }
+
         // The title and the date keep clear of the lily in both languages.
         function test_theLilyLeavesTheHeaderTextsClear_data() {
             return [{ tag: "vi", language: "vi" }, { tag: "en", language: "en" }]
