@@ -13,6 +13,9 @@ Item {
     Layout.fillWidth: true
     implicitHeight: Math.max(index.implicitHeight, titleText.implicitHeight, valueText.implicitHeight) + 20
     implicitWidth: 36 + 10 + titleText.implicitWidth + 18 + valueText.implicitWidth
+    // Read as one line, the title and its value; the ordinal in front is decoration.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTrId("a11y.value_pair").arg(root.title).arg(root.value)
 
     Text {
         id: index

@@ -226,6 +226,8 @@ Item {
                             id: exampleText
                             anchors.centerIn: parent
                             text: qsTrId("packages.example_badge")
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             font: LUMAEType.eyebrow
                             color: LUMAEPalette.onAccent
                         }
@@ -241,6 +243,8 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: overlay.detail.category
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font: LUMAEType.eyebrow
                     color: LUMAEPalette.copper
                 }
@@ -257,6 +261,8 @@ Item {
                         progress: overlay.flight
                     }
                     text: overlay.detail.title
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     font: LUMAEType.fixedSerif(26)
                     color: LUMAEPalette.plum
@@ -264,6 +270,8 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: overlay.detail.summary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
                     font: LUMAEType.callout
@@ -301,7 +309,11 @@ Item {
                 id: suitable
                 title: qsTrId("packages.detail.suitable_for")
                 identifier: "packageDetailSuitableAccordion"
-                BodyText { text: overlay.detail.audience }
+                BodyText {
+                    text: overlay.detail.audience
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
                 LUMAEAppear { target: suitable; index: 2 }
             }
 
@@ -313,6 +325,8 @@ Item {
                 Text {
                     Layout.fillWidth: true
                     text: qsTrId("packages.detail.highlights_title")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     font: LUMAEType.serif(LUMAEType.title3)
                     color: LUMAEPalette.plum
                 }
@@ -324,6 +338,8 @@ Item {
                         objectName: identifier
                         Layout.fillWidth: true
                         spacing: LUMAESpacing.smallMedium
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         LUMAESymbol {
                             Layout.alignment: Qt.AlignTop
                             Layout.topMargin: 3
@@ -343,6 +359,8 @@ Item {
                 Layout.leftMargin: LUMAESpacing.xxSmall
                 Layout.rightMargin: LUMAESpacing.xxSmall
                 text: qsTrId("packages.example_banner_body")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 wrapMode: Text.Wrap
                 font: LUMAEType.detail
                 color: LUMAEPalette.inkSecondary

@@ -128,6 +128,8 @@ Flickable {
                     Text {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.result.prompt_callout_title")
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                         wrapMode: Text.Wrap
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.plum
@@ -135,6 +137,8 @@ Flickable {
                     Text {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.result.prompt_callout_body")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         wrapMode: Text.Wrap
                         font: LUMAEType.footnote
                         color: LUMAEPalette.ink
@@ -150,14 +154,23 @@ Flickable {
             Text {
                 Layout.fillWidth: true
                 text: qsTrId("quiz.result.section_summary")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font: LUMAEType.smallTitle
                 color: LUMAEPalette.inkSecondary
             }
             SectionTitle {
                 objectName: "quizResultHeadline"
                 text: view.result.headline
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
-            SmallBody { text: view.result.summary }
+            SmallBody {
+                objectName: "quizResultSummary"
+                text: view.result.summary
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
 
         // The disclaimer, read out as one element.
@@ -211,7 +224,11 @@ Flickable {
             cornerRadius: LUMAERadius.xLarge
             padding: LUMAESpacing.mediumLarge
             spacing: 7
-            SectionTitle { text: qsTrId("quiz.result.suggestions_title") }
+            SectionTitle {
+                text: qsTrId("quiz.result.suggestions_title")
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
             Repeater {
                 model: view.result.suggestions
                 delegate: RowLayout {
@@ -241,7 +258,11 @@ Flickable {
                 Layout.fillWidth: true
                 color: LUMAEPalette.ink
             }
-            SmallBody { text: qsTrId("quiz.result.accordion_scope_body") }
+            SmallBody {
+                text: qsTrId("quiz.result.accordion_scope_body")
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
 
         LUMAECardSurface {
@@ -249,7 +270,11 @@ Flickable {
             cornerRadius: LUMAERadius.large
             padding: LUMAESpacing.large
             spacing: LUMAESpacing.small
-            SectionTitle { text: qsTrId("quiz.result.your_answers") }
+            SectionTitle {
+                text: qsTrId("quiz.result.your_answers")
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
             Repeater {
                 model: view.result.answers
                 delegate: ColumnLayout {
@@ -258,6 +283,9 @@ Flickable {
                     required property string text
                     objectName: "quizAnswer-" + key.slice(key.lastIndexOf(".") + 1)
                     Layout.fillWidth: true
+                    // The question and the answer given, read as one line.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTrId("a11y.value_pair").arg(label).arg(text)
                     spacing: LUMAESpacing.xxxSmall
                     Text {
                         Layout.fillWidth: true
@@ -284,7 +312,11 @@ Flickable {
             spacing: LUMAESpacing.smallMedium
             RowLayout {
                 Layout.fillWidth: true
-                SectionTitle { text: qsTrId("quiz.result.related_packages_title") }
+                SectionTitle {
+                    text: qsTrId("quiz.result.related_packages_title")
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
                 LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
             }
             Repeater {
@@ -300,6 +332,7 @@ Flickable {
                     implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.xxSmall
                     Accessible.role: Accessible.Button
                     Accessible.name: title
+                    Accessible.description: price
                     Accessible.onPressAction: view.viewPackages()
                     RowLayout {
                         id: rowLayout
@@ -367,6 +400,8 @@ Flickable {
                 }
                 Text {
                     text: qsTrId("quiz.result.saved_locally")
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font: LUMAEType.caption
                     color: LUMAEPalette.ink
                 }

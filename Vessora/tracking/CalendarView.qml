@@ -296,6 +296,8 @@ Item {
                             required property string caption
                             objectName: "legend-" + swatch
                             spacing: 5
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: caption
                             Item {
                                 width: 11
                                 height: 11

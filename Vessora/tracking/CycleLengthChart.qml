@@ -12,6 +12,10 @@ Item {
 
     required property HistoryController controller
 
+    // Read as a chart whose points and reference lines each say their values; the scale and the
+    // date labels only draw them.
+    Accessible.role: Accessible.Chart
+
     readonly property real plotLeft: 4
     readonly property real plotTop: 6
     readonly property real plotRight: width - axisWidth
@@ -52,6 +56,8 @@ Item {
             required property int modelData
             objectName: "referenceLine-" + modelData
             anchors.fill: parent
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTrId("a11y.value_pair").arg(qsTrId("history.chart.reference")).arg(modelData)
             ShapePath {
                 strokeColor: LUMAEPalette.mauve
                 strokeWidth: 1
@@ -91,6 +97,8 @@ Item {
         delegate: Rectangle {
             required property var modelData
             objectName: "chartPoint-" + modelData.id
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.spoken
             x: chart.px(modelData.x) - width / 2
             y: chart.py(modelData.y) - height / 2
             width: 7

@@ -63,7 +63,18 @@ LengthChart HistoryController::chartFor(const std::vector<core::Cycle> &cycles, 
     qint64 longest = kLongReference;
     for (const core::Cycle *cycle : measured) {
         const qint64 day = from.daysTo(calendar.dayOf(cycle->start));
-        chart.points.push_back({cycle->id(calendar), span > 0 ? double(day) / double(span) : 0.5, *cycle->length});
+        // Each value with its label, as a chart's point is read: "Started: …, Days: …".
+        const QString pair = QString::fromLatin1(QT_TRID_NOOP("a11y.value_pair"));
+        const QString spoken =
+            core::localizedFormat(pair, language,
+                                  core::localized(QString::fromLatin1(QT_TRID_NOOP("history.chart.started")), language),
+                                  monthDayYearText(calendar.dayOf(cycle->start), language))
+            + QStringLiteral(", ")
+            + core::localizedFormat(pair, language,
+                                    core::localized(QString::fromLatin1(QT_TRID_NOOP("history.chart.days")), language),
+                                    int(*cycle->length));
+        chart.points.push_back(
+            {cycle->id(calendar), span > 0 ? double(day) / double(span) : 0.5, *cycle->length, spoken});
         longest = std::max(longest, *cycle->length);
     }
     // A round top above the longest length and the upper reference line, with four to six
@@ -86,7 +97,10 @@ QVariantList HistoryController::chartPoints() const
 {
     QVariantList points;
     for (const LengthChart::Point &p : m_chart.points)
-        points << QVariantMap{{QStringLiteral("id"), p.id}, {QStringLiteral("x"), p.x}, {QStringLiteral("y"), p.days}};
+        points << QVariantMap{{QStringLiteral("id"), p.id},
+                              {QStringLiteral("x"), p.x},
+                              {QStringLiteral("y"), p.days},
+                              {QStringLiteral("spoken"), p.spoken}};
     return points;
 }
 

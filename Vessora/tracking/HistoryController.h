@@ -22,6 +22,7 @@ struct LengthChart {
         QString id;
         double x = 0;
         qint64 days = 0;
+        QString spoken; // what a screen reader reads for the point: its start and its length
         friend bool operator==(const Point &, const Point &) = default;
     };
     std::vector<Point> points;

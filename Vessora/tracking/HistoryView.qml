@@ -187,6 +187,7 @@ Item {
                     }
                     CycleLengthChart {
                         objectName: "historyChart"
+                        Accessible.name: lengthsCard.title
                         Layout.fillWidth: true
                         Layout.preferredHeight: 180
                         Layout.topMargin: LUMAESpacing.xxSmall
@@ -258,6 +259,9 @@ Item {
                     spacing: LUMAESpacing.xSmall
                     RowLayout {
                         Layout.fillWidth: true
+                        // The row's values read as one line: start, length and bleeding days.
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: row.startText + ", " + row.lengthText + ", " + row.bleedText
                         LUMAESymbol {
                             name: "drop.fill"
                             pointSize: 14

@@ -27,6 +27,10 @@
         <source>Today</source>
         <translation>Today</translation>
     </message>
+    <message id="a11y.value_pair">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="brand.tagline">
         <source>PRIVATE CYCLE JOURNAL</source>
         <translation>PRIVATE CYCLE JOURNAL</translation>

@@ -27,6 +27,10 @@
         <source>Hôm nay</source>
         <translation>Hôm nay</translation>
     </message>
+    <message id="a11y.value_pair">
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
     <message id="brand.tagline">
         <source>NHẬT KÝ CHU KỲ RIÊNG TƯ</source>
         <translation>NHẬT KÝ CHU KỲ RIÊNG TƯ</translation>

@@ -38,6 +38,7 @@ TEST_F(HistoryTest, FifteenCyclesChartElevenPointsAndListAllNewestFirst)
     EXPECT_DOUBLE_EQ(chart.points.front().x, 0.0);
     EXPECT_DOUBLE_EQ(chart.points.back().x, 1.0);
     EXPECT_EQ(chart.points.back().days, 28);
+    EXPECT_EQ(chart.points.back().spoken, QStringLiteral("Started: Oct 5, 2026, Days: 28"));
     EXPECT_GE(chart.yMax, 35);
     EXPECT_EQ(chart.xLabels.size(), 2);
 

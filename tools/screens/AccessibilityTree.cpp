@@ -7,9 +7,12 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace vessora::screens {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -255,6 +258,43 @@ QString spokenText(const std::vector<AccessibleRow> &rows)
         lines << row.name << row.description;
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QStringList readingsOf(const QString &scene)
+{
+    // One row per scene: the values shown only as text or drawing, which must still be read.
+    static const QHash<QString, QStringList> readings{
+        {QStringLiteral("calendar-month-full"),
+         {u"Kỳ kinh"_s, u"Dự đoán"_s, u"Dễ thụ thai"_s, u"Ghi chép"_s, u"Độ dài chu kỳ: 28 ngày"_s,
+          u"Số ngày hành kinh: 5 ngày"_s, u"Kỳ kinh tới: khoảng 25 thg 11"_s}},
+        {QStringLiteral("history-15-cycles-full"),
+         {u"Độ dài chu kỳ"_s, u"Mốc tham chiếu: 21"_s, u"Mốc tham chiếu: 35"_s,
+          u"Bắt đầu: 23 thg 10, 2025, Số ngày: 28"_s, u"Bắt đầu: 16 thg 1, 2026, Số ngày: 91"_s,
+          u"2 thg 11, 2026, Chu kỳ hiện tại, Số ngày hành kinh: 4"_s,
+          u"16 thg 1, 2026, 91 ngày, Số ngày hành kinh: 5"_s}},
+        {QStringLiteral("packages-detail-hormone"),
+         {u"Cân bằng"_s, u"Cân bằng chu kỳ & nội tiết"_s,
+          u"Liệu trình 5 buổi giúp bạn hiểu và ổn định nhịp chu kỳ."_s, u"5 buổi · 60 phút mỗi buổi"_s,
+          u"Từ 1.450.000 ₫"_s, u"Đánh giá chu kỳ cá nhân"_s, u"Chuyên viên theo dõi sau mỗi buổi"_s,
+          u"Kế hoạch sinh hoạt phù hợp với bạn"_s}},
+        {QStringLiteral("quiz-result-prompt-full"),
+         {u"Tóm tắt"_s, u"Nên được bác sĩ khám sớm"_s,
+          u"Các dấu hiệu bạn chọn có thể cần được đánh giá trực tiếp. Hãy đặt lịch khám sớm và đừng chờ "
+          u"các dấu hiệu tự hết."_s,
+          u"Giai đoạn chu kỳ: Đang trong kỳ kinh"_s, u"Dấu hiệu: Ra máu nhiều hoặc kéo dài"_s, u"Mức độ: Nặng"_s,
+          u"Thời gian: Một đến hai ngày"_s, u"Từ 650.000 ₫"_s}},
+    };
+    return readings.value(scene);
+}
+
+QStringList missingReadings(const QString &scene, const std::vector<AccessibleRow> &rows)
+{
+    const QStringList said = spokenText(rows).split(QLatin1Char('\n'));
+    QStringList missing;
+    for (const QString &reading : readingsOf(scene))
+        if (!said.contains(reading))
+            missing << reading;
+    return missing;
 }
 
 } // namespace vessora::screens

@@ -76,7 +76,11 @@ bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language
         activateAccessibility(window);
         const std::vector<AccessibleRow> rows = inspectAccessibleTree(window);
         *treeOut += accessibleTable(scene.name, rows);
-        return std::none_of(rows.begin(), rows.end(), [](const AccessibleRow &row) { return !row.faults.isEmpty(); });
+        const QStringList missing = missingReadings(scene.name, rows);
+        for (const QString &reading : missing)
+            *treeOut += QStringLiteral("%1 | not read: %2  <-- missing value\n").arg(scene.name, reading);
+        return missing.isEmpty()
+            && std::none_of(rows.begin(), rows.end(), [](const AccessibleRow &row) { return !row.faults.isEmpty(); });
     }
 
     const QImage image = window.grabWindow();
