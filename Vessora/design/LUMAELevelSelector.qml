@@ -30,6 +30,9 @@ RowLayout {
             // Shown as chosen from `level` alone: a tap never flips it.
             checked: selector.level === value
             text: String(value)
+            // Declared again as a property: the control puts back its own role when
+            // accessibility turns on.
+            readonly property int accessibleRole: Accessible.RadioButton
             Accessible.role: Accessible.RadioButton
             Accessible.name: selector.label + " " + text
             Accessible.checkable: true
