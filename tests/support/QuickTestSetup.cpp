@@ -3,6 +3,8 @@
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
 
+#include <QAccessible>
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -41,6 +43,25 @@ void QuickTestSetup::cleanupTestCase()
 {
     if (m_reset)
         m_reset();
+}
+
+QVariantMap accessibleReading(QObject *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!iface)
+        return {};
+    const QAccessible::State state = iface->state();
+    return {
+        {QStringLiteral("button"), iface->role() == QAccessible::Button},
+        {QStringLiteral("radio"), iface->role() == QAccessible::RadioButton},
+        {QStringLiteral("name"), iface->text(QAccessible::Name)},
+        {QStringLiteral("checked"), bool(state.checked)},
+        {QStringLiteral("checkable"), bool(state.checkable)},
+        {QStringLiteral("selectable"), bool(state.selectable)},
+        {QStringLiteral("selected"), bool(state.selected)},
+        {QStringLiteral("focusable"), bool(state.focusable)},
+        {QStringLiteral("disabled"), bool(state.disabled)},
+    };
 }
 
 } // namespace vessora::testing

@@ -21,6 +21,7 @@
 #include "platform/Haptics.h"
 
 #include <QObject>
+#include <QVariantMap>
 #include <QTest>
 
 #include <functional>
@@ -55,6 +56,10 @@ private:
     platform::Appearance m_appearance;
     platform::Haptics m_haptics;
 };
+
+// What the desktop's accessibility bridge reads of `item`: whether its role is a button or a radio
+// button, its name and its states (empty when it has no accessible side).
+QVariantMap accessibleReading(QObject *item);
 
 } // namespace vessora::testing
 

@@ -15,20 +15,8 @@ public:
     // Qt Quick builds the items' accessible side only while accessibility is active.
     Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
 
-    // The role (as "is it a button"), name and states the bridge reads of `item`.
-    Q_INVOKABLE QVariantMap accessible(QObject *item) const
-    {
-        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        if (!iface)
-            return {};
-        const QAccessible::State state = iface->state();
-        return {
-            {QStringLiteral("button"), iface->role() == QAccessible::Button},
-            {QStringLiteral("name"), iface->text(QAccessible::Name)},
-            {QStringLiteral("disabled"), bool(state.disabled)},
-            {QStringLiteral("focusable"), bool(state.focusable)},
-        };
-    }
+    // What the bridge reads of `item`.
+    Q_INVOKABLE QVariantMap accessible(QObject *item) const { return vessora::testing::accessibleReading(item); }
 
     // The screen reader's press on `item`.
     Q_INVOKABLE void pressAccessibly(QObject *item) const

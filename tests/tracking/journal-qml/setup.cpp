@@ -101,22 +101,7 @@ public:
         QAccessible::setActive(true);
     }
     // What the desktop's accessibility bridge reads of an item: role, name and check state.
-    Q_INVOKABLE QVariantMap accessible(QObject *item) const
-    {
-        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
-        if (!iface)
-            return {};
-        const QAccessible::State state = iface->state();
-        return {
-            {QStringLiteral("radio"), iface->role() == QAccessible::RadioButton},
-            {QStringLiteral("name"), iface->text(QAccessible::Name)},
-            {QStringLiteral("checked"), bool(state.checked)},
-            {QStringLiteral("checkable"), bool(state.checkable)},
-            {QStringLiteral("selectable"), bool(state.selectable)},
-            {QStringLiteral("selected"), bool(state.selected)},
-            {QStringLiteral("focusable"), bool(state.focusable)},
-        };
-    }
+    Q_INVOKABLE QVariantMap accessible(QObject *item) const { return testing::accessibleReading(item); }
     // Counts the name changes the app's accessibility layer lets through to the desktop's
     // bridge from now on (the counter stands in for the bridge, behind the layer).
     Q_INVOKABLE void countNameChanges()
