@@ -57,8 +57,8 @@ Dialog {
     // Escape, a press outside or a drag while the content holds edits.
     signal closeAsked()
 
-    // The item that held the focus when the sheet opened.
-    property Item focusBefore: null
+    // The item that held the focus when the sheet opened, and whether the keyboard had put it there.
+    LUMAEFocusReturn { id: focusBefore }
     // The content's requestClose while it is guarded, connected to closeAsked.
     property var askToClose: null
     // Whether the press the overlay last reported fell inside the sheet.
@@ -226,7 +226,7 @@ Dialog {
     }
 
     onAboutToShow: {
-        sheet.focusBefore = sheet.parent ? sheet.parent.Window.activeFocusItem : null
+        focusBefore.remember()
         const item = sheet.content ? sheet.content.createObject(holder, sheet.contentProperties) : null
         if (!item)
             return
@@ -264,10 +264,12 @@ Dialog {
         shownItem = null
         for (let i = holder.children.length - 1; i >= 0; --i)
             holder.children[i].destroy()
-        const back = sheet.opener ?? sheet.focusBefore
-        sheet.focusBefore = null
-        if (back && back.visible && back.enabled)
-            back.forceActiveFocus()
+        if (sheet.opener) {
+            if (sheet.opener.visible && sheet.opener.enabled)
+                sheet.opener.forceActiveFocus()
+        } else {
+            focusBefore.restore()
+        }
         // Raised again while it was closing: it opens again.
         if (shown)
             Qt.callLater(sheet.sync)
