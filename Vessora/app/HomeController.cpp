@@ -14,26 +14,27 @@ struct HomeTabRow {
     const char *titleKey;
     const char *icon;
     const char *selectedSymbol;
-    const char *screenName;
 };
 
 // In id order.
-constexpr std::array<HomeTabRow, HomeController::kTabCount> kHomeTabs{{
-    {"tab.today", "lumae-tab-today", "house.fill", "Today"},
-    {"tab.calendar", "lumae-tab-calendar", "calendar", "Calendar"},
-    {"tab.history", "lumae-tab-history", "chart.bar.fill", "History"},
-    {"tab.settings", "lumae-tab-settings", "gearshape.fill", "Settings"},
+constexpr std::array<HomeTabRow, core::Navigator::kTabCount> kHomeTabs{{
+    {"tab.today", "lumae-tab-today", "house.fill"},
+    {"tab.calendar", "lumae-tab-calendar", "calendar"},
+    {"tab.history", "lumae-tab-history", "chart.bar.fill"},
+    {"tab.settings", "lumae-tab-settings", "gearshape.fill"},
 }};
 
 } // namespace
 
 HomeController::HomeController(QObject *parent) : StoreScreenController(parent) {}
 
-HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, QObject *parent)
+HomeController::HomeController(core::AppStore *store, ClinicServices *clinic, core::Navigator *navigator,
+                               QObject *parent)
     : StoreScreenController(parent)
 {
     setStore(store);
     setClinic(clinic);
+    setNavigator(navigator);
     start();
 }
 
@@ -52,9 +53,18 @@ void HomeController::setClinic(ClinicServices *clinic)
     updateShell();
 }
 
+void HomeController::setNavigator(core::Navigator *navigator)
+{
+    if (m_navigator == navigator)
+        return;
+    m_navigator = navigator;
+    emit navigatorChanged();
+    updateShell();
+}
+
 void HomeController::componentComplete()
 {
-    if (m_started || !store() || !m_clinic)
+    if (m_started || !store() || !m_clinic || !m_navigator)
         return;
     start();
     bootstrap();
@@ -62,18 +72,16 @@ void HomeController::componentComplete()
 
 void HomeController::start()
 {
-    if (!m_clinic)
+    if (!m_clinic || !m_navigator)
         return;
-    // The facade outlives the shells (one per unlock): each new shell finds it as it first was,
-    // with nothing raised and no session until the bootstrap reads the stored one.
-    m_clinic->setShowSignInSheet(false);
-    m_clinic->setShowRoleSwitcher(false);
+    // The facade and the navigator outlive the shells (one per unlock): each new shell finds
+    // them as they first were, on the Today tab with nothing raised and no session until the
+    // bootstrap reads the stored one. The first render always shows the customer shell.
+    m_navigator->startHome();
     m_clinic->setPreviewPersonalTracker(false);
     m_clinic->setSession(std::nullopt);
     m_started = true;
     updateShell();
-    // The first render always shows the customer shell.
-    reportCurrentTab();
 }
 
 QCoro::Task<> HomeController::bootstrap()
@@ -95,27 +103,10 @@ QCoro::Task<> HomeController::bootstrap()
     }
 }
 
-void HomeController::setTab(int tab)
-{
-    if (m_tab == tab)
-        return;
-    m_tab = tab;
-    emit tabChanged();
-    if (!m_showsStaffShell)
-        reportCurrentTab();
-}
-
-QString HomeController::screenName(int tab)
-{
-    if (tab < 0 || tab >= kTabCount)
-        return {};
-    return QString::fromLatin1(kHomeTabs[std::size_t(tab)].screenName);
-}
-
 QVariantList HomeController::tabItemsFor(core::AppLanguage language)
 {
     QVariantList items;
-    for (int id = 0; id < kTabCount; ++id) {
+    for (int id = 0; id < core::Navigator::kTabCount; ++id) {
         const HomeTabRow &row = kHomeTabs[std::size_t(id)];
         items.append(QVariantMap{
             {QStringLiteral("id"), id},
@@ -135,21 +126,8 @@ void HomeController::updateTabItems()
 
 void HomeController::updateShell()
 {
-    const bool staff = m_started && m_clinic && m_clinic->showsStaffShell();
-    if (staff == m_showsStaffShell)
-        return;
-    m_showsStaffShell = staff;
-    emit showsStaffShellChanged();
-    // Back from the staff shell: the customer shell shows its tab again.
-    if (!staff)
-        reportCurrentTab();
-}
-
-void HomeController::reportCurrentTab()
-{
-    const QString name = screenName(m_tab);
-    if (!name.isEmpty())
-        emit screenNameReported(name);
+    if (m_started && m_navigator)
+        m_navigator->setShowsStaffShell(m_clinic && m_clinic->showsStaffShell());
 }
 
 } // namespace vessora::app

@@ -1,15 +1,15 @@
 #pragma once
 
-// The logic behind the home shell: it takes the run's clinic facade (built by the app) and, for
-// each new shell, starts it as a new shell finds it (no sheet raised, no tracker preview, no
-// session until the stored one is read) and loads the stored clinic session; it keeps the
-// selected tab of the four-tab dock with its titles in the interface language, says when the
-// staff shell replaces the customer tabs, and reports the screen name of the tab the user is on
-// whenever the customer shell shows or its tab changes.
+// The logic behind the home shell: it takes the run's clinic facade and navigator (built by the
+// app) and, for each new shell, starts both as a new shell finds them (the Today tab, no clinic
+// sheet raised, no tracker preview, no session until the stored one is read) and loads the stored
+// clinic session; it gives the four-tab dock its titles in the interface language and tells the
+// navigator when the staff shell replaces the customer tabs.
 //
 // Confined to the main thread. Every property notifies only when its value changes.
 
 #include "clinic/ClinicServices.h"
+#include "core/Navigator.h"
 #include "core/StoreScreenController.h"
 
 #include <QObject>
@@ -27,39 +27,34 @@ class HomeController : public vessora::core::StoreScreenController, public QQmlP
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Both set once, before the component completes (the store's property is the base's, made
+    // All set once, before the component completes (the store's property is the base's, made
     // required here).
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged REQUIRED)
     Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged REQUIRED)
-    // The selected tab id; any other value than 0 … 3 shows the settings tab and reports nothing.
-    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+    Q_PROPERTY(vessora::core::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged REQUIRED)
     // The dock's items: { id, title, icon, unselectedSymbol, selectedSymbol } in id order.
     Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY tabItemsChanged)
-    Q_PROPERTY(bool showsStaffShell READ showsStaffShell NOTIFY showsStaffShellChanged)
     // True once the stored session has been read and the first refresh has finished.
     Q_PROPERTY(bool bootstrapped READ bootstrapped NOTIFY bootstrappedChanged)
 
 public:
-    static constexpr int kTabCount = 4;
-
     // For QML: the shell starts when the component completes.
     explicit HomeController(QObject *parent = nullptr);
-    // For code and tests: starts the shell over the facade at once. Call bootstrap() yourself.
-    HomeController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent = nullptr);
+    // For code and tests: starts the shell over the facade and the navigator at once. Call
+    // bootstrap() yourself.
+    HomeController(core::AppStore *store, clinic::ClinicServices *clinic, core::Navigator *navigator,
+                   QObject *parent = nullptr);
     ~HomeController() override;
 
     clinic::ClinicServices *clinic() const { return m_clinic; }
     void setClinic(clinic::ClinicServices *clinic);
 
-    int tab() const { return m_tab; }
-    void setTab(int tab);
+    core::Navigator *navigator() const { return m_navigator; }
+    void setNavigator(core::Navigator *navigator);
+
     QVariantList tabItems() const { return m_tabItems; }
-    bool showsStaffShell() const { return m_showsStaffShell; }
     bool bootstrapped() const { return m_bootstrapped; }
 
-    // The screen name of a tab id ("Today", "Calendar", "History", "Settings"), or an empty text
-    // for any other value.
-    static QString screenName(int tab);
     // The dock's items with their titles in the language.
     static QVariantList tabItemsFor(core::AppLanguage language);
 
@@ -72,24 +67,19 @@ public:
 
 signals:
     void clinicChanged();
-    void tabChanged();
+    void navigatorChanged();
     void tabItemsChanged();
-    void showsStaffShellChanged();
     void bootstrappedChanged();
-    // The name of the screen the user now sees, for the report coordinator.
-    void screenNameReported(const QString &name);
 
 private:
     void refresh() override { updateTabItems(); }
     void start();
     void updateTabItems();
     void updateShell();
-    void reportCurrentTab();
 
     QPointer<clinic::ClinicServices> m_clinic;
-    int m_tab = 0;
+    QPointer<core::Navigator> m_navigator;
     QVariantList m_tabItems;
-    bool m_showsStaffShell = false;
     bool m_bootstrapped = false;
     bool m_started = false;
 };

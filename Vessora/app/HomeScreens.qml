@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.ClinicKit
 import Vessora.Tracking
 import Vessora.Settings
 import Vessora.Packages
@@ -18,7 +19,7 @@ QtObject {
 
     // --- Tabs -----------------------------------------------------------------------------------
     readonly property Component calendarTab: Component {
-        CalendarView { store: screens.home.store }
+        CalendarView { store: screens.home.store; navigator: screens.home.navigator }
     }
     readonly property Component historyTab: Component {
         HistoryView { store: screens.home.store }
@@ -32,43 +33,28 @@ QtObject {
         }
     }
 
-    // --- Screens the Today tab pushes on its stack ------------------------------------------------
-    readonly property Component preRegistrationScreen: Component {
-        ClinicPreRegistrationView { store: screens.home.store; clinic: screens.home.clinic }
+    // --- The clinic screens both shells push: the Today tab's and the staff shell's ------------
+    readonly property ClinicScreenTable clinicScreens: ClinicScreenTable {
+        preRegistration: ClinicPreRegistrationView { store: screens.home.store; clinic: screens.home.clinic }
+        booking: ClinicBookingView { store: screens.home.store; clinic: screens.home.clinic }
+        appointments: ClinicAppointmentsView { store: screens.home.store; clinic: screens.home.clinic }
+        examCalendar: ClinicExamCalendarView { store: screens.home.store; clinic: screens.home.clinic }
+        chat: ClinicChatView { store: screens.home.store; clinic: screens.home.clinic }
+        visitHistory: ClinicVisitHistoryView { store: screens.home.store; clinic: screens.home.clinic }
+        dailyStatus: ClinicDailyStatusView { store: screens.home.store; clinic: screens.home.clinic }
+        orders: OrderStatusView { store: screens.home.store; clinic: screens.home.clinic }
+        care: PrePostCareView { store: screens.home.store; clinic: screens.home.clinic }
+        customerStatus: CustomerStatusCRMView { store: screens.home.store; clinic: screens.home.clinic }
+        reminders: ClinicRemindersView { store: screens.home.store; clinic: screens.home.clinic }
+        chatInbox: ClinicChatInboxView { store: screens.home.store; clinic: screens.home.clinic }
     }
-    readonly property Component bookingScreen: Component {
-        ClinicBookingView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component appointmentsScreen: Component {
-        ClinicAppointmentsView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component examCalendarScreen: Component {
-        ClinicExamCalendarView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component chatScreen: Component {
-        ClinicChatView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component visitHistoryScreen: Component {
-        ClinicVisitHistoryView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component dailyStatusScreen: Component {
-        ClinicDailyStatusView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    // The staff shell's support tab.
-    readonly property Component chatInboxScreen: Component {
-        ClinicChatInboxView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component ordersScreen: Component {
-        OrderStatusView { store: screens.home.store; clinic: screens.home.clinic }
-    }
-    readonly property Component careScreen: Component {
-        PrePostCareView { store: screens.home.store; clinic: screens.home.clinic }
-    }
+
+    // --- Screens the Today tab pushes besides the clinic screens ---------------------------------
     readonly property Component servicePackagesScreen: Component {
         ServicePackagesView {
             store: screens.home.store
             clinic: screens.home.clinic
-            onScreenNameReported: name => screens.home.screenNameReported(name)
+            onScreenNameReported: name => screens.home.navigator.nameScreen(name)
         }
     }
 
@@ -91,7 +77,7 @@ QtObject {
         SymptomQuizView {
             store: screens.home.store
             clinic: screens.home.clinic
-            onScreenNameReported: name => screens.home.screenNameReported(name)
+            onScreenNameReported: name => screens.home.navigator.nameScreen(name)
         }
     }
 
@@ -100,13 +86,8 @@ QtObject {
         StaffClinicShellView {
             store: screens.home.store
             clinic: screens.home.clinic
-            chatInboxScreen: screens.chatInboxScreen
-            appointmentsScreen: screens.appointmentsScreen
-            examCalendarScreen: screens.examCalendarScreen
-            preRegistrationScreen: screens.preRegistrationScreen
-            visitHistoryScreen: screens.visitHistoryScreen
-            dailyStatusScreen: screens.dailyStatusScreen
-            onScreenNameReported: name => screens.home.screenNameReported(name)
+            navigator: screens.home.navigator
+            clinicScreens: screens.clinicScreens
         }
     }
 }

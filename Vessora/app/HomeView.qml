@@ -9,42 +9,37 @@ import Vessora.App
 
 // The home shell: the four personal-tracking tabs under the floating dock, or the staff shell
 // for a staff session, the four sheets any tab can raise (daily log, period editor, clinic
-// sign-in, role switcher) and the screens the Today tab asks for (the clinic screens and the
+// sign-in, role switcher) and the screens the Today tab opens (the clinic screens and the
 // packages pushed on its stack, the quiz as a full-screen cover). It shows the run's clinic
-// facade, which the app hands in, and tells `screenNameReported` which screen the user is on.
+// facade and navigator, which the app hands in: the navigator's tab, sheet and destinations are
+// what it shows.
 Item {
     id: root
     objectName: "homeView"
 
     required property AppStore store
     required property ClinicServices clinic
+    required property Navigator navigator
     // What the settings tab shows and acts on (null where the app has none to hand in).
     property ReportManager reports: null
     property UpdateManager updates: null
     property Diagnostics diagnostics: null
-    // The report coordinator's screen name: the tab's ("Today", "Calendar", "History",
-    // "Settings"), or the one the staff shell, the package screen or the quiz names.
-    signal screenNameReported(string name)
-
     readonly property HomeController controller: home
 
     HomeController {
         id: home
         store: root.store
         clinic: root.clinic
-        onScreenNameReported: name => root.screenNameReported(name)
+        navigator: root.navigator
     }
 
     // --- Tab contents. Tabs are built with nothing but what they bind here.
     Component {
         id: todayTab
         TodayView {
-            id: todayView
             store: root.store
             clinic: root.clinic
-            onClinicScreenRequested: screen => todayView.show(root.clinicScreen(screen))
-            onServicePackagesRequested: todayView.show(root.servicePackagesScreen())
-            onSymptomQuizRequested: root.openSymptomQuiz()
+            navigator: root.navigator
         }
     }
     // The other tabs, the pushed screens, the sheets' contents, the quiz and the staff shell
@@ -60,8 +55,7 @@ Item {
     LUMAEFirstFrame {
         onShownChanged: root.screensFile = Qt.createComponent(root.screensUrl, Component.Asynchronous, root)
     }
-    readonly property bool needsScreens: home.showsStaffShell || root.store.showLog || root.store.showPeriod
-                                         || root.clinic.showSignInSheet || root.clinic.showRoleSwitcher
+    readonly property bool needsScreens: root.navigator.showsStaffShell || root.navigator.sheet !== Navigator.None
     onNeedsScreensChanged: {
         if (root.needsScreens)
             root.loadScreens()
@@ -69,13 +63,14 @@ Item {
     // The tab the page host shows: the controller's, once its page is there to be built.
     property int shownTab: 0
     function showTab() {
-        if (home.tab !== 0)
+        if (root.navigator.tab !== 0)
             root.loadScreens()
-        root.shownTab = home.tab
+        root.shownTab = root.navigator.tab
     }
     Connections {
-        target: home
+        target: root.navigator
         function onTabChanged() { root.showTab() }
+        function onOpened(destination: int) { root.open(destination) }
     }
     Component.onCompleted: {
         root.showTab()
@@ -93,27 +88,20 @@ Item {
         return root.screens
     }
 
-    // --- Screens the Today tab pushes on its stack.
-    function clinicScreen(screen: int): Component {
-        const screens = root.loadScreens()
-        if (!screens)
-            return null
-        switch (screen) {
-        case CustomerClinicScreen.PreRegistration: return screens.preRegistrationScreen
-        case CustomerClinicScreen.Booking: return screens.bookingScreen
-        case CustomerClinicScreen.Appointments: return screens.appointmentsScreen
-        case CustomerClinicScreen.ExamCalendar: return screens.examCalendarScreen
-        case CustomerClinicScreen.Chat: return screens.chatScreen
-        case CustomerClinicScreen.History: return screens.visitHistoryScreen
-        case CustomerClinicScreen.DailyStatus: return screens.dailyStatusScreen
-        case CustomerClinicScreen.Orders: return screens.ordersScreen
-        case CustomerClinicScreen.Care: return screens.careScreen
-        default: return null
+    // --- A destination the navigator opens: the quiz covers both shells; the customer shell pushes
+    // the others on the Today tab's stack (the staff shell pushes its own).
+    function open(destination: int) {
+        if (destination === Navigator.SymptomQuiz) {
+            root.openSymptomQuiz()
+            return
         }
-    }
-    function servicePackagesScreen(): Component {
+        const today = customerShell.current as TodayView
+        if (root.navigator.showsStaffShell || !today)
+            return
         const screens = root.loadScreens()
-        return screens ? screens.servicePackagesScreen : null
+        if (screens)
+            today.show(destination === Navigator.ServicePackages ? screens.servicePackagesScreen
+                                                                  : screens.clinicScreens.screen(destination))
     }
 
     // --- Customer shell: the tab's page under the dock; a tab change cross-fades to a new page --
@@ -121,7 +109,7 @@ Item {
         id: customerShell
         objectName: "customerShell"
         anchors.fill: parent
-        visible: !home.showsStaffShell
+        visible: !root.navigator.showsStaffShell
 
         readonly property Item current: tabPages.current
 
@@ -134,7 +122,7 @@ Item {
             pages: root.screens ? [todayTab, root.screens.calendarTab, root.screens.historyTab, root.screens.settingsTab]
                                 : [todayTab]
             currentIndex: root.shownTab
-            active: !home.showsStaffShell
+            active: !root.navigator.showsStaffShell
         }
 
         LUMAETabBar {
@@ -143,16 +131,16 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             extendsIntoSafeArea: true
             items: home.tabItems
-            onSelectedIDChanged: home.tab = selectedID
+            onSelectedIDChanged: root.navigator.tab = selectedID
         }
-        Binding { target: dock; property: "selectedID"; value: home.tab }
+        Binding { target: dock; property: "selectedID"; value: root.navigator.tab }
     }
 
     // --- Staff shell: a new one each time a staff session takes over -----------------------------
     Loader {
         objectName: "staffShellHost"
         anchors.fill: parent
-        active: home.showsStaffShell && root.screens !== null
+        active: root.navigator.showsStaffShell && root.screens !== null
         visible: active
         sourceComponent: root.screens ? root.screens.staffShell : null
     }
@@ -176,31 +164,31 @@ Item {
     LUMAESheet {
         objectName: "dailyLogSheet"
         title: qsTrId("log.sheet_title")
-        shown: root.store.showLog && root.screens !== null
+        shown: root.navigator.showLog && root.screens !== null
         content: root.screens ? root.screens.dailyLogSheetContent : null
-        contentProperties: ({ store: root.store, date: root.store.selectedDate })
-        onDismissed: root.store.showLog = false
+        contentProperties: ({ store: root.store, date: root.navigator.selectedDate })
+        onDismissed: root.navigator.showLog = false
     }
     LUMAESheet {
         objectName: "periodEditorSheet"
         title: qsTrId("period_editor.title")
-        shown: root.store.showPeriod && root.screens !== null
+        shown: root.navigator.showPeriod && root.screens !== null
         content: root.screens ? root.screens.periodEditorSheetContent : null
-        contentProperties: ({ store: root.store, date: root.store.selectedDate })
-        onDismissed: root.store.showPeriod = false
+        contentProperties: ({ store: root.store, date: root.navigator.selectedDate })
+        onDismissed: root.navigator.showPeriod = false
     }
     LUMAESheet {
         objectName: "clinicSignInSheet"
         title: qsTrId("clinic.auth.nav_title")
-        shown: root.clinic.showSignInSheet && root.screens !== null
+        shown: root.navigator.showSignInSheet && root.screens !== null
         content: root.screens ? root.screens.signInSheetContent : null
-        onDismissed: root.clinic.showSignInSheet = false
+        onDismissed: root.navigator.showSignInSheet = false
     }
     LUMAESheet {
         objectName: "roleSwitcherSheet"
         title: qsTrId("clinic.debug.nav_title")
-        shown: root.clinic.showRoleSwitcher && root.screens !== null
+        shown: root.navigator.showRoleSwitcher && root.screens !== null
         content: root.screens ? root.screens.roleSwitcherSheetContent : null
-        onDismissed: root.clinic.showRoleSwitcher = false
+        onDismissed: root.navigator.showRoleSwitcher = false
     }
 }

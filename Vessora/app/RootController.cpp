@@ -14,12 +14,14 @@ using core::UpdateManager;
 
 const QString RootController::kBrandWord = design::assets::kBrandWord;
 
-RootController::RootController(AppStore &store, UpdateManager &updates, clinic::ClinicServices *clinic,
+RootController::RootController(AppStore &store, UpdateManager &updates, core::Navigator &navigator,
+                               clinic::ClinicServices *clinic,
                                platform::Preferences &preferences, DiagnosticsProvider diagnostics,
                                platform::ScenePhase initialPhase, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_updates(updates)
+    , m_navigator(navigator)
     , m_clinic(clinic)
     , m_preferences(preferences)
     , m_diagnosticsProvider(std::move(diagnostics))
@@ -56,21 +58,9 @@ void RootController::recordSessionActive(bool active)
     m_preferences.sync();
 }
 
-void RootController::setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive)
+void RootController::setReportHook(BecameActiveHook becameActive)
 {
-    m_screenNamed = std::move(screenNamed);
     m_becameActive = std::move(becameActive);
-    nameScreen();
-}
-
-void RootController::nameScreen()
-{
-    if (!m_screenNamed)
-        return;
-    if (m_screen == Screen::Lock)
-        m_screenNamed(QStringLiteral("Lock"));
-    else if (m_screen == Screen::Onboarding)
-        m_screenNamed(QStringLiteral("Onboarding"));
 }
 
 void RootController::followScenePhase(platform::ScenePhaseSource *source)
@@ -99,6 +89,7 @@ QString RootController::currentDisplayVersion() const
 
 void RootController::refresh()
 {
+    using Screen = core::Navigator::Screen;
     Screen screen = Screen::Onboarding;
     if (!m_store.ready())
         screen = Screen::Unavailable;
@@ -106,12 +97,7 @@ void RootController::refresh()
         screen = Screen::Lock;
     else if (m_store.onboarded())
         screen = Screen::Home;
-    if (screen != m_screen) {
-        m_screen = screen;
-        // The lock screen and onboarding are named here; home names its own tabs.
-        nameScreen();
-        emit screenChanged();
-    }
+    m_navigator.setScreen(screen);
 
     const bool banner = m_store.ready() && !m_store.locked() && m_store.onboarded() && m_updates.hasAvailableUpdate()
                         && !m_updates.bannerDismissed();
@@ -172,8 +158,7 @@ void RootController::handleScenePhaseChange(platform::ScenePhase phase)
             m_becameActive(m_store.language());
         m_updates.checkOnActivation();
     } else {
-        m_store.setShowLog(false);
-        m_store.setShowPeriod(false);
+        m_navigator.lowerJournalSheets();
         if (m_store.hasPIN())
             m_store.setLocked(true);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The logic behind the root view of the app's window: which top-level screen shows (unavailable,
-// lock, home or onboarding), whether the update banner, the screenshot overlay and the privacy
+// lock, home or onboarding, told to the navigator), whether the update banner, the screenshot overlay and the privacy
 // cover are laid over it, the one error alert, and what happens on every change of the scene
 // phase (lock on leaving the foreground, update checks on returning, the "session-active"
 // preference from which the next run tells an interrupted session).
@@ -11,6 +11,7 @@
 
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
+#include "core/Navigator.h"
 #include "core/Diagnostics.h"
 #include "core/UpdateManager.h"
 #include "platform/ScenePhase.h"
@@ -34,11 +35,12 @@ class RootController : public QObject {
     QML_UNCREATABLE("The app creates the one RootController")
     Q_PROPERTY(vessora::core::AppStore *store READ store CONSTANT)
     Q_PROPERTY(vessora::core::UpdateManager *updates READ updates CONSTANT)
+    // The run's navigator, which every screen below the root is handed.
+    Q_PROPERTY(vessora::core::Navigator *navigator READ navigator CONSTANT)
     // The run's clinic facade, which the home shell shows (none where no home shell is built).
     Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic CONSTANT)
     // The shared diagnostics log, obtained on first read.
     Q_PROPERTY(vessora::core::Diagnostics *diagnostics READ diagnostics CONSTANT)
-    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showUpdateBanner READ showUpdateBanner NOTIFY showUpdateBannerChanged)
     // The release the update banner shows (an OTAReleaseInfo): the last one offered, kept after
     // the offer ends so the leaving banner keeps its texts. Invalid before the first offer.
@@ -57,9 +59,6 @@ class RootController : public QObject {
     Q_PROPERTY(QString errorAlertButton READ errorAlertButton NOTIFY errorAlertButtonChanged)
 
 public:
-    enum class Screen { Unavailable, Lock, Home, Onboarding };
-    Q_ENUM(Screen)
-
     using DiagnosticsProvider = std::function<core::Diagnostics *()>;
 
     static constexpr auto kSessionActivePreference = "session-active";
@@ -70,28 +69,27 @@ public:
     // "session-active" before this run writes one. `initialPhase` is the scene's phase now;
     // only later changes run the scene-phase handler, but a start in the active phase obtains
     // the log and writes "session-active" true at once. The application's quit writes it false.
-    // `clinic` is the run's clinic facade, handed on to every home shell the root builds.
-    RootController(core::AppStore &store, core::UpdateManager &updates, clinic::ClinicServices *clinic,
+    // `clinic` is the run's clinic facade, handed on to every home shell the root builds. The
+    // root's screen is told to `navigator`, which names the lock screen and onboarding.
+    RootController(core::AppStore &store, core::UpdateManager &updates, core::Navigator &navigator,
+                   clinic::ClinicServices *clinic,
                    platform::Preferences &preferences, DiagnosticsProvider diagnostics,
                    platform::ScenePhase initialPhase = platform::ScenePhase::Active, QObject *parent = nullptr);
 
     // Runs the scene-phase handler on every change the source tells.
     void followScenePhase(platform::ScenePhaseSource *source);
 
-    // Hand-offs to the report coordinator, which the core does not know. `screenNamed` is told
-    // "Lock" or "Onboarding" whenever the root starts showing that screen (at once when it shows
-    // it now); `becameActive` gets the store's language each time the scene becomes active,
-    // before the update check.
-    using ScreenNamedHook = std::function<void(const QString &screenName)>;
+    // The hand-off to the report coordinator, which the core does not know: it gets the store's
+    // language each time the scene becomes active, before the update check.
     using BecameActiveHook = std::function<void(core::AppLanguage language)>;
-    void setReportHooks(ScreenNamedHook screenNamed, BecameActiveHook becameActive);
+    void setReportHook(BecameActiveHook becameActive);
 
     core::AppStore *store() const { return &m_store; }
     core::UpdateManager *updates() const { return &m_updates; }
+    core::Navigator *navigator() const { return &m_navigator; }
     clinic::ClinicServices *clinic() const { return m_clinic; }
     core::Diagnostics *diagnostics() const;
 
-    Screen screen() const { return m_screen; }
     bool showUpdateBanner() const { return m_showUpdateBanner; }
     QVariant bannerRelease() const;
     bool showScreenshotOverlay() const { return m_showScreenshotOverlay; }
@@ -104,8 +102,8 @@ public:
     QString errorAlertButton() const { return m_errorAlertButton; }
 
     // The handler of a scene-phase change, in this order: on becoming active, a background
-    // update check; on leaving it, the log and period sheets close and the store locks when a
-    // PIN is set. Then the shared diagnostics log is obtained, and only after that
+    // update check; on leaving it, the navigator's log and period sheets close and the store locks
+    // when a PIN is set. Then the shared diagnostics log is obtained, and only after that
     // "session-active" is written (true exactly when the new phase is active).
     void handleScenePhaseChange(platform::ScenePhase phase);
 
@@ -118,7 +116,6 @@ public:
     Q_INVOKABLE void dismissErrorAlert();
 
 signals:
-    void screenChanged();
     void showUpdateBannerChanged();
     void bannerReleaseChanged();
     void showScreenshotOverlayChanged();
@@ -129,7 +126,6 @@ signals:
 
 private:
     void refresh();
-    void nameScreen();
     void setPhase(platform::ScenePhase phase);
     // Obtains the shared log (which reads the previous run's value), then writes and syncs
     // "session-active".
@@ -137,6 +133,7 @@ private:
 
     core::AppStore &m_store;
     core::UpdateManager &m_updates;
+    core::Navigator &m_navigator;
     QPointer<clinic::ClinicServices> m_clinic;
     platform::Preferences &m_preferences;
     DiagnosticsProvider m_diagnosticsProvider;
@@ -144,14 +141,12 @@ private:
 
     platform::ScenePhase m_phase;
     std::optional<core::OTAReleaseInfo> m_bannerRelease;
-    Screen m_screen = Screen::Unavailable;
     bool m_showUpdateBanner = false;
     bool m_showScreenshotOverlay = false;
     QString m_localeName;
     bool m_showErrorAlert = false;
     QString m_errorAlertButton;
     bool m_contentShown = false;
-    ScreenNamedHook m_screenNamed;
     BecameActiveHook m_becameActive;
 };
 

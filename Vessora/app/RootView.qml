@@ -56,10 +56,10 @@ Control {
         HomeView {
             store: root.store
             clinic: root.controller.clinic
+            navigator: root.controller.navigator
             reports: root.reports
             updates: root.updates
             diagnostics: root.controller.diagnostics
-            onScreenNameReported: name => { if (root.reports) root.reports.currentScreen = name }
         }
     }
     Component {
@@ -79,10 +79,10 @@ Control {
             focus: true
             onLoaded: content.forceActiveFocus()
             sourceComponent: {
-                switch (root.controller.screen) {
-                case RootController.Unavailable: return unavailableScreen
-                case RootController.Lock: return lockScreen
-                case RootController.Home: return homeScreen
+                switch (root.controller.navigator.screen) {
+                case Navigator.Unavailable: return unavailableScreen
+                case Navigator.Lock: return lockScreen
+                case Navigator.Home: return homeScreen
                 default: return onboardingScreen
                 }
             }

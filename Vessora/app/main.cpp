@@ -7,6 +7,7 @@
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
+#include "core/Navigator.h"
 #include "core/UpdateManager.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DesktopPlatform.h"
@@ -92,13 +93,19 @@ int main(int argc, char *argv[])
         clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                           clinic::ClinicBuildMode::internalMock, facilities);
 
-    app::RootController root(store, updates, clinic.get(), *facilities.preferences,
+    // Where the user is: the root's screen, the shells' tabs, the open sheet and the screen name
+    // every report carries.
+    core::Navigator navigator(facilities.clock->now());
+    app::RootController root(store, updates, navigator, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
-    // The root names the lock screen and onboarding, and hands each activation to the reports.
-    if (reports::ReportManager *manager = reports.get())
-        root.setReportHooks([manager](const QString &name) { manager->setCurrentScreen(name); },
-                            [manager](core::AppLanguage language) { manager->sceneBecameActive(language); });
+    // The reports take the screen name from the navigator, and each activation from the root.
+    if (reports::ReportManager *manager = reports.get()) {
+        manager->setCurrentScreen(navigator.screenName());
+        QObject::connect(&navigator, &core::Navigator::screenNameChanged, manager,
+                         [manager, &navigator] { manager->setCurrentScreen(navigator.screenName()); });
+        root.setReportHook([manager](core::AppLanguage language) { manager->sceneBecameActive(language); });
+    }
 
     reports::ReportShotImageProvider::install(engine, reports.get());
     // The window opens where the last run left it (a desktop size the first time).

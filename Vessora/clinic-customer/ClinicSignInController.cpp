@@ -165,8 +165,6 @@ QCoro::Task<> ClinicSignInController::signOut()
 
 void ClinicSignInController::dismiss()
 {
-    if (clinic())
-        clinic()->setShowSignInSheet(false);
     emit dismissed();
 }
 

@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE void startVerify() { detach(verify()); }
     Q_INVOKABLE void startSignOut() { detach(signOut()); }
     Q_INVOKABLE void fillDemoCode() { setOtpCode(demoCode()); }
-    // Closes the sheet: lowers the facade's sign-in flag and tells the presenter.
+    // Closes the sheet: tells the presenter (which lowers the navigator's flag).
     Q_INVOKABLE void dismiss();
 
 signals:

@@ -8,8 +8,8 @@ import Vessora.ClinicCustomer
 
 // The clinic sign-in sheet: phone and optional name, the code request, then the one-time code
 // (the local store's demonstration code, shown in the hint card and filled in) and the
-// verification; a signed-in person can also sign out here. Closing lowers the facade's
-// sign-in flag; `closeRequested` tells the presenter.
+// verification; a signed-in person can also sign out here. Closing tells the presenter by
+// `closeRequested`.
 ClinicSheetFrame {
     id: sheet
     required property AppStore store

@@ -7,8 +7,8 @@ import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // The role switcher: one card per clinic role, the session's role marked; a tap switches the
-// session to that role and closes the sheet once the facade has refreshed. Closing lowers the
-// facade's role switcher flag; `closeRequested` tells the presenter.
+// session to that role and closes the sheet once the facade has refreshed. Closing tells the
+// presenter by `closeRequested`.
 ClinicSheetFrame {
     id: sheet
     required property AppStore store

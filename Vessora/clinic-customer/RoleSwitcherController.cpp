@@ -46,8 +46,6 @@ QCoro::Task<> RoleSwitcherController::choose(QString role)
 
 void RoleSwitcherController::dismiss()
 {
-    if (clinic())
-        clinic()->setShowRoleSwitcher(false);
     emit dismissed();
 }
 

@@ -23,7 +23,7 @@ public:
     // Switches to the role (a raw text; anything else does nothing) and then closes.
     QCoro::Task<> choose(QString role);
     Q_INVOKABLE void startChoose(const QString &role) { detach(choose(role)); }
-    // Lowers the facade's role switcher flag and tells the presenter.
+    // Tells the presenter to close the sheet (which lowers the navigator's flag).
     Q_INVOKABLE void dismiss();
 
 signals:

@@ -10,7 +10,7 @@ struct HubRow {
     const char *symbol;
     const char *titleKey;
     const char *subtitleKey;
-    StaffScreen::Screen screen;
+    core::Navigator::Destination screen;
     const char *identifier;
     std::function<int(const ClinicServices &)> count;
 };
@@ -19,16 +19,16 @@ const QList<HubRow> &customersRows()
 {
     static const QList<HubRow> rows = {
         {"person.text.rectangle", QT_TRID_NOOP("clinic.crm.nav_title"), QT_TRID_NOOP("clinic.crm.hub_subtitle"),
-         StaffScreen::CustomerStatus, "staffOpenCustomerStatus",
+         core::Navigator::Destination::CustomerStatus, "staffOpenCustomerStatus",
          [](const ClinicServices &c) { return int(c.customers().size()); }},
         {"doc.badge.plus", QT_TRID_NOOP("clinic.prereg.nav_title"), QT_TRID_NOOP("clinic.prereg.hub_subtitle"),
-         StaffScreen::PreRegistration, "staffOpenPreReg",
+         core::Navigator::Destination::PreRegistration, "staffOpenPreReg",
          [](const ClinicServices &c) { return int(c.preRegistrations().size()); }},
         {"text.book.closed", QT_TRID_NOOP("clinic.history.nav_title"), QT_TRID_NOOP("clinic.history.hub_subtitle"),
-         StaffScreen::VisitHistory, "staffOpenVisitHistory",
+         core::Navigator::Destination::VisitHistory, "staffOpenVisitHistory",
          [](const ClinicServices &c) { return int(c.visitHistory().size()); }},
         {"heart.text.clipboard", QT_TRID_NOOP("clinic.daily.nav_title"), QT_TRID_NOOP("clinic.daily.hub_subtitle"),
-         StaffScreen::DailyStatus, "staffOpenDailyReview",
+         core::Navigator::Destination::DailyStatus, "staffOpenDailyReview",
          [](const ClinicServices &c) { return int(c.dailyCheckIns().size()); }},
     };
     return rows;
@@ -38,11 +38,11 @@ const QList<HubRow> &opsRows()
 {
     static const QList<HubRow> rows = {
         {"bag.badge.checkmark", QT_TRID_NOOP("clinic.order.nav_title"), QT_TRID_NOOP("clinic.order.hub_subtitle"),
-         StaffScreen::Orders, "staffOpenOrders", [](const ClinicServices &c) { return int(c.orders().size()); }},
+         core::Navigator::Destination::Orders, "staffOpenOrders", [](const ClinicServices &c) { return int(c.orders().size()); }},
         {"hands.and.sparkles", QT_TRID_NOOP("clinic.care.nav_title"), QT_TRID_NOOP("clinic.care.hub_subtitle"),
-         StaffScreen::Care, "staffOpenCare", [](const ClinicServices &c) { return int(c.carePlans().size()); }},
+         core::Navigator::Destination::Care, "staffOpenCare", [](const ClinicServices &c) { return int(c.carePlans().size()); }},
         {"bell.badge.waveform", QT_TRID_NOOP("clinic.reminder.nav_title"), QT_TRID_NOOP("clinic.reminder.hub_subtitle"),
-         StaffScreen::Reminders, "staffOpenReminders",
+         core::Navigator::Destination::Reminders, "staffOpenReminders",
          [](const ClinicServices &c) {
              int open = 0;
              for (const ClinicReminder &r : c.reminders())

@@ -1,34 +1,16 @@
 #pragma once
 
 // A staff hub (customers or operations): its title, the current role, and one row per staff
-// screen saying how many records it holds. Rows carry the screen as a StaffScreen value; the
-// staff shell builds the screen and the page pushes it.
+// screen saying how many records it holds. Rows carry the screen as a navigator destination,
+// which the row's tap asks the navigator to open.
 
 #include "clinic-kit/ClinicScreenController.h"
+#include "core/Navigator.h"
 #include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::clinic_staff {
-
-// The screens the staff pages push on their tab's stack (the queue's two entries, the hubs'
-// rows). A page asks the staff shell for one of these by its `screenRequested` signal.
-namespace StaffScreen {
-Q_NAMESPACE
-QML_ELEMENT
-enum Screen {
-    Appointments,
-    ExamCalendar,
-    CustomerStatus,
-    PreRegistration,
-    VisitHistory,
-    DailyStatus,
-    Orders,
-    Care,
-    Reminders,
-};
-Q_ENUM_NS(Screen)
-} // namespace StaffScreen
 
 class StaffHubController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT

@@ -7,7 +7,7 @@ import Vessora.ClinicKit
 import Vessora.ClinicStaff
 
 // A staff hub (the customers or the operations tab): the hub title with the current role, then
-// one row per staff screen with its count; a row asks for its screen by `screenRequested`.
+// one row per staff screen with its count; a row asks the navigator for its screen.
 StaffTabPage {
     id: view
     required property AppStore store
@@ -51,7 +51,7 @@ StaffTabPage {
                 required title
                 required subtitle
                 objectName: identifier
-                onClicked: view.screenRequested(screen)
+                onClicked: view.navigator.open(screen)
             }
         }
     }

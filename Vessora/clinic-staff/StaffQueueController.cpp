@@ -68,12 +68,6 @@ void StaffQueueController::refresh()
     m_queue.setRows(std::move(rows));
 }
 
-void StaffQueueController::openRoleSwitcher()
-{
-    if (clinic())
-        clinic()->setShowRoleSwitcher(true);
-}
-
 void StaffQueueController::switchToPersonalTracker()
 {
     if (clinic())

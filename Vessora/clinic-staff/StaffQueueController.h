@@ -38,8 +38,6 @@ public:
     int unreadChat() const { return m_counters.unreadChat; }
     vessora::core::RowListModel *queue() { return &m_queue; }
 
-    // Asks the home shell for the role switcher.
-    Q_INVOKABLE void openRoleSwitcher();
     // Leaves the staff shell for the personal tracker.
     Q_INVOKABLE void switchToPersonalTracker();
     // Confirms a pending appointment, then refreshes; a refusal is dropped silently.

@@ -104,7 +104,7 @@ StaffTabPage {
                 implicitWidth: switcherRow.implicitWidth + 2 * LUMAESpacing.smallMedium
                 implicitHeight: switcherRow.implicitHeight + 2 * LUMAESpacing.xSmall
                 Accessible.name: switcherLabel.text
-                onClicked: view.controller.openRoleSwitcher()
+                onClicked: view.navigator.showRoleSwitcher = true
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -216,13 +216,13 @@ StaffTabPage {
             objectName: "staffOpenAppointments"
             symbol: "clock.badge.checkmark"
             label: qsTrId("clinic.entry.appointments")
-            onClicked: view.screenRequested(StaffScreen.Appointments)
+            onClicked: view.navigator.open(Navigator.Appointments)
         }
         EntryButton {
             objectName: "staffOpenExamCalendar"
             symbol: "calendar.day.timeline.left"
             label: qsTrId("clinic.entry.exam_calendar")
-            onClicked: view.screenRequested(StaffScreen.ExamCalendar)
+            onClicked: view.navigator.open(Navigator.ExamCalendar)
         }
     }
 

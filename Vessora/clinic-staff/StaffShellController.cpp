@@ -4,13 +4,6 @@
 
 namespace vessora::clinic_staff {
 
-const QStringList &StaffShellController::staffScreenNames()
-{
-    static const QStringList names = {QStringLiteral("StaffQueue"), QStringLiteral("StaffCustomers"),
-                                      QStringLiteral("StaffOps"), QStringLiteral("StaffSupport")};
-    return names;
-}
-
 void StaffShellController::setLanguageRaw(const QString &raw)
 {
     const core::AppLanguage language = core::appLanguageFromRaw(raw).value_or(core::kDefaultLanguage);
@@ -40,28 +33,6 @@ QVariantList StaffShellController::tabItems() const
                                  {QStringLiteral("unselectedSymbol"), QLatin1String(tabs[id].unselected)},
                                  {QStringLiteral("selectedSymbol"), QLatin1String(tabs[id].selected)}});
     return items;
-}
-
-void StaffShellController::selectTab(int tab)
-{
-    if (tab < 0 || tab >= staffScreenNames().size() || tab == m_selectedTab)
-        return;
-    m_selectedTab = tab;
-    emit selectedTabChanged();
-    setScreenName(staffScreenNames().at(tab));
-}
-
-void StaffShellController::appear()
-{
-    setScreenName(staffScreenNames().at(m_selectedTab));
-}
-
-void StaffShellController::setScreenName(const QString &name)
-{
-    if (name == m_screenName)
-        return;
-    m_screenName = name;
-    emit screenNameChanged();
 }
 
 } // namespace vessora::clinic_staff

@@ -1,23 +1,22 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 
 // The frame of the staff shell's queue and hub pages: the root of the tab's own navigation
 // stack (no title bar), the blush background with the lily, and a scrolling column with the
 // page's sections 14 apart. `maximumWidth` caps the padded column (the queue home: 680).
-// The page asks for a screen by `screenRequested`; the staff shell builds it and opens it on
-// the tab's stack with `push`.
+// The page asks the navigator for a screen; the staff shell builds it and opens it on the tab's
+// stack with `push`.
 Item {
     id: page
+    required property Navigator navigator
     property string identifier
     property real topPadding: LUMAESpacing.smallMedium
     property real maximumWidth: -1
     property alias flickable: scroll
     default property alias content: column.data
-
-    // A StaffScreen value.
-    signal screenRequested(int screen)
 
     function push(screen: Component) {
         if (screen)

@@ -133,18 +133,6 @@ void ClinicServices::setPreviewPersonalTracker(bool value)
     notifyDerived(isSignedIn(), wasStaffShell);
 }
 
-void ClinicServices::setShowSignInSheet(bool value)
-{
-    if (assign(m_showSignInSheet, value))
-        emit showSignInSheetChanged();
-}
-
-void ClinicServices::setShowRoleSwitcher(bool value)
-{
-    if (assign(m_showRoleSwitcher, value))
-        emit showRoleSwitcherChanged();
-}
-
 void ClinicServices::setReminderNotificationNote(std::optional<QString> value)
 {
     if (assign(m_reminderNotificationNote, std::move(value)))

@@ -2,8 +2,8 @@
 
 // The one object through which the screens reach the clinic: it owns the repository, holds the
 // session and the lists the screens show, refreshes them in a fixed order, signs in and out,
-// switches the debug role, holds the presentation flags, says when the staff shell replaces
-// the customer screens and schedules clinic reminder notifications.
+// switches the debug role, says when the staff shell replaces the customer screens and schedules
+// clinic reminder notifications.
 //
 // Confined to the main thread. Every property notifies only when its value changes (records
 // field by field, lists element by element), so screens do not re-render needlessly. QML sees a
@@ -52,8 +52,6 @@ class ClinicServices : public QObject {
     Q_PROPERTY(QVariantList reminders READ remindersVariant NOTIFY remindersChanged)
     Q_PROPERTY(bool previewPersonalTracker READ previewPersonalTracker WRITE setPreviewPersonalTracker NOTIFY
                    previewPersonalTrackerChanged)
-    Q_PROPERTY(bool showSignInSheet READ showSignInSheet WRITE setShowSignInSheet NOTIFY showSignInSheetChanged)
-    Q_PROPERTY(bool showRoleSwitcher READ showRoleSwitcher WRITE setShowRoleSwitcher NOTIFY showRoleSwitcherChanged)
     // Empty when there is none.
     Q_PROPERTY(QString reminderNotificationNote READ reminderNotificationNoteText NOTIFY
                    reminderNotificationNoteChanged)
@@ -114,10 +112,6 @@ public:
 
     bool previewPersonalTracker() const { return m_previewPersonalTracker; }
     void setPreviewPersonalTracker(bool value);
-    bool showSignInSheet() const { return m_showSignInSheet; }
-    void setShowSignInSheet(bool value);
-    bool showRoleSwitcher() const { return m_showRoleSwitcher; }
-    void setShowRoleSwitcher(bool value);
     const std::optional<QString> &reminderNotificationNote() const { return m_reminderNotificationNote; }
     bool storeReady() const { return m_storeReady; }
     QString storeNotice() const { return m_storeNotice; }
@@ -194,8 +188,6 @@ signals:
     void carePlansChanged();
     void remindersChanged();
     void previewPersonalTrackerChanged();
-    void showSignInSheetChanged();
-    void showRoleSwitcherChanged();
     void reminderNotificationNoteChanged();
     void storeReadyChanged();
     void storeNoticeChanged();
@@ -238,8 +230,6 @@ private:
     QList<CarePlan> m_carePlans;
     QList<ClinicReminder> m_reminders;
     bool m_previewPersonalTracker = false;
-    bool m_showSignInSheet = false;
-    bool m_showRoleSwitcher = false;
     std::optional<QString> m_reminderNotificationNote;
     bool m_storeReady = true;
     QString m_storeNotice;

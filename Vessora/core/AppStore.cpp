@@ -83,7 +83,6 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     , m_keys(*platform.secrets, QString::fromLatin1(kKeychainService))
 {
     // Start values.
-    m_selectedDate = now();
     m_reminderStatusKey = QString::fromLatin1(kReminderStatusDefault);
 
     // Exactly "en" gives English; anything else, or nothing, Vietnamese.
@@ -351,30 +350,6 @@ void AppStore::setError(const char *key, std::optional<Diagnostics::Code> code)
     setErrorMessage(text(k));
     if (code)
         diagnostics()->record(*code);
-}
-
-void AppStore::setSelectedDate(const QDateTime &date)
-{
-    if (date == m_selectedDate)
-        return;
-    m_selectedDate = date;
-    emit selectedDateChanged();
-}
-
-void AppStore::setShowLog(bool show)
-{
-    if (m_showLog == show)
-        return;
-    m_showLog = show;
-    emit showLogChanged();
-}
-
-void AppStore::setShowPeriod(bool show)
-{
-    if (m_showPeriod == show)
-        return;
-    m_showPeriod = show;
-    emit showPeriodChanged();
 }
 
 void AppStore::setReminderStatus(const QString &status)

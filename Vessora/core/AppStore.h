@@ -2,9 +2,9 @@
 
 // The journal store: the one object through which the app holds and changes the private
 // journal. It opens the encrypted journal when it is built, keeps the journal and the app-wide
-// flags (ready, PIN present, locked), the interface language, the sheet flags of the tracking
-// screens, the current error text and the reminder status text, and applies every lasting change
-// by writing the whole journal through the vault.
+// flags (ready, PIN present, locked), the interface language, the current error text and the
+// reminder status text, and applies every lasting change by writing the whole journal through
+// the vault.
 //
 // The writes run on the store's save thread, one after another, so that encoding, sealing and
 // writing a journal of many years never holds up a frame. A change is published at once and its
@@ -61,9 +61,6 @@ class AppStore : public QObject {
     Q_PROPERTY(bool unlocking READ unlocking NOTIFY unlockingChanged)
     // Empty when there is no error; writing an empty text dismisses the error and its key.
     Q_PROPERTY(QString errorMessage READ errorMessageText WRITE setErrorMessageText NOTIFY errorMessageChanged)
-    Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
-    Q_PROPERTY(bool showLog READ showLog WRITE setShowLog NOTIFY showLogChanged)
-    Q_PROPERTY(bool showPeriod READ showPeriod WRITE setShowPeriod NOTIFY showPeriodChanged)
     Q_PROPERTY(QString reminderStatus READ reminderStatus NOTIFY reminderStatusChanged)
     // The language's raw value, "vi" or "en"; other texts are ignored.
     Q_PROPERTY(QString language READ languageRaw WRITE setLanguageRaw NOTIFY languageChanged)
@@ -125,13 +122,6 @@ public:
     void setErrorMessageText(const QString &message);
     std::optional<QString> errorMessageKey() const { return m_errorMessageKey; }
     QString errorMessageKeyText() const { return m_errorMessageKey.value_or(QString()); }
-
-    QDateTime selectedDate() const { return m_selectedDate; }
-    void setSelectedDate(const QDateTime &date);
-    bool showLog() const { return m_showLog; }
-    void setShowLog(bool show);
-    bool showPeriod() const { return m_showPeriod; }
-    void setShowPeriod(bool show);
 
     QString reminderStatus() const { return m_reminderStatus; }
     QString reminderStatusKey() const { return m_reminderStatusKey; }
@@ -222,9 +212,6 @@ signals:
     void hasPINChanged();
     void lockedChanged();
     void errorMessageChanged();
-    void selectedDateChanged();
-    void showLogChanged();
-    void showPeriodChanged();
     void reminderStatusChanged();
     void languageChanged();
     void reminderStatusKeyChanged();
@@ -286,9 +273,6 @@ private:
     bool m_hasPIN = false;
     bool m_locked = false;
     std::optional<QString> m_errorMessage;
-    QDateTime m_selectedDate;
-    bool m_showLog = false;
-    bool m_showPeriod = false;
     QString m_reminderStatus;
     AppLanguage m_language = kDefaultLanguage;
     QString m_reminderStatusKey;

@@ -37,10 +37,27 @@ CalendarController::CalendarController(QObject *parent)
 {
 }
 
+void CalendarController::setNavigator(core::Navigator *navigator)
+{
+    if (m_navigator == navigator)
+        return;
+    if (m_navigator)
+        disconnect(m_navigator, nullptr, this, nullptr);
+    m_navigator = navigator;
+    if (m_navigator)
+        connect(m_navigator, &core::Navigator::selectedDateChanged, this, &CalendarController::refresh);
+    emit navigatorChanged();
+    refresh();
+}
+
+QDateTime CalendarController::selectedDate(const QDateTime &fallback) const
+{
+    return m_navigator ? m_navigator->selectedDate() : fallback;
+}
+
 void CalendarController::attach(core::AppStore *store)
 {
     connect(store, &core::AppStore::journalChanged, this, &CalendarController::refresh);
-    connect(store, &core::AppStore::selectedDateChanged, this, &CalendarController::refresh);
     // The screen opens on the current month every time it is made.
     m_displayedMonth = QDate();
     setDisplayedMonth(core::Calendar().dayOf(now()));
@@ -72,8 +89,8 @@ void CalendarController::jumpToToday()
 {
     bumpTick();
     const QDateTime instant = now();
-    if (store())
-        store()->setSelectedDate(instant);
+    if (m_navigator)
+        m_navigator->setSelectedDate(instant);
     setDisplayedMonth(core::Calendar().dayOf(instant));
 }
 
@@ -84,8 +101,8 @@ void CalendarController::selectDay(int cellIndex)
         return;
     const CalendarCell cell = cells[std::size_t(cellIndex)];
     bumpTick();
-    if (store())
-        store()->setSelectedDate(core::Calendar().startOfDay(cell.date));
+    if (m_navigator)
+        m_navigator->setSelectedDate(core::Calendar().startOfDay(cell.date));
     if (!cell.inDisplayedMonth)
         setDisplayedMonth(cell.date);
 }
@@ -93,28 +110,28 @@ void CalendarController::selectDay(int cellIndex)
 void CalendarController::moveSelection(int days, int months)
 {
     const core::Calendar calendar;
-    const QDate selected = calendar.dayOf(store() ? store()->selectedDate() : now());
+    const QDate selected = calendar.dayOf(selectedDate(now()));
     const QDate target = selected.addMonths(months).addDays(days);
     if (!target.isValid() || target == selected)
         return;
     bumpTick();
-    if (store())
-        store()->setSelectedDate(calendar.startOfDay(target));
+    if (m_navigator)
+        m_navigator->setSelectedDate(calendar.startOfDay(target));
     setDisplayedMonth(target);
 }
 
 void CalendarController::openDailyLog()
 {
     bumpTick();
-    if (store())
-        store()->setShowLog(true);
+    if (m_navigator)
+        m_navigator->setShowLog(true);
 }
 
 void CalendarController::openPeriodEditor()
 {
     bumpTick();
-    if (store())
-        store()->setShowPeriod(true);
+    if (m_navigator)
+        m_navigator->setShowPeriod(true);
 }
 
 QStringList CalendarController::weekdaySymbolsFor(AppLanguage language)
@@ -191,7 +208,7 @@ void CalendarController::refresh()
     const core::Calendar calendar;
     const QDateTime instant = now();
     const QDate today = calendar.dayOf(instant);
-    const QDate selected = calendar.dayOf(store() ? store()->selectedDate() : instant);
+    const QDate selected = calendar.dayOf(selectedDate(instant));
     const std::optional<core::Forecast> forecast = journal.forecast(instant, calendar);
 
     const QString name = monthNameText(m_displayedMonth.month(), language);

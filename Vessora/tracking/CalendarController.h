@@ -1,19 +1,21 @@
 #pragma once
 
 // The calendar tab's state: the displayed month and its cells, paging and the today button,
-// selecting a day (written to the store's selected date), the stats rows, the legend and the
-// selected-day card with its two edit actions, which raise the store's sheet flags.
+// selecting a day (written to the navigator's selected date), the stats rows, the legend and the
+// selected-day card with its two edit actions, which raise the navigator's journal sheets.
 //
-// Everything is derived from the store at each change of its journal, selected date or
-// language; "today" is read from the store's clock at the same moments. Dates are counted in
+// Everything is derived from the store and the navigator at each change of the journal, the
+// selected date or the language; "today" is read from the store's clock at the same moments. Dates are counted in
 // the device calendar; texts and date formats follow the store's language.
 
+#include "core/Navigator.h"
 #include "core/StoreScreenController.h"
 #include "core/RowListModel.h"
 #include "tracking/CalendarMonthModel.h"
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -34,6 +36,7 @@ struct SelectedDayCard {
 class CalendarController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(vessora::core::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
     Q_PROPERTY(QString monthKey READ monthKey NOTIFY monthChanged)
     Q_PROPERTY(QString monthName READ monthName NOTIFY monthChanged)
     Q_PROPERTY(QString yearText READ yearText NOTIFY monthChanged)
@@ -57,6 +60,9 @@ class CalendarController : public vessora::core::StoreScreenController {
 
 public:
     explicit CalendarController(QObject *parent = nullptr);
+
+    core::Navigator *navigator() const { return m_navigator; }
+    void setNavigator(core::Navigator *navigator);
 
     QDate displayedMonth() const { return m_displayedMonth; }
     QString monthKey() const { return core::dayKey(m_displayedMonth); }
@@ -87,7 +93,7 @@ public:
     // keeps the day of the month where it can) and shows its month: the grid's arrow keys
     // and Page Up / Page Down.
     Q_INVOKABLE void moveSelection(int days, int months);
-    // Raise the daily-log or period-editor flag for the selected day (nothing more when raised).
+    // Raise the daily log or the period editor for the selected day (nothing more when raised).
     Q_INVOKABLE void openDailyLog();
     Q_INVOKABLE void openPeriodEditor();
 
@@ -100,6 +106,7 @@ public:
                                    core::AppLanguage language);
 
 signals:
+    void navigatorChanged();
     void monthChanged();
     void weekdaySymbolsChanged();
     void statsRowsChanged();
@@ -112,7 +119,9 @@ private:
     void setDisplayedMonth(QDate anyDay);
     void refresh() override;
     void bumpTick();
+    QDateTime selectedDate(const QDateTime &fallback) const;
 
+    QPointer<core::Navigator> m_navigator;
     QDate m_displayedMonth;
     QDate m_shownMonth; // the month the texts and cells were last made for
     QString m_monthName;

@@ -14,11 +14,13 @@ Item {
     objectName: "calendarView"
 
     required property AppStore store
+    required property Navigator navigator
     readonly property CalendarController controller: screen
 
     CalendarController {
         id: screen
         store: view.store
+        navigator: view.navigator
     }
     LUMAESelectionHaptic { trigger: screen.selectionTick }
 

@@ -4,29 +4,33 @@ namespace vessora::tracking {
 
 namespace {
 
-struct Row {
+struct ClinicTileRow {
     CustomerClinicDestination destination;
     const char *raw;
     const char *titleKey;
     const char *symbol;
 };
 
-constexpr std::array<Row, 9> kRows{{
-    {CustomerClinicDestination::preRegistration, "preRegistration", "clinic.entry.prereg", "doc.badge.plus"},
-    {CustomerClinicDestination::booking, "booking", "clinic.entry.booking", "calendar.badge.plus"},
-    {CustomerClinicDestination::appointments, "appointments", "clinic.entry.appointments", "clock.badge.checkmark"},
-    {CustomerClinicDestination::examCalendar, "examCalendar", "clinic.entry.exam_calendar",
+constexpr std::array<ClinicTileRow, 9> kClinicTileRows{{
+    {CustomerClinicDestination::PreRegistration, "preRegistration", "clinic.entry.prereg", "doc.badge.plus"},
+    {CustomerClinicDestination::Booking, "booking", "clinic.entry.booking", "calendar.badge.plus"},
+    {CustomerClinicDestination::Appointments, "appointments", "clinic.entry.appointments", "clock.badge.checkmark"},
+    {CustomerClinicDestination::ExamCalendar, "examCalendar", "clinic.entry.exam_calendar",
      "calendar.day.timeline.left"},
-    {CustomerClinicDestination::chat, "chat", "clinic.entry.chat", "bubble.left.and.exclamationmark.bubble.right"},
-    {CustomerClinicDestination::history, "history", "clinic.entry.history", "text.book.closed"},
-    {CustomerClinicDestination::dailyStatus, "dailyStatus", "clinic.entry.daily_status", "heart.text.clipboard"},
-    {CustomerClinicDestination::orders, "orders", "clinic.entry.orders", "bag.badge.checkmark"},
-    {CustomerClinicDestination::care, "care", "clinic.entry.care", "hands.and.sparkles"},
+    {CustomerClinicDestination::Chat, "chat", "clinic.entry.chat", "bubble.left.and.exclamationmark.bubble.right"},
+    {CustomerClinicDestination::VisitHistory, "history", "clinic.entry.history", "text.book.closed"},
+    {CustomerClinicDestination::DailyStatus, "dailyStatus", "clinic.entry.daily_status", "heart.text.clipboard"},
+    {CustomerClinicDestination::Orders, "orders", "clinic.entry.orders", "bag.badge.checkmark"},
+    {CustomerClinicDestination::Care, "care", "clinic.entry.care", "hands.and.sparkles"},
 }};
 
-const Row &rowOf(CustomerClinicDestination destination)
+const ClinicTileRow *clinicTileRowOf(CustomerClinicDestination destination)
 {
-    return kRows[std::size_t(destination)];
+    for (const ClinicTileRow &row : kClinicTileRows) {
+        if (row.destination == destination)
+            return &row;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -35,8 +39,8 @@ const std::array<CustomerClinicDestination, 9> &allCustomerClinicDestinations()
 {
     static const std::array<CustomerClinicDestination, 9> all = [] {
         std::array<CustomerClinicDestination, 9> out{};
-        for (std::size_t i = 0; i < kRows.size(); ++i)
-            out[i] = kRows[i].destination;
+        for (std::size_t i = 0; i < kClinicTileRows.size(); ++i)
+            out[i] = kClinicTileRows[i].destination;
         return out;
     }();
     return all;
@@ -44,12 +48,13 @@ const std::array<CustomerClinicDestination, 9> &allCustomerClinicDestinations()
 
 QString rawValue(CustomerClinicDestination destination)
 {
-    return QString::fromLatin1(rowOf(destination).raw);
+    const ClinicTileRow *row = clinicTileRowOf(destination);
+    return row ? QString::fromLatin1(row->raw) : QString();
 }
 
 std::optional<CustomerClinicDestination> customerClinicDestinationFromRaw(const QString &raw)
 {
-    for (const Row &row : kRows) {
+    for (const ClinicTileRow &row : kClinicTileRows) {
         if (raw == QLatin1String(row.raw))
             return row.destination;
     }
@@ -58,14 +63,14 @@ std::optional<CustomerClinicDestination> customerClinicDestinationFromRaw(const 
 
 QString titleKey(CustomerClinicDestination destination)
 {
-    return QString::fromLatin1(rowOf(destination).titleKey);
+    const ClinicTileRow *row = clinicTileRowOf(destination);
+    return row ? QString::fromLatin1(row->titleKey) : QString();
 }
 
 QString symbolName(CustomerClinicDestination destination)
 {
-    return QString::fromLatin1(rowOf(destination).symbol);
+    const ClinicTileRow *row = clinicTileRowOf(destination);
+    return row ? QString::fromLatin1(row->symbol) : QString();
 }
 
 } // namespace vessora::tracking
-
-#include "moc_CustomerClinicDestination.cpp"

@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -100,7 +101,7 @@ Item {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: editText.text
-                Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
                 Text {
                     id: editText
                     text: root.card.editText
@@ -110,11 +111,11 @@ Item {
                 LUMAECardPressStyle {
                     target: editText
                     pressedScale: 0.985
-                    onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                    onClicked: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
                 }
                 LUMAEFocusRing {
                     pressKeys: true
-                    onActivated: root.controller.openDaySheet(root.controller.focusedDate, "showLog")
+                    onActivated: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
                 }
             }
         }

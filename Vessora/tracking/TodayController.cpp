@@ -17,11 +17,13 @@ TodayController::TodayController(QObject *parent)
 {
 }
 
-TodayController::TodayController(core::AppStore *store, clinic::ClinicServices *clinic, QObject *parent)
+TodayController::TodayController(core::AppStore *store, clinic::ClinicServices *clinic, core::Navigator *navigator,
+                                 QObject *parent)
     : TodayController(parent)
 {
     setStore(store);
     setClinic(clinic);
+    setNavigator(navigator);
 }
 
 void TodayController::attach(core::AppStore *store)
@@ -47,6 +49,14 @@ void TodayController::setClinic(clinic::ClinicServices *clinic)
     }
     emit clinicChanged();
     refresh();
+}
+
+void TodayController::setNavigator(core::Navigator *navigator)
+{
+    if (m_navigator == navigator)
+        return;
+    m_navigator = navigator;
+    emit navigatorChanged();
 }
 
 QDate TodayController::todayDate() const
@@ -94,25 +104,25 @@ void TodayController::refocusAfterPaging()
 }
 
 
-void TodayController::openDaySheet(const QDateTime &date, const QString &flag)
+void TodayController::openDaySheet(const QDateTime &date, core::Navigator::Sheet sheet)
 {
     ++m_daySelectHapticTick;
     emit daySelectHapticTickChanged();
-    if (!store())
+    if (!m_navigator)
         return;
-    store()->setSelectedDate(date);
-    if (flag == QLatin1String("showPeriod"))
-        store()->setShowPeriod(true);
-    else if (flag == QLatin1String("showLog"))
-        store()->setShowLog(true);
+    m_navigator->setSelectedDate(date);
+    if (sheet == core::Navigator::Sheet::PeriodEditor)
+        m_navigator->setShowPeriod(true);
+    else if (sheet == core::Navigator::Sheet::DailyLog)
+        m_navigator->setShowLog(true);
 }
 
 void TodayController::openDailyLog(const QDateTime &date)
 {
-    if (!store())
+    if (!m_navigator)
         return;
-    store()->setSelectedDate(date);
-    store()->setShowLog(true);
+    m_navigator->setSelectedDate(date);
+    m_navigator->setShowLog(true);
 }
 
 void TodayController::focusToday()
@@ -150,10 +160,12 @@ void TodayController::openClinicDestination(const QString &raw)
     const auto destination = customerClinicDestinationFromRaw(raw);
     if (!destination)
         return;
+    if (!m_navigator)
+        return;
     if (m_clinic && m_clinic->isSignedIn())
-        emit clinicScreenRequested(screenOf(*destination));
+        m_navigator->open(*destination);
     else if (m_clinic)
-        m_clinic->setShowSignInSheet(true);
+        m_navigator->setShowSignInSheet(true);
 }
 
 bool TodayController::toggleQuickTag(const QString &tag)
@@ -168,14 +180,14 @@ bool TodayController::toggleQuickTag(const QString &tag)
 
 void TodayController::raiseRoleSwitcher()
 {
-    if (m_clinic)
-        m_clinic->setShowRoleSwitcher(true);
+    if (m_navigator)
+        m_navigator->setShowRoleSwitcher(true);
 }
 
 void TodayController::raiseSignIn()
 {
-    if (m_clinic)
-        m_clinic->setShowSignInSheet(true);
+    if (m_navigator)
+        m_navigator->setShowSignInSheet(true);
 }
 
 void TodayController::endTrackerPreview()
@@ -186,7 +198,8 @@ void TodayController::endTrackerPreview()
 
 void TodayController::openSymptomQuiz()
 {
-    emit symptomQuizRequested();
+    if (m_navigator)
+        m_navigator->open(core::Navigator::Destination::SymptomQuiz);
 }
 
 void TodayController::refresh()

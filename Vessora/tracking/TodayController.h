@@ -11,6 +11,7 @@
 // Confined to the main thread. Every property notifies only when its value changes.
 
 #include "clinic/ClinicServices.h"
+#include "core/Navigator.h"
 #include "core/StoreScreenController.h"
 #include "core/RowListModel.h"
 #include "tracking/CycleCardContent.h"
@@ -30,6 +31,8 @@ class TodayController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vessora::clinic::ClinicServices *clinic READ clinic WRITE setClinic NOTIFY clinicChanged)
+    // Where the screen's actions go: the journal and clinic sheets, the clinic screens, the quiz.
+    Q_PROPERTY(vessora::core::Navigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged)
 
     // --- State ---------------------------------------------------------------------------------
     // The instant the screen is about: the moment of creation, then the day picked.
@@ -63,10 +66,12 @@ public:
     explicit TodayController(QObject *parent = nullptr);
     // The focused instant starts at the store's clock.
     explicit TodayController(core::AppStore *store, clinic::ClinicServices *clinic = nullptr,
-                             QObject *parent = nullptr);
+                             core::Navigator *navigator = nullptr, QObject *parent = nullptr);
 
     clinic::ClinicServices *clinic() const { return m_clinic; }
     void setClinic(clinic::ClinicServices *clinic);
+    core::Navigator *navigator() const { return m_navigator; }
+    void setNavigator(core::Navigator *navigator);
 
     QDateTime focusedDate() const { return m_focusedDate; }
     void setFocusedDate(const QDateTime &date);
@@ -91,10 +96,10 @@ public:
     core::RowListModel *clinicEntries() const { return m_clinicEntries; }
 
     // --- Actions ---------------------------------------------------------------------------------
-    // A selection haptic, then the day into the store's selected date and the named sheet flag
-    // ("showLog" or "showPeriod") raised.
-    Q_INVOKABLE void openDaySheet(const QDateTime &date, const QString &flag);
-    // The day into the store's selected date and the log sheet raised; no haptic.
+    // A selection haptic, then the day into the navigator's selected date and the sheet (the
+    // daily log or the period editor) raised.
+    Q_INVOKABLE void openDaySheet(const QDateTime &date, vessora::core::Navigator::Sheet sheet);
+    // The day into the navigator's selected date and the log sheet raised; no haptic.
     Q_INVOKABLE void openDailyLog(const QDateTime &date);
     // Back to the current week and the current instant, with a selection haptic.
     Q_INVOKABLE void focusToday();
@@ -113,7 +118,7 @@ public:
     Q_INVOKABLE void raiseSignIn();
     Q_INVOKABLE void endTrackerPreview();
     Q_INVOKABLE void openSymptomQuiz();
-    // A clinic tile: asks for the destination's screen when signed in, otherwise raises the
+    // A clinic tile: opens the destination's screen when signed in, otherwise raises the
     // sign-in sheet. Unknown raw values do nothing.
     Q_INVOKABLE void openClinicDestination(const QString &raw);
 
@@ -122,14 +127,11 @@ public:
 
 signals:
     void clinicChanged();
+    void navigatorChanged();
     void focusedDateChanged();
     void weekOffsetChanged();
     void weekPageHapticTickChanged();
     void daySelectHapticTickChanged();
-    // The home shell shows what the screen asks for: a clinic screen pushed on the Today stack
-    // (a CustomerClinicScreen value), the quiz as a full-screen cover.
-    void clinicScreenRequested(int screen);
-    void symptomQuizRequested();
     void todayChanged();
     void focusedDayChanged();
     void isFocusedTodayChanged();
@@ -147,6 +149,7 @@ private:
     void refocusAfterPaging();
 
     QPointer<clinic::ClinicServices> m_clinic;
+    QPointer<core::Navigator> m_navigator;
 
     QDateTime m_focusedDate;
     int m_weekOffset = 0;

@@ -1,4 +1,5 @@
 import QtQuick
+import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -28,7 +29,7 @@ Column {
                            + (root.card.noteText.length > 0 ? ", " + root.card.noteText : "")
                          : root.card.helloText
         Accessible.description: root.card.ringHint
-        Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+        Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, Navigator.PeriodEditor)
 
         LUMAECycleRing {
             id: ring
@@ -142,12 +143,12 @@ Column {
         LUMAECardPressStyle {
             target: ring
             pressedScale: 0.99
-            onClicked: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+            onClicked: root.controller.openDaySheet(root.controller.focusedDate, Navigator.PeriodEditor)
         }
         LUMAEFocusRing {
             cornerRadius: ringButton.width / 2
             pressKeys: true
-            onActivated: root.controller.openDaySheet(root.controller.focusedDate, "showPeriod")
+            onActivated: root.controller.openDaySheet(root.controller.focusedDate, Navigator.PeriodEditor)
         }
     }
 

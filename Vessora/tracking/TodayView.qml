@@ -8,29 +8,24 @@ import Vessora.Tracking
 // The Today tab: a navigation stack whose page shows the brand header, the date row, the week
 // strip and the content column (cycle card, check-in card, quick log, privacy line, clinic
 // section, wellness note) over the layered page background. The screens of other layers come
-// from the home shell: the clinic tiles, the packages card and the quiz card ask for them by
-// the signals below, and the shell pushes what it builds onto the stack with `show` (or covers
-// the window with the quiz). State and derived values live in the controller.
+// from the home shell: the clinic tiles, the packages card and the quiz card ask the navigator
+// for them, and the shell pushes what it builds onto the stack with `show` (or covers the window
+// with the quiz). State and derived values live in the controller.
 Item {
     id: root
     objectName: "todayView"
 
     required property AppStore store
     required property ClinicServices clinic
+    required property Navigator navigator
 
     readonly property TodayController controller: today
-
-    // A clinic tile of a signed-in session: a CustomerClinicScreen value.
-    signal clinicScreenRequested(int screen)
-    signal servicePackagesRequested()
-    signal symptomQuizRequested()
 
     TodayController {
         id: today
         store: root.store
         clinic: root.clinic
-        onClinicScreenRequested: screen => root.clinicScreenRequested(screen)
-        onSymptomQuizRequested: root.symptomQuizRequested()
+        navigator: root.navigator
     }
 
     // What lies below the first screenful, and the weeks beside the shown one, are built once the
@@ -195,7 +190,7 @@ Item {
                             sourceComponent: TodayClinicSection {
                                 id: clinicSection
                                 controller: today
-                                onPackagesRequested: root.servicePackagesRequested()
+                                onPackagesRequested: root.navigator.open(Navigator.ServicePackages)
                                 LUMAEAppear { target: clinicSection; index: 5 }
                             }
                         }

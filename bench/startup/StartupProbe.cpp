@@ -282,7 +282,7 @@ int measureAtRest(QQuickWindow *window, const QByteArray &screen, int seconds)
             std::fprintf(stderr, "startup-probe: no home screen (was the journal prepared?)\n");
             return 1;
         }
-        home->setTab(tabs.value(screen));
+        home->navigator()->setTab(tabs.value(screen));
     } else if (screen != "onboarding") {
         std::fprintf(stderr, "startup-probe: unknown screen %s\n", screen.constData());
         return 2;
@@ -360,11 +360,14 @@ int runApp(AppEnd end, const QByteArray &screen = {}, int seconds = 10)
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
     clinic::ClinicServices clinic(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                   facilities);
-    app::RootController root(store, updates, &clinic, *facilities.preferences,
+    core::Navigator navigator(facilities.clock->now());
+    app::RootController root(store, updates, navigator, &clinic, *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
-    root.setReportHooks([&reports](const QString &name) { reports.setCurrentScreen(name); },
-                        [&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
+    reports.setCurrentScreen(navigator.screenName());
+    QObject::connect(&navigator, &core::Navigator::screenNameChanged, &reports,
+                     [&reports, &navigator] { reports.setCurrentScreen(navigator.screenName()); });
+    root.setReportHook([&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
     phase("reports, update checker, root controller");
 
     reports::ReportShotImageProvider::install(engine, &reports);

@@ -1,7 +1,9 @@
-// The home shell's logic: how each new shell starts the run's clinic facade and its bootstrap,
-// the shell choice, the screen names reported to the report coordinator, and the dock's titles.
+// The home shell's logic: how each new shell starts the run's clinic facade, the navigator and
+// the bootstrap, the shell choice told to the navigator (with the screen names it gives the
+// report coordinator), and the dock's titles.
 #include "app/HomeController.h"
 #include "clinic/ClinicServices.h"
+#include "core/Navigator.h"
 #include "tracking/TrackingTestSupport.h"
 
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 using vessora::app::HomeController;
 using vessora::clinic::ClinicRole;
 using vessora::clinic::ClinicServices;
+using vessora::core::Navigator;
 using vessora::tracking::testing::await;
 using vessora::tracking::testing::Device;
 
@@ -23,13 +26,15 @@ std::unique_ptr<ClinicServices> makeClinic(Device &device)
                                             vessora::clinic::ClinicBuildMode::internalMock, device.platform);
 }
 
-QStringList reported(const QSignalSpy &spy)
-{
+// The report names the navigator takes on, in order.
+struct NamesSeen {
+    explicit NamesSeen(Navigator &navigator)
+    {
+        QObject::connect(&navigator, &Navigator::screenNameChanged, &navigator,
+                         [this, &navigator] { names << navigator.screenName(); });
+    }
     QStringList names;
-    for (const auto &args : spy)
-        names << args.at(0).toString();
-    return names;
-}
+};
 
 // Leaves a stored session of the role in the device's clinic store file.
 void storeSession(Device &device, ClinicRole role)
@@ -45,17 +50,19 @@ TEST(HomeController, firstStartWithoutSessionShowsTodayAndEmptiesTheClinicLists)
 {
     Device device;
     auto clinic = makeClinic(device);
-    HomeController home(device.store.get(), clinic.get());
-    QSignalSpy names(&home, &HomeController::screenNameReported);
+    Navigator &navigator = *device.navigator;
+    HomeController home(device.store.get(), clinic.get(), &navigator);
+    NamesSeen seen(navigator);
     ASSERT_EQ(home.clinic(), clinic.get());
 
     await(home.bootstrap());
     EXPECT_TRUE(home.bootstrapped());
     EXPECT_FALSE(home.clinic()->session().has_value());
-    EXPECT_FALSE(home.showsStaffShell());
+    EXPECT_FALSE(navigator.showsStaffShell());
+    EXPECT_EQ(navigator.screenName(), "Today");
     EXPECT_FALSE(home.clinic()->packages().isEmpty());
     EXPECT_TRUE(home.clinic()->appointments().isEmpty());
-    EXPECT_TRUE(names.isEmpty()) << "the bootstrap reports nothing of its own";
+    EXPECT_TRUE(seen.names.isEmpty()) << "the bootstrap names nothing of its own";
 }
 
 TEST(HomeController, aStoredStaffSessionSwapsInTheStaffShellAndTheCustomerShellReportsAgain)
@@ -63,38 +70,45 @@ TEST(HomeController, aStoredStaffSessionSwapsInTheStaffShellAndTheCustomerShellR
     Device device;
     storeSession(device, ClinicRole::manager);
     auto clinic = makeClinic(device);
-    HomeController home(device.store.get(), clinic.get());
-    QSignalSpy names(&home, &HomeController::screenNameReported);
+    Navigator &navigator = *device.navigator;
+    HomeController home(device.store.get(), clinic.get(), &navigator);
+    NamesSeen seen(navigator);
 
-    EXPECT_FALSE(home.showsStaffShell()) << "the first render is the customer shell";
+    EXPECT_FALSE(navigator.showsStaffShell()) << "the first render is the customer shell";
     await(home.bootstrap());
-    EXPECT_TRUE(home.showsStaffShell());
+    EXPECT_TRUE(navigator.showsStaffShell());
 
-    home.setTab(1); // the tab belongs to the home shell and survives the staff shell
-    EXPECT_TRUE(names.isEmpty()) << "nothing is reported while the staff shell shows";
+    navigator.setTab(1); // the tab belongs to the home shell and survives the staff shell
+    EXPECT_EQ(seen.names, QStringList{"StaffQueue"}) << "home tabs name nothing while the staff shell shows";
 
     home.clinic()->setPreviewPersonalTracker(true); // back to the customer shell, on Calendar
-    EXPECT_FALSE(home.showsStaffShell());
-    home.setTab(2);
-    home.setTab(2); // re-tapping the current tab
-    home.setTab(7); // outside the table: shows settings, reports nothing
-    home.setTab(3);
-    EXPECT_EQ(reported(names), (QStringList{"Calendar", "History", "Settings"}));
+    EXPECT_FALSE(navigator.showsStaffShell());
+    navigator.setTab(2);
+    navigator.setTab(2); // re-tapping the current tab
+    navigator.setTab(7); // outside the table: shows settings, names nothing
+    navigator.setTab(3);
+    EXPECT_EQ(seen.names, (QStringList{"StaffQueue", "Calendar", "History", "Settings"}));
 }
 
 TEST(HomeController, theFirstScreenNameIsTodayWhenTheShellStarts)
 {
     Device device;
     auto clinic = makeClinic(device);
-    // The QML path: the controller reports while it completes, and bootstraps by itself.
+    // The QML path: the controller starts the navigator while it completes, and bootstraps by
+    // itself. The navigator comes from a lock screen, on another tab.
+    Navigator &navigator = *device.navigator;
+    navigator.setTab(2);
+    navigator.setScreen(Navigator::Screen::Lock);
+    NamesSeen seen(navigator);
     HomeController home;
-    QSignalSpy names(&home, &HomeController::screenNameReported);
     QSignalSpy done(&home, &HomeController::bootstrappedChanged);
     home.setStore(device.store.get());
     home.setClinic(clinic.get());
+    home.setNavigator(&navigator);
     home.classBegin();
     home.componentComplete();
-    EXPECT_EQ(reported(names), QStringList{"Today"});
+    EXPECT_EQ(navigator.tab(), 0);
+    EXPECT_EQ(seen.names, QStringList{"Today"});
     EXPECT_TRUE(home.bootstrapped() || done.wait(5000));
 }
 
@@ -106,38 +120,30 @@ TEST(HomeController, aNewShellStartsTheFacadeAfreshAndReadsTheStoredSessionAgain
     Device device;
     storeSession(device, ClinicRole::manager);
     auto clinic = makeClinic(device);
+    Navigator &navigator = *device.navigator;
     {
-        HomeController first(device.store.get(), clinic.get());
+        HomeController first(device.store.get(), clinic.get(), &navigator);
         await(first.bootstrap());
-        ASSERT_TRUE(first.showsStaffShell());
+        ASSERT_TRUE(navigator.showsStaffShell());
         clinic->setPreviewPersonalTracker(true);
-        clinic->setShowSignInSheet(true);
-        clinic->setShowRoleSwitcher(true);
+        navigator.setShowSignInSheet(true);
     }
-    QSignalSpy signIn(clinic.get(), &ClinicServices::showSignInSheetChanged);
-    HomeController second(device.store.get(), clinic.get());
-    EXPECT_FALSE(clinic->showSignInSheet());
-    EXPECT_FALSE(clinic->showRoleSwitcher());
+    QSignalSpy signIn(&navigator, &Navigator::showSignInSheetChanged);
+    HomeController second(device.store.get(), clinic.get(), &navigator);
+    EXPECT_EQ(navigator.sheet(), Navigator::Sheet::None);
     EXPECT_FALSE(clinic->previewPersonalTracker());
     EXPECT_FALSE(clinic->session().has_value());
-    EXPECT_FALSE(second.showsStaffShell()) << "the first render is the customer shell";
+    EXPECT_FALSE(navigator.showsStaffShell()) << "the first render is the customer shell";
     EXPECT_EQ(signIn.count(), 1);
 
     await(second.bootstrap());
     ASSERT_TRUE(clinic->session().has_value());
     EXPECT_EQ(clinic->session()->role, ClinicRole::manager);
-    EXPECT_TRUE(second.showsStaffShell());
+    EXPECT_TRUE(navigator.showsStaffShell());
 }
 
-TEST(HomeController, screenNamesAndDockItemsFollowTheTable)
+TEST(HomeController, dockItemsFollowTheTable)
 {
-    EXPECT_EQ(HomeController::screenName(0), "Today");
-    EXPECT_EQ(HomeController::screenName(1), "Calendar");
-    EXPECT_EQ(HomeController::screenName(2), "History");
-    EXPECT_EQ(HomeController::screenName(3), "Settings");
-    EXPECT_EQ(HomeController::screenName(4), "");
-    EXPECT_EQ(HomeController::screenName(-1), "");
-
     const QVariantList items = HomeController::tabItemsFor(vessora::core::AppLanguage::en);
     ASSERT_EQ(items.size(), 4);
     const QStringList icons{"lumae-tab-today", "lumae-tab-calendar", "lumae-tab-history", "lumae-tab-settings"};
@@ -157,7 +163,8 @@ TEST(HomeController, aLanguageChangeRetitlesTheDock)
 {
     Device device;
     auto clinic = makeClinic(device);
-    HomeController home(device.store.get(), clinic.get());
+    Navigator &navigator = *device.navigator;
+    HomeController home(device.store.get(), clinic.get(), &navigator);
     QSignalSpy retitled(&home, &HomeController::tabItemsChanged);
     const QString vi = home.tabItems().first().toMap()["title"].toString();
     device.store->setLanguage(vessora::core::AppLanguage::en);
@@ -190,7 +197,8 @@ TEST(HomeController, aShellGoneBeforeTheBootstrapEndsIsLeftAlone)
     Device device;
     storeSession(device, ClinicRole::customer);
     auto clinic = makeClinic(device);
-    auto home = std::make_unique<HomeController>(device.store.get(), clinic.get());
+    Navigator &navigator = *device.navigator;
+    auto home = std::make_unique<HomeController>(device.store.get(), clinic.get(), &navigator);
     auto task = home->bootstrap();
     ASSERT_FALSE(task.isReady()) << "the bootstrap waits for the stored session";
     home.reset();

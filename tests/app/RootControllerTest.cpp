@@ -36,7 +36,8 @@ struct AppRun {
         , storeLog(platform)
         , store(platform, &storeLog)
         , updates(platform)
-        , controller(store, updates, nullptr, fake.preferences, [this] { return log(); })
+        , navigator(platform.clock->now())
+        , controller(store, updates, navigator, nullptr, fake.preferences, [this] { return log(); })
     {
     }
     Diagnostics *log()
@@ -53,6 +54,7 @@ struct AppRun {
     Diagnostics storeLog;
     AppStore store;
     UpdateManager updates;
+    Navigator navigator;
     RootController controller;
 };
 
@@ -85,11 +87,11 @@ TEST_F(RootControllerTest, LeavingActiveWithAPinCoversClosesTheSheetsAndLocks)
     setPIN(QStringLiteral("135790"));
     auto run = start();
     RootController &root = run->controller;
-    ASSERT_EQ(root.screen(), RootController::Screen::Lock);
+    Navigator &navigator = run->navigator;
+    ASSERT_EQ(navigator.screen(), Navigator::Screen::Lock);
     ASSERT_EQ(run->store.unlock(QStringLiteral("135790")), QString());
-    EXPECT_EQ(root.screen(), RootController::Screen::Home);
-    run->store.setShowLog(true);
-    run->store.setShowPeriod(true);
+    EXPECT_EQ(navigator.screen(), Navigator::Screen::Home);
+    navigator.setShowLog(true);
     EXPECT_FALSE(root.showPrivacyCover());
 
     QSignalSpy cover(&root, &RootController::showPrivacyCoverChanged);
@@ -100,10 +102,9 @@ TEST_F(RootControllerTest, LeavingActiveWithAPinCoversClosesTheSheetsAndLocks)
 
     EXPECT_TRUE(root.showPrivacyCover());
     EXPECT_EQ(cover.count(), 1);
-    EXPECT_FALSE(run->store.showLog());
-    EXPECT_FALSE(run->store.showPeriod());
+    EXPECT_EQ(navigator.sheet(), Navigator::Sheet::None);
     EXPECT_TRUE(run->store.locked());
-    EXPECT_EQ(root.screen(), RootController::Screen::Lock);
+    EXPECT_EQ(navigator.screen(), Navigator::Screen::Lock);
 
     // Background after inactive changes nothing more; back to active shows the lock screen.
     fake.scenePhase.change(ScenePhase::Background);
@@ -111,7 +112,7 @@ TEST_F(RootControllerTest, LeavingActiveWithAPinCoversClosesTheSheetsAndLocks)
     fake.scenePhase.change(ScenePhase::Active);
     EXPECT_FALSE(root.showPrivacyCover());
     EXPECT_TRUE(run->store.locked());
-    EXPECT_EQ(root.screen(), RootController::Screen::Lock);
+    EXPECT_EQ(navigator.screen(), Navigator::Screen::Lock);
 }
 
 TEST_F(RootControllerTest, LeavingActiveWithoutAPinOnlyCovers)
@@ -120,19 +121,22 @@ TEST_F(RootControllerTest, LeavingActiveWithoutAPinOnlyCovers)
     auto run = start();
     RootController &root = run->controller;
     root.followScenePhase(&fake.scenePhase);
-    run->store.setShowLog(true);
-    run->store.setShowPeriod(true);
+    Navigator &navigator = run->navigator;
 
+    // The period editor before the first departure, the log before the second.
     for (ScenePhase away : {ScenePhase::Inactive, ScenePhase::Background}) {
+        if (away == ScenePhase::Inactive)
+            navigator.setShowPeriod(true);
+        else
+            navigator.setShowLog(true);
         fake.scenePhase.change(away);
         EXPECT_TRUE(root.showPrivacyCover());
         EXPECT_FALSE(run->store.locked());
-        EXPECT_FALSE(run->store.showLog());
-        EXPECT_FALSE(run->store.showPeriod());
-        EXPECT_EQ(root.screen(), RootController::Screen::Home);
+        EXPECT_EQ(navigator.sheet(), Navigator::Sheet::None);
+        EXPECT_EQ(navigator.screen(), Navigator::Screen::Home);
         fake.scenePhase.change(ScenePhase::Active);
         EXPECT_FALSE(root.showPrivacyCover());
-        EXPECT_EQ(root.screen(), RootController::Screen::Home);
+        EXPECT_EQ(navigator.screen(), Navigator::Screen::Home);
     }
 }
 
@@ -177,28 +181,31 @@ TEST_F(RootControllerTest, ScreenFollowsTheStoreInOrderOfPrecedence)
 {
     // Not onboarded: onboarding.
     auto fresh = start();
-    EXPECT_EQ(fresh->controller.screen(), RootController::Screen::Onboarding);
+    EXPECT_EQ(fresh->navigator.screen(), Navigator::Screen::Onboarding);
+    EXPECT_EQ(fresh->navigator.screenName(), "Onboarding");
     fresh.reset();
 
     // Onboarded: home; with a PIN: the lock screen first.
     onboard();
-    EXPECT_EQ(start()->controller.screen(), RootController::Screen::Home);
+    EXPECT_EQ(start()->navigator.screen(), Navigator::Screen::Home);
     setPIN(QStringLiteral("135790"));
     auto locked = start();
-    EXPECT_EQ(locked->controller.screen(), RootController::Screen::Lock);
-    QSignalSpy screen(&locked->controller, &RootController::screenChanged);
+    EXPECT_EQ(locked->navigator.screen(), Navigator::Screen::Lock);
+    EXPECT_EQ(locked->navigator.screenName(), "Lock");
+    QSignalSpy screen(&locked->navigator, &Navigator::screenChanged);
     locked->store.unlock(QStringLiteral("000000"));
     EXPECT_EQ(screen.count(), 0);
     locked->store.unlock(QStringLiteral("135790"));
-    EXPECT_EQ(locked->controller.screen(), RootController::Screen::Home);
+    EXPECT_EQ(locked->navigator.screen(), Navigator::Screen::Home);
     EXPECT_EQ(screen.count(), 1);
+    EXPECT_EQ(locked->navigator.screenName(), "Lock") << "home names its own tabs";
     locked.reset();
 
     // An unreadable keychain: unavailable, whatever else holds.
     fake.secrets.failReadCode = -25308;
     auto broken = start();
     EXPECT_FALSE(broken->store.ready());
-    EXPECT_EQ(broken->controller.screen(), RootController::Screen::Unavailable);
+    EXPECT_EQ(broken->navigator.screen(), Navigator::Screen::Unavailable);
     EXPECT_FALSE(broken->controller.showScreenshotOverlay());
     EXPECT_TRUE(broken->controller.showErrorAlert());
 }
@@ -233,7 +240,8 @@ TEST_F(RootControllerTest, BannerNeedsAReadyUnlockedOnboardedStoreAndAnUndismiss
             device.http.handler = [](const HttpRequest &) { return FakeHttpClient::reply(200, kNewerManifest); };
         AppStore store(p, &log);
         UpdateManager updates(p);
-        RootController root(store, updates, nullptr, device.preferences, [&log] { return &log; });
+        Navigator navigator(p.clock->now());
+        RootController root(store, updates, navigator, nullptr, device.preferences, [&log] { return &log; });
         root.contentShown();
         if (c.unlock)
             store.unlock(QStringLiteral("135790"));
@@ -314,18 +322,15 @@ TEST_F(RootControllerTest, ChecksForUpdatesOnceAtFirstShowAndOnEveryActivation)
     EXPECT_EQ(fake.urls.opened.first(), QUrl(QStringLiteral("https://example.test/r")));
 }
 
-TEST_F(RootControllerTest, ReportHooksHearTheRootsScreenNamesAndEachActivationBeforeTheUpdateCheck)
+TEST_F(RootControllerTest, TheReportHookHearsEachActivationBeforeTheUpdateCheck)
 {
     onboard();
     setPIN(QStringLiteral("135790"));
     fake.preferences.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
     auto run = start();
     RootController &root = run->controller;
-    QStringList names;
     std::vector<std::pair<AppLanguage, size_t>> activations; // language, update requests made before
-    root.setReportHooks([&](const QString &name) { names.append(name); },
-                        [&](AppLanguage language) { activations.push_back({language, fake.http.requests.size()}); });
-    EXPECT_EQ(names, QStringList{QStringLiteral("Lock")}); // named at once: the lock screen shows now
+    root.setReportHook([&](AppLanguage language) { activations.push_back({language, fake.http.requests.size()}); });
 
     root.handleScenePhaseChange(ScenePhase::Inactive);
     EXPECT_TRUE(activations.empty());
@@ -334,9 +339,6 @@ TEST_F(RootControllerTest, ReportHooksHearTheRootsScreenNamesAndEachActivationBe
     EXPECT_EQ(activations.front().first, AppLanguage::en);
     EXPECT_EQ(activations.front().second, 0u);
     EXPECT_EQ(fake.http.requests.size(), 1u);
-
-    run->store.unlock(QStringLiteral("135790"));
-    EXPECT_EQ(names.size(), 1); // home names its own tabs
 }
 
 TEST_F(RootControllerTest, ErrorAlertFollowsTheStoreAndItsLanguage)
@@ -381,7 +383,8 @@ TEST_F(RootControllerTest, AClinicChangeThatCouldNotBeStoredShowsTheAlert)
     Diagnostics storeLog(platform);
     AppStore store(platform, &storeLog);
     UpdateManager updates(platform);
-    RootController root(store, updates, &clinic, fake.preferences, [] { return nullptr; });
+    Navigator navigator(fake.clock.now());
+    RootController root(store, updates, navigator, &clinic, fake.preferences, [] { return nullptr; });
     ASSERT_FALSE(root.showErrorAlert());
 
     fake.files.failWrites = true;
@@ -405,6 +408,7 @@ TEST_F(RootControllerTest, OnTheDesktopFocusLossKeepsTheSheetsWhileMinimisingOrT
     auto run = start();
     RootController &root = run->controller;
     AppStore &store = run->store;
+    Navigator &navigator = run->navigator;
     ASSERT_EQ(store.unlock(QStringLiteral("135790")), QString());
 
     QWindow window;
@@ -417,27 +421,23 @@ TEST_F(RootControllerTest, OnTheDesktopFocusLossKeepsTheSheetsWhileMinimisingOrT
     const auto settle = [] { QTest::qWait(50); };
     const auto expectAway = [&](const char *how) {
         EXPECT_TRUE(root.showPrivacyCover()) << how;
-        EXPECT_FALSE(store.showLog()) << how;
-        EXPECT_FALSE(store.showPeriod()) << how;
+        EXPECT_EQ(navigator.sheet(), Navigator::Sheet::None) << how;
         EXPECT_TRUE(store.locked()) << how;
-        EXPECT_EQ(root.screen(), RootController::Screen::Lock) << how;
+        EXPECT_EQ(navigator.screen(), Navigator::Screen::Lock) << how;
     };
     const auto comeBack = [&] {
         EXPECT_FALSE(root.showPrivacyCover());
         ASSERT_EQ(store.unlock(QStringLiteral("135790")), QString());
-        store.setShowLog(true);
-        store.setShowPeriod(true);
+        navigator.setShowLog(true);
     };
 
-    store.setShowLog(true);
-    store.setShowPeriod(true);
+    navigator.setShowLog(true);
     moveFocusToAnotherProgram();
     settle();
     EXPECT_FALSE(root.showPrivacyCover());
-    EXPECT_TRUE(store.showLog());
-    EXPECT_TRUE(store.showPeriod());
+    EXPECT_TRUE(navigator.showLog());
     EXPECT_FALSE(store.locked());
-    EXPECT_EQ(root.screen(), RootController::Screen::Home);
+    EXPECT_EQ(navigator.screen(), Navigator::Screen::Home);
     giveFocusBack(&window);
 
     window.showMinimized();

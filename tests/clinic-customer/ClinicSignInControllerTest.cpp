@@ -19,7 +19,6 @@ const QString kDemoCode = QString::fromLatin1(vessora::build::kClinicDemoCode);
 struct SignInSheet : ClinicHarness {
     explicit SignInSheet(ClinicBuildMode mode = ClinicBuildMode::internalMock) : ClinicHarness(mode)
     {
-        services->setShowSignInSheet(true);
         sheet.setClinic(services.get());
     }
     ClinicSignInController sheet;
@@ -91,7 +90,6 @@ TEST(ClinicSignIn, WrongCodeKeepsTheSheetOpenAndTheRightOneClosesIt)
     await(s.sheet.verify());
     EXPECT_EQ(s.sheet.message().key, "clinic.auth.error_otp");
     EXPECT_EQ(dismissed.count(), 0);
-    EXPECT_TRUE(s.services->showSignInSheet());
     EXPECT_FALSE(s.services->isSignedIn());
 
     s.sheet.setPhone(QStringLiteral("12"));
@@ -106,7 +104,6 @@ TEST(ClinicSignIn, WrongCodeKeepsTheSheetOpenAndTheRightOneClosesIt)
     await(s.sheet.verify());
     EXPECT_TRUE(s.sheet.message().key.isEmpty());
     EXPECT_EQ(dismissed.count(), 1);
-    EXPECT_FALSE(s.services->showSignInSheet());
     ASSERT_TRUE(s.services->session().has_value());
     EXPECT_EQ(s.services->session()->displayName, "Lan Anh");
     EXPECT_TRUE(s.sheet.signedIn());
@@ -140,5 +137,4 @@ TEST(ClinicSignIn, SignOutEndsTheSessionAndCloses)
     EXPECT_FALSE(s.services->session().has_value());
     EXPECT_FALSE(s.sheet.signedIn());
     EXPECT_EQ(dismissed.count(), 1);
-    EXPECT_FALSE(s.services->showSignInSheet());
 }

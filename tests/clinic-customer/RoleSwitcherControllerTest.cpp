@@ -50,14 +50,12 @@ TEST(RoleSwitcher, FiveCardsInOrderAndTheSessionRoleActive)
 TEST(RoleSwitcher, ATapSwitchesThenCloses)
 {
     ClinicHarness h;
-    h.services->setShowRoleSwitcher(true);
     RoleSwitcherController switcher;
     switcher.setClinic(h.services.get());
     QSignalSpy dismissed(&switcher, &RoleSwitcherController::dismissed);
 
     await(switcher.choose(QStringLiteral("manager")));
     EXPECT_EQ(dismissed.count(), 1);
-    EXPECT_FALSE(h.services->showRoleSwitcher());
     EXPECT_TRUE(h.services->showsStaffShell());
     EXPECT_FALSE(h.services->customers().isEmpty()) << "the lists are refreshed before the sheet goes";
 

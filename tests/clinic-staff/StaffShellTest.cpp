@@ -13,6 +13,7 @@
 
 using namespace vessora::clinic_staff;
 using namespace vessora::clinic_customer::testing;
+using Destination = vessora::core::Navigator::Destination;
 
 namespace {
 
@@ -39,11 +40,11 @@ ChatThread thread(int unread)
 }
 
 // The screens a hub's rows open, in order.
-QList<int> screens(const vessora::core::RowListModel &rows)
+QList<Destination> screens(const vessora::core::RowListModel &rows)
 {
-    QList<int> out;
+    QList<Destination> out;
     for (const QVariantMap &row : rows.rows())
-        out.append(row.value(QStringLiteral("screen")).toInt());
+        out.append(Destination(row.value(QStringLiteral("screen")).toInt()));
     return out;
 }
 
@@ -68,19 +69,9 @@ TEST(StaffCounters, CountOnlyWhatEachTileNames)
     EXPECT_EQ(staffQueue(appointments.mid(0, 2)).size(), 2);
 }
 
-TEST(StaffShell, TabsNameTheScreenAndIgnoreUnknownIds)
+TEST(StaffShell, TabItemsFollowTheLanguage)
 {
     StaffShellController shell;
-    QSignalSpy names(&shell, &StaffShellController::screenNameChanged);
-    shell.appear();
-    EXPECT_EQ(shell.screenName(), "StaffQueue");
-    const std::pair<int, const char *> table[] = {{2, "StaffOps"}, {1, "StaffCustomers"}, {3, "StaffSupport"},
-                                                  {7, "StaffSupport"}, {-1, "StaffSupport"}, {0, "StaffQueue"}};
-    for (const auto &[tab, name] : table) {
-        shell.selectTab(tab);
-        EXPECT_EQ(shell.screenName(), name) << tab;
-    }
-    EXPECT_EQ(names.count(), 5);
     EXPECT_EQ(shell.tabItems().size(), 4);
 
     shell.setLanguageRaw("en");
@@ -109,8 +100,6 @@ TEST(StaffQueue, RoleHeaderManagerNoteAndPersonalTracker)
         EXPECT_EQ(queue.pendingReminders(), 3);
         queue.switchToPersonalTracker();
         EXPECT_FALSE(harness.services->showsStaffShell());
-        queue.openRoleSwitcher();
-        EXPECT_TRUE(harness.services->showRoleSwitcher());
     }
 }
 
@@ -150,19 +139,19 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     hub.setClinic(harness.services.get());
     EXPECT_EQ(column(*hub.rows(), "identifier"),
               QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));
-    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::CustomerStatus, StaffScreen::PreRegistration,
-                                                StaffScreen::VisitHistory, StaffScreen::DailyStatus}));
+    EXPECT_EQ(screens(*hub.rows()), QList<Destination>({Destination::CustomerStatus, Destination::PreRegistration,
+                                                        Destination::VisitHistory, Destination::DailyStatus}));
     EXPECT_EQ(hub.rows()->row(0).value("subtitle").toString(),
               vessora::core::localizedCount("clinic.crm.hub_subtitle", vessora::core::AppLanguage::en, 3))
         << "the sample store's three customers";
     hub.setHub("ops");
     EXPECT_EQ(hub.identifier(), "staffOpsHubScreen");
-    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::Orders, StaffScreen::Care, StaffScreen::Reminders}));
+    EXPECT_EQ(screens(*hub.rows()), QList<Destination>({Destination::Orders, Destination::Care, Destination::Reminders}));
     EXPECT_EQ(hub.rows()->row(2).value("subtitle").toString(),
               vessora::core::localizedCount("clinic.reminder.hub_subtitle", vessora::core::AppLanguage::en, 3))
         << "the sample store's three open reminders";
 
     // Reception sees the same rows as the manager.
     harness.become(ClinicRole::staffReception);
-    EXPECT_EQ(screens(*hub.rows()), QList<int>({StaffScreen::Orders, StaffScreen::Care, StaffScreen::Reminders}));
+    EXPECT_EQ(screens(*hub.rows()), QList<Destination>({Destination::Orders, Destination::Care, Destination::Reminders}));
 }

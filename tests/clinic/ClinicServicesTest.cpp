@@ -84,7 +84,7 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
     EXPECT_FALSE(services.showsStaffShell());
     EXPECT_TRUE(services.appointments().isEmpty());
     EXPECT_TRUE(services.reminders().isEmpty());
-    EXPECT_FALSE(services.previewPersonalTracker() || services.showSignInSheet() || services.showRoleSwitcher());
+    EXPECT_FALSE(services.previewPersonalTracker());
     EXPECT_FALSE(services.reminderNotificationNote().has_value());
     EXPECT_TRUE(services.property("session").isNull());
     EXPECT_EQ(services.config(), ClinicServiceConfig::local());
@@ -354,12 +354,12 @@ TEST(ClinicServices, RemotePlaceholderKeepsTheCatalogueAndRefusesTheSwitch)
 TEST(ClinicServices, EqualWritesNotifyNobody)
 {
     Harness h;
-    QSignalSpy sheet(h.services.get(), &ClinicServices::showSignInSheetChanged);
-    h.services->setShowSignInSheet(false);
-    EXPECT_EQ(sheet.count(), 0);
-    h.services->setShowSignInSheet(true);
-    h.services->setShowSignInSheet(true);
-    EXPECT_EQ(sheet.count(), 1);
+    QSignalSpy preview(h.services.get(), &ClinicServices::previewPersonalTrackerChanged);
+    h.services->setPreviewPersonalTracker(false);
+    EXPECT_EQ(preview.count(), 0);
+    h.services->setPreviewPersonalTracker(true);
+    h.services->setPreviewPersonalTracker(true);
+    EXPECT_EQ(preview.count(), 1);
 
     await(h.services->switchRole(ClinicRole::manager));
     QSignalSpy appointments(h.services.get(), &ClinicServices::appointmentsChanged);

@@ -75,7 +75,6 @@ TEST_F(AppStoreTest, FirstLaunchCreatesTheKeyAndNoFile)
     EXPECT_EQ(store->language(), AppLanguage::vi);
     EXPECT_EQ(store->reminderStatusKey(), QStringLiteral("reminder.status_default"));
     EXPECT_EQ(store->reminderStatus(), textOf("reminder.status_default"));
-    EXPECT_EQ(store->selectedDate(), fake.clock.now());
 
     // The first save writes the file; the next launch opens it with the same key.
     ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.favorites.insert(QStringLiteral("Calm")); j.onboarded = true; })));
@@ -388,22 +387,14 @@ TEST_F(AppStoreTest, PropertiesNotifyOnlyOnChange)
 {
     auto store = makeStore();
     QSignalSpy locked(store.get(), &AppStore::lockedChanged);
-    QSignalSpy showLog(store.get(), &AppStore::showLogChanged);
-    QSignalSpy date(store.get(), &AppStore::selectedDateChanged);
     QSignalSpy journal(store.get(), &AppStore::journalChanged);
     QSignalSpy onboarded(store.get(), &AppStore::onboardedChanged);
     store->setLocked(false);
-    store->setShowLog(false);
-    store->setSelectedDate(store->selectedDate());
     store->setJournal(store->journal());
-    EXPECT_EQ(locked.count() + showLog.count() + date.count() + journal.count(), 0);
+    EXPECT_EQ(locked.count() + journal.count(), 0);
     store->setLocked(true);
-    store->setShowLog(true);
-    store->setSelectedDate(store->selectedDate().addDays(1));
     ASSERT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.profile.cycleLength = 31; })));
     EXPECT_EQ(locked.count(), 1);
-    EXPECT_EQ(showLog.count(), 1);
-    EXPECT_EQ(date.count(), 1);
     EXPECT_EQ(journal.count(), 1);
     EXPECT_EQ(onboarded.count(), 0);
 }

@@ -105,6 +105,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     });
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     const auto forecast = device.store->journal().forecast(device.fake.clock.current);
     ASSERT_TRUE(forecast && forecast->fertile);
     const Calendar cal;
@@ -150,6 +151,7 @@ TEST_F(CalendarControllerTest, WithoutAForecastNoCellIsPredictedOrFertile)
     TrackingTestDevice device;
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     for (const CalendarCell &cell : c.days()->cells()) {
         EXPECT_FALSE(cell.isPredicted);
         EXPECT_FALSE(cell.isFertile);
@@ -194,7 +196,8 @@ TEST_F(CalendarControllerTest, PagingCrossesYearsAndKeepsTheSelection)
     TrackingTestDevice device(QDateTime(QDate(2027, 1, 10), QTime(8, 0)));
     CalendarController c;
     c.setStore(device.store.get());
-    const QDateTime selected = device.store->selectedDate();
+    c.setNavigator(device.navigator.get());
+    const QDateTime selected = device.navigator->selectedDate();
     EXPECT_EQ(c.monthKey(), "2027-01-01");
     c.shiftMonth(-1);
     EXPECT_EQ(c.monthKey(), "2026-12-01");
@@ -205,7 +208,7 @@ TEST_F(CalendarControllerTest, PagingCrossesYearsAndKeepsTheSelection)
     EXPECT_EQ(c.monthKey(), "2026-12-01");
     c.shiftMonth(1);
     EXPECT_EQ(c.monthKey(), "2027-01-01");
-    EXPECT_EQ(device.store->selectedDate(), selected);
+    EXPECT_EQ(device.navigator->selectedDate(), selected);
     EXPECT_EQ(c.selectionTick(), 5);
 }
 
@@ -214,16 +217,17 @@ TEST_F(CalendarControllerTest, TappingATrailingDaySelectsItAndPagesToItsMonth)
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     c.selectDay(0); // a blank: nothing happens
     EXPECT_EQ(c.selectionTick(), 0);
 
     c.selectDay(indexOf(c, QDate(2026, 11, 5)));
-    EXPECT_EQ(device.store->selectedDate(), QDate(2026, 11, 5).startOfDay());
+    EXPECT_EQ(device.navigator->selectedDate(), QDate(2026, 11, 5).startOfDay());
     EXPECT_EQ(c.monthKey(), "2026-11-01");
     EXPECT_TRUE(cellOf(c, QDate(2026, 11, 5)).isSelected);
 
     c.selectDay(indexOf(c, QDate(2026, 12, 3)));
-    EXPECT_EQ(device.store->selectedDate(), QDate(2026, 12, 3).startOfDay());
+    EXPECT_EQ(device.navigator->selectedDate(), QDate(2026, 12, 3).startOfDay());
     EXPECT_EQ(c.monthKey(), "2026-12-01");
     EXPECT_TRUE(cellOf(c, QDate(2026, 12, 3)).isSelected);
     EXPECT_TRUE(cellOf(c, QDate(2026, 12, 3)).inDisplayedMonth);
@@ -233,7 +237,7 @@ TEST_F(CalendarControllerTest, TappingATrailingDaySelectsItAndPagesToItsMonth)
     c.shiftMonth(5);
     c.jumpToToday();
     EXPECT_EQ(c.monthKey(), "2026-11-01");
-    EXPECT_EQ(device.store->selectedDate(), device.fake.clock.current);
+    EXPECT_EQ(device.navigator->selectedDate(), device.fake.clock.current);
     // Again while the current month shows: the month stays, one more tick.
     c.jumpToToday();
     EXPECT_EQ(c.monthKey(), "2026-11-01");
@@ -330,15 +334,16 @@ TEST_F(CalendarControllerTest, EditButtonsRaiseTheirSheetFlagOnce)
     TrackingTestDevice device;
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     int logChanges = 0;
-    QObject::connect(device.store.get(), &AppStore::showLogChanged, [&] { ++logChanges; });
+    QObject::connect(device.navigator.get(), &vessora::core::Navigator::showLogChanged, [&] { ++logChanges; });
     c.openDailyLog();
     c.openDailyLog();
-    EXPECT_TRUE(device.store->showLog());
+    EXPECT_TRUE(device.navigator->showLog());
     EXPECT_EQ(logChanges, 1);
     EXPECT_EQ(c.selectionTick(), 2);
     c.openPeriodEditor();
-    EXPECT_TRUE(device.store->showPeriod());
+    EXPECT_TRUE(device.navigator->showPeriod());
 }
 
 TEST_F(CalendarControllerTest, LanguageChangeRewritesTexts)
@@ -346,6 +351,7 @@ TEST_F(CalendarControllerTest, LanguageChangeRewritesTexts)
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), {}, "en");
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     EXPECT_EQ(c.monthName(), "November");
     EXPECT_EQ(c.selectedDateText(), "Wednesday, November 18, 2026");
     device.store->setLanguage(AppLanguage::vi);
@@ -360,6 +366,7 @@ TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFoll
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
     c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
     EXPECT_EQ(c.keyboardDay(), "2026-11-18");
     const struct {
         int days, months;
@@ -376,7 +383,7 @@ TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFoll
     for (const auto &s : steps) {
         SCOPED_TRACE(s.selected.toString(Qt::ISODate).toStdString());
         c.moveSelection(s.days, s.months);
-        EXPECT_EQ(device.store->selectedDate(), s.selected.startOfDay());
+        EXPECT_EQ(device.navigator->selectedDate(), s.selected.startOfDay());
         EXPECT_EQ(c.monthKey(), s.month);
         EXPECT_EQ(c.keyboardDay(), dayKey(s.selected));
         EXPECT_TRUE(cellOf(c, s.selected).isSelected);

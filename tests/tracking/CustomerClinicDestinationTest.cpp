@@ -12,10 +12,10 @@ TEST(CustomerClinicDestination, rawValuesAreExactCaseNames)
         std::optional<CustomerClinicDestination> expected;
     };
     const Case cases[] = {
-        {"examCalendar", CustomerClinicDestination::examCalendar},
+        {"examCalendar", CustomerClinicDestination::ExamCalendar},
         {"ExamCalendar", std::nullopt},
         {"exam_calendar", std::nullopt},
-        {"care", CustomerClinicDestination::care},
+        {"care", CustomerClinicDestination::Care},
         {" care", std::nullopt},
         {"", std::nullopt},
     };
@@ -33,7 +33,10 @@ TEST(CustomerClinicDestination, allCasesRunInTileOrderAndRoundTrip)
     }
     EXPECT_EQ(raws, (QStringList{"preRegistration", "booking", "appointments", "examCalendar", "chat", "history",
                                  "dailyStatus", "orders", "care"}));
-    EXPECT_EQ(titleKey(CustomerClinicDestination::examCalendar), "clinic.entry.exam_calendar");
-    EXPECT_EQ(titleKey(CustomerClinicDestination::preRegistration), "clinic.entry.prereg");
-    EXPECT_EQ(symbolName(CustomerClinicDestination::chat), "bubble.left.and.exclamationmark.bubble.right");
+    EXPECT_EQ(titleKey(CustomerClinicDestination::ExamCalendar), "clinic.entry.exam_calendar");
+    EXPECT_EQ(titleKey(CustomerClinicDestination::PreRegistration), "clinic.entry.prereg");
+    EXPECT_EQ(symbolName(CustomerClinicDestination::Chat), "bubble.left.and.exclamationmark.bubble.right");
+    // The staff shell's own destinations have no tile.
+    EXPECT_EQ(rawValue(CustomerClinicDestination::Reminders), "");
+    EXPECT_EQ(titleKey(CustomerClinicDestination::ChatInbox), "");
 }

@@ -31,7 +31,7 @@ QVariantMap tileOf(const TodayController &today, int offset, int weekday)
 TEST(TodayController, startsOnTheClocksInstantWithoutTheTodayButton)
 {
     Device device(kWednesday);
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     EXPECT_EQ(today.focusedDate(), kWednesday);
     EXPECT_EQ(today.today(), core::Calendar().startOfDay(QDate(2026, 3, 11)));
     EXPECT_EQ(today.focusedDay(), today.today());
@@ -43,7 +43,7 @@ TEST(TodayController, startsOnTheClocksInstantWithoutTheTodayButton)
 TEST(TodayController, tileTapsRetapsAndPagingCountTheirHaptics)
 {
     Device device(kWednesday);
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     const QDateTime yesterday = noon(2026, 3, 10);
 
     today.selectWeekDay(yesterday);
@@ -51,13 +51,13 @@ TEST(TodayController, tileTapsRetapsAndPagingCountTheirHaptics)
     EXPECT_EQ(core::dayKey(today.focusedDate()), "2026-03-10");
     EXPECT_FALSE(today.isFocusedToday());
     EXPECT_TRUE(today.showsTodayButton());
-    EXPECT_FALSE(device.store->showLog());
+    EXPECT_FALSE(device.navigator->showLog());
 
     // The focused tile again opens the log on that day, without a haptic.
     today.selectWeekDay(yesterday);
     EXPECT_EQ(today.daySelectHapticTick(), 1);
-    EXPECT_TRUE(device.store->showLog());
-    EXPECT_EQ(core::dayKey(device.store->selectedDate()), "2026-03-10");
+    EXPECT_TRUE(device.navigator->showLog());
+    EXPECT_EQ(core::dayKey(device.navigator->selectedDate()), "2026-03-10");
 
     // A day after today does nothing.
     today.selectWeekDay(noon(2026, 3, 12));
@@ -86,7 +86,7 @@ TEST(TodayController, tileTapsRetapsAndPagingCountTheirHaptics)
 TEST(TodayController, aWeekAheadKeepsTheFocusAndTheEndsDoNothing)
 {
     Device device(kWednesday);
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     today.shiftWeek(1);
     EXPECT_EQ(today.weekOffset(), 1);
     EXPECT_EQ(today.focusedDate(), kWednesday);
@@ -110,7 +110,7 @@ TEST(TodayController, datesFollowTheInterfaceLanguageNotTheMachine)
     const QLocale machine;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Device device(QDateTime(QDate(2026, 3, 15), QTime(9, 0)), "en");
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     EXPECT_EQ(today.weekdayText(), "Sunday");
     EXPECT_EQ(today.dayText(), "March 15");
     EXPECT_EQ(today.localeName(), "en");
@@ -132,7 +132,7 @@ TEST(TodayController, tilesCarryTheirIdentifierAndPeriodDot)
     vessora::testing::ScopedTimeZone zone("America/New_York");
     Device device(kWednesday);
     QCoro::waitFor(device.store->save([](core::Journal &j) { j.periodDays = {"2026-03-05"}; }));
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     const QVariantMap thursday = tileOf(today, -1, 3);
     EXPECT_EQ(thursday["identifier"].toString(), "todayWeekDay-2026-03-05");
     EXPECT_TRUE(thursday["hasPeriodDot"].toBool());
@@ -147,19 +147,19 @@ TEST(TodayController, tilesCarryTheirIdentifierAndPeriodDot)
 TEST(TodayController, sheetActionsWriteTheDayThenRaiseTheFlag)
 {
     Device device(kWednesday);
-    TodayController today(device.store.get());
+    TodayController today(device.store.get(), nullptr, device.navigator.get());
     const QDateTime day = noon(2026, 3, 2);
 
-    today.openDaySheet(day, "showPeriod");
+    today.openDaySheet(day, vessora::core::Navigator::Sheet::PeriodEditor);
     EXPECT_EQ(today.daySelectHapticTick(), 1);
-    EXPECT_EQ(device.store->selectedDate(), day);
-    EXPECT_TRUE(device.store->showPeriod());
-    EXPECT_FALSE(device.store->showLog());
+    EXPECT_EQ(device.navigator->selectedDate(), day);
+    EXPECT_TRUE(device.navigator->showPeriod());
+    EXPECT_FALSE(device.navigator->showLog());
 
     today.openDailyLog(noon(2026, 3, 3));
     EXPECT_EQ(today.daySelectHapticTick(), 1) << "the quick log plays no haptic of the screen";
-    EXPECT_EQ(device.store->selectedDate(), noon(2026, 3, 3));
-    EXPECT_TRUE(device.store->showLog());
+    EXPECT_EQ(device.navigator->selectedDate(), noon(2026, 3, 3));
+    EXPECT_TRUE(device.navigator->showLog());
 }
 
 TEST(TrackingMetrics, scaledSizesAreClamped)

@@ -148,23 +148,24 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     Device device;
     clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                     device.platform);
-    TodayController today(device.store.get(), &services);
+    core::Navigator &navigator = *device.navigator;
+    TodayController today(device.store.get(), &services, &navigator);
     EXPECT_EQ(today.clinicEntries()->count(), 9);
     EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "true"));
     EXPECT_EQ(today.clinicEntries()->rows().first()["identifier"].toString(), "clinicEntry-preRegistration");
     EXPECT_TRUE(today.clinicSection().pillHighlighted);
 
-    QSignalSpy screens(&today, &TodayController::clinicScreenRequested);
+    QSignalSpy screens(&navigator, &core::Navigator::opened);
     today.openClinicDestination("chat");
-    EXPECT_TRUE(services.showSignInSheet());
+    EXPECT_TRUE(navigator.showSignInSheet());
     EXPECT_EQ(screens.count(), 0);
-    services.setShowSignInSheet(false);
+    navigator.setShowSignInSheet(false);
 
     // A guest is treated as signed out.
     await(services.switchRole(clinic::ClinicRole::guest));
     today.openClinicDestination("chat");
-    EXPECT_TRUE(services.showSignInSheet());
-    services.setShowSignInSheet(false);
+    EXPECT_TRUE(navigator.showSignInSheet());
+    navigator.setShowSignInSheet(false);
 
     await(services.switchRole(clinic::ClinicRole::customer));
     ASSERT_TRUE(services.isSignedIn());
@@ -172,8 +173,8 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     today.openClinicDestination("chat");
     today.openClinicDestination("exam_calendar"); // not a raw value: nothing
     ASSERT_EQ(screens.count(), 1);
-    EXPECT_EQ(screens.at(0).at(0).toInt(), int(CustomerClinicScreen::Chat));
-    EXPECT_FALSE(services.showSignInSheet());
+    EXPECT_EQ(screens.at(0).at(0).value<core::Navigator::Destination>(), core::Navigator::Destination::Chat);
+    EXPECT_FALSE(navigator.showSignInSheet());
 
     const ClinicSectionContent section = today.clinicSection();
     const clinic::ClinicSession session = *services.session();
@@ -190,7 +191,8 @@ TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
     Device device;
     clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                     device.platform);
-    TodayController today(device.store.get(), &services);
+    core::Navigator &navigator = *device.navigator;
+    TodayController today(device.store.get(), &services, &navigator);
     await(services.switchRole(clinic::ClinicRole::staffClinical));
     services.setPreviewPersonalTracker(true);
     EXPECT_TRUE(today.clinicSection().showsStaffReturn);
@@ -199,10 +201,11 @@ TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
     EXPECT_TRUE(services.showsStaffShell());
 
     today.raiseRoleSwitcher();
-    EXPECT_TRUE(services.showRoleSwitcher());
+    EXPECT_TRUE(navigator.showRoleSwitcher());
     today.raiseSignIn();
-    EXPECT_TRUE(services.showSignInSheet());
-    QSignalSpy quiz(&today, &TodayController::symptomQuizRequested);
+    EXPECT_TRUE(navigator.showSignInSheet());
+    QSignalSpy opened(&navigator, &core::Navigator::opened);
     today.openSymptomQuiz();
-    EXPECT_EQ(quiz.count(), 1);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).value<core::Navigator::Destination>(), core::Navigator::Destination::SymptomQuiz);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-// A journal store over the platform doubles, ready and unlocked, with the clock standing at a
-// chosen instant, for the GoogleTests of the tracking screens' controllers.
+// A journal store over the platform doubles, ready and unlocked, and a navigator, with the clock
+// standing at a chosen instant, for the GoogleTests of the tracking screens' controllers.
 
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
+#include "core/Navigator.h"
 #include "support/FakePlatform.h"
 
 #include <functional>
@@ -21,6 +22,7 @@ struct TrackingTestDevice {
         platform = fake.platform();
         diagnostics = std::make_unique<core::Diagnostics>(platform);
         store = std::make_unique<core::AppStore>(platform, diagnostics.get());
+        navigator = std::make_unique<core::Navigator>(now);
         QCoro::waitFor(store->save([&](core::Journal &j) {
             j.onboarded = true;
             if (journal)
@@ -42,6 +44,8 @@ struct TrackingTestDevice {
     platform::Platform platform;
     std::unique_ptr<core::Diagnostics> diagnostics;
     std::unique_ptr<core::AppStore> store;
+    // The run's navigator, starting at the device's moment.
+    std::unique_ptr<core::Navigator> navigator;
 };
 
 } // namespace vessora::testing

@@ -1,10 +1,11 @@
 #pragma once
 
-// Shared pieces of the tracking tests: a journal store over the platform doubles with its
-// clock fixed, awaiting a task on the main thread, and dates as the device calendar's days.
+// Shared pieces of the tracking tests: a journal store and a navigator over the platform doubles
+// with the clock fixed, awaiting a task on the main thread, and dates as the device calendar's days.
 
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "core/Navigator.h"
 #include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
@@ -38,6 +39,7 @@ struct Device {
         platform = fake.platform();
         diagnostics = std::make_unique<core::Diagnostics>(platform);
         store = std::make_unique<core::AppStore>(platform, diagnostics.get());
+        navigator = std::make_unique<core::Navigator>(now);
         QCoro::waitFor(store->save([](core::Journal &journal) { journal.onboarded = true; }));
     }
     ~Device() { store.reset(); }
@@ -46,6 +48,8 @@ struct Device {
     platform::Platform platform;
     std::unique_ptr<core::Diagnostics> diagnostics;
     std::unique_ptr<core::AppStore> store;
+    // The run's navigator, starting at the device's moment.
+    std::unique_ptr<core::Navigator> navigator;
 };
 
 } // namespace vessora::tracking::testing

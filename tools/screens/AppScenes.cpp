@@ -87,7 +87,8 @@ public:
             clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                               clinic::ClinicBuildMode::internalMock, facilities);
         Diagnostics *log = diagnostics.get();
-        controller = std::make_unique<RootController>(*store, *updates, clinic.get(), fake.preferences,
+        navigator = std::make_unique<core::Navigator>(fake.clock.now());
+        controller = std::make_unique<RootController>(*store, *updates, *navigator, clinic.get(), fake.preferences,
                                                       [log] { return log; }, options.phase);
     }
     ~SceneDevice() override
@@ -109,6 +110,7 @@ public:
     std::unique_ptr<AppStore> store;
     std::unique_ptr<UpdateManager> updates;
     std::unique_ptr<clinic::ClinicServices> clinic;
+    std::unique_ptr<core::Navigator> navigator;
     std::unique_ptr<RootController> controller;
 };
 

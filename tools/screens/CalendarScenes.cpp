@@ -6,6 +6,7 @@
 #include "SceneRegistry.h"
 
 #include "core/AppStore.h"
+#include "core/Navigator.h"
 #include "tracking/OnboardingController.h"
 #include "support/FakePlatform.h"
 #include "support/JournalSamples.h"
@@ -23,8 +24,8 @@ const QUrl kHistoryView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/HistoryView
 const QUrl kOnboardingView(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/OnboardingView.qml"));
 
 
-// One device of a scene: the doubles and a journal store holding a sample journal, freed with
-// the scene's owner.
+// One device of a scene: the doubles, a journal store holding a sample journal and the run's
+// navigator, freed with the scene's owner.
 class JournalSceneDevice : public QObject {
 public:
     JournalSceneDevice(SceneContext &ctx, const QString &sample, const std::function<void(core::Journal &)> &edit = {})
@@ -40,6 +41,7 @@ public:
             edit(journal);
         if (journal.onboarded)
             QCoro::waitFor(store->save([&](core::Journal &j) { j = journal; }));
+        navigator = std::make_unique<core::Navigator>(fake.clock.now());
     }
     ~JournalSceneDevice() override { store.reset(); }
 
@@ -48,6 +50,7 @@ public:
     testing::FakePlatform fake;
     platform::Platform facilities;
     std::unique_ptr<core::AppStore> store;
+    std::unique_ptr<core::Navigator> navigator;
 };
 
 std::function<QVariantMap(SceneContext &)> journalScene(const QString &sample,
@@ -97,11 +100,19 @@ std::function<QVariantMap(SceneContext &)> onboardingScene(int step)
 std::vector<Scene> journalScenes()
 {
     std::vector<Scene> scenes;
-    scenes.push_back(Scene{QStringLiteral("calendar-month"), kCalendarView, 390, 844, journalScene("calendar")});
-    scenes.push_back(Scene{QStringLiteral("calendar-month-full"), kCalendarView, 390, 1400, journalScene("calendar")});
+    // The calendar selects its days through the navigator.
+    const auto withNavigator = [](JournalSceneDevice &device) {
+        return QVariantMap{{QStringLiteral("navigator"), QVariant::fromValue(device.navigator.get())}};
+    };
+    scenes.push_back(Scene{QStringLiteral("calendar-month"), kCalendarView, 390, 844,
+                           journalScene("calendar", {}, withNavigator)});
+    scenes.push_back(Scene{QStringLiteral("calendar-month-full"), kCalendarView, 390, 1400,
+                           journalScene("calendar", {}, withNavigator)});
     scenes.push_back(Scene{QStringLiteral("calendar-contraception"), kCalendarView, 390, 1400,
-                           journalScene("calendar", [](core::Journal &j) { j.profile.hormonalContraception = true; })});
-    scenes.push_back(Scene{QStringLiteral("calendar-empty"), kCalendarView, 390, 1400, journalScene("empty")});
+                           journalScene("calendar", [](core::Journal &j) { j.profile.hormonalContraception = true; },
+                                        withNavigator)});
+    scenes.push_back(Scene{QStringLiteral("calendar-empty"), kCalendarView, 390, 1400,
+                           journalScene("empty", {}, withNavigator)});
 
     // The sheets take the day they edit.
     const auto onDay = [](QDate day) {

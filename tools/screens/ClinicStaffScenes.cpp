@@ -12,6 +12,7 @@
 #include "clinic-staff/StaffShellController.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
+#include "core/Navigator.h"
 
 #include <QCoro/QCoroTask>
 
@@ -32,8 +33,13 @@ std::function<QVariantMap(SceneContext &)> shellScene(ClinicRole role, int tab)
         auto *device = new ClinicSceneDevice(ctx, role);
         auto *shell = new clinic_staff::StaffShellController(ctx.owner);
         shell->setLanguageRaw(ctx.language);
-        shell->selectTab(tab);
-        return device->properties(shell);
+        // The staff shell shows on the tab, as the home shell tells the navigator.
+        auto *navigator = new core::Navigator(device->fake.clock.now(), ctx.owner);
+        navigator->setShowsStaffShell(true);
+        navigator->setStaffTab(tab);
+        QVariantMap properties = device->properties(shell);
+        properties.insert(QStringLiteral("navigator"), QVariant::fromValue(navigator));
+        return properties;
     };
 }
 

@@ -9,6 +9,7 @@
 #include "clinic/ClinicMockSnapshot.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
+#include "core/Navigator.h"
 #include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
@@ -85,6 +86,7 @@ public:
         }
         clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                           clinic::ClinicBuildMode::internalMock, facilities);
+        navigator = std::make_unique<core::Navigator>(fake.clock.now());
     }
     ~HomeSceneDevice() override
     {
@@ -96,6 +98,7 @@ public:
     platform::Platform facilities;
     std::unique_ptr<core::AppStore> store;
     std::unique_ptr<clinic::ClinicServices> clinic;
+    std::unique_ptr<core::Navigator> navigator;
 };
 
 std::function<QVariantMap(SceneContext &)> homeScene(Options options)
@@ -103,7 +106,8 @@ std::function<QVariantMap(SceneContext &)> homeScene(Options options)
     return [options](SceneContext &ctx) {
         auto *device = new HomeSceneDevice(ctx, options);
         return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
-                           {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
+                           {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())},
+                           {QStringLiteral("navigator"), QVariant::fromValue(device->navigator.get())}};
     };
 }
 

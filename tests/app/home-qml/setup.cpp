@@ -1,7 +1,7 @@
 // Qt Quick Tests of the home shell with the screens the app composes into it: `fixture` builds
 // devices (a journal store over the platform doubles, with a fixed clock, the run's clinic
-// facade over the device and, when asked, a stored clinic session) and answers what the doubles
-// saw.
+// facade and navigator over the device and, when asked, a stored clinic session) and answers what
+// the doubles saw.
 #include "clinic/ClinicServices.h"
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
@@ -25,7 +25,8 @@ public:
     // options: language ("vi"), now (ISO local date-time; "2026-03-11T09:00"), session (a clinic
     // role raw value stored before the shell starts; none by default), failWrites (journal saves
     // fail), clinicFile (the clinic store file's text found at start), sample (a JournalSamples
-    // name; "empty"). Answers the store; its clinic facade comes from clinicOf.
+    // name; "empty"). Answers the store; its clinic facade comes from clinicOf, its navigator from
+    // navigatorOf.
     Q_INVOKABLE QObject *makeStore(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -62,6 +63,15 @@ public:
         for (const auto &device : m_devices) {
             if (device->store.get() == store)
                 return device->clinic.get();
+        }
+        return nullptr;
+    }
+    // The navigator of the device of a store.
+    Q_INVOKABLE QObject *navigatorOf(QObject *store) const
+    {
+        for (const auto &device : m_devices) {
+            if (device->store.get() == store)
+                return device->navigator.get();
         }
         return nullptr;
     }

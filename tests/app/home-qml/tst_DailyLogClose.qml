@@ -26,11 +26,11 @@ Item {
         // The home shell with its daily log sheet open on 4 March 2026.
         function openSheet(options) {
             const store = fixture.makeStore(options || {})
-            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             const sheet = findChild(home, "dailyLogSheet")
-            home.store.selectedDate = new Date(2026, 2, 4, 12, 0)
-            home.store.showLog = true
+            home.navigator.selectedDate = new Date(2026, 2, 4, 12, 0)
+            home.navigator.showLog = true
             tryCompare(sheet, "opened", true)
             const view = sheet.shownItem
             compare(view.objectName, "dailyLogView")
@@ -73,7 +73,7 @@ Item {
             close(s, data.how)
             verify(!dialogOf(s).visible)
             tryCompare(s.sheet, "visible", false)
-            compare(s.home.store.showLog, false)
+            compare(s.home.navigator.showLog, false)
             compare(fixture.journalJson(), before)
         }
 
@@ -93,18 +93,18 @@ Item {
             const dialog = dialogOf(s)
             tryCompare(dialog, "opened", true)
             verify(s.sheet.visible)
-            compare(s.home.store.showLog, true)
+            compare(s.home.navigator.showLog, true)
             verify(!hasStoredTag("Happy"))
 
             if (data.answer === "save") {
                 tap(dialog.contentItem, "dailyLogCloseSave")
                 tryCompare(s.sheet, "visible", false)
-                compare(s.home.store.showLog, false)
+                compare(s.home.navigator.showLog, false)
                 verify(hasStoredTag("Happy"))
             } else if (data.answer === "discard") {
                 tap(dialog.contentItem, "dailyLogCloseDiscard")
                 tryCompare(s.sheet, "visible", false)
-                compare(s.home.store.showLog, false)
+                compare(s.home.navigator.showLog, false)
                 verify(!hasStoredTag("Happy"))
             } else {
                 if (data.answer === "keep")
@@ -146,7 +146,7 @@ Item {
             verify(!findChild(s.view, "dailyLogError"))
             verify(findChild(s.view, "tag-Happy").isSelected)
             verify(s.view.holdsEdits)
-            compare(s.home.store.showLog, true)
+            compare(s.home.navigator.showLog, true)
         }
 
         // The question from the keyboard alone: the save button holds the focus, Tab moves on to

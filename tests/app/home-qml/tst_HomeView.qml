@@ -22,7 +22,7 @@ Item {
 
         function makeHome(options) {
             const store = fixture.makeStore(options || {})
-            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             return home
         }
@@ -40,13 +40,14 @@ Item {
         function test_dockTabsSwitchContentAndReportTheirNames(data) {
             const home = makeHome({ language: "en" })
             compare(content(home).objectName, "todayView")
-            const names = createTemporaryObject(spyComponent, scene, { target: home, signalName: "screenNameReported" })
+            const names = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "screenNameChanged" })
             if (data.id === 0)
                 mouseClick(tab(home, 2))
             mouseClick(tab(home, data.id))
-            compare(home.controller.tab, data.id)
+            compare(home.navigator.tab, data.id)
             tryCompare(content(home), "objectName", data.content)
-            compare(names.signalArguments[names.count - 1][0], data.name)
+            verify(names.count > 0)
+            compare(home.navigator.screenName, data.name)
             compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
         }
 
@@ -59,7 +60,7 @@ Item {
             const home = makeHome({ language: "en" })
             if (data.afterFrame)
                 tryVerify(() => home.screensFile !== null)
-            home.controller.tab = 2
+            home.navigator.tab = 2
             verify(home.screens)
             tryCompare(content(home), "objectName", "historyView")
         }
@@ -94,7 +95,7 @@ Item {
                 { tag: "calendar note", id: 1, scroll: "calendarScroll", items: dayCard,
                   sample: "calendar", now: "2026-11-10T10:00", shows: ["calendarCheckinNote"] },
                 // The booking screen pushed on Today's stack, with the day's slots.
-                { tag: "booking", id: 0, session: "customer", screen: CustomerClinicScreen.Booking, scroll: "clinicBookingScreen",
+                { tag: "booking", id: 0, session: "customer", screen: Navigator.Booking, scroll: "clinicBookingScreen",
                   items: ["bookingSlot-0", "bookingSlot-2", "bookingSlot-4", "bookingSlotDetail", "bookingSubmitButton"] },
             ])
         }
@@ -112,11 +113,13 @@ Item {
             compare(home.width, data.width)
             compare(home.height, data.height)
             if (data.id !== 0) {
-                home.controller.tab = data.id
+                home.navigator.tab = data.id
                 tryCompare(content(home), "opacity", 1)
             }
-            if (data.screen !== undefined)
-                verify(content(home).show(home.clinicScreen(data.screen)))
+            if (data.screen !== undefined) {
+                home.navigator.open(data.screen)
+                tryVerify(() => findChild(content(home), data.scroll), 2000, data.scroll)
+            }
             for (const name of data.shows || [])
                 tryVerify(() => findChild(content(home), name) && findChild(content(home), name).visible, 2000, name)
             const scroller = findChild(content(home), data.scroll)
@@ -142,8 +145,8 @@ Item {
 
         function test_retappingTheCurrentTabSignalsNothing() {
             const home = makeHome({})
-            const names = createTemporaryObject(spyComponent, scene, { target: home, signalName: "screenNameReported" })
-            const tabs = createTemporaryObject(spyComponent, scene, { target: home.controller, signalName: "tabChanged" })
+            const names = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "screenNameChanged" })
+            const tabs = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "tabChanged" })
             const before = content(home)
             mouseClick(tab(home, 0))
             compare(names.count, 0)
@@ -162,27 +165,27 @@ Item {
             const home = makeHome({})
             const sheet = findChild(home, "dailyLogSheet")
             const day = new Date(2026, 2, 4, 12, 0)
-            home.store.selectedDate = day
-            home.store.showLog = true
+            home.navigator.selectedDate = day
+            home.navigator.showLog = true
             tryCompare(sheet, "opened", true)
             compare(sheet.shownItem.objectName, "dailyLogView")
             compare(sheet.shownItem.date.getTime(), day.getTime())
             // A later pick does not move an open sheet.
-            home.store.selectedDate = new Date(2026, 2, 5, 12, 0)
+            home.navigator.selectedDate = new Date(2026, 2, 5, 12, 0)
             compare(sheet.shownItem.date.getTime(), day.getTime())
 
             sheet.close()
             tryCompare(sheet, "visible", false)
-            compare(home.store.showLog, false)
+            compare(home.navigator.showLog, false)
         }
 
         function test_theRootLoweringAFlagClosesItsSheet() {
             const home = makeHome({})
             const sheet = findChild(home, "periodEditorSheet")
-            home.store.showPeriod = true
+            home.navigator.showPeriod = true
             tryCompare(sheet, "opened", true)
             compare(sheet.shownItem.objectName, "periodEditor")
-            home.store.showPeriod = false
+            home.navigator.showPeriod = false
             tryCompare(sheet, "visible", false)
         }
 
@@ -191,19 +194,20 @@ Item {
             // The first render is the customer shell.
             verify(findChild(home, "customerShell").visible)
             tryCompare(home.controller, "bootstrapped", true)
-            compare(home.controller.showsStaffShell, true)
+            compare(home.navigator.showsStaffShell, true)
             verify(!findChild(home, "customerShell").visible)
             const staff = findChild(home, "staffShell")
             verify(staff)
             compare(staff.clinic, home.clinic)
             compare(staff.store, home.store)
             // The preview of the personal tracker brings the tabs back, and Today is reported.
-            const names = createTemporaryObject(spyComponent, scene, { target: home, signalName: "screenNameReported" })
+            compare(home.navigator.screenName, "StaffQueue")
+            const names = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "screenNameChanged" })
             home.clinic.previewPersonalTracker = true
             verify(findChild(home, "customerShell").visible)
             compare(content(home).objectName, "todayView")
             compare(names.count, 1)
-            compare(names.signalArguments[0][0], "Today")
+            compare(home.navigator.screenName, "Today")
         }
 
         function test_withoutASessionTheClinicIsEmptyButThePackages() {

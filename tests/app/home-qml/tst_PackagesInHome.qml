@@ -18,7 +18,10 @@ Item {
             id: home
             anchors.fill: parent
             property var names: []
-            onScreenNameReported: name => home.names.push(name)
+            Connections {
+                target: home.navigator
+                function onScreenNameChanged() { home.names.push(home.navigator.screenName) }
+            }
         }
     }
 
@@ -28,7 +31,7 @@ Item {
 
         function makeHome() {
             const store = fixture.makeStore({ language: "en", now: "2026-12-14T16:00" })
-            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             tryVerify(() => home.controller.bootstrapped)
             return home

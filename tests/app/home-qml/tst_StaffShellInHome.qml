@@ -24,15 +24,15 @@ Item {
 
         function test_personalTrackerAndBackStartsOnTheQueueTab() {
             const store = fixture.makeStore({ language: "en" })
-            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            const home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             tryVerify(() => home.controller.bootstrapped)
             home.clinic.startSwitchRole("manager")
             tryVerify(() => staffShell(home) !== null)
             let shell = staffShell(home)
-            shell.controller.selectedTab = 2
-            compare(shell.screenName, "StaffOps")
-            shell.controller.selectedTab = 0
+            home.navigator.staffTab = 2
+            compare(home.navigator.screenName, "StaffOps")
+            home.navigator.staffTab = 0
             wait(30)
             mouseClick(findChild(shell, "switchToPersonalTrackerButton"))
             tryVerify(() => staffShell(home) === null)
@@ -51,8 +51,8 @@ Item {
             mouseClick(back)
             tryVerify(() => staffShell(home) !== null)
             shell = staffShell(home)
-            compare(shell.controller.selectedTab, 0)
-            compare(shell.screenName, "StaffQueue")
+            compare(home.navigator.staffTab, 0)
+            compare(home.navigator.screenName, "StaffQueue")
         }
     }
 }

@@ -24,7 +24,7 @@ Item {
 
         function makeToday(options) {
             const store = fixture.makeStore(options || {})
-            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             tryCompare(home.controller, "bootstrapped", true)
             const today = findChild(home, "customerShell").current
@@ -87,7 +87,7 @@ Item {
                 verify(tile, entries.row(i).raw)
                 verify(findChild(tile, "clinicEntryLock").visible)
             }
-            const requests = createTemporaryObject(spyComponent, scene, { target: today, signalName: "clinicScreenRequested" })
+            const requests = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "opened" })
             mouseClick(showTile(today, "chat"))
             compare(requests.count, 0)
             compare(findChild(today, "todayStack").depth, 1)
@@ -97,17 +97,17 @@ Item {
             compare(sheet.shownItem.clinic, home.clinic)
             sheet.close()
             tryCompare(sheet, "visible", false)
-            compare(home.clinic.showSignInSheet, false)
+            compare(home.navigator.showSignInSheet, false)
         }
 
         function test_signedInAsACustomerTheTilesPushTheirScreens() {
             const today = makeToday({ session: "customer" })
             verify(home.clinic.isSignedIn)
             verify(!findChild(showTile(today, "chat"), "clinicEntryLock").visible)
-            const requests = createTemporaryObject(spyComponent, scene, { target: today, signalName: "clinicScreenRequested" })
+            const requests = createTemporaryObject(spyComponent, scene, { target: home.navigator, signalName: "opened" })
             mouseClick(showTile(today, "chat"))
             compare(requests.count, 1)
-            compare(requests.signalArguments[0][0], CustomerClinicScreen.Chat)
+            compare(requests.signalArguments[0][0], Navigator.Chat)
             const stack = findChild(today, "todayStack")
             tryCompare(stack, "depth", 2)
             verify(findChild(stack.currentItem, "clinicChatScreen"))
@@ -120,7 +120,7 @@ Item {
             mouseClick(showTile(today, "care"))
             tryCompare(stack, "depth", 2)
             verify(findChild(stack.currentItem, "clinicCareScreen"))
-            compare(requests.signalArguments[1][0], CustomerClinicScreen.Care)
+            compare(requests.signalArguments[1][0], Navigator.Care)
         }
 
         function test_theAccountEntryAndRoleSwitcherRaiseTheirSheets() {
@@ -130,11 +130,11 @@ Item {
             compare(findChild(today, "clinicAccountSubtitle").text,
                     Localization.text("clinic.role.customer.title", "en") + " · " + session.phone)
             mouseClick(findChild(today, "clinicSignInEntry"))
-            verify(home.clinic.showSignInSheet)
-            home.clinic.showSignInSheet = false
+            verify(home.navigator.showSignInSheet)
+            home.navigator.showSignInSheet = false
             tryCompare(findChild(home, "clinicSignInSheet"), "visible", false)
             mouseClick(findChild(today, "debugRoleSwitcherButton"))
-            verify(home.clinic.showRoleSwitcher)
+            verify(home.navigator.showRoleSwitcher)
             verify(!findChild(today, "returnToStaffWorkspaceButton").visible)
         }
     }

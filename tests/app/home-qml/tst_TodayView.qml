@@ -27,7 +27,7 @@ Item {
 
         function makeToday(options) {
             const store = fixture.makeStore(options || {})
-            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store) })
+            home = createTemporaryObject(homeComponent, scene, { store: store, clinic: fixture.clinicOf(store), navigator: fixture.navigatorOf(store) })
             verify(home)
             const today = findChild(home, "customerShell").current
             compare(today.objectName, "todayView")
@@ -140,13 +140,13 @@ Item {
             mouseClick(tile(today, "2026-03-10"))
             compare(today.controller.focusedDayKey, "2026-03-10")
             compare(fixture.selectionHaptics(), haptics + 1)
-            verify(!today.store.showLog)
+            verify(!today.navigator.showLog)
 
             // The focused tile again: the log opens on that day, without a haptic.
             mouseClick(tile(today, "2026-03-10"))
             compare(fixture.selectionHaptics(), haptics + 1)
-            verify(today.store.showLog)
-            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-10")
+            verify(today.navigator.showLog)
+            compare(Qt.formatDate(today.navigator.selectedDate, "yyyy-MM-dd"), "2026-03-10")
 
             // A day after today is disabled.
             mouseClick(tile(today, "2026-03-12"))
@@ -229,16 +229,16 @@ Item {
             const today = makeToday({})
             mouseClick(tile(today, "2026-03-09"))
             mouseClick(findChild(today, "logPeriod"))
-            verify(today.store.showPeriod)
-            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-09")
-            today.store.showPeriod = false
+            verify(today.navigator.showPeriod)
+            compare(Qt.formatDate(today.navigator.selectedDate, "yyyy-MM-dd"), "2026-03-09")
+            today.navigator.showPeriod = false
             tryCompare(findChild(home, "periodEditorSheet"), "visible", false)
 
             const pill = findChild(today, "quickLog")
             compare(pill.title, Localization.text("today.log_selected_date", "vi"))
             mouseClick(pill)
-            verify(today.store.showLog)
-            compare(Qt.formatDate(today.store.selectedDate, "yyyy-MM-dd"), "2026-03-09")
+            verify(today.navigator.showLog)
+            compare(Qt.formatDate(today.navigator.selectedDate, "yyyy-MM-dd"), "2026-03-09")
         }
 
         // The screen is built before it has a size. A strip without a width builds no week (its

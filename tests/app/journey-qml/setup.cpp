@@ -43,8 +43,10 @@ public:
         app->clinic = std::make_unique<clinic::ClinicServices>(
             clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, app->facilities);
         core::Diagnostics *log = app->diagnostics.get();
-        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, app->clinic.get(),
-                                                                *app->facilities.preferences, [log] { return log; });
+        app->navigator = std::make_unique<core::Navigator>(app->facilities.clock->now());
+        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, *app->navigator,
+                                                                app->clinic.get(), *app->facilities.preferences,
+                                                                [log] { return log; });
         QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
         QObject *controller = app->controller.get();
         m_apps.push_back(std::move(app));
@@ -97,6 +99,7 @@ private:
         std::unique_ptr<core::AppStore> store;
         std::unique_ptr<core::UpdateManager> updates;
         std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<core::Navigator> navigator;
         std::unique_ptr<app::RootController> controller;
         ~App()
         {

@@ -83,8 +83,9 @@ public:
             d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                                 clinic::ClinicBuildMode::internalMock, d.platform);
         core::Diagnostics *diagnostics = d.diagnostics.get();
-        d.controller = std::make_unique<app::RootController>(*d.store, *d.updates, d.clinic.get(), d.fake.preferences,
-                                                             [diagnostics] { return diagnostics; });
+        d.navigator = std::make_unique<core::Navigator>(d.fake.clock.now());
+        d.controller = std::make_unique<app::RootController>(*d.store, *d.updates, *d.navigator, d.clinic.get(),
+                                                             d.fake.preferences, [diagnostics] { return diagnostics; });
         QObject *controller = d.controller.get();
         QQmlEngine::setObjectOwnership(controller, QQmlEngine::CppOwnership);
         m_devices.push_back(std::move(device));
@@ -224,6 +225,7 @@ private:
         std::unique_ptr<core::AppStore> store;
         std::unique_ptr<core::UpdateManager> updates;
         std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<core::Navigator> navigator;
         std::unique_ptr<app::RootController> controller;
         SteppingClock reportsClock;
         std::unique_ptr<reports::ReportManager> reports;

@@ -31,7 +31,7 @@ Item {
 
         function test_managerCardClosesTheSheetAndShowsTheStaffShell() {
             const app = makeHome()
-            app.home.clinic.showRoleSwitcher = true
+            app.home.navigator.showRoleSwitcher = true
             const sheet = findChild(app.home, "roleSwitcherSheet")
             tryVerify(() => sheet.shownItem !== null)
             tryVerify(() => findChild(sheet.shownItem, "roleOption-manager") !== null)
@@ -40,14 +40,14 @@ Item {
             wait(500) // the sheet has risen into place
             waitForRendering(card)
             mouseClick(card)
-            tryVerify(() => !app.home.clinic.showRoleSwitcher)
+            tryVerify(() => !app.home.navigator.showRoleSwitcher)
             tryVerify(() => findChild(app.root, "staffShell") !== null)
             compare(app.home.clinic.session.role, "manager")
         }
 
         function test_signInSheetClosesWithItsCloseButton() {
             const app = makeHome()
-            app.home.clinic.showSignInSheet = true
+            app.home.navigator.showSignInSheet = true
             const sheet = findChild(app.home, "clinicSignInSheet")
             tryVerify(() => sheet.shownItem !== null)
             const close = findChild(sheet.shownItem, "clinicSignInCloseButton")
@@ -56,7 +56,7 @@ Item {
             wait(500)
             waitForRendering(close)
             mouseClick(close)
-            tryVerify(() => !app.home.clinic.showSignInSheet)
+            tryVerify(() => !app.home.navigator.showSignInSheet)
         }
     }
 }

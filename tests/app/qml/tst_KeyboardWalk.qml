@@ -169,14 +169,14 @@ Item {
 
             // Escape closes it; the button that opened it has the keyboard again.
             keyClick(Qt.Key_Escape)
-            tryCompare(app.root.store, "showLog", false)
+            tryCompare(app.root.controller.navigator, "showLog", false)
             tryVerify(() => findChild(app.root, "dailyLogView") === null, 3000)
             compare(focused(), opener)
         }
 
         function test_returnSavesTheDailyLogAfterAChipIsClicked() {
             const app = makeHome()
-            app.root.store.showLog = true
+            app.root.controller.navigator.showLog = true
             tryVerify(() => findChild(app.root, "dailyLogView") !== null)
             const sheet = findChild(app.root, "dailyLogView")
             wait(400)
@@ -186,7 +186,7 @@ Item {
             mouseClick(chip)
             verify(sheet.controller.hasChanges)
             keyClick(Qt.Key_Return)
-            tryCompare(app.root.store, "showLog", false)
+            tryCompare(app.root.controller.navigator, "showLog", false)
             verify(!sheet || !sheet.controller || !sheet.controller.hasChanges)
         }
         function stopsOf(container) {

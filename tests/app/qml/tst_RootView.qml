@@ -80,13 +80,13 @@ Item {
             // Still refused: the screen stays and says so again.
             mouseClick(retry)
             tryCompare(alert, "opened", true)
-            compare(root.controller.screen, RootController.Unavailable)
+            compare(root.controller.navigator.screen, Navigator.Unavailable)
             dismissAlert(root)
 
             // The keyring answers: onboarding follows, with no error left.
             fixture.setKeyringAnswers(root.controller, true)
             mouseClick(findChild(root, "unavailableRetryButton"))
-            tryCompare(root.controller, "screen", RootController.Onboarding)
+            tryCompare(root.controller.navigator, "screen", Navigator.Onboarding)
             verify(root.store.ready)
             tryVerify(() => findChild(root, "onboardingView") !== null)
             verify(!root.controller.showErrorAlert)
@@ -101,7 +101,7 @@ Item {
             mouseClick(findChild(root, "unavailableRetryButton"))
             tryCompare(findChild(root, "errorAlert"), "opened", true)
             compare(root.store.errorMessage, root.store.text("error.vault_open"))
-            compare(root.controller.screen, RootController.Unavailable)
+            compare(root.controller.navigator.screen, Navigator.Unavailable)
         }
 
         // Another run holds the data folder (another login session): the screen says the app is
@@ -115,7 +115,7 @@ Item {
                                     update: { version: "1.4", build: "27" } })
             verify(root.store.openElsewhere)
             verify(!root.store.ready)
-            compare(root.controller.screen, RootController.Unavailable)
+            compare(root.controller.navigator.screen, Navigator.Unavailable)
             verify(findChild(root, "unavailableView").visible)
             compare(findChild(root, "unavailableTitle").text,
                     Localization.text("unavailable.elsewhere_title", data.language))
@@ -130,7 +130,7 @@ Item {
             verify(root.controller.showPrivacyCover)
             fixture.setPhase(root.controller, "active")
             verify(!root.controller.showPrivacyCover)
-            compare(root.controller.screen, RootController.Unavailable)
+            compare(root.controller.navigator.screen, Navigator.Unavailable)
             compare(fixture.manifestRequests(root.controller), 0)
             const writes = fixture.writes(root.controller)
             compare(writes.files, 0)
@@ -206,7 +206,7 @@ Item {
             tryVerify(() => findChild(root, "homeView") !== null)
             const home = findChild(root, "homeView")
             tryVerify(() => home.controller.bootstrapped)
-            root.store.showLog = true
+            root.controller.navigator.showLog = true
             const sheet = findChild(home, "dailyLogSheet")
             tryCompare(sheet, "opened", true)
             const thumb = findChild(root, "floatingScreenshotThumb")

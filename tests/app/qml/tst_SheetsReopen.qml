@@ -56,7 +56,7 @@ Item {
         function tapNamed(parent, name) { tap(findChild(parent, name), name) }
         function showTab(app, id) {
             tapNamed(app.home, "lumaeTab-" + id)
-            tryCompare(app.home.controller, "tab", id)
+            tryCompare(app.home.navigator, "tab", id)
         }
 
         // --- The home shell's sheets -----------------------------------------------------------
@@ -104,10 +104,10 @@ Item {
             }
             tap(findChild(sheet.shownItem, data.button), data.button)
             tryCompare(sheet, "visible", false)
-            compare(app.root.store.showLog, false)
-            compare(app.root.store.showPeriod, false)
-            compare(app.home.clinic.showSignInSheet, false)
-            compare(app.home.clinic.showRoleSwitcher, false)
+            compare(app.root.controller.navigator.showLog, false)
+            compare(app.root.controller.navigator.showPeriod, false)
+            compare(app.home.navigator.showSignInSheet, false)
+            compare(app.home.navigator.showRoleSwitcher, false)
         }
 
         // Opens `popup` with `open` three times; the first two openings close the given way
@@ -161,12 +161,12 @@ Item {
             const focused = () => scene.Window.activeFocusItem
             const inside = () => sheet.holds(focused())
             tryVerify(inside, 2000, "the sheet has no keyboard focus")
-            const day = app.root.store.selectedDate
+            const day = app.root.controller.navigator.selectedDate
             for (let i = 0; i < 3; ++i) {
                 keyClick(Qt.Key_Tab)
                 verify(inside(), "Tab " + (i + 1) + " left the sheet")
             }
-            compare(app.root.store.selectedDate, day)
+            compare(app.root.controller.navigator.selectedDate, day)
             keyClick(Qt.Key_Escape)
             tryCompare(sheet, "visible", false)
             verify(!sheet.holds(focused()))

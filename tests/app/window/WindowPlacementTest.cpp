@@ -79,7 +79,8 @@ struct AppWindow {
     core::AppStore store{facilities, &diagnostics};
     core::UpdateManager updates{facilities};
     clinic::ClinicServices clinic{clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, facilities};
-    app::RootController root{store, updates, &clinic, fake.preferences, [this] { return &diagnostics; }};
+    core::Navigator navigator{fake.clock.now()};
+    app::RootController root{store, updates, navigator, &clinic, fake.preferences, [this] { return &diagnostics; }};
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 

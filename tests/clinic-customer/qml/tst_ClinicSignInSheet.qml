@@ -17,11 +17,15 @@ Item {
         name: "ClinicSignInSheet"
         when: windowShown
 
+        // What the sheet asks of its presenter, which lowers the navigator's flag.
+        readonly property SignalSpy closes: SignalSpy { signalName: "closeRequested" }
+
         function makeSheet(options) {
             const device = fixture.makeDevice(options)
-            device.clinic.showSignInSheet = true
             const sheet = createTemporaryObject(sheetComponent, scene, device)
             verify(sheet)
+            closes.clear()
+            closes.target = sheet
             return sheet
         }
 
@@ -73,12 +77,10 @@ Item {
             const error = findChild(sheet, "clinicSignInError")
             tryCompare(error, "text", Localization.text("clinic.auth.error_otp", "en"))
             compare(closed.count, 0)
-            verify(sheet.clinic.showSignInSheet)
 
             mouseClick(findChild(sheet, "clinicFillMockOTPButton"))
             mouseClick(verifyButton)
             tryCompare(closed, "count", 1)
-            verify(!sheet.clinic.showSignInSheet)
             verify(sheet.clinic.isSignedIn)
         }
 
@@ -97,14 +99,14 @@ Item {
             const signOut = findChild(sheet, "clinicSignOutButton")
             verify(signOut.visible)
             mouseClick(signOut)
-            tryVerify(() => !sheet.clinic.showSignInSheet)
+            tryCompare(closes, "count", 1)
             verify(!sheet.clinic.isSignedIn)
         }
 
-        function test_closeButtonLowersTheFlag() {
+        function test_closeButtonAsksToClose() {
             const sheet = makeSheet({})
             mouseClick(findChild(sheet, "clinicSignInCloseButton"))
-            verify(!sheet.clinic.showSignInSheet)
+            compare(closes.count, 1)
         }
     }
 }

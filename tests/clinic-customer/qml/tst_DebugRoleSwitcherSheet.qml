@@ -17,11 +17,15 @@ Item {
         name: "DebugRoleSwitcherSheet"
         when: windowShown
 
+        // What the sheet asks of its presenter, which lowers the navigator's flag.
+        readonly property SignalSpy closes: SignalSpy { signalName: "closeRequested" }
+
         function makeSheet(options) {
             const device = fixture.makeDevice(options)
-            device.clinic.showRoleSwitcher = true
             const sheet = createTemporaryObject(sheetComponent, scene, device)
             verify(sheet)
+            closes.clear()
+            closes.target = sheet
             return sheet
         }
 
@@ -50,7 +54,6 @@ Item {
             closed.target = sheet
             mouseClick(findChild(sheet, "roleOption-manager"))
             tryCompare(closed, "count", 1)
-            verify(!sheet.clinic.showRoleSwitcher)
             verify(sheet.clinic.showsStaffShell)
             compare(sheet.clinic.session.role, "manager")
         }
@@ -58,7 +61,7 @@ Item {
         function test_guestCardEndsTheSession() {
             const sheet = makeSheet({ role: "customer" })
             mouseClick(findChild(sheet, "roleOption-guest"))
-            tryVerify(() => !sheet.clinic.showRoleSwitcher)
+            tryCompare(closes, "count", 1)
             verify(!sheet.clinic.session)
         }
     }

@@ -6,6 +6,7 @@
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "core/Navigator.h"
 #include "platform/Appearance.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
@@ -56,12 +57,25 @@ public:
         const auto role = clinic::fromRawValue<clinic::ClinicRole>(
             options.value(QStringLiteral("role"), QStringLiteral("staff_reception")).toString());
         QCoro::waitFor(device->clinic->switchRole(role.value_or(clinic::ClinicRole::staffReception)));
-        for (QObject *object : {static_cast<QObject *>(device->store.get()), static_cast<QObject *>(device->clinic.get())})
+        // The staff shell shows, as the home shell tells the navigator for a staff session.
+        device->navigator = std::make_unique<core::Navigator>(device->fake.clock.now());
+        device->navigator->setShowsStaffShell(true);
+        for (QObject *object : {static_cast<QObject *>(device->store.get()), static_cast<QObject *>(device->clinic.get()),
+                                static_cast<QObject *>(device->navigator.get())})
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
         const QVariantMap out{{QStringLiteral("store"), QVariant::fromValue(device->store.get())},
                               {QStringLiteral("clinic"), QVariant::fromValue(device->clinic.get())}};
         devices_.push_back(std::move(device));
         return out;
+    }
+    // The navigator of the device of a clinic facade.
+    Q_INVOKABLE QObject *navigatorOf(QObject *clinic) const
+    {
+        for (const auto &device : devices_) {
+            if (device->clinic.get() == clinic)
+                return device->navigator.get();
+        }
+        return nullptr;
     }
     // Notification requests of the last device still pending (ids).
     Q_INVOKABLE QStringList pendingNotifications() const
@@ -160,6 +174,7 @@ private:
         std::unique_ptr<core::AppStore> store;
         clinic::LocalClinicRepository *repository = nullptr;
         std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<core::Navigator> navigator;
         ~Device()
         {
             clinic.reset();

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 import Vessora.ClinicStaff
 
@@ -11,21 +12,29 @@ Item {
     width: 390
     height: 844
 
-    // The customer screens the shell opens, handed down as the home shell does.
+    // The clinic screens the shell opens, handed down as the home shell does.
     Component {
         id: shellComponent
         StaffClinicShellView {
             id: shell
             anchors.fill: parent
-            chatInboxScreen: Component { ClinicChatInboxView { store: shell.store; clinic: shell.clinic } }
-            appointmentsScreen: Component { ClinicAppointmentsView { store: shell.store; clinic: shell.clinic } }
-            examCalendarScreen: Component { ClinicExamCalendarView { store: shell.store; clinic: shell.clinic } }
-            preRegistrationScreen: Component { ClinicPreRegistrationView { store: shell.store; clinic: shell.clinic } }
-            visitHistoryScreen: Component { ClinicVisitHistoryView { store: shell.store; clinic: shell.clinic } }
-            dailyStatusScreen: Component { ClinicDailyStatusView { store: shell.store; clinic: shell.clinic } }
+            clinicScreens: ClinicScreenTable {
+                preRegistration: ClinicPreRegistrationView { store: shell.store; clinic: shell.clinic }
+                booking: ClinicBookingView { store: shell.store; clinic: shell.clinic }
+                appointments: ClinicAppointmentsView { store: shell.store; clinic: shell.clinic }
+                examCalendar: ClinicExamCalendarView { store: shell.store; clinic: shell.clinic }
+                chat: ClinicChatView { store: shell.store; clinic: shell.clinic }
+                visitHistory: ClinicVisitHistoryView { store: shell.store; clinic: shell.clinic }
+                dailyStatus: ClinicDailyStatusView { store: shell.store; clinic: shell.clinic }
+                orders: OrderStatusView { store: shell.store; clinic: shell.clinic }
+                care: PrePostCareView { store: shell.store; clinic: shell.clinic }
+                customerStatus: CustomerStatusCRMView { store: shell.store; clinic: shell.clinic }
+                reminders: ClinicRemindersView { store: shell.store; clinic: shell.clinic }
+                chatInbox: ClinicChatInboxView { store: shell.store; clinic: shell.clinic }
+            }
         }
     }
-    SignalSpy { id: names; signalName: "screenNameReported" }
+    SignalSpy { id: names; signalName: "screenNameChanged" }
 
     TestCase {
         name: "StaffClinicShellView"
@@ -33,9 +42,10 @@ Item {
 
         function makeShell(options) {
             const device = fixture.makeDevice(options || {})
-            const shell = createTemporaryObject(shellComponent, scene, device)
+            const shell = createTemporaryObject(shellComponent, scene,
+                                                Object.assign({ navigator: fixture.navigatorOf(device.clinic) }, device))
             verify(shell)
-            names.target = shell
+            names.target = shell.navigator
             names.clear()
             waitForRendering(shell)
             return { shell: shell, clinic: device.clinic }
@@ -48,19 +58,20 @@ Item {
             return item
         }
         function selectTab(shell, tab) {
-            shell.controller.selectedTab = tab
+            shell.navigator.staffTab = tab
             wait(30)
         }
 
         function test_tabsNameTheScreen() {
             const s = makeShell()
-            compare(s.shell.screenName, "StaffQueue")
+            compare(s.shell.navigator.screenName, "StaffQueue")
             verify(findChild(s.shell, "staffHomeScreen"))
             const expected = ["StaffCustomers", "StaffOps", "StaffSupport", "StaffQueue"]
             for (let tab of [1, 2, 3, 0]) {
                 selectTab(s.shell, tab)
-                compare(names.signalArguments[names.count - 1][0], expected[[1, 2, 3, 0].indexOf(tab)])
+                compare(s.shell.navigator.screenName, expected[[1, 2, 3, 0].indexOf(tab)])
             }
+            compare(names.count, 4)
             selectTab(s.shell, 3)
             tryVerify(() => findChild(s.shell, "staffChatInboxScreen") !== null)
         }
@@ -151,7 +162,7 @@ Item {
             tapItem(s.shell, "switchToPersonalTrackerButton")
             verify(!s.clinic.showsStaffShell)
             tapItem(s.shell, "debugRoleSwitcherButton")
-            verify(s.clinic.showRoleSwitcher)
+            verify(s.shell.navigator.showRoleSwitcher)
         }
     }
 }

@@ -42,8 +42,9 @@ int main(int argc, char **argv)
     core::AppStore store(facilities);
     core::UpdateManager updates(facilities);
     // No home shell is shown here: no clinic facade.
-    app::RootController root(store, updates, nullptr, preferences, [] { return core::Diagnostics::shared(); },
-                             scenePhase.current());
+    core::Navigator navigator(fake.clock.now());
+    app::RootController root(store, updates, navigator, nullptr, preferences,
+                             [] { return core::Diagnostics::shared(); }, scenePhase.current());
     root.followScenePhase(&scenePhase);
 
     QWindow window;

@@ -47,6 +47,13 @@ public:
         return store;
     }
 
+    // The navigator of the device of a store.
+    Q_INVOKABLE QObject *navigatorOf(QObject *store)
+    {
+        Device *d = find(store);
+        return d ? d->navigator.get() : nullptr;
+    }
+
     Q_INVOKABLE void failWrites(QObject *store, bool fail)
     {
         if (Device *d = find(store))

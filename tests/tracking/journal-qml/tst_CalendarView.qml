@@ -19,7 +19,7 @@ Item {
 
         function makeView(options) {
             const store = fixture.makeStore(options)
-            const view = createTemporaryObject(calendarComponent, scene, { store: store })
+            const view = createTemporaryObject(calendarComponent, scene, { store: store, navigator: fixture.navigatorOf(store) })
             verify(view)
             waitForRendering(view)
             return view
@@ -71,7 +71,7 @@ Item {
             const view = makeView({})
             tap(cell(view, "2026-12-03"))
             tryVerify(() => monthTitle(view, "2026-12-01") !== null)
-            compare(Qt.formatDate(view.store.selectedDate, "yyyy-MM-dd"), "2026-12-03")
+            compare(Qt.formatDate(view.navigator.selectedDate, "yyyy-MM-dd"), "2026-12-03")
             verify(cell(view, "2026-12-03").isSelected)
             verify(cell(view, "2026-12-03").inDisplayedMonth)
         }
@@ -148,13 +148,13 @@ Item {
             verify(!findChild(view, "calendarEditDailyLog").enabled)
             verify(!findChild(view, "calendarEditPeriodDates").enabled)
             tap(findChild(view, "calendarEditDailyLog"))
-            verify(!view.store.showLog)
+            verify(!view.navigator.showLog)
 
             tap(findChild(view, "calendarTodayButton"))
             tap(findChild(view, "calendarEditDailyLog"))
-            verify(view.store.showLog)
+            verify(view.navigator.showLog)
             tap(findChild(view, "calendarEditPeriodDates"))
-            verify(view.store.showPeriod)
+            verify(view.navigator.showPeriod)
         }
     }
 }
