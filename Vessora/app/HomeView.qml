@@ -88,15 +88,11 @@ Item {
         return root.screens
     }
 
-    // --- A destination the navigator opens: the quiz covers both shells; the customer shell pushes
-    // the others on the Today tab's stack (the staff shell pushes its own).
+    // --- A destination the navigator opens: the customer shell pushes it on the Today tab's stack
+    // (the quiz is the navigator's cover below; the staff shell pushes its own).
     function open(destination: int) {
-        if (destination === Navigator.SymptomQuiz) {
-            root.openSymptomQuiz()
-            return
-        }
         const today = customerShell.current as TodayView
-        if (root.navigator.showsStaffShell || !today)
+        if (destination === Navigator.SymptomQuiz || root.navigator.showsStaffShell || !today)
             return
         const screens = root.loadScreens()
         if (screens)
@@ -146,18 +142,13 @@ Item {
     }
 
     // --- The symptom quiz as a full-screen cover, over both shells --------------------------------
-    property bool showsSymptomQuiz: false
-    function openSymptomQuiz() {
-        root.loadScreens()
-        root.showsSymptomQuiz = true
-    }
     LUMAESheet {
         objectName: "symptomQuizCover"
         presentation: LUMAESheet.Cover
         title: qsTrId("quiz.nav_title")
-        shown: root.showsSymptomQuiz && root.screens !== null
+        shown: root.navigator.showSymptomQuiz && root.screens !== null
         content: root.screens ? root.screens.symptomQuizScreen : null
-        onDismissed: root.showsSymptomQuiz = false
+        onDismissed: root.navigator.showSymptomQuiz = false
     }
     // --- Sheets, in this order: log, period, sign-in, role switcher; each rises once its content's
     // file has loaded ------------------------------------------------------------------------------

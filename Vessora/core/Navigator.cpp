@@ -41,6 +41,8 @@ void Navigator::setScreen(Screen screen)
         return;
     m_screen = screen;
     emit screenChanged();
+    if (screen != Screen::Home)
+        lowerHomeSheets();
     if (screen == Screen::Lock)
         nameScreen(QStringLiteral("Lock"));
     else if (screen == Screen::Onboarding)
@@ -130,6 +132,9 @@ void Navigator::emitSheetFlag(Sheet sheet)
     case Sheet::RoleSwitcher:
         emit showRoleSwitcherChanged();
         break;
+    case Sheet::SymptomQuiz:
+        emit showSymptomQuizChanged();
+        break;
     case Sheet::None:
         break;
     }
@@ -143,10 +148,16 @@ void Navigator::setSelectedDate(const QDateTime &date)
     emit selectedDateChanged();
 }
 
-void Navigator::startHome()
+void Navigator::lowerHomeSheets()
 {
     setShowSignInSheet(false);
     setShowRoleSwitcher(false);
+    setShowSymptomQuiz(false);
+}
+
+void Navigator::startHome()
+{
+    lowerHomeSheets();
     if (m_showsStaffShell) {
         m_showsStaffShell = false;
         emit showsStaffShellChanged();
@@ -167,6 +178,8 @@ void Navigator::lowerJournalSheets()
 
 void Navigator::open(Destination destination)
 {
+    if (destination == Destination::SymptomQuiz)
+        setShowSymptomQuiz(true);
     emit opened(destination);
 }
 

@@ -42,6 +42,8 @@ class Navigator : public QObject {
     Q_PROPERTY(bool showPeriod READ showPeriod WRITE setShowPeriod NOTIFY showPeriodChanged)
     Q_PROPERTY(bool showSignInSheet READ showSignInSheet WRITE setShowSignInSheet NOTIFY showSignInSheetChanged)
     Q_PROPERTY(bool showRoleSwitcher READ showRoleSwitcher WRITE setShowRoleSwitcher NOTIFY showRoleSwitcherChanged)
+    // The symptom quiz, a cover over both shells.
+    Q_PROPERTY(bool showSymptomQuiz READ showSymptomQuiz WRITE setShowSymptomQuiz NOTIFY showSymptomQuizChanged)
     // The day the daily log and the period editor work on; any screen may write it. A sheet
     // reads it when its content is built.
     Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
@@ -71,7 +73,7 @@ public:
     };
     Q_ENUM(Destination)
 
-    enum class Sheet { None, DailyLog, PeriodEditor, SignIn, RoleSwitcher };
+    enum class Sheet { None, DailyLog, PeriodEditor, SignIn, RoleSwitcher, SymptomQuiz };
     Q_ENUM(Sheet)
 
     static constexpr int kTabCount = 4;
@@ -85,7 +87,8 @@ public:
     static QString staffTabScreenName(int tab);
 
     Screen screen() const { return m_screen; }
-    // Lock and onboarding name themselves; the home screen names its shell's shown tab.
+    // Lock and onboarding name themselves; the home screen names its shell's shown tab. Leaving
+    // the home screen lowers what only its shell shows (the clinic sheets and the quiz).
     void setScreen(Screen screen);
     int tab() const { return m_tab; }
     void setTab(int tab);
@@ -107,15 +110,18 @@ public:
     void setShowSignInSheet(bool show) { setSheetShown(Sheet::SignIn, show); }
     bool showRoleSwitcher() const { return m_sheet == Sheet::RoleSwitcher; }
     void setShowRoleSwitcher(bool show) { setSheetShown(Sheet::RoleSwitcher, show); }
+    bool showSymptomQuiz() const { return m_sheet == Sheet::SymptomQuiz; }
+    void setShowSymptomQuiz(bool show) { setSheetShown(Sheet::SymptomQuiz, show); }
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &date);
 
-    // A new home shell starts on the Today tab with the customer shell shown, no clinic sheet
-    // raised (a journal sheet stays as it is) and its staff tab back at the queue.
+    // A new home shell starts on the Today tab with the customer shell shown, no clinic sheet or
+    // quiz raised (a journal sheet stays as it is).
     void startHome();
     // The scene left the active phase: the daily log and the period editor close.
     void lowerJournalSheets();
-    // A screen asks for a destination; the shell on screen pushes it (the quiz covers the window).
+    // A screen asks for a destination: the quiz rises as a cover, any other is pushed by the shell
+    // on screen.
     Q_INVOKABLE void open(vessora::core::Navigator::Destination destination);
     // A screen with a report name of its own (the package screen, the quiz) is on screen.
     Q_INVOKABLE void nameScreen(const QString &name);
@@ -131,11 +137,13 @@ signals:
     void showPeriodChanged();
     void showSignInSheetChanged();
     void showRoleSwitcherChanged();
+    void showSymptomQuizChanged();
     void selectedDateChanged();
     void opened(vessora::core::Navigator::Destination destination);
 
 private:
     void setSheetShown(Sheet sheet, bool shown);
+    void lowerHomeSheets();
     void emitSheetFlag(Sheet sheet);
     void nameShownShell();
 

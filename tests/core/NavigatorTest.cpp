@@ -158,6 +158,23 @@ TEST(Navigator, OneSheetOpensAtATime)
         {"lowering another sheet leaves it open", [](Navigator &n) { n.setShowPeriod(true); n.setShowLog(false); },
          Sheet::PeriodEditor},
         {"by the enum", [](Navigator &n) { n.setSheet(Sheet::RoleSwitcher); }, Sheet::RoleSwitcher},
+        {"the quiz cover opens as a destination", [](Navigator &n) { n.open(Destination::SymptomQuiz); },
+         Sheet::SymptomQuiz},
+        {"another destination opens no sheet", [](Navigator &n) { n.setShowLog(true); n.open(Destination::Chat); },
+         Sheet::DailyLog},
+        {"leaving the active scene keeps the quiz",
+         [](Navigator &n) { n.setShowSymptomQuiz(true); n.lowerJournalSheets(); }, Sheet::SymptomQuiz},
+        {"a new home shell closes the quiz", [](Navigator &n) { n.setShowSymptomQuiz(true); n.startHome(); },
+         Sheet::None},
+        {"the lock screen closes the quiz",
+         [](Navigator &n) { n.setScreen(Screen::Home); n.setShowSymptomQuiz(true); n.setScreen(Screen::Lock); },
+         Sheet::None},
+        {"the lock screen closes a clinic sheet",
+         [](Navigator &n) { n.setScreen(Screen::Home); n.setShowSignInSheet(true); n.setScreen(Screen::Lock); },
+         Sheet::None},
+        {"the lock screen leaves a journal sheet to the scene's departure",
+         [](Navigator &n) { n.setScreen(Screen::Home); n.setShowLog(true); n.setScreen(Screen::Lock); },
+         Sheet::DailyLog},
         {"leaving the active scene closes the log",
          [](Navigator &n) { n.setShowLog(true); n.lowerJournalSheets(); }, Sheet::None},
         {"leaving the active scene closes the period editor",
@@ -177,6 +194,7 @@ TEST(Navigator, OneSheetOpensAtATime)
         EXPECT_EQ(n.showPeriod(), c.open == Sheet::PeriodEditor) << c.what;
         EXPECT_EQ(n.showSignInSheet(), c.open == Sheet::SignIn) << c.what;
         EXPECT_EQ(n.showRoleSwitcher(), c.open == Sheet::RoleSwitcher) << c.what;
+        EXPECT_EQ(n.showSymptomQuiz(), c.open == Sheet::SymptomQuiz) << c.what;
     }
 }
 
@@ -210,6 +228,7 @@ TEST(Navigator, SameValueWritesNotifyNothing)
     n.setShowLog(false);
     n.setShowSignInSheet(false);
     n.setShowRoleSwitcher(false);
+    n.setShowSymptomQuiz(false);
     n.setSheet(Sheet::PeriodEditor);
     n.setSelectedDate(kStart);
     n.nameScreen("Calendar");
@@ -227,7 +246,7 @@ TEST(Navigator, OpeningADestinationTellsTheShells)
 {
     Navigator n(kStart);
     QSignalSpy opened(&n, &Navigator::opened);
-    for (Destination d : {Destination::Booking, Destination::Reminders, Destination::SymptomQuiz}) {
+    for (Destination d : {Destination::Booking, Destination::Reminders, Destination::ServicePackages}) {
         n.open(d);
         ASSERT_FALSE(opened.isEmpty());
         EXPECT_EQ(opened.takeFirst().at(0).value<Destination>(), d);
