@@ -137,7 +137,7 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     EXPECT_FALSE(settings.hasDraft());
     EXPECT_EQ(settings.queuedCount(), 0);
     ASSERT_TRUE(reports->enqueueReport("{}"));
-    reports->setFormText(QStringLiteral("later"));
+    reports->formState()->setFormText(QStringLiteral("later"));
     reports->saveDraft(AppLanguage::vi);
     EXPECT_TRUE(settings.hasDraft());
     EXPECT_EQ(settings.queuedCount(), 1);
