@@ -74,6 +74,9 @@ int main(int argc, char *argv[])
     const platform::Platform facilities = desktop.platform();
     core::Diagnostics::setSharedPlatform(facilities);
 
+    // Where the user is: the root's screen, the shells' tabs, the open sheet and the screen name
+    // every report carries.
+    core::Navigator navigator(facilities.clock->now());
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language (without the data
     // folder it opens nothing and the root shows the unavailable screen).
@@ -85,27 +88,22 @@ int main(int argc, char *argv[])
     // home shell of the run. Neither exists in a run without the data folder: their files and
     // the queue's uploads are the other run's.
     std::unique_ptr<reports::ReportManager> reports;
-    if (ownsData)
+    if (ownsData) {
         reports = std::make_unique<reports::ReportManager>(facilities, reports::ReportConfig::builtIn());
+        reports->followNavigator(&navigator);
+    }
     core::UpdateManager updates(facilities, core::OTAReleaseInfo::defaultManifestURL());
     std::unique_ptr<clinic::ClinicServices> clinic;
     if (ownsData)
         clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                           clinic::ClinicBuildMode::internalMock, facilities);
 
-    // Where the user is: the root's screen, the shells' tabs, the open sheet and the screen name
-    // every report carries.
-    core::Navigator navigator(facilities.clock->now());
     app::RootController root(store, updates, navigator, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
-    // The reports take the screen name from the navigator, and each activation from the root.
-    if (reports::ReportManager *manager = reports.get()) {
-        manager->setCurrentScreen(navigator.screenName());
-        QObject::connect(&navigator, &core::Navigator::screenNameChanged, manager,
-                         [manager, &navigator] { manager->setCurrentScreen(navigator.screenName()); });
+    // The reports take each activation from the root.
+    if (reports::ReportManager *manager = reports.get())
         root.setReportHook([manager](core::AppLanguage language) { manager->sceneBecameActive(language); });
-    }
 
     reports::ReportShotImageProvider::install(engine, reports.get());
     // The window opens where the last run left it (a desktop size the first time).

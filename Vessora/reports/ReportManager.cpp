@@ -29,12 +29,23 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
 
 // --- Fields -----------------------------------------------------------------------------------
 
-void ReportManager::setCurrentScreen(const QString &screen)
+QString ReportManager::currentScreen() const
 {
-    if (m_currentScreen == screen)
+    return m_navigator ? m_navigator->screenName() : QString::fromLatin1(kInitialScreen);
+}
+
+void ReportManager::followNavigator(core::Navigator *navigator)
+{
+    if (m_navigator == navigator)
         return;
-    m_currentScreen = screen;
-    emit currentScreenChanged();
+    const QString before = currentScreen();
+    if (m_navigator)
+        disconnect(m_navigator, nullptr, this, nullptr);
+    m_navigator = navigator;
+    if (m_navigator)
+        connect(m_navigator, &core::Navigator::screenNameChanged, this, &ReportManager::currentScreenChanged);
+    if (currentScreen() != before)
+        emit currentScreenChanged();
 }
 
 std::optional<QByteArray> ReportManager::shotJpeg(const QUuid &id) const
@@ -219,7 +230,7 @@ std::optional<QByteArray> ReportManager::buildPayload(ReportKind kind, const QSt
     input.text = text;
     input.screenshots = shots;
     input.language = language;
-    input.screen = m_currentScreen;
+    input.screen = currentScreen();
     input.createdAt = now();
     input.appInfo = m_platform.appInfo;
     return buildReportPayload(input);

@@ -10,8 +10,8 @@
 // sheets), ReportFormState (the form and its draft), ReportOutbox (upload and the offline queue)
 // and ReportToasts. This object owns them for its whole life and hands them to the views as
 // constant sub-objects, whose fields the views bind and whose own actions they call; it leads the
-// hand-overs between the sheets and the form and the send, and keeps the name of the screen the
-// user is on. The fields and operations that the screens and the app address to the coordinator
+// hand-overs between the sheets and the form and the send, and reads the name of the screen the
+// user is on from the run's navigator. The fields and operations that the screens and the app address to the coordinator
 // itself stay reachable here, most as plain reads of a part or calls passed on to it.
 //
 // The app builds one for the run. Every property notifies only when its value changes. Delays
@@ -19,6 +19,7 @@
 // of the platform clock, so tests run them in no time. Confined to the main thread.
 
 #include "core/AppLanguage.h"
+#include "core/Navigator.h"
 #include "platform/Platform.h"
 #include "reports/CapturedScreenshot.h"
 #include "reports/QueuedReport.h"
@@ -35,6 +36,7 @@
 #include "reports/ScreenshotFlow.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -60,7 +62,8 @@ class ReportManager : public QObject {
     Q_PROPERTY(bool showActionSheet READ showActionSheet WRITE setShowActionSheet NOTIFY showActionSheetChanged)
     Q_PROPERTY(bool showReportForm READ showReportForm WRITE setShowReportForm NOTIFY showReportFormChanged)
     Q_PROPERTY(bool showShareSheet READ showShareSheet WRITE setShowShareSheet NOTIFY showShareSheetChanged)
-    Q_PROPERTY(QString currentScreen READ currentScreen WRITE setCurrentScreen NOTIFY currentScreenChanged)
+    // The navigator's screen name: "Today" until one is followed.
+    Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY currentScreenChanged)
     // The folder the form's file dialog opens in: where the user last picked images from, kept
     // across runs, or the pictures folder at first.
     Q_PROPERTY(QUrl pickerFolder READ pickerFolder NOTIFY pickerFolderChanged)
@@ -99,8 +102,9 @@ public:
     bool cameFromActionSheet() const { return m_form.cameFromActionSheet(); }
     bool isSending() const { return m_form.isSending(); }
     const std::optional<ReportToast> &toast() const { return m_toasts.toast(); }
-    QString currentScreen() const { return m_currentScreen; }
-    void setCurrentScreen(const QString &screen);
+    QString currentScreen() const;
+    // The navigator whose screen name every report carries (the app's, for the run).
+    void followNavigator(core::Navigator *navigator);
     bool hasDraft() const { return m_form.hasDraft(); }
     int queuedCount() const { return m_outbox.queuedCount(); }
     std::optional<QString> lastSentFolder() const { return m_outbox.lastSentFolder(); }
@@ -188,7 +192,7 @@ private:
     ReportFormState m_form;
     ScreenshotFlow m_flow;
 
-    QString m_currentScreen = QString::fromLatin1(kInitialScreen);
+    QPointer<core::Navigator> m_navigator;
 };
 
 } // namespace vessora::reports

@@ -364,9 +364,7 @@ int runApp(AppEnd end, const QByteArray &screen = {}, int seconds = 10)
     app::RootController root(store, updates, navigator, &clinic, *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
-    reports.setCurrentScreen(navigator.screenName());
-    QObject::connect(&navigator, &core::Navigator::screenNameChanged, &reports,
-                     [&reports, &navigator] { reports.setCurrentScreen(navigator.screenName()); });
+    reports.followNavigator(&navigator);
     root.setReportHook([&reports](core::AppLanguage language) { reports.sceneBecameActive(language); });
     phase("reports, update checker, root controller");
 

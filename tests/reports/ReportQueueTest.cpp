@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,28 @@ TEST_F(ReportQueueTest, ConstructionReadsTheDraftFlagAndTheQueueCount)
         EXPECT_EQ(m.queuedCount(), c.queued) << c.name;
         EXPECT_TRUE(fake.files.folders.contains(QStringLiteral("/memory/Vessora/reports-queue"))) << c.name;
     }
+}
+
+// Every report carries the navigator's screen name: "Today" before there is one to follow, then
+// each name it takes (one notification per change), and "Today" again once it is gone.
+TEST_F(ReportQueueTest, TheScreenNameIsTheNavigators)
+{
+    ReportManager &m = build();
+    EXPECT_EQ(m.currentScreen(), "Today");
+    QSignalSpy changed(&m, &ReportManager::currentScreenChanged);
+    auto navigator = std::make_unique<core::Navigator>(clock.now());
+    m.followNavigator(navigator.get());
+    EXPECT_EQ(changed.count(), 0) << "both say Today";
+    navigator->setScreen(core::Navigator::Screen::Lock);
+    EXPECT_EQ(m.currentScreen(), "Lock");
+    navigator->setScreen(core::Navigator::Screen::Home);
+    navigator->startHome();
+    navigator->setTab(3);
+    navigator->setTab(3);
+    EXPECT_EQ(m.currentScreen(), "Settings");
+    EXPECT_EQ(changed.count(), 3);
+    navigator.reset();
+    EXPECT_EQ(m.currentScreen(), "Today");
 }
 
 TEST_F(ReportQueueTest, TheEleventhReportDropsTheOldest)

@@ -241,7 +241,10 @@ TEST_F(ReportServerTest, TheBuiltInEndpointReceivesTheReportWithItsHeadersInOrde
 {
     builtIn.replies = {ScriptedHttpServer::response(200, R"({"ok":true,"folder":"F1"})")};
     ReportManager &m = build();
-    m.setCurrentScreen(QStringLiteral("History"));
+    core::Navigator navigator(clock.now());
+    navigator.setScreen(core::Navigator::Screen::Home);
+    navigator.setTab(2); // History
+    m.followNavigator(&navigator);
     m.formState()->setFormKind(ReportKind::bug);
     m.addCapturedScreenshot(testJpeg(1), clock.now());
     m.openActionSheet();

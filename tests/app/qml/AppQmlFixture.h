@@ -154,6 +154,7 @@ public:
             Platform p = device->platform;
             p.clock = &device->reportsClock;
             device->reports = std::make_unique<reports::ReportManager>(p, reports::ReportConfig());
+            device->reports->followNavigator(device->navigator.get());
             QImage shot(QSize(39, 84), QImage::Format_RGB32);
             shot.fill(Qt::darkMagenta);
             QByteArray jpeg;
