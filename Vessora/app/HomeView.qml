@@ -60,7 +60,7 @@ Item {
         if (root.needsScreens)
             root.loadScreens()
     }
-    // The tab the page host shows: the controller's, once its page is there to be built.
+    // The tab the page host shows: the navigator's, once its page is there to be built.
     property int shownTab: 0
     function showTab() {
         if (root.navigator.tab !== 0)
