@@ -132,7 +132,7 @@ void Navigator::emitSheetFlag(Sheet sheet)
     case Sheet::RoleSwitcher:
         emit showRoleSwitcherChanged();
         break;
-    case Sheet::SymptomQuiz:
+    case Sheet::QuizCover:
         emit showSymptomQuizChanged();
         break;
     case Sheet::None:

@@ -73,7 +73,9 @@ public:
     };
     Q_ENUM(Destination)
 
-    enum class Sheet { None, DailyLog, PeriodEditor, SignIn, RoleSwitcher, SymptomQuiz };
+    // QML reads the values of all three enums unscoped (Navigator.Booking, Navigator.DailyLog), so
+    // no two of them share a name.
+    enum class Sheet { None, DailyLog, PeriodEditor, SignIn, RoleSwitcher, QuizCover };
     Q_ENUM(Sheet)
 
     static constexpr int kTabCount = 4;
@@ -110,8 +112,8 @@ public:
     void setShowSignInSheet(bool show) { setSheetShown(Sheet::SignIn, show); }
     bool showRoleSwitcher() const { return m_sheet == Sheet::RoleSwitcher; }
     void setShowRoleSwitcher(bool show) { setSheetShown(Sheet::RoleSwitcher, show); }
-    bool showSymptomQuiz() const { return m_sheet == Sheet::SymptomQuiz; }
-    void setShowSymptomQuiz(bool show) { setSheetShown(Sheet::SymptomQuiz, show); }
+    bool showSymptomQuiz() const { return m_sheet == Sheet::QuizCover; }
+    void setShowSymptomQuiz(bool show) { setSheetShown(Sheet::QuizCover, show); }
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &date);
 

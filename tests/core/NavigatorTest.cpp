@@ -2,6 +2,8 @@
 // name of every place, and that writing a value it already has notifies nothing.
 #include "core/Navigator.h"
 
+#include <QMetaEnum>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <functional>
@@ -159,11 +161,11 @@ TEST(Navigator, OneSheetOpensAtATime)
          Sheet::PeriodEditor},
         {"by the enum", [](Navigator &n) { n.setSheet(Sheet::RoleSwitcher); }, Sheet::RoleSwitcher},
         {"the quiz cover opens as a destination", [](Navigator &n) { n.open(Destination::SymptomQuiz); },
-         Sheet::SymptomQuiz},
+         Sheet::QuizCover},
         {"another destination opens no sheet", [](Navigator &n) { n.setShowLog(true); n.open(Destination::Chat); },
          Sheet::DailyLog},
         {"leaving the active scene keeps the quiz",
-         [](Navigator &n) { n.setShowSymptomQuiz(true); n.lowerJournalSheets(); }, Sheet::SymptomQuiz},
+         [](Navigator &n) { n.setShowSymptomQuiz(true); n.lowerJournalSheets(); }, Sheet::QuizCover},
         {"a new home shell closes the quiz", [](Navigator &n) { n.setShowSymptomQuiz(true); n.startHome(); },
          Sheet::None},
         {"the lock screen closes the quiz",
@@ -194,7 +196,7 @@ TEST(Navigator, OneSheetOpensAtATime)
         EXPECT_EQ(n.showPeriod(), c.open == Sheet::PeriodEditor) << c.what;
         EXPECT_EQ(n.showSignInSheet(), c.open == Sheet::SignIn) << c.what;
         EXPECT_EQ(n.showRoleSwitcher(), c.open == Sheet::RoleSwitcher) << c.what;
-        EXPECT_EQ(n.showSymptomQuiz(), c.open == Sheet::SymptomQuiz) << c.what;
+        EXPECT_EQ(n.showSymptomQuiz(), c.open == Sheet::QuizCover) << c.what;
     }
 }
 
@@ -240,6 +242,22 @@ TEST(Navigator, SameValueWritesNotifyNothing)
     n.setSelectedDate(kStart.addDays(-2));
     EXPECT_EQ(spies.count("selectedDateChanged"), 1);
     EXPECT_EQ(n.selectedDate(), kStart.addDays(-2));
+}
+
+// QML reads every value unscoped (Navigator.VisitHistory, Navigator.DailyLog): a name in two
+// enums would give one of them the other's value.
+TEST(Navigator, NoTwoEnumValuesShareAQmlName)
+{
+    const QMetaObject &meta = Navigator::staticMetaObject;
+    QSet<QByteArray> names;
+    for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i) {
+        const QMetaEnum e = meta.enumerator(i);
+        for (int k = 0; k < e.keyCount(); ++k)
+            EXPECT_FALSE(names.contains(e.key(k))) << e.name() << "." << e.key(k);
+        for (int k = 0; k < e.keyCount(); ++k)
+            names.insert(e.key(k));
+    }
+    EXPECT_EQ(names.size(), 4 + 14 + 6);
 }
 
 TEST(Navigator, OpeningADestinationTellsTheShells)

@@ -121,6 +121,15 @@ Item {
             tryCompare(stack, "depth", 2)
             verify(findChild(stack.currentItem, "clinicCareScreen"))
             compare(requests.signalArguments[1][0], Navigator.Care)
+
+            // And the visit history.
+            stack.currentItem.StackView.view.pop()
+            tryCompare(stack, "depth", 1)
+            tryCompare(stack, "busy", false)
+            mouseClick(showTile(today, "history"))
+            tryCompare(stack, "depth", 2)
+            verify(findChild(stack.currentItem, "clinicHistoryScreen"))
+            compare(requests.signalArguments[2][0], Navigator.VisitHistory)
         }
 
         function test_theAccountEntryAndRoleSwitcherRaiseTheirSheets() {
