@@ -11,6 +11,7 @@
 #include "clinic-staff/OrderStatusController.h"
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,7 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
     ClinicHarness harness;
     harness.become(ClinicRole::staffReception);
     CustomerStatusController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.customers()};
     screen.setClinic(harness.services.get());
     const QList<CustomerProfileRecord> &customers = harness.services->customers();
     ASSERT_FALSE(customers.isEmpty());
@@ -104,8 +106,8 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
         for (const CustomerProfileRecord &c : customers)
             expected += c.status == status ? 1 : 0;
         EXPECT_EQ(screen.customers()->count(), expected) << rawValue(status).toStdString();
-        for (const QVariantMap &row : screen.customers()->rows())
-            EXPECT_EQ(row.value("statusHighlighted").toBool(),
+        for (int i = 0; i < screen.customers()->count(); ++i)
+            EXPECT_EQ(screen.customers()->row(i).value("statusHighlighted").toBool(),
                       status == CustomerPipelineStatus::inService || status == CustomerPipelineStatus::followUp);
     }
     screen.selectFilter(QString());
@@ -118,6 +120,7 @@ TEST(CustomerPipeline, SavingClosesTheSheetAndARefusalKeepsWhatWasTyped)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     CustomerStatusController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.customers()};
     screen.setClinic(harness.services.get());
     const QString id = harness.services->customers().first().id;
 
