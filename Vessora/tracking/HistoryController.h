@@ -71,7 +71,7 @@ public:
     // whether the store took the change.
     Q_INVOKABLE bool setExcluded(const QString &cycleId, bool excluded);
 
-    static std::vector<CycleRow> rowsFor(const core::Journal &journal, const QDateTime &now, core::AppLanguage language);
+    static QList<CycleRow> rowsFor(const core::Journal &journal, const QDateTime &now, core::AppLanguage language);
     static LengthChart chartFor(const std::vector<core::Cycle> &cycles, core::AppLanguage language);
 
 signals:

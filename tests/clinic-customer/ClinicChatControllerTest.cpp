@@ -39,7 +39,7 @@ struct ChatScreen : ClinicHarness {
         return out;
     }
     ClinicChatController chat;
-    const ModelCheck chatModels{chat.messageRows()};
+    const vessora::testing::CheckedModels checkedChat{chat.messageRows()};
 };
 
 } // namespace
@@ -139,7 +139,7 @@ TEST(ClinicChatInbox, OneRowPerThreadInTheFacadesOrder)
     ClinicHarness h;
     h.become(ClinicRole::staffReception);
     ClinicChatInboxController inbox;
-    const ModelCheck inboxModels{inbox.threads()};
+    const vessora::testing::CheckedModels checkedInbox{inbox.threads()};
     inbox.setClinic(h.services.get());
     ASSERT_EQ(inbox.threads()->count(), h.services->chatThreads().size());
     const QVariantMap row = inbox.threads()->row(0);

@@ -16,7 +16,7 @@ TEST(ClinicVisitHistory, StaffSeeTheCustomerAndEveryCardKeepsItsFollowUp)
 {
     ClinicHarness h;
     ClinicVisitHistoryController history;
-    const ModelCheck historyModels{history.visits()};
+    const vessora::testing::CheckedModels checkedHistory{history.visits()};
     history.setClinic(h.services.get());
     EXPECT_EQ(history.visits()->count(), 0) << "signed out";
 
@@ -56,7 +56,7 @@ TEST(ClinicPreRegistration, RefusalsMapToTheirKeys)
         if (c.role)
             h.become(*c.role);
         ClinicPreRegistrationController form;
-        const ModelCheck formModels{form.packageOptions(), form.entries()};
+        const vessora::testing::CheckedModels checkedForm{form.packageOptions(), form.entries()};
         form.setClinic(h.services.get());
         form.setFullName(QString::fromUtf8(c.name));
         form.setPhone(QString::fromUtf8(c.phone));
@@ -74,7 +74,7 @@ TEST(ClinicPreRegistration, PrefillThenASubmitPutsTheEntryFirst)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicPreRegistrationController form;
-    const ModelCheck formModels{form.packageOptions(), form.entries()};
+    const vessora::testing::CheckedModels checkedForm{form.packageOptions(), form.entries()};
     form.setClinic(h.services.get());
     EXPECT_EQ(form.selectedPackageID(), "essential-gyne-check");
     form.prefillFromSession();
@@ -105,7 +105,7 @@ TEST(ClinicDailyStatus, StartsAtFourAndFour)
 {
     ClinicHarness h;
     ClinicDailyStatusController daily;
-    const ModelCheck dailyModels{daily.checkIns()};
+    const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
     daily.setClinic(h.services.get());
     EXPECT_EQ(daily.energyLevel(), 4);
     EXPECT_EQ(daily.comfortLevel(), 4);
@@ -123,7 +123,7 @@ TEST(ClinicDailyStatus, ARefusedSaveKeepsTheNoteAndShowsNoBanner)
         if (role)
             h.become(*role);
         ClinicDailyStatusController daily;
-        const ModelCheck dailyModels{daily.checkIns()};
+        const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
         daily.setClinic(h.services.get());
         daily.setNote(QStringLiteral("Hơi mệt"));
         await(daily.save());
@@ -139,7 +139,7 @@ TEST(ClinicDailyStatus, ASharedSaveHeadsTheListAndStaffSeeItWithTheName)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicDailyStatusController daily;
-    const ModelCheck dailyModels{daily.checkIns()};
+    const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
     daily.setClinic(h.services.get());
     daily.setEnergyLevel(5);
     daily.setComfortLevel(1);

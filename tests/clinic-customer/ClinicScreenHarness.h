@@ -8,17 +8,15 @@
 #include "clinic/RecordingRepository.h"
 
 #include "clinic/ClinicServices.h"
+#include "support/CheckedModels.h"
 #include "support/FakePlatform.h"
 
 #include <QAbstractItemModel>
-#include <QAbstractItemModelTester>
 #include <QTest>
 #include <QVariantMap>
 
-#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace vessora::clinic_customer::testing {
 
@@ -103,21 +101,6 @@ inline QStringList keys(const QAbstractItemModel &model)
 {
     return column(model, "key");
 }
-
-// Holds every change of the given list models to Qt's item model rules while it lives; a
-// broken rule ends the test run. Declare it after the screen object that owns the models.
-class ModelCheck {
-public:
-    ModelCheck(std::initializer_list<QAbstractItemModel *> models)
-    {
-        for (QAbstractItemModel *model : models)
-            m_testers.push_back(std::make_unique<QAbstractItemModelTester>(
-                model, QAbstractItemModelTester::FailureReportingMode::Fatal));
-    }
-
-private:
-    std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
-};
 
 // Spins the event loop until `done` holds (or five seconds pass); says whether it held.
 template<class F>

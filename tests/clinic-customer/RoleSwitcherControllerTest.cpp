@@ -28,7 +28,7 @@ TEST(RoleSwitcher, FiveCardsInOrderAndTheSessionRoleActive)
 {
     ClinicHarness h;
     RoleSwitcherController switcher;
-    const ModelCheck switcherModels{switcher.roles()};
+    const vessora::testing::CheckedModels checkedSwitcher{switcher.roles()};
     switcher.setClinic(h.services.get());
     ASSERT_EQ(switcher.roles()->count(), 5);
     EXPECT_EQ(switcher.roles()->row(0).value("identifier"), "roleOption-guest");
@@ -53,7 +53,7 @@ TEST(RoleSwitcher, ATapSwitchesThenCloses)
     ClinicHarness h;
     h.services->setShowRoleSwitcher(true);
     RoleSwitcherController switcher;
-    const ModelCheck switcherModels{switcher.roles()};
+    const vessora::testing::CheckedModels checkedSwitcher{switcher.roles()};
     switcher.setClinic(h.services.get());
     QSignalSpy dismissed(&switcher, &RoleSwitcherController::dismissed);
 

@@ -11,6 +11,7 @@
 #include "clinic-staff/OrderStatusController.h"
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(OrderStatusScreen, StaffActOnOrdersAndCustomersOnlyRead)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     OrderStatusController screen;
-    const ModelCheck screenModels{screen.orders()};
+    const vessora::testing::CheckedModels checkedScreen{screen.orders()};
     screen.setClinic(harness.services.get());
     ASSERT_FALSE(screen.empty());
     EXPECT_EQ(screen.titleKey(), "clinic.order.staff_title");
@@ -91,7 +92,7 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
     ClinicHarness harness;
     harness.become(ClinicRole::staffReception);
     CustomerStatusController screen;
-    const ModelCheck screenModels{screen.filterChips(), screen.customers(), screen.statusChips()};
+    const vessora::testing::CheckedModels checkedScreen{screen.filterChips(), screen.customers(), screen.statusChips()};
     screen.setClinic(harness.services.get());
     const QList<CustomerProfileRecord> &customers = harness.services->customers();
     ASSERT_FALSE(customers.isEmpty());
@@ -105,8 +106,8 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
         for (const CustomerProfileRecord &c : customers)
             expected += c.status == status ? 1 : 0;
         EXPECT_EQ(screen.customers()->count(), expected) << rawValue(status).toStdString();
-        for (const QVariantMap &row : screen.customers()->rows())
-            EXPECT_EQ(row.value("statusHighlighted").toBool(),
+        for (int i = 0; i < screen.customers()->count(); ++i)
+            EXPECT_EQ(screen.customers()->row(i).value("statusHighlighted").toBool(),
                       status == CustomerPipelineStatus::inService || status == CustomerPipelineStatus::followUp);
     }
     screen.selectFilter(QString());
@@ -119,7 +120,7 @@ TEST(CustomerPipeline, SavingClosesTheSheetAndARefusalKeepsWhatWasTyped)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     CustomerStatusController screen;
-    const ModelCheck screenModels{screen.filterChips(), screen.customers(), screen.statusChips()};
+    const vessora::testing::CheckedModels checkedScreen{screen.filterChips(), screen.customers(), screen.statusChips()};
     screen.setClinic(harness.services.get());
     const QString id = harness.services->customers().first().id;
 
@@ -154,7 +155,7 @@ TEST(CarePlans, TicksNotesAndDraftsPerPlan)
     ClinicHarness harness;
     harness.become(ClinicRole::staffClinical);
     CarePlansController screen;
-    const ModelCheck screenModels{screen.phaseChips(), screen.plans()};
+    const vessora::testing::CheckedModels checkedScreen{screen.phaseChips(), screen.plans()};
     screen.setClinic(harness.services.get());
     ASSERT_GE(screen.plans()->count(), 1);
     const CarePlan plan = harness.services->carePlans().first();
@@ -194,7 +195,7 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     harness.become(ClinicRole::manager);
     vessora::core::AppStore store(harness.fake.platform());
     ClinicRemindersController screen;
-    const ModelCheck screenModels{screen.kindChips(), screen.reminders(), screen.newKindChips()};
+    const vessora::testing::CheckedModels checkedScreen{screen.kindChips(), screen.reminders(), screen.newKindChips()};
     screen.setClinic(harness.services.get());
     screen.setStore(&store);
     screen.setLanguageRaw("en");
@@ -258,7 +259,7 @@ TEST(ClinicReminders, TheDefaultDueTimeInASkippedHourMovesForwardByIt)
     harness.become(ClinicRole::manager);
     harness.fake.clock.current = QDateTime::fromString(QStringLiteral("2026-03-27T02:30:00+01:00"), Qt::ISODate);
     ClinicRemindersController screen;
-    const ModelCheck screenModels{screen.kindChips(), screen.reminders(), screen.newKindChips()};
+    const vessora::testing::CheckedModels checkedScreen{screen.kindChips(), screen.reminders(), screen.newKindChips()};
     screen.setClinic(harness.services.get());
     screen.openAddSheet();
     EXPECT_EQ(screen.newDueDate(), QDateTime::fromString(QStringLiteral("2026-03-29T03:30:00+02:00"), Qt::ISODate));

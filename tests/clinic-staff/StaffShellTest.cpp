@@ -97,7 +97,7 @@ TEST(StaffQueue, RoleHeaderManagerNoteAndPersonalTracker)
         ClinicHarness harness;
         harness.become(role);
         StaffQueueController queue;
-        const ModelCheck queueModels{queue.queue()};
+        const vessora::testing::CheckedModels checkedQueue{queue.queue()};
         queue.setClinic(harness.services.get());
         EXPECT_EQ(queue.showsManagerNote(), note) << int(role);
         EXPECT_EQ(queue.roleTitleKey(), titleKey(role));
@@ -120,7 +120,7 @@ TEST(StaffQueue, ConfirmingAPendingAppointmentRefreshesTheQueue)
     ClinicHarness harness;
     harness.become(ClinicRole::staffReception);
     StaffQueueController queue;
-    const ModelCheck queueModels{queue.queue()};
+    const vessora::testing::CheckedModels checkedQueue{queue.queue()};
     queue.setClinic(harness.services.get());
     QString pendingID;
     for (const QVariantMap &row : rowMaps(*queue.queue()))
@@ -148,7 +148,7 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     StaffHubController hub;
-    const ModelCheck hubModels{hub.rows()};
+    const vessora::testing::CheckedModels checkedHub{hub.rows()};
     hub.setLanguageRaw("en");
     hub.setClinic(harness.services.get());
     EXPECT_EQ(column(*hub.rows(), "identifier"),
