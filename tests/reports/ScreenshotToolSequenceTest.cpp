@@ -60,8 +60,8 @@ struct Desk : ReportFixture {
         events.watchFolders({pictures, screenshots}, [] { return true; });
         if (!elapsed)
             return;
-        QObject::connect(manager->capturedShotsModel(), &reports::ReportShotsModel::countChanged, manager.get(),
-                         [this, elapsed] {
+        QObject::connect(manager->screenshotFlow()->capturedShotsModel(), &reports::ReportShotsModel::countChanged,
+                         manager.get(), [this, elapsed] {
                              const int shots = int(manager->capturedShots().size());
                              if (shots > 0 && captures != shots) {
                                  captures = shots;
