@@ -5,12 +5,24 @@
 // which the row's tap asks the navigator to open.
 
 #include "clinic-kit/ClinicScreenController.h"
+#include "core/ListModel.h"
 #include "core/Navigator.h"
-#include "core/RowListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::clinic_staff {
+
+// One entry of the hub.
+struct HubEntryRow {
+    QString key;
+    QString identifier;
+    QString symbol;
+    QString title;
+    QString subtitle;
+    int screen = 0; // a navigator destination
+    friend bool operator==(const HubEntryRow &, const HubEntryRow &) = default;
+    static const core::ListRoles<HubEntryRow> &roles();
+};
 
 class StaffHubController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -20,7 +32,7 @@ class StaffHubController : public vessora::clinic_customer::ClinicScreenControll
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY hubChanged)
     Q_PROPERTY(QString identifier READ identifier NOTIFY hubChanged)
     Q_PROPERTY(QString roleTitleKey READ roleTitleKey NOTIFY roleChanged)
-    Q_PROPERTY(vessora::core::RowListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *rows READ rows CONSTANT)
 public:
     explicit StaffHubController(QObject *parent = nullptr);
 
@@ -29,7 +41,7 @@ public:
     QString titleKey() const;
     QString identifier() const;
     QString roleTitleKey() const;
-    vessora::core::RowListModel *rows() { return &m_rows; }
+    core::ListModel<HubEntryRow> *rows() { return &m_rows; }
 
 signals:
     void hubChanged();
@@ -41,7 +53,7 @@ protected:
 
 private:
     QString m_hub = QStringLiteral("customers");
-    vessora::core::RowListModel m_rows;
+    core::ListModel<HubEntryRow> m_rows;
 };
 
 } // namespace vessora::clinic_staff

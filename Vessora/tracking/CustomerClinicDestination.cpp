@@ -4,14 +4,14 @@ namespace vessora::tracking {
 
 namespace {
 
-struct ClinicTileRow {
+struct DestinationTileRow {
     CustomerClinicDestination destination;
     const char *raw;
     const char *titleKey;
     const char *symbol;
 };
 
-constexpr std::array<ClinicTileRow, 9> kClinicTileRows{{
+constexpr std::array<DestinationTileRow, 9> kDestinationTileRows{{
     {CustomerClinicDestination::PreRegistration, "preRegistration", "clinic.entry.prereg", "doc.badge.plus"},
     {CustomerClinicDestination::Booking, "booking", "clinic.entry.booking", "calendar.badge.plus"},
     {CustomerClinicDestination::Appointments, "appointments", "clinic.entry.appointments", "clock.badge.checkmark"},
@@ -24,9 +24,9 @@ constexpr std::array<ClinicTileRow, 9> kClinicTileRows{{
     {CustomerClinicDestination::Care, "care", "clinic.entry.care", "hands.and.sparkles"},
 }};
 
-const ClinicTileRow *clinicTileRowOf(CustomerClinicDestination destination)
+const DestinationTileRow *destinationTileRowOf(CustomerClinicDestination destination)
 {
-    for (const ClinicTileRow &row : kClinicTileRows) {
+    for (const DestinationTileRow &row : kDestinationTileRows) {
         if (row.destination == destination)
             return &row;
     }
@@ -39,8 +39,8 @@ const std::array<CustomerClinicDestination, 9> &allCustomerClinicDestinations()
 {
     static const std::array<CustomerClinicDestination, 9> all = [] {
         std::array<CustomerClinicDestination, 9> out{};
-        for (std::size_t i = 0; i < kClinicTileRows.size(); ++i)
-            out[i] = kClinicTileRows[i].destination;
+        for (std::size_t i = 0; i < kDestinationTileRows.size(); ++i)
+            out[i] = kDestinationTileRows[i].destination;
         return out;
     }();
     return all;
@@ -48,13 +48,13 @@ const std::array<CustomerClinicDestination, 9> &allCustomerClinicDestinations()
 
 QString rawValue(CustomerClinicDestination destination)
 {
-    const ClinicTileRow *row = clinicTileRowOf(destination);
+    const DestinationTileRow *row = destinationTileRowOf(destination);
     return row ? QString::fromLatin1(row->raw) : QString();
 }
 
 std::optional<CustomerClinicDestination> customerClinicDestinationFromRaw(const QString &raw)
 {
-    for (const ClinicTileRow &row : kClinicTileRows) {
+    for (const DestinationTileRow &row : kDestinationTileRows) {
         if (raw == QLatin1String(row.raw))
             return row.destination;
     }
@@ -63,13 +63,13 @@ std::optional<CustomerClinicDestination> customerClinicDestinationFromRaw(const 
 
 QString titleKey(CustomerClinicDestination destination)
 {
-    const ClinicTileRow *row = clinicTileRowOf(destination);
+    const DestinationTileRow *row = destinationTileRowOf(destination);
     return row ? QString::fromLatin1(row->titleKey) : QString();
 }
 
 QString symbolName(CustomerClinicDestination destination)
 {
-    const ClinicTileRow *row = clinicTileRowOf(destination);
+    const DestinationTileRow *row = destinationTileRowOf(destination);
     return row ? QString::fromLatin1(row->symbol) : QString();
 }
 

@@ -2,6 +2,7 @@
 // paging and selection through the store, the stats rows, the legend and the selected-day card.
 
 #include "core/AppLanguage.h"
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 #include "tracking/CalendarController.h"
 #include "TrackingTestDevice.h"
@@ -31,7 +32,7 @@ void regularCycles(Journal &journal)
 
 const CalendarCell &cellOf(const CalendarController &c, QDate day)
 {
-    for (const CalendarCell &cell : const_cast<CalendarController &>(c).days()->cells())
+    for (const CalendarCell &cell : const_cast<CalendarController &>(c).days()->rows())
         if (cell.date == day)
             return cell;
     static const CalendarCell none;
@@ -41,8 +42,8 @@ const CalendarCell &cellOf(const CalendarController &c, QDate day)
 
 int indexOf(CalendarController &c, QDate day)
 {
-    const auto &cells = c.days()->cells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    const auto &cells = c.days()->rows();
+    for (qsizetype i = 0; i < cells.size(); ++i)
         if (cells[i].date == day)
             return int(i);
     return -1;
@@ -104,6 +105,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
         j.observations[QStringLiteral("2026-11-11")] = DailyEntry{}; // an empty entry still counts
     });
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     const auto forecast = device.store->journal().forecast(device.fake.clock.current);
@@ -112,7 +114,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     const QDate predictedFirst = cal.dayOf(forecast->period.lower);
     const auto within = [&](const DateRange &r, QDate d) { return cal.dayOf(r.lower) <= d && d <= cal.dayOf(r.upper); };
     int predicted = 0, fertile = 0;
-    for (const CalendarCell &cell : c.days()->cells()) {
+    for (const CalendarCell &cell : c.days()->rows()) {
         if (cell.isBlank())
             continue;
         EXPECT_EQ(cell.isPredicted, within(forecast->period, cell.date)) << cell.key.toStdString();
@@ -136,13 +138,13 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     // loses its fertile item.
     EXPECT_EQ(c.legend()->count(), 4);
     QCoro::waitFor(device.store->save([](Journal &j) { j.profile.hormonalContraception = true; }));
-    for (const CalendarCell &cell : c.days()->cells())
+    for (const CalendarCell &cell : c.days()->rows())
         EXPECT_FALSE(cell.isFertile) << cell.key.toStdString();
     EXPECT_TRUE(cellOf(c, predictedFirst).isPredicted);
     ASSERT_EQ(c.legend()->count(), 3);
     QStringList swatches;
-    for (const QVariantMap &row : c.legend()->rows())
-        swatches << row.value(QStringLiteral("swatch")).toString();
+    for (const CalendarLegendRow &row : c.legend()->rows())
+        swatches << row.swatch;
     EXPECT_EQ(swatches, (QStringList{"period", "predicted", "note"}));
 }
 
@@ -150,9 +152,10 @@ TEST_F(CalendarControllerTest, WithoutAForecastNoCellIsPredictedOrFertile)
 {
     TrackingTestDevice device;
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
-    for (const CalendarCell &cell : c.days()->cells()) {
+    for (const CalendarCell &cell : c.days()->rows()) {
         EXPECT_FALSE(cell.isPredicted);
         EXPECT_FALSE(cell.isFertile);
     }
@@ -195,6 +198,7 @@ TEST_F(CalendarControllerTest, PagingCrossesYearsAndKeepsTheSelection)
 {
     TrackingTestDevice device(QDateTime(QDate(2027, 1, 10), QTime(8, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     const QDateTime selected = device.navigator->selectedDate();
@@ -216,6 +220,7 @@ TEST_F(CalendarControllerTest, TappingATrailingDaySelectsItAndPagesToItsMonth)
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     c.selectDay(0); // a blank: nothing happens
@@ -333,6 +338,7 @@ TEST_F(CalendarControllerTest, EditButtonsRaiseTheirSheetFlagOnce)
 {
     TrackingTestDevice device;
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     int logChanges = 0;
@@ -350,6 +356,7 @@ TEST_F(CalendarControllerTest, LanguageChangeRewritesTexts)
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), {}, "en");
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     EXPECT_EQ(c.monthName(), "November");
@@ -365,6 +372,7 @@ TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFoll
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.setNavigator(device.navigator.get());
     EXPECT_EQ(c.keyboardDay(), "2026-11-18");
