@@ -18,12 +18,11 @@ QString AppShell::displayVersion(const QString &version, const QString &build)
 }
 
 QVariantMap AppShell::updateBanner(const QVariant &release, const QString &currentDisplayVersion,
-                                   const QString &language)
+                                   AppLanguage language)
 {
     if (!release.canConvert<OTAReleaseInfo>() || release.metaType() != QMetaType::fromType<OTAReleaseInfo>())
         return {};
-    return updateBanner(release.value<OTAReleaseInfo>(), currentDisplayVersion,
-                        core::appLanguageFromRaw(language).value_or(AppLanguage::vi));
+    return updateBanner(release.value<OTAReleaseInfo>(), currentDisplayVersion, language);
 }
 
 QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,

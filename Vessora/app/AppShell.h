@@ -29,12 +29,11 @@ public:
     // "1.4 (27)".
     Q_INVOKABLE static QString displayVersion(const QString &version, const QString &build);
 
-    // The update banner's texts in the given language ("vi" or "en"; anything else reads as
-    // Vietnamese): title, versionLine (current → offered), notes, showsNotes (present and not
+    // The update banner's texts in the given language: title, versionLine (current → offered), notes, showsNotes (present and not
     // empty), button, dismissLabel. `release` is an OTAReleaseInfo; anything else gives an
     // empty map.
     Q_INVOKABLE static QVariantMap updateBanner(const QVariant &release, const QString &currentDisplayVersion,
-                                                const QString &language);
+                                                vessora::core::AppLanguages::AppLanguage language);
     static QVariantMap updateBanner(const core::OTAReleaseInfo &release, const QString &currentDisplayVersion,
                                     core::AppLanguage language);
 };

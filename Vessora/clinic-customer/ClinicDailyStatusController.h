@@ -56,7 +56,7 @@ public:
     core::RowListModel *checkIns() { return &m_rows; }
 
     QCoro::Task<> save();
-    Q_INVOKABLE void startSave() { detach(save()); }
+    Q_INVOKABLE void startSave() { core::detach(save()); }
 
 signals:
     void energyLevelChanged();

@@ -22,7 +22,7 @@ public:
 
     // Switches to the role (a raw text; anything else does nothing) and then closes.
     QCoro::Task<> choose(QString role);
-    Q_INVOKABLE void startChoose(const QString &role) { detach(choose(role)); }
+    Q_INVOKABLE void startChoose(const QString &role) { core::detach(choose(role)); }
     // Lowers the facade's role switcher flag and tells the presenter.
     Q_INVOKABLE void dismiss();
 

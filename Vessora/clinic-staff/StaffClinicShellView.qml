@@ -24,7 +24,7 @@ Item {
     required property Component visitHistoryScreen
     required property Component dailyStatusScreen
     property StaffShellController controller: StaffShellController {
-        language: shell.store.language
+        context: shell.store.context
     }
     readonly property string screenName: controller.screenName
     signal screenNameReported(string name)

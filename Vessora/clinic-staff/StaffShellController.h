@@ -4,7 +4,7 @@
 // language, and the name of the shown tab for the report coordinator ("StaffQueue",
 // "StaffCustomers", "StaffOps", "StaffSupport").
 
-#include "core/AppLanguage.h"
+#include "core/ScreenController.h"
 
 #include <QObject>
 #include <QStringList>
@@ -13,21 +13,17 @@
 
 namespace vessora::clinic_staff {
 
-class StaffShellController : public QObject {
+class StaffShellController : public vessora::core::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // "vi" or "en", as AppStore.language gives it.
-    Q_PROPERTY(QString language READ languageRaw WRITE setLanguageRaw NOTIFY languageChanged)
     Q_PROPERTY(int selectedTab READ selectedTab WRITE selectTab NOTIFY selectedTabChanged)
-    Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY tabItemsChanged)
     Q_PROPERTY(QString screenName READ screenName NOTIFY screenNameChanged)
 public:
-    explicit StaffShellController(QObject *parent = nullptr) : QObject(parent) {}
+    explicit StaffShellController(QObject *parent = nullptr) : ScreenController(parent) {}
 
     static const QStringList &staffScreenNames();
 
-    QString languageRaw() const { return core::rawValue(m_language); }
-    void setLanguageRaw(const QString &raw);
     int selectedTab() const { return m_selectedTab; }
     // A tab id 0 to 3; anything else changes nothing.
     void selectTab(int tab);
@@ -38,14 +34,16 @@ public:
     Q_INVOKABLE void appear();
 
 signals:
-    void languageChanged();
+    void tabItemsChanged();
     void selectedTabChanged();
     void screenNameChanged();
+
+protected:
+    void retranslate() override { emit tabItemsChanged(); }
 
 private:
     void setScreenName(const QString &name);
 
-    core::AppLanguage m_language = core::kDefaultLanguage;
     int m_selectedTab = 0;
     QString m_screenName;
 };

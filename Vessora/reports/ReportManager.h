@@ -67,8 +67,7 @@ class ReportManager : public QObject {
     Q_PROPERTY(bool hasDraft READ hasDraft NOTIFY hasDraftChanged)
     Q_PROPERTY(int queuedCount READ queuedCount NOTIFY queuedCountChanged)
     Q_PROPERTY(QString lastSentFolder READ lastSentFolderText NOTIFY lastSentFolderChanged)
-    // "vi" or "en".
-    Q_PROPERTY(QString lastKnownLanguage READ lastKnownLanguageRaw WRITE setLastKnownLanguageRaw NOTIFY lastKnownLanguageChanged)
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage lastKnownLanguage READ lastKnownLanguage WRITE setLastKnownLanguage NOTIFY lastKnownLanguageChanged)
     // The form's send button: some text beyond white space or an image, and no send running.
     Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
     // Saving a draft is refused while a send is running, so the send cannot delete it afterwards.
@@ -147,12 +146,6 @@ public:
     QString lastSentFolderText() const { return lastSentFolder().value_or(QString()); }
     core::AppLanguage lastKnownLanguage() const { return m_outbox.lastKnownLanguage(); }
     void setLastKnownLanguage(core::AppLanguage language) { m_outbox.setLastKnownLanguage(language); }
-    QString lastKnownLanguageRaw() const { return core::rawValue(lastKnownLanguage()); }
-    void setLastKnownLanguageRaw(const QString &raw)
-    {
-        if (const auto language = core::appLanguageFromRaw(raw))
-            setLastKnownLanguage(*language);
-    }
     bool canSend() const { return m_form.canSend(); }
     bool canSaveDraft() const { return !isSending(); }
     QString formTitleKey() const { return m_form.formTitleKey(); }
@@ -189,7 +182,7 @@ public:
 
     // --- Photos -------------------------------------------------------------------------------
     QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
-    Q_INVOKABLE void startSaveScreenshotsToPhotos(const QString &language);
+    Q_INVOKABLE void startSaveScreenshotsToPhotos(vessora::core::AppLanguages::AppLanguage language);
 
     // --- The form -----------------------------------------------------------------------------
     Q_INVOKABLE void openReportForm();
@@ -203,7 +196,7 @@ public:
     QUrl pickerFolder() const;
     Q_INVOKABLE void removeFormScreenshot(const QString &id) { m_form.removeFormScreenshot(id); }
     QCoro::Task<> sendReport(core::AppLanguage language);
-    Q_INVOKABLE void startSendReport(const QString &language);
+    Q_INVOKABLE void startSendReport(vessora::core::AppLanguages::AppLanguage language);
 
     // --- Body and upload ----------------------------------------------------------------------
     std::optional<QByteArray> buildPayload(ReportKind kind, const QString &text,
@@ -214,8 +207,7 @@ public:
     std::optional<ReportDraft> loadDraft() const { return m_form.loadDraft(); }
     // The form's save action. Refused while a send is running. When the draft cannot be written,
     // the form stays open and a warning shows.
-    Q_INVOKABLE void saveDraft(const QString &language);
-    void saveDraft(core::AppLanguage language);
+    Q_INVOKABLE void saveDraft(vessora::core::AppLanguages::AppLanguage language);
     void deleteDraft() { m_form.deleteDraft(); }
     // The offline queue is the outbox's (see there).
     QList<QueuedReport> loadQueue() const { return m_outbox.loadQueue(); }
@@ -223,7 +215,7 @@ public:
     bool saveQueue(const QList<QueuedReport> &list) { return m_outbox.saveQueue(list); }
     void scheduleRetry(core::AppLanguage language) { m_outbox.scheduleRetry(language); }
     QCoro::Task<> flushQueue(core::AppLanguage language) { return m_outbox.flush(language); }
-    Q_INVOKABLE void startFlushQueue(const QString &language);
+    Q_INVOKABLE void startFlushQueue(vessora::core::AppLanguages::AppLanguage language);
     bool isFlushing() const { return m_outbox.isFlushing(); }
     void handlePathUpdate(bool usable) { m_outbox.handlePathUpdate(usable); }
     void sceneBecameActive(core::AppLanguage language) { m_outbox.sceneBecameActive(language); }
@@ -251,8 +243,6 @@ private:
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
     QDateTime now() const;
     QCoro::Task<> sleep(std::chrono::milliseconds duration);
-    // Runs a task to its end without anyone waiting for it.
-    void detach(QCoro::Task<> &&task);
 
     QCoro::Task<> showAfterHandOver(bool form);
 

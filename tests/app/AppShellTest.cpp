@@ -55,6 +55,6 @@ TEST(AppShell, BannerTextsComeFromTheGivenLanguage)
     EXPECT_TRUE(AppShell::updateBanner(release, {}, AppLanguage::en).value(QStringLiteral("showsNotes")).toBool());
 
     // Anything but a release gives nothing to show.
-    EXPECT_TRUE(AppShell::updateBanner(QVariant(), QStringLiteral("0.1.1 (1)"), QStringLiteral("en")).isEmpty());
-    EXPECT_FALSE(AppShell::updateBanner(QVariant::fromValue(release), {}, QStringLiteral("en")).isEmpty());
+    EXPECT_TRUE(AppShell::updateBanner(QVariant(), QStringLiteral("0.1.1 (1)"), AppLanguage::en).isEmpty());
+    EXPECT_FALSE(AppShell::updateBanner(QVariant::fromValue(release), {}, AppLanguage::en).isEmpty());
 }

@@ -31,7 +31,7 @@ std::function<QVariantMap(SceneContext &)> shellScene(ClinicRole role, int tab)
     return [role, tab](SceneContext &ctx) {
         auto *device = new ClinicSceneDevice(ctx, role);
         auto *shell = new clinic_staff::StaffShellController(ctx.owner);
-        shell->setLanguageRaw(ctx.language);
+        shell->setContext(device->store->context());
         shell->selectTab(tab);
         return device->properties(shell);
     };

@@ -47,7 +47,7 @@ Item {
             compare(home.controller.tab, data.id)
             tryCompare(content(home), "objectName", data.content)
             compare(names.signalArguments[names.count - 1][0], data.name)
-            compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
+            compare(tab(home, data.id).Accessible.name, Localization.text(data.key, AppLanguage.En))
         }
 
         // The other tabs' files load on their own after the first frame; a tab asked for before
@@ -153,9 +153,9 @@ Item {
 
         function test_aLanguageChangeRetitlesTheDock() {
             const home = makeHome({ language: "vi" })
-            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", "vi"))
-            home.store.language = "en"
-            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", "en"))
+            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", AppLanguage.Vi))
+            home.store.language = AppLanguage.En
+            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", AppLanguage.En))
         }
 
         function test_raisingShowLogOpensTheSheetForTheSelectedDayAndClosingWritesFalse() {
