@@ -6,7 +6,7 @@ import Vessora.Packages
 // The other packages of the package screen as a paging row: a title with the position capsule
 // (counter, swipe hint), equal-height cards that come to rest one by one, a trailing fade while
 // more cards follow, and page dots that scroll to their card. The position is the screen's
-// activeCarouselPackageID, written by scrolling and by the dots.
+// activeCarouselPackageID, written by scrolling, by the dots and by a card taking the keyboard focus.
 ColumnLayout {
     id: carousel
     required property ServicePackagesController controller
@@ -148,6 +148,8 @@ ColumnLayout {
                     matchedNamespace: carousel.matchedNamespace
                     isMatchedSource: carousel.controller.activePackageID !== packageId
                     onOpen: packageID => carousel.open(packageID)
+                    // A card reached by Tab becomes the active one, so the counter and dots follow.
+                    onCardFocusedChanged: if (cardFocused) carousel.controller.activeCarouselPackageID = packageId
                     LUMAEAppear { target: card; index: 3 + card.index }
                 }
             }

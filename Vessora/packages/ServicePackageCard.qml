@@ -21,6 +21,8 @@ Item {
     property LUMAEMatchedNamespace matchedNamespace: null
     // False while the detail overlay shows this package (the overlay is then the source).
     property bool isMatchedSource: true
+    // The card holds the keyboard focus (a click does not focus it).
+    readonly property bool cardFocused: loader.item ? (loader.item as Item).activeFocus : false
     signal open(string packageId)
 
     objectName: identifier

@@ -9,7 +9,7 @@ Rectangle {
     id: share
     objectName: "activityShareSheet"
 
-    required property ReportManager reports
+    required property ScreenshotFlow flow
     signal done()
 
     implicitHeight: column.implicitHeight + 2 * LUMAESpacing.xLarge
@@ -34,7 +34,7 @@ Rectangle {
             symbol: "square.and.arrow.up"
             title: qsTrId("report.share.copy")
             subtitle: qsTrId("report.share.copy_hint")
-            onClicked: if (share.reports.copyShotsToClipboard()) share.done()
+            onClicked: if (share.flow.copyShotsToClipboard()) share.done()
         }
         ReportActionRow {
             objectName: "shareSaveToFolder"
@@ -42,7 +42,7 @@ Rectangle {
             symbol: "square.and.arrow.down"
             title: qsTrId("report.share.save")
             subtitle: qsTrId("report.share.save_hint")
-            onClicked: if (share.reports.saveShotsToFolder()) share.done()
+            onClicked: if (share.flow.saveShotsToFolder()) share.done()
         }
         LUMAETextButton {
             objectName: "shareDone"

@@ -3,6 +3,9 @@
 // The report form's contents and its draft: the kind, the text and the attached images, whether
 // the form shows and whether a send runs, the images picked from files, and the draft file the
 // form is saved to and resumed from. Every value notifies only when it changes.
+//
+// The views reach it as the report coordinator's `formState`: the form binds and writes its fields
+// here; opening, leaving, saving and sending the form go through the coordinator.
 
 #include "platform/Platform.h"
 #include "reports/CapturedScreenshot.h"
@@ -14,6 +17,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -23,6 +27,26 @@ namespace vessora::reports {
 
 class ReportFormState : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report coordinator owns the report form's state")
+
+    // "bug" or "idea"; other texts are ignored.
+    Q_PROPERTY(QString formKind READ formKindRaw WRITE setFormKindRaw NOTIFY formKindChanged)
+    Q_PROPERTY(QString formText READ formText WRITE setFormText NOTIFY formTextChanged)
+    Q_PROPERTY(vessora::reports::ReportShotsModel *formScreenshots READ formScreenshotsModel CONSTANT)
+    Q_PROPERTY(bool cameFromActionSheet READ cameFromActionSheet NOTIFY cameFromActionSheetChanged)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY isSendingChanged)
+    // The form's send button: some text beyond white space or an image, and no send running.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY canSendChanged)
+    // Saving a draft is refused while a send is running, so the send cannot delete it afterwards.
+    Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY isSendingChanged)
+    // The form's title and placeholder keys for its kind.
+    Q_PROPERTY(QString formTitleKey READ formTitleKey NOTIFY formKindChanged)
+    Q_PROPERTY(QString formPlaceholderKey READ formPlaceholderKey NOTIFY formKindChanged)
+    // The names of the files the last pick refused for their size (empty when none), and the limit.
+    Q_PROPERTY(QString pickRefusedNames READ pickRefusedNames NOTIFY pickRefusedNamesChanged)
+    Q_PROPERTY(int pickSizeLimitMB READ pickSizeLimitMB CONSTANT)
+    Q_PROPERTY(bool hasDraft READ hasDraft NOTIFY hasDraftChanged)
 
 public:
     static constexpr int kMaxShots = 8;
@@ -34,6 +58,12 @@ public:
     void setShowReportForm(bool show);
     ReportKind formKind() const { return m_formKind; }
     void setFormKind(ReportKind kind);
+    QString formKindRaw() const { return rawValue(formKind()); }
+    void setFormKindRaw(const QString &raw)
+    {
+        if (const auto kind = reportKindFromRaw(raw))
+            setFormKind(*kind);
+    }
     QString formText() const { return m_formText; }
     void setFormText(const QString &text);
     const QList<CapturedScreenshot> &formScreenshots() const { return m_formScreenshots.shots(); }
@@ -45,6 +75,7 @@ public:
     void setIsSending(bool sending);
     // Some text beyond white space or an image, and no send running.
     bool canSend() const;
+    bool canSaveDraft() const { return !isSending(); }
     QString formTitleKey() const;
     QString formPlaceholderKey() const;
     QString pickRefusedNames() const { return m_pickRefusedNames; }
@@ -58,7 +89,7 @@ public:
     // from the main thread and attaches them in pick order while fewer than eight are attached.
     // Files over the size limit are named in pickRefusedNames.
     QCoro::Task<> importPickedFiles(QList<QUrl> files);
-    void removeFormScreenshot(const QString &id);
+    Q_INVOKABLE void removeFormScreenshot(const QString &id);
 
     bool hasDraft() const { return m_hasDraft; }
     std::optional<ReportDraft> loadDraft() const { return m_storage.loadDraft(); }

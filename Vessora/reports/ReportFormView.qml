@@ -7,14 +7,15 @@ import Vessora.Design
 import Vessora.Reports
 
 // The report form: kind, text, attached images (with a picker), hints, a privacy note, and the
-// save-draft and send buttons. Every field lives in the report coordinator; the form keeps only
-// whether the dictation hint shows.
+// save-draft and send buttons. Every field lives in the coordinator's form state; the form keeps
+// only whether the dictation hint shows.
 Item {
     id: form
     objectName: "reportForm"
 
     required property AppStore store
     required property ReportManager reports
+    readonly property ReportFormState fields: form.reports.formState
     property bool showDictateTip: false
     // True while the image picker is open.
     readonly property bool picking: picker.visible
@@ -34,7 +35,7 @@ Item {
             spacing: LUMAESpacing.medium
             LUMAEIconButton {
                 objectName: "reportFormBack"
-                visible: form.reports.cameFromActionSheet
+                visible: form.fields.cameFromActionSheet
                 symbol: "chevron.left"
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: form.reports.backToActionSheet()
@@ -42,7 +43,7 @@ Item {
             Text {
                 objectName: "reportFormTitle"
                 Layout.fillWidth: true
-                text: Localization.text(form.reports.formTitleKey, form.store.language)
+                text: Localization.text(form.fields.formTitleKey, form.store.language)
                 font: LUMAEType.sectionTitle
                 color: LUMAEPalette.plum
                 elide: Text.ElideRight
@@ -93,7 +94,7 @@ Item {
                             delegate: AbstractButton {
                                 id: segment
                                 required property string modelData
-                                readonly property bool selected: form.reports.formKind === modelData
+                                readonly property bool selected: form.fields.formKind === modelData
                                 objectName: "reportType-" + modelData
                                 checkable: false
                                 checked: selected
@@ -103,7 +104,7 @@ Item {
                                 implicitHeight: label.implicitHeight + 2 * LUMAESpacing.small
                                 onClicked: {
                                     textArea.focus = false
-                                    form.reports.formKind = modelData
+                                    form.fields.formKind = modelData
                                 }
                                 background: Rectangle {
                                     radius: LUMAERadius.control
@@ -144,8 +145,8 @@ Item {
                             objectName: "reportTextEditor"
                             Layout.fillWidth: true
                             Layout.minimumHeight: 106
-                            text: form.reports.formText
-                            onTextChanged: if (text !== form.reports.formText) form.reports.formText = text
+                            text: form.fields.formText
+                            onTextChanged: if (text !== form.fields.formText) form.fields.formText = text
                             font: LUMAEType.body
                             color: LUMAEPalette.ink
                             wrapMode: TextEdit.Wrap
@@ -161,8 +162,8 @@ Item {
                                 id: placeholder
                                 objectName: "reportPlaceholder"
                                 anchors.fill: parent
-                                visible: form.reports.formText.length === 0
-                                text: Localization.text(form.reports.formPlaceholderKey, form.store.language)
+                                visible: form.fields.formText.length === 0
+                                text: Localization.text(form.fields.formPlaceholderKey, form.store.language)
                                 font: LUMAEType.body
                                 color: LUMAEPalette.inkPrompt
                                 wrapMode: Text.Wrap
@@ -228,9 +229,9 @@ Item {
                     Text {
                         objectName: "reportPickError"
                         Layout.fillWidth: true
-                        visible: form.reports.pickRefusedNames.length > 0
-                        text: qsTrId("report.picker.too_large").arg(form.reports.pickRefusedNames)
-                              .arg(form.reports.pickSizeLimitMB)
+                        visible: form.fields.pickRefusedNames.length > 0
+                        text: qsTrId("report.picker.too_large").arg(form.fields.pickRefusedNames)
+                              .arg(form.fields.pickSizeLimitMB)
                         font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
                         color: LUMAEPalette.error
                         wrapMode: Text.Wrap
@@ -242,7 +243,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.topMargin: LUMAESpacing.small
                         Layout.bottomMargin: LUMAESpacing.small
-                        visible: form.reports.formScreenshots.count === 0
+                        visible: form.fields.formScreenshots.count === 0
                         text: qsTrId("report.no_screenshots")
                         font: LUMAEType.footnote
                         color: LUMAEPalette.inkNotice
@@ -252,11 +253,11 @@ Item {
                         objectName: "reportAttachments"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 146
-                        visible: form.reports.formScreenshots.count > 0
+                        visible: form.fields.formScreenshots.count > 0
                         orientation: ListView.Horizontal
                         spacing: LUMAESpacing.medium
                         clip: true
-                        model: form.reports.formScreenshots
+                        model: form.fields.formScreenshots
                         delegate: Item {
                             id: tile
                             required property string shotId
@@ -279,7 +280,7 @@ Item {
                                 width: 34
                                 height: 34
                                 Accessible.name: qsTrId("report.a11y.remove_shot")
-                                onClicked: form.reports.removeFormScreenshot(tile.shotId)
+                                onClicked: form.fields.removeFormScreenshot(tile.shotId)
                                 Item {
                                     anchors.fill: parent
                                     Rectangle {
@@ -336,7 +337,7 @@ Item {
                         Layout.preferredWidth: 1
                         implicitHeight: 50
                         // Not while a send runs: the send would delete the draft it did not carry.
-                        enabled: form.reports.canSaveDraft
+                        enabled: form.fields.canSaveDraft
                         Accessible.name: draftLabel.text
                         onClicked: form.reports.saveDraft(form.store.language)
                         background: Rectangle {
@@ -361,7 +362,7 @@ Item {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         implicitHeight: 50
-                        enabled: form.reports.canSend
+                        enabled: form.fields.canSend
                         Accessible.name: sendLabel.text
                         onClicked: {
                             textArea.focus = false
@@ -379,14 +380,14 @@ Item {
                                 spacing: LUMAESpacing.small
                                 LUMAESpinner {
                                     objectName: "reportSendingSpinner"
-                                    running: form.reports.isSending
+                                    running: form.fields.isSending
                                     color: LUMAEPalette.onAccent
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                                 Text {
                                     id: sendLabel
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: form.reports.isSending ? qsTrId("report.sending") : qsTrId("report.send")
+                                    text: form.fields.isSending ? qsTrId("report.sending") : qsTrId("report.send")
                                     font: LUMAEType.headline
                                     color: LUMAEPalette.onAccent
                                 }

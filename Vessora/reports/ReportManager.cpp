@@ -22,18 +22,7 @@ ReportManager::ReportManager(const platform::Platform &platform, ReportConfig co
     , m_form(platform, m_storage)
     , m_flow(platform, m_form, m_toasts)
 {
-    connect(&m_toasts, &ReportToasts::toastChanged, this, &ReportManager::toastChanged);
-    connect(&m_outbox, &ReportOutbox::queuedCountChanged, this, &ReportManager::queuedCountChanged);
-    connect(&m_outbox, &ReportOutbox::lastSentFolderChanged, this, &ReportManager::lastSentFolderChanged);
-    connect(&m_outbox, &ReportOutbox::lastKnownLanguageChanged, this, &ReportManager::lastKnownLanguageChanged);
     connect(&m_form, &ReportFormState::showReportFormChanged, this, &ReportManager::showReportFormChanged);
-    connect(&m_form, &ReportFormState::formKindChanged, this, &ReportManager::formKindChanged);
-    connect(&m_form, &ReportFormState::formTextChanged, this, &ReportManager::formTextChanged);
-    connect(&m_form, &ReportFormState::cameFromActionSheetChanged, this, &ReportManager::cameFromActionSheetChanged);
-    connect(&m_form, &ReportFormState::isSendingChanged, this, &ReportManager::isSendingChanged);
-    connect(&m_form, &ReportFormState::canSendChanged, this, &ReportManager::canSendChanged);
-    connect(&m_form, &ReportFormState::pickRefusedNamesChanged, this, &ReportManager::pickRefusedNamesChanged);
-    connect(&m_form, &ReportFormState::hasDraftChanged, this, &ReportManager::hasDraftChanged);
     connect(&m_flow, &ScreenshotFlow::showFloatingThumbnailChanged, this, &ReportManager::showFloatingThumbnailChanged);
     connect(&m_flow, &ScreenshotFlow::showActionSheetChanged, this, &ReportManager::showActionSheetChanged);
     connect(&m_flow, &ScreenshotFlow::showShareSheetChanged, this, &ReportManager::showShareSheetChanged);
@@ -99,15 +88,15 @@ void ReportManager::openReportForm()
     m_form.setCameFromActionSheet(true);
     m_form.setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
-        setFormKind(draft->kind);
-        setFormText(draft->text);
+        m_form.setFormKind(draft->kind);
+        m_form.setFormText(draft->text);
         QList<CapturedScreenshot> shots = m_form.draftImages(*draft) + capturedShots();
-        if (shots.size() > kMaxShots)
-            shots.resize(kMaxShots);
+        if (shots.size() > ReportFormState::kMaxShots)
+            shots.resize(ReportFormState::kMaxShots);
         m_form.setFormScreenshots(shots);
     } else {
-        setFormKind(ReportKind::bug);
-        setFormText(QString());
+        m_form.setFormKind(ReportKind::bug);
+        m_form.setFormText(QString());
         m_form.setFormScreenshots(capturedShots());
     }
     detach(showAfterHandOver(true));
@@ -138,12 +127,12 @@ void ReportManager::resumeDraft()
     m_form.setCameFromActionSheet(false);
     m_form.setPickRefusedNames(QString());
     if (const auto draft = loadDraft()) {
-        setFormKind(draft->kind);
-        setFormText(draft->text);
+        m_form.setFormKind(draft->kind);
+        m_form.setFormText(draft->text);
         m_form.setFormScreenshots(m_form.draftImages(*draft));
     } else {
-        setFormKind(ReportKind::bug);
-        setFormText(QString());
+        m_form.setFormKind(ReportKind::bug);
+        m_form.setFormText(QString());
         m_form.setFormScreenshots({});
     }
     setShowReportForm(true);
@@ -170,7 +159,7 @@ void ReportManager::addPickedFiles(const QList<QUrl> &files, const QUrl &folder)
         if (pickerFolder() != before)
             emit pickerFolderChanged();
     }
-    detach(importPickedFiles(files));
+    detach(m_form.importPickedFiles(files));
 }
 
 QCoro::Task<> ReportManager::sendReport(AppLanguage language)
@@ -194,18 +183,18 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
     if (delivery == ReportOutbox::Delivery::notQueued) {
         // Not delivered and not queued: the form, its images and the draft stay.
         m_form.setIsSending(false);
-        showKeyedToast(kToastQueueFailed, true, language);
+        showKeyedToast(ReportToasts::kQueueFailed, true, language);
         co_return;
     }
     deleteDraft();
-    setFormText(QString());
+    m_form.setFormText(QString());
     m_form.setFormScreenshots({});
     m_flow.setCapturedShots({});
     setShowReportForm(false);
     if (delivery == ReportOutbox::Delivery::sent) {
-        showKeyedToast(kToastSent, false, language);
+        showKeyedToast(ReportToasts::kSent, false, language);
     } else {
-        showKeyedToast(kToastQueued, true, language);
+        showKeyedToast(ReportToasts::kQueued, true, language);
         scheduleRetry(language);
     }
     m_form.setIsSending(false);
@@ -241,12 +230,12 @@ void ReportManager::saveDraft(AppLanguage language)
         return;
     if (!m_form.writeDraft()) {
         // Nothing was saved: the form stays open with everything in it.
-        showKeyedToast(kToastDraftFailed, true, language);
+        showKeyedToast(ReportToasts::kDraftFailed, true, language);
         return;
     }
     setShowReportForm(false);
     m_flow.setCapturedShots({});
-    showKeyedToast(kToastDraftSaved, false, language);
+    showKeyedToast(ReportToasts::kDraftSaved, false, language);
 }
 
 void ReportManager::startFlushQueue(AppLanguage language)

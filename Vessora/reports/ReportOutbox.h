@@ -4,6 +4,8 @@
 // offline queue and flushes that queue when the app becomes active, when the network comes back
 // and on a 5/15/45/120 s schedule. Remembers the folder of the last delivered report and the
 // language its toasts were last shown in. Every value notifies only when it changes.
+//
+// The views reach it as the report coordinator's `outbox`.
 
 #include "core/AppLanguage.h"
 #include "platform/Platform.h"
@@ -14,6 +16,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -26,6 +29,14 @@ class ReportToasts;
 
 class ReportOutbox : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report coordinator owns the outbox")
+
+    Q_PROPERTY(int queuedCount READ queuedCount NOTIFY queuedCountChanged)
+    // Empty until a report was delivered.
+    Q_PROPERTY(QString lastSentFolder READ lastSentFolderText NOTIFY lastSentFolderChanged)
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage lastKnownLanguage READ lastKnownLanguage WRITE setLastKnownLanguage
+                   NOTIFY lastKnownLanguageChanged)
 
 public:
     enum class Delivery { sent, queued, notQueued };
@@ -39,6 +50,7 @@ public:
 
     int queuedCount() const { return m_queuedCount; }
     std::optional<QString> lastSentFolder() const { return m_lastSentFolder; }
+    QString lastSentFolderText() const { return m_lastSentFolder.value_or(QString()); }
     core::AppLanguage lastKnownLanguage() const { return m_lastKnownLanguage; }
     void setLastKnownLanguage(core::AppLanguage language);
     bool isFlushing() const { return m_flushing; }

@@ -1,12 +1,14 @@
 #pragma once
 
 // The short message the report views show at the bottom: one at a time, cleared 4.2 s after it
-// appeared unless a newer one replaced it. Notifies only when the toast changes.
+// appeared unless a newer one replaced it. Notifies only when the toast changes. The views reach
+// it as the report coordinator's `toasts`.
 
 #include "core/AppLanguage.h"
 #include "reports/ReportToast.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -21,6 +23,12 @@ namespace vessora::reports {
 
 class ReportToasts : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report coordinator owns the toasts")
+
+    Q_PROPERTY(bool hasToast READ hasToast NOTIFY toastChanged)
+    Q_PROPERTY(QString message READ message NOTIFY toastChanged)
+    Q_PROPERTY(bool isWarning READ isWarning NOTIFY toastChanged)
 
 public:
     static constexpr std::chrono::milliseconds kDuration{4200};
@@ -38,6 +46,9 @@ public:
     explicit ReportToasts(platform::Clock *clock, QObject *parent = nullptr);
 
     const std::optional<ReportToast> &toast() const { return m_toast; }
+    bool hasToast() const { return m_toast.has_value(); }
+    QString message() const { return m_toast ? m_toast->message : QString(); }
+    bool isWarning() const { return m_toast && m_toast->isWarning; }
     void show(const QString &message, bool isWarning);
     // Shows the text of a table key in the language.
     void showKeyed(const char *key, bool isWarning, core::AppLanguage language);

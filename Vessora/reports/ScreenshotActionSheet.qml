@@ -17,7 +17,7 @@ Item {
 
     ReportFanModel {
         id: fan
-        shots: sheet.reports.capturedShots
+        shots: sheet.reports.screenshotFlow.capturedShots
         style: "sheet"
     }
 
@@ -65,7 +65,7 @@ Item {
                 symbol: "xmark"
                 symbolSize: 13
                 Accessible.name: qsTrId("report.a11y.close")
-                onClicked: sheet.reports.closeActionSheet(true)
+                onClicked: sheet.reports.screenshotFlow.closeActionSheet(true)
             }
         }
 

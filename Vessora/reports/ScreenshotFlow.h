@@ -5,6 +5,9 @@
 // for 8 s (counted while the app has the focus), and runs the action sheet and the share sheet
 // with their actions (saving to the pictures, copying, saving to a folder). A capture while the
 // report form shows goes straight into the form. Every value notifies only when it changes.
+//
+// The views reach it as the report coordinator's `screenshotFlow`: they bind the captured images
+// and call the thumbnail's and the sheets' actions here.
 
 #include "core/AppLanguage.h"
 #include "platform/Platform.h"
@@ -13,6 +16,7 @@
 #include "reports/ScreenshotCaptureGate.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
 
@@ -25,6 +29,10 @@ class ReportToasts;
 
 class ScreenshotFlow : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The report coordinator owns the screenshot flow")
+
+    Q_PROPERTY(vessora::reports::ReportShotsModel *capturedShots READ capturedShotsModel CONSTANT)
 
 public:
     static constexpr std::chrono::milliseconds kAutoHideDelay{8000};
@@ -49,17 +57,18 @@ public:
     // A running auto-hide no longer hides anything.
     void cancelThumbnailAutoHide() { ++m_autoHideGeneration; }
 
-    void openActionSheet();
-    void dismissThumbnail();
-    void closeActionSheet(bool clearShots);
-    // Unless the form or the share sheet took its place, the captured shots go with the sheet.
-    void actionSheetDismissed();
+    Q_INVOKABLE void openActionSheet();
+    Q_INVOKABLE void dismissThumbnail();
+    Q_INVOKABLE void closeActionSheet(bool clearShots);
+    // The action sheet went away by a swipe or a tap outside: unless the form or the share sheet
+    // took its place, the captured shots go with it.
+    Q_INVOKABLE void actionSheetDismissed();
 
     // The captured images that decode, as JPEG bytes, in order.
     QList<QByteArray> shareImages() const;
-    bool copyShotsToClipboard();
-    // The folder is opened after saving.
-    bool saveShotsToFolder();
+    // The share sheet's actions on the captured images; the folder is opened after saving.
+    Q_INVOKABLE bool copyShotsToClipboard();
+    Q_INVOKABLE bool saveShotsToFolder();
     QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
 
 signals:

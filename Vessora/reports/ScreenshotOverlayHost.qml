@@ -20,14 +20,14 @@ Item {
     ReportToastCapsule {
         id: toast
         objectName: "reportToast"
-        readonly property bool shown: host.reports.hasToast
+        readonly property bool shown: host.reports.toasts.hasToast
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(implicitWidth, parent.width - 2 * LUMAESpacing.xLarge)
         y: shown ? LUMAESpacing.smallMedium : -height - LUMAESpacing.xLarge
         opacity: shown ? 1 : 0
         visible: opacity > 0
-        message: host.reports.toastMessage
-        warning: host.reports.toastIsWarning
+        message: host.reports.toasts.message
+        warning: host.reports.toasts.isWarning
         Behavior on y { NumberAnimation { duration: LUMAEMotion.toastDuration; easing: LUMAEMotion.toastEasing } }
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.dismissDuration; easing: LUMAEMotion.dismissEasing } }
         z: 3
@@ -36,16 +36,16 @@ Item {
     FloatingScreenshotThumb {
         id: thumb
         objectName: "floatingScreenshotThumb"
-        readonly property bool shown: host.reports.showFloatingThumbnail && host.reports.capturedShots.count > 0
-        shots: host.reports.capturedShots
+        readonly property bool shown: host.reports.showFloatingThumbnail && host.reports.screenshotFlow.capturedShots.count > 0
+        shots: host.reports.screenshotFlow.capturedShots
         x: shown ? parent.width - width - LUMAESpacing.large : parent.width + LUMAESpacing.xLarge
         y: parent.height - height - 92
         opacity: shown ? 1 : 0
         visible: opacity > 0
         Behavior on x { NumberAnimation { duration: LUMAEMotion.thumbnailDuration; easing: LUMAEMotion.thumbnailEasing } }
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.dismissDuration; easing: LUMAEMotion.dismissEasing } }
-        onTapped: host.reports.openActionSheet()
-        onDismissed: host.reports.dismissThumbnail()
+        onTapped: host.reports.screenshotFlow.openActionSheet()
+        onDismissed: host.reports.screenshotFlow.dismissThumbnail()
         z: 1
     }
 
@@ -58,7 +58,7 @@ Item {
         title: qsTrId("report.sheet.title")
         contentHeight: actionSheet.implicitHeight
         z: host.sheetZ
-        onDismissRequested: host.reports.actionSheetDismissed()
+        onDismissRequested: host.reports.screenshotFlow.actionSheetDismissed()
         LUMAEKeptLoader {
             id: actionSheet
             anchors.fill: parent
@@ -86,7 +86,7 @@ Item {
         onDismissed: host.reports.showShareSheet = false
         content: Component {
             ActivityShareSheet {
-                reports: host.reports
+                flow: host.reports.screenshotFlow
                 onDone: host.reports.showShareSheet = false
             }
         }
@@ -96,7 +96,7 @@ Item {
         id: formFrame
         objectName: "reportFormFrame"
         shown: host.reports.showReportForm
-        title: Localization.text(host.reports.formTitleKey, host.store.language)
+        title: Localization.text(host.reports.formState.formTitleKey, host.store.language)
         large: true
         z: host.sheetZ
         onDismissRequested: host.reports.showReportForm = false

@@ -33,16 +33,18 @@ void SettingsController::setReports(reports::ReportManager *reports)
 {
     if (m_reports == reports)
         return;
-    if (m_reports)
-        disconnect(m_reports, nullptr, this, nullptr);
+    if (m_reports) {
+        disconnect(m_reports->formState(), nullptr, this, nullptr);
+        disconnect(m_reports->outbox(), nullptr, this, nullptr);
+    }
     m_reports = reports;
     if (m_reports) {
-        for (auto signal : {&reports::ReportManager::hasDraftChanged, &reports::ReportManager::queuedCountChanged}) {
-            connect(m_reports, signal, this, [this] {
-                emit reportsStateChanged();
-                emit textsChanged();
-            });
-        }
+        const auto changed = [this] {
+            emit reportsStateChanged();
+            emit textsChanged();
+        };
+        connect(m_reports->formState(), &reports::ReportFormState::hasDraftChanged, this, changed);
+        connect(m_reports->outbox(), &reports::ReportOutbox::queuedCountChanged, this, changed);
     }
     emit reportsChanged();
     emit reportsStateChanged();

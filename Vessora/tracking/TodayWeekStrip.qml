@@ -45,8 +45,18 @@ ListView {
     }
     Connections {
         target: strip.controller
-        function onWeekOffsetChanged() { strip.pageTo(strip.controller.weekOffset - strip.firstOffset) }
+        function onWeekOffsetChanged() {
+            strip.pageTo(strip.controller.weekOffset - strip.firstOffset)
+            strip.keepFocusOnShownWeek()
+        }
     }
+
+    // A week change while one of the strip's days holds the keyboard focus (the today button
+    // hands it to the strip before it pages) passes the focus on to the shown week's focused
+    // day once the controller has refocused, so it does not slide away with the old page.
+    property bool handingFocus: false
+    function keepFocusOnShownWeek() { handingFocus = activeFocus }
+    onActiveFocusChanged: if (!activeFocus) handingFocus = false
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
 
     // The new page is current at once; the view slides to it with the week step's spring (a
@@ -146,6 +156,11 @@ ListView {
                             Accessible.ignored: page.offset !== strip.controller.weekOffset
                             Accessible.name: day.spokenLabel
                             onAction: strip.controller.selectWeekDay(day.date)
+                            readonly property bool takesFocus: strip.handingFocus && activeFocusOnTab && isSelected
+                            onTakesFocusChanged: if (takesFocus) {
+                                strip.handingFocus = false
+                                forceActiveFocus(Qt.TabFocusReason)
+                            }
                         }
                     }
                 }

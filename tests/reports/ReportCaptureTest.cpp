@@ -103,7 +103,7 @@ TEST_F(ReportCaptureTest, WhereACaptureGoes)
     for (const auto &c : cases) {
         ReportManager &m = build();
         if (c.formShotsBefore) {
-            m.setFormText(QString());
+            m.formState()->setFormText(QString());
             for (int i = 0; i < c.formShotsBefore; ++i)
                 m.addPickedImage(testJpeg(100 + i));
         }
@@ -175,7 +175,7 @@ TEST_F(ReportCaptureTest, GoingBackCarriesTheFormImagesToTheSheet)
     clock.advance(300ms);
     ASSERT_EQ(m.formScreenshots().size(), 3);
     m.removeFormScreenshot(m.formScreenshots().first().id.toString());
-    m.setFormText(QStringLiteral("typed"));
+    m.formState()->setFormText(QStringLiteral("typed"));
     m.backToActionSheet();
     EXPECT_FALSE(m.showReportForm());
     EXPECT_FALSE(m.showActionSheet());
@@ -185,7 +185,7 @@ TEST_F(ReportCaptureTest, GoingBackCarriesTheFormImagesToTheSheet)
     EXPECT_EQ(m.capturedShots().size(), 2);
 
     // Without a draft the form opens again as an empty bug report with the sheet's images.
-    m.setFormKind(ReportKind::idea);
+    m.formState()->setFormKind(ReportKind::idea);
     m.openReportForm();
     clock.advance(220ms);
     EXPECT_EQ(m.formKind(), ReportKind::bug);
@@ -202,7 +202,7 @@ TEST_F(ReportCaptureTest, PickedImagesStopAtEightAndBytesThatAreNoImageAreIgnore
                               {QUrl(QStringLiteral("file:///b.jpg")), QByteArray("not an image")},
                               {QUrl(QStringLiteral("file:///c.jpg")), testJpeg(21)},
                               {QUrl(QStringLiteral("file:///d.jpg")), testJpeg(22)}};
-    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///a.jpg")), QUrl(QStringLiteral("file:///b.jpg")),
+    QCoro::waitFor(m.formState()->importPickedFiles({QUrl(QStringLiteral("file:///a.jpg")), QUrl(QStringLiteral("file:///b.jpg")),
                                         QUrl(QStringLiteral("file:///c.jpg")), QUrl(QStringLiteral("file:///d.jpg"))}));
     ASSERT_EQ(m.formScreenshots().size(), 8);
     EXPECT_EQ(m.formScreenshots().at(7).jpegData, platform::imagecodec::downscaledJPEG(*platform::imagecodec::decode(testJpeg(21))));
@@ -232,9 +232,9 @@ TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
         EXPECT_EQ(fake.photos.saved.size(), c.saved ? 1 : 0) << c.name;
         EXPECT_EQ(m.showActionSheet(), !c.saved) << c.name;
         EXPECT_EQ(m.capturedShots().isEmpty(), c.saved) << c.name;
-        EXPECT_EQ(m.toastIsWarning(), !c.saved) << c.name;
-        EXPECT_EQ(m.toastMessage(), c.saved ? QStringLiteral("2 screenshots saved to Pictures.")
-                                            : core::localized(QString::fromLatin1(ReportManager::kToastPhotosDenied),
+        EXPECT_EQ(m.toasts()->isWarning(), !c.saved) << c.name;
+        EXPECT_EQ(m.toasts()->message(), c.saved ? QStringLiteral("2 screenshots saved to Pictures.")
+                                            : core::localized(QString::fromLatin1(ReportToasts::kPhotosDenied),
                                                               core::AppLanguage::en))
             << c.name;
     }
@@ -243,7 +243,7 @@ TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
     ReportManager &m = build();
     QCoro::waitFor(m.saveScreenshotsToPhotos(core::AppLanguage::en));
     EXPECT_EQ(fake.photos.authorizationRequests, 0);
-    EXPECT_FALSE(m.hasToast());
+    EXPECT_FALSE(m.toasts()->hasToast());
 
     // The toast counts what was saved, in each language's plural form.
     for (const auto &[language, text] : {std::pair{core::AppLanguage::en, "1 screenshot saved to Pictures."},
@@ -252,7 +252,7 @@ TEST_F(ReportCaptureTest, SavingToPicturesFollowsTheAccessAnswer)
         captureDistinct(1);
         one.openActionSheet();
         QCoro::waitFor(one.saveScreenshotsToPhotos(language));
-        EXPECT_EQ(one.toastMessage(), QString::fromUtf8(text));
+        EXPECT_EQ(one.toasts()->message(), QString::fromUtf8(text));
     }
 }
 
@@ -263,9 +263,9 @@ TEST_F(ReportCaptureTest, ANewToastReplacesTheShownOneAndGetsTheFull4_2Seconds)
     clock.advance(3s);
     m.showToast(QStringLiteral("two"), true);
     clock.advance(4100ms);
-    EXPECT_EQ(m.toastMessage(), QStringLiteral("two"));
+    EXPECT_EQ(m.toasts()->message(), QStringLiteral("two"));
     clock.advance(200ms);
-    EXPECT_FALSE(m.hasToast());
+    EXPECT_FALSE(m.toasts()->hasToast());
 }
 
 } // namespace
@@ -329,14 +329,14 @@ TEST_F(ReportCaptureTest, FilesOverTheSizeLimitAreRefusedByNameAndTheRestAttache
     ReportManager &m = build();
     fake.imagePicker.oversized = {QUrl(QStringLiteral("file:///big.png"))};
     fake.imagePicker.files = {{QUrl(QStringLiteral("file:///a.jpg")), testJpeg(20)}};
-    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///big.png")), QUrl(QStringLiteral("file:///a.jpg"))}));
-    EXPECT_EQ(m.pickRefusedNames(), QStringLiteral("big.png"));
+    QCoro::waitFor(m.formState()->importPickedFiles({QUrl(QStringLiteral("file:///big.png")), QUrl(QStringLiteral("file:///a.jpg"))}));
+    EXPECT_EQ(m.formState()->pickRefusedNames(), QStringLiteral("big.png"));
     EXPECT_EQ(m.formScreenshots().size(), 1);
-    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///a.jpg"))}));
-    EXPECT_TRUE(m.pickRefusedNames().isEmpty());
-    QCoro::waitFor(m.importPickedFiles({QUrl(QStringLiteral("file:///big.png"))}));
+    QCoro::waitFor(m.formState()->importPickedFiles({QUrl(QStringLiteral("file:///a.jpg"))}));
+    EXPECT_TRUE(m.formState()->pickRefusedNames().isEmpty());
+    QCoro::waitFor(m.formState()->importPickedFiles({QUrl(QStringLiteral("file:///big.png"))}));
     m.resumeDraft();
-    EXPECT_TRUE(m.pickRefusedNames().isEmpty());
+    EXPECT_TRUE(m.formState()->pickRefusedNames().isEmpty());
 }
 
 TEST_F(ReportCaptureTest, APickedPictureIsReadAndDecodedWhileTheMainThreadRuns)

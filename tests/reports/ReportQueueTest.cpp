@@ -203,11 +203,11 @@ TEST_F(ReportQueueTest, FailedSendsRetryAfter5_15_45_120_120SecondsThenOnlyOnAct
         return FakeHttpClient::transportFailure();
     };
     ReportManager &m = build();
-    m.setFormText(QStringLiteral("The calendar froze."));
+    m.formState()->setFormText(QStringLiteral("The calendar froze."));
     QCoro::waitFor(m.sendReport(AppLanguage::en));
     EXPECT_EQ(m.queuedCount(), 1);
-    EXPECT_TRUE(m.toastIsWarning());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueued));
+    EXPECT_TRUE(m.toasts()->isWarning());
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kQueued));
 
     clock.advance(1000s, 500ms);
     EXPECT_EQ(uploadTimes, (std::vector<qint64>{0, 5, 20, 65, 185, 305}));
@@ -234,7 +234,7 @@ TEST_F(ReportQueueTest, AFlushOfMixedOutcomesKeepsTheFailedEntryAndShowsNoToast)
     EXPECT_EQ(queueFile().first().payloadJSON, "first");
     EXPECT_EQ(queueFile().first().attempts, 1);
     EXPECT_EQ(m.queuedCount(), 1);
-    EXPECT_FALSE(m.hasToast());
+    EXPECT_FALSE(m.toasts()->hasToast());
     EXPECT_EQ(m.lastSentFolder(), QStringLiteral("accepted"));
     EXPECT_EQ(clock.sleeps.back(), 15s); // the retry follows the first entry's attempts
 }
@@ -249,15 +249,15 @@ TEST_F(ReportQueueTest, AllDeliveredRemovesTheQueueFile)
     EXPECT_FALSE(fake.files.files.contains(queuePath()));
     EXPECT_EQ(m.queuedCount(), 0);
     EXPECT_EQ(m.lastSentFolder(), QStringLiteral("F1"));
-    EXPECT_FALSE(m.toastIsWarning());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
+    EXPECT_FALSE(m.toasts()->isWarning());
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kQueuedSent));
 
     // An empty queue shows nothing.
     m.showToast(QString(), false);
     clock.advance(5s);
-    ASSERT_FALSE(m.hasToast());
+    ASSERT_FALSE(m.toasts()->hasToast());
     QCoro::waitFor(m.flushQueue(AppLanguage::en));
-    EXPECT_FALSE(m.hasToast());
+    EXPECT_FALSE(m.toasts()->hasToast());
 }
 
 TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentWaitsForIt)
@@ -272,7 +272,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentW
     // While "early" is in flight: a new report is queued and other flushes are asked for.
     ASSERT_TRUE(m.enqueueReport("late"));
     m.sceneBecameActive(AppLanguage::en);
-    m.handlePathUpdate(true);
+    m.outbox()->handlePathUpdate(true);
     EXPECT_EQ(held.requests.size(), 1u);
 
     held.answer(FakeHttpClient::reply(200, "{}"));
@@ -281,7 +281,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentW
     EXPECT_EQ(queueFile().first().attempts, 0);
     EXPECT_EQ(m.queuedCount(), 1);
     // The flush's own list went out, but "late" still waits: no "sent" yet.
-    EXPECT_FALSE(m.hasToast()) << m.toastMessage().toStdString();
+    EXPECT_FALSE(m.toasts()->hasToast()) << m.toasts()->message().toStdString();
 
     // The next flush sends only "late".
     m.startFlushQueue(AppLanguage::en);
@@ -290,7 +290,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentW
     held.answer(FakeHttpClient::reply(200, "{}"));
     EXPECT_EQ(m.queuedCount(), 0);
     EXPECT_EQ(held.requests.size(), 2u);
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueuedSent));
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kQueuedSent));
 }
 
 TEST_F(ReportQueueTest, ANetworkReturnFlushesOnlyWhenReportsWait)
@@ -315,7 +315,7 @@ TEST_F(ReportQueueTest, ASendThatCannotBeQueuedKeepsTheFormAndTheDraft)
     fake.files.files.insert(draftPath(), ReportDraft{ReportKind::idea, QStringLiteral("old"), {}}.toJson());
     ReportManager &m = build();
     failUploads();
-    m.setFormText(QStringLiteral("hello"));
+    m.formState()->setFormText(QStringLiteral("hello"));
     m.setShowReportForm(true);
     fake.files.failWrites = true;
     QCoro::waitFor(m.sendReport(AppLanguage::en));
@@ -325,27 +325,27 @@ TEST_F(ReportQueueTest, ASendThatCannotBeQueuedKeepsTheFormAndTheDraft)
     EXPECT_TRUE(fake.files.files.contains(draftPath()));
     EXPECT_FALSE(m.isSending());
     EXPECT_EQ(m.queuedCount(), 0);
-    EXPECT_TRUE(m.toastIsWarning());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastQueueFailed));
+    EXPECT_TRUE(m.toasts()->isWarning());
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kQueueFailed));
 }
 
 TEST_F(ReportQueueTest, SavingADraftThatCannotBeWrittenKeepsTheFormOpen)
 {
     ReportManager &m = build();
-    m.setFormText(QStringLiteral("half a thought"));
+    m.formState()->setFormText(QStringLiteral("half a thought"));
     m.setShowReportForm(true);
     fake.files.failWrites = true;
     m.saveDraft(AppLanguage::en);
     EXPECT_TRUE(m.showReportForm());
     EXPECT_FALSE(m.hasDraft());
-    EXPECT_TRUE(m.toastIsWarning());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastDraftFailed));
+    EXPECT_TRUE(m.toasts()->isWarning());
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kDraftFailed));
 
     fake.files.failWrites = false;
     m.saveDraft(AppLanguage::en);
     EXPECT_FALSE(m.showReportForm());
     EXPECT_TRUE(m.hasDraft());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastDraftSaved));
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kDraftSaved));
     EXPECT_EQ(m.formText(), QStringLiteral("half a thought")); // the form keeps its fields
 }
 
@@ -354,21 +354,21 @@ TEST_F(ReportQueueTest, SaveDraftIsRefusedWhileASendRuns)
     HeldHttpClient held;
     http = &held;
     ReportManager &m = build();
-    m.setFormText(QStringLiteral("sending this"));
+    m.formState()->setFormText(QStringLiteral("sending this"));
     m.setShowReportForm(true);
-    EXPECT_TRUE(m.canSaveDraft());
+    EXPECT_TRUE(m.formState()->canSaveDraft());
     m.startSendReport(AppLanguage::en);
     ASSERT_TRUE(m.isSending());
-    EXPECT_FALSE(m.canSaveDraft());
-    EXPECT_FALSE(m.canSend());
+    EXPECT_FALSE(m.formState()->canSaveDraft());
+    EXPECT_FALSE(m.formState()->canSend());
     m.saveDraft(AppLanguage::en);
     EXPECT_FALSE(fake.files.files.contains(draftPath()));
     m.startSendReport(AppLanguage::en); // a second send is ignored
     EXPECT_EQ(held.requests.size(), 1u);
     held.answer(FakeHttpClient::reply(201, R"({"ok":true,"folder":"F9"})"));
     EXPECT_FALSE(m.isSending());
-    EXPECT_TRUE(m.canSaveDraft());
-    EXPECT_EQ(m.toastMessage(), text(ReportManager::kToastSent));
+    EXPECT_TRUE(m.formState()->canSaveDraft());
+    EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kSent));
     EXPECT_EQ(m.formText(), QString());
 }
 
@@ -399,7 +399,7 @@ TEST_F(ReportQueueTest, RetryDelaysFollowTheFirstEntrysAttempts)
 {
     const std::optional<std::chrono::milliseconds> expected[] = {5s, 15s, 45s, 120s, 120s, std::nullopt, std::nullopt};
     for (int attempts = 0; attempts < 7; ++attempts)
-        EXPECT_EQ(ReportManager::retryDelay(attempts), expected[attempts]) << attempts;
+        EXPECT_EQ(ReportOutbox::retryDelay(attempts), expected[attempts]) << attempts;
 }
 
 } // namespace

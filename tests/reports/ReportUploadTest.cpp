@@ -190,7 +190,7 @@ TEST_F(ReportKeyTest, TheKeyGoesOnlyOverHttpsToTheBuiltInEndpointAndTheBuiltInCo
     const QList<QPair<QByteArray, QByteArray>> headers{{"Content-Type", "application/json"},
                                                        {"User-Agent", "LUMAE-iOS/1.0"},
                                                        {"X-LUMAE-Report-Key", kKey}};
-    EXPECT_EQ(manager->uploader().request(QUrl(QString::fromLatin1(kEndpoint)), "{}").headers, headers);
+    EXPECT_EQ(manager->outbox()->uploader().request(QUrl(QString::fromLatin1(kEndpoint)), "{}").headers, headers);
 }
 
 TEST(ReportConfigTest, ThisBuildReachesNoHostOverPlainHttp)
@@ -242,11 +242,11 @@ TEST_F(ReportServerTest, TheBuiltInEndpointReceivesTheReportWithItsHeadersInOrde
     builtIn.replies = {ScriptedHttpServer::response(200, R"({"ok":true,"folder":"F1"})")};
     ReportManager &m = build();
     m.setCurrentScreen(QStringLiteral("History"));
-    m.setFormKind(ReportKind::bug);
+    m.formState()->setFormKind(ReportKind::bug);
     m.addCapturedScreenshot(testJpeg(1), clock.now());
     m.openActionSheet();
     m.openReportForm();
-    m.setFormText(QStringLiteral("  The chart is empty.  "));
+    m.formState()->setFormText(QStringLiteral("  The chart is empty.  "));
     const QString sentAt = reportTimestamp(clock.now());
     ASSERT_EQ(sentAt.size(), 20);
     QCoro::waitFor(m.sendReport(core::AppLanguage::vi));
@@ -320,7 +320,7 @@ TEST_F(ReportServerTest, OnlyABuildThatNamesAPlainHttpHostSendsOverPlainHttpAndN
         collector.replies = {ScriptedHttpServer::response(200, R"({"ok":true,"folder":"F9"})")};
         plainHttpHost = c.plainHttpHost;
         ReportManager &m = build();
-        m.setFormText(QStringLiteral("The chart is empty."));
+        m.formState()->setFormText(QStringLiteral("The chart is empty."));
         QCoro::waitFor(m.sendReport(core::AppLanguage::en));
         if (c.delivered) {
             ASSERT_EQ(collector.received.size(), 1);
@@ -358,7 +358,7 @@ TEST_F(ReportServerTest, ATricklingOrOversizedReplyFailsTheUploadAndTheReportSta
             server->received.clear();
         }
         ReportManager &m = build();
-        m.setFormText(QStringLiteral("Slow server"));
+        m.formState()->setFormText(QStringLiteral("Slow server"));
         QElapsedTimer elapsed;
         elapsed.start();
         QCoro::waitFor(m.sendReport(core::AppLanguage::en));
@@ -382,7 +382,7 @@ TEST(ReportFilesTest, TheQueueAndTheDraftArePrivateFiles)
     p.files = &files;
     ReportManager manager(p, ReportConfig{});
     ASSERT_TRUE(manager.enqueueReport("{}"));
-    manager.setFormText(QStringLiteral("draft"));
+    manager.formState()->setFormText(QStringLiteral("draft"));
     manager.saveDraft(core::AppLanguage::en);
     ASSERT_TRUE(manager.hasDraft());
 

@@ -60,7 +60,7 @@ struct Desk : ReportFixture {
         events.watchFolders({pictures, screenshots}, [] { return true; });
         if (!elapsed)
             return;
-        QObject::connect(manager->capturedShotsModel(), &QAbstractItemModel::modelReset, manager.get(), [this, elapsed] {
+        QObject::connect(manager->screenshotFlow()->capturedShotsModel(), &QAbstractItemModel::modelReset, manager.get(), [this, elapsed] {
             if (int(manager->capturedShots().size()) > 0 && captures != int(manager->capturedShots().size())) {
                 captures = int(manager->capturedShots().size());
                 lastCaptureMs = elapsed->elapsed();

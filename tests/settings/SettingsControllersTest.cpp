@@ -136,9 +136,13 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
 
     EXPECT_FALSE(settings.hasDraft());
     EXPECT_EQ(settings.queuedCount(), 0);
+    // The settings rows follow the outbox's queue and the form state's draft as they change.
+    QSignalSpy reportsState(&settings, &SettingsController::reportsStateChanged);
     ASSERT_TRUE(reports->enqueueReport("{}"));
-    reports->setFormText(QStringLiteral("later"));
+    EXPECT_EQ(reportsState.count(), 1);
+    reports->formState()->setFormText(QStringLiteral("later"));
     reports->saveDraft(AppLanguage::vi);
+    EXPECT_EQ(reportsState.count(), 2);
     EXPECT_TRUE(settings.hasDraft());
     EXPECT_EQ(settings.queuedCount(), 1);
     settings.openReportForm();

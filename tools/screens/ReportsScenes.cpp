@@ -153,8 +153,8 @@ std::vector<Scene> reportScenes()
                   d->reports->openActionSheet();
                   d->reports->openReportForm();
                   d->clock.advance(std::chrono::milliseconds(220));
-                  d->reports->setFormKind(ReportKind::idea);
-                  d->reports->setFormText(sampleText(ctx));
+                  d->reports->formState()->setFormKind(ReportKind::idea);
+                  d->reports->formState()->setFormText(sampleText(ctx));
                   return d->properties();
               }},
         // A pick of two files, one over the size limit: the other is attached, the first is named.
@@ -166,20 +166,20 @@ std::vector<Scene> reportScenes()
                   const QUrl photo(QStringLiteral("file:///home/user/Pictures/calendar.jpg"));
                   d->fake.imagePicker.oversized = {large};
                   d->fake.imagePicker.files = {{photo, sampleShot(4)}};
-                  QCoro::waitFor(d->reports->importPickedFiles({large, photo}));
+                  QCoro::waitFor(d->reports->formState()->importPickedFiles({large, photo}));
                   return d->properties();
               }},
         Scene{QStringLiteral("reports-sent"), kOverlayHost, 390, 844,
               [](SceneContext &ctx) {
                   auto *d = new ReportsSceneDevice(ctx);
-                  d->reports->setFormText(sampleText(ctx));
+                  d->reports->formState()->setFormText(sampleText(ctx));
                   QCoro::waitFor(d->reports->sendReport(*appLanguageFromRaw(ctx.language)));
                   return d->properties();
               }},
         Scene{QStringLiteral("reports-queued"), kOverlayHost, 390, 844,
               [](SceneContext &ctx) {
                   auto *d = new ReportsSceneDevice(ctx, true);
-                  d->reports->setFormText(sampleText(ctx));
+                  d->reports->formState()->setFormText(sampleText(ctx));
                   QCoro::waitFor(d->reports->sendReport(*appLanguageFromRaw(ctx.language)));
                   return d->properties();
               }},

@@ -47,7 +47,7 @@ public:
         config.reportEndpoint = QUrl(QStringLiteral("https://reports.example/Qirel/api/report"));
         config.diagnosticsEndpoint = [] { return QString(); };
         reports = std::make_unique<reports::ReportManager>(facilities, config);
-        reports->setFormText(QStringLiteral("draft"));
+        reports->formState()->setFormText(QStringLiteral("draft"));
         reports->saveDraft(AppLanguage::vi);
         reports->enqueueReport("{}");
         updates = std::make_unique<UpdateManager>(facilities);

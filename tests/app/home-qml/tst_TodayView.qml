@@ -192,6 +192,23 @@ Item {
             tryCompare(findChild(today, "todayJumpToTodayButton"), "visible", false)
         }
 
+        function test_theTodayButtonByKeyboardLeavesTheFocusOnTodaysTile() {
+            const today = makeToday({})
+            const strip = findChild(today, "todayWeekStripPager")
+            today.controller.shiftWeek(-2)
+            tryCompare(strip, "contentX", 50 * strip.width)
+            const button = findChild(today, "todayJumpToTodayButton")
+            tryCompare(button, "visible", true)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(today.controller.weekOffset, 0)
+            const todayTile = tile(today, "2026-03-11")
+            tryVerify(() => todayTile.activeFocus)
+            tryCompare(strip, "contentX", 52 * strip.width)
+            const x = todayTile.mapToItem(strip, 0, 0).x
+            verify(x >= 0 && x + todayTile.width <= strip.width)
+        }
+
         function test_aSwipePagesTheStripAndTheTodayButtonBringsItBack() {
             const today = makeToday({})
             const strip = findChild(today, "todayWeekStripPager")

@@ -135,12 +135,12 @@ int main(int argc, char **argv)
         config.reportKey = "0123456789abcdef0123456789abcdef0123456789abcdef";
         // Every upload fails (no scripted answer): a sent report goes to the queue.
         reports::ReportManager manager(facilities, config);
-        manager.setFormText(QString(size, u'r'));
+        manager.formState()->setFormText(QString(size, u'r'));
         // The toast as it is shown (the test clock's sleeps end at once, and the toast with them).
         QString toast;
-        QObject::connect(&manager, &reports::ReportManager::toastChanged, &manager, [&toast, &manager] {
-            if (manager.hasToast())
-                toast = manager.toastMessage();
+        QObject::connect(manager.toasts(), &reports::ReportToasts::toastChanged, &manager, [&toast, &manager] {
+            if (manager.toasts()->hasToast())
+                toast = manager.toasts()->message();
         });
         if (!limitFileSize(limit))
             return failed("setrlimit");
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
             answered = manager.formText().isEmpty(); // the form is emptied once the report is kept
         } else {
             manager.saveDraft(language);
-            answered = toast == core::localized(QString::fromLatin1(reports::ReportManager::kToastDraftSaved), language);
+            answered = toast == core::localized(QString::fromLatin1(reports::ReportToasts::kDraftSaved), language);
         }
         say("answer", QLatin1String(answered ? "ok" : "failed"));
         say("told", toast);

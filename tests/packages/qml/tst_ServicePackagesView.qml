@@ -66,6 +66,20 @@ TestCase {
                 view.controller.dotLabel(1))
     }
 
+    function test_aCardReachedByTabBecomesTheActiveOne() {
+        const view = makeScreen()
+        const carousel = findChild(view, "servicePackagesCarousel")
+        const last = findChild(carousel, "servicePackage-personal-care-consult")
+        last.children[0].item.forceActiveFocus(Qt.TabFocusReason)
+        compare(view.controller.carouselIndex, 2)
+        compare(findChild(view, "servicePackagesCarouselCounter").text, "3/3")
+        compare(findChild(view, "servicePackagesCarouselDot-2").Accessible.selected, true)
+        const first = findChild(carousel, "servicePackage-essential-gyne-check")
+        first.children[0].item.forceActiveFocus(Qt.BacktabFocusReason)
+        compare(findChild(view, "servicePackagesCarouselCounter").text, "1/3")
+        tryVerify(() => carousel.contentX < 1)
+    }
+
     function test_categoryChangeResetsTheCarousel() {
         const view = makeScreen()
         view.controller.activeCarouselPackageID = "personal-care-consult"

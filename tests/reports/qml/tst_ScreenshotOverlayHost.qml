@@ -120,14 +120,14 @@ Item {
             verify(!child(host, "thumbCountBadge").visible)
             compare(countChildren(child(host, "floatingScreenshotThumb"), "thumbBackCard"), 0)
             mouseClick(child(host, "dismissScreenshotThumb"))
-            compare(host.reports.capturedShots.count, 0)
+            compare(host.reports.screenshotFlow.capturedShots.count, 0)
             verify(!host.reports.showFloatingThumbnail)
         }
 
         function test_sheetSavesToPicturesAndShares() {
             const host = makeHost()
             fixture.capture(2)
-            host.reports.openActionSheet()
+            host.reports.screenshotFlow.openActionSheet()
             settle()
             mouseClick(child(host, "actionShareScreenshots"))
             verify(host.reports.showShareSheet)
@@ -141,25 +141,25 @@ Item {
             mouseClick(child(host, "actionSaveToPhotos"))
             compare(fixture.photoBatches(), 1)
             verify(!host.reports.showActionSheet)
-            compare(host.reports.capturedShots.count, 0)
-            verify(host.reports.hasToast)
+            compare(host.reports.screenshotFlow.capturedShots.count, 0)
+            verify(host.reports.toasts.hasToast)
             compare(child(host, "reportToastText").text, "2 screenshots saved to Pictures.")
         }
 
         function test_tappingOutsideTheSheetDropsTheShots() {
             const host = makeHost()
             fixture.capture(1)
-            host.reports.openActionSheet()
+            host.reports.screenshotFlow.openActionSheet()
             settle()
             mouseClick(host, host.width / 2, 20)
             verify(!host.reports.showActionSheet)
-            compare(host.reports.capturedShots.count, 0)
+            compare(host.reports.screenshotFlow.capturedShots.count, 0)
         }
 
         function test_formOpensAfterTheHandOverAndSends() {
             const host = makeHost()
             fixture.capture(2)
-            host.reports.openActionSheet()
+            host.reports.screenshotFlow.openActionSheet()
             settle()
             mouseClick(child(host, "actionReportBug"))
             verify(!host.reports.showReportForm)
@@ -171,12 +171,12 @@ Item {
             const send = child(host, "sendReportButton")
             verify(send.enabled) // two images attached
             mouseClick(child(host, "reportType-idea"))
-            compare(host.reports.formKind, "idea")
+            compare(host.reports.formState.formKind, "idea")
             compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_idea", AppLanguage.En))
             mouseClick(send)
             compare(fixture.uploads(), 1)
             verify(!host.reports.showReportForm)
-            compare(host.reports.queuedCount, 0)
+            compare(host.reports.outbox.queuedCount, 0)
             compare(child(host, "reportToastText").text, Localization.text("report.toast.sent", AppLanguage.En))
         }
 
@@ -189,14 +189,14 @@ Item {
             verify(!send.enabled)
             verify(child(host, "reportNoScreenshots").visible)
             verify(child(host, "reportPlaceholder").visible)
-            host.reports.formText = "  \n "
+            host.reports.formState.formText = "  \n "
             verify(!child(host, "reportPlaceholder").visible)
             verify(!send.enabled)
-            host.reports.formText = "The history chart is empty."
+            host.reports.formState.formText = "The history chart is empty."
             verify(send.enabled)
             mouseClick(send)
-            compare(host.reports.queuedCount, 1)
-            verify(host.reports.toastIsWarning)
+            compare(host.reports.outbox.queuedCount, 1)
+            verify(host.reports.toasts.isWarning)
             compare(child(host, "reportToastText").text, Localization.text("report.toast.queued", AppLanguage.En))
         }
 
@@ -204,17 +204,17 @@ Item {
             const host = makeHost({ upload: "hold" })
             host.reports.resumeDraft()
             settle()
-            host.reports.formText = "Sending this"
+            host.reports.formState.formText = "Sending this"
             const draft = child(host, "saveReportDraft")
             verify(draft.enabled)
             mouseClick(child(host, "sendReportButton"))
-            verify(host.reports.isSending)
+            verify(host.reports.formState.isSending)
             verify(!draft.enabled)
             verify(child(host, "reportSendingSpinner").visible)
             mouseClick(draft)
             verify(!fixture.draftFileExists())
             fixture.answerHeld(true)
-            verify(!host.reports.isSending)
+            verify(!host.reports.formState.isSending)
             verify(draft.enabled)
         }
 
@@ -224,7 +224,7 @@ Item {
             fixture.addPickedImage()
             settle()
             verify(!child(host, "reportNoScreenshots").visible)
-            const shot = host.reports.formScreenshots
+            const shot = host.reports.formState.formScreenshots
             compare(shot.count, 1)
             const attachments = child(host, "reportAttachments")
             tryVerify(() => attachments.itemAtIndex(0) !== null)
@@ -261,16 +261,16 @@ Item {
             const error = child(host, "reportPickError")
             verify(!error.visible)
             fixture.pickWithOneTooLarge()
-            tryCompare(host.reports.formScreenshots, "count", 1)
+            tryCompare(host.reports.formState.formScreenshots, "count", 1)
             verify(error.visible)
             verify(error.text.indexOf("huge.png") >= 0, error.text)
-            verify(error.text.indexOf(String(host.reports.pickSizeLimitMB)) >= 0, error.text)
+            verify(error.text.indexOf(String(host.reports.formState.pickSizeLimitMB)) >= 0, error.text)
         }
 
         function test_printScreenInTheWindowCapturesIt() {
             const host = makeHost({ realCapture: true })
             keyClick(Qt.Key_Print)
-            compare(host.reports.capturedShots.count, 1)
+            compare(host.reports.screenshotFlow.capturedShots.count, 1)
             verify(host.reports.showFloatingThumbnail)
         }
 
@@ -285,7 +285,7 @@ Item {
             const shown = Date.now()
             wait(500)
             keyClick(Qt.Key_Print)
-            compare(host.reports.capturedShots.count, 1)
+            compare(host.reports.screenshotFlow.capturedShots.count, 1)
             const other = createTemporaryObject(otherWindow, scene)
             other.requestActivate()
             tryVerify(() => other.active, 2000)
@@ -295,7 +295,7 @@ Item {
             other.close()
             tryVerify(() => !host.reports.showFloatingThumbnail, 3000)
             verify(Date.now() - shown >= 8000, "hidden after " + (Date.now() - shown) + " ms")
-            compare(host.reports.capturedShots.count, 0)
+            compare(host.reports.screenshotFlow.capturedShots.count, 0)
         }
     }
 }

@@ -49,7 +49,7 @@ public:
         for (int i = 0; i < options.value(QStringLiteral("queued")).toInt(); ++i)
             device->reports->enqueueReport("{}");
         if (options.value(QStringLiteral("draft")).toBool()) {
-            device->reports->setFormText(QStringLiteral("draft"));
+            device->reports->formState()->setFormText(QStringLiteral("draft"));
             device->reports->saveDraft(vessora::core::AppLanguage::vi);
         }
         device->fake.files.failWrites = options.value(QStringLiteral("failWrites")).toBool();

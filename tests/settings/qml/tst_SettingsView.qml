@@ -182,7 +182,7 @@ Item {
             scrollTo(view, entry)
             mouseClick(entry)
             verify(view.reports.showReportForm)
-            compare(view.reports.formText, "draft")
+            compare(view.reports.formState.formText, "draft")
         }
 
         function test_updateCardFollowsACheck() {
