@@ -17,30 +17,19 @@ QString AppShell::displayVersion(const QString &version, const QString &build)
     return version + QStringLiteral(" (") + build + QLatin1Char(')');
 }
 
-QVariantMap AppShell::updateBanner(const QVariant &release, const QString &currentDisplayVersion,
-                                   AppLanguage language)
+UpdateBannerTexts AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
+                                         AppLanguage language)
 {
-    if (!release.canConvert<OTAReleaseInfo>() || release.metaType() != QMetaType::fromType<OTAReleaseInfo>())
-        return {};
-    return updateBanner(release.value<OTAReleaseInfo>(), currentDisplayVersion, language);
-}
-
-QVariantMap AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
-                                   AppLanguage language)
-{
-    const QString offered = displayVersion(release.version, release.build);
-    const bool showsNotes = release.notes.has_value() && !release.notes->isEmpty();
-    return {
-        {QStringLiteral("title"), core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.title")), language)},
-        {QStringLiteral("versionLine"),
-         core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")), language,
-                         currentDisplayVersion, offered)},
-        {QStringLiteral("notes"), release.notes.value_or(QString())},
-        {QStringLiteral("showsNotes"), showsNotes},
-        {QStringLiteral("button"), core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language)},
-        {QStringLiteral("dismissLabel"),
-         core::localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language)},
-    };
+    UpdateBannerTexts texts;
+    texts.title = core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.title")), language);
+    texts.versionLine = core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")),
+                                              language, currentDisplayVersion,
+                                              displayVersion(release.version, release.build));
+    texts.notes = release.notes.value_or(QString());
+    texts.showsNotes = release.notes.has_value() && !release.notes->isEmpty();
+    texts.button = core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language);
+    texts.dismissLabel = core::localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language);
+    return texts;
 }
 
 } // namespace vessora::app

@@ -8,10 +8,31 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::app {
+
+// The update banner's texts in one language.
+struct UpdateBannerTexts {
+    Q_GADGET
+    QML_VALUE_TYPE(updateBannerTexts)
+    Q_PROPERTY(QString title MEMBER title)
+    // The running version, an arrow, the offered one.
+    Q_PROPERTY(QString versionLine MEMBER versionLine)
+    Q_PROPERTY(QString notes MEMBER notes)
+    // The release has notes and they are not empty.
+    Q_PROPERTY(bool showsNotes MEMBER showsNotes)
+    Q_PROPERTY(QString button MEMBER button)
+    Q_PROPERTY(QString dismissLabel MEMBER dismissLabel)
+public:
+    QString title;
+    QString versionLine;
+    QString notes;
+    bool showsNotes = false;
+    QString button;
+    QString dismissLabel;
+    friend bool operator==(const UpdateBannerTexts &, const UpdateBannerTexts &) = default;
+};
 
 class AppShell : public QObject {
     Q_OBJECT
@@ -29,13 +50,10 @@ public:
     // "1.4 (27)".
     Q_INVOKABLE static QString displayVersion(const QString &version, const QString &build);
 
-    // The update banner's texts in the given language: title, versionLine (current → offered), notes, showsNotes (present and not
-    // empty), button, dismissLabel. `release` is an OTAReleaseInfo; anything else gives an
-    // empty map.
-    Q_INVOKABLE static QVariantMap updateBanner(const QVariant &release, const QString &currentDisplayVersion,
-                                                vessora::core::AppLanguages::AppLanguage language);
-    static QVariantMap updateBanner(const core::OTAReleaseInfo &release, const QString &currentDisplayVersion,
-                                    core::AppLanguage language);
+    // The update banner's texts for `release` in the given language.
+    Q_INVOKABLE static vessora::app::UpdateBannerTexts updateBanner(const vessora::core::OTAReleaseInfo &release,
+                                                                    const QString &currentDisplayVersion,
+                                                                    vessora::core::AppLanguages::AppLanguage language);
 };
 
 } // namespace vessora::app

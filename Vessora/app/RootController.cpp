@@ -87,11 +87,6 @@ Diagnostics *RootController::diagnostics() const
     return m_diagnosticsProvider ? m_diagnosticsProvider() : Diagnostics::shared();
 }
 
-QVariant RootController::bannerRelease() const
-{
-    return m_bannerRelease ? QVariant::fromValue(*m_bannerRelease) : QVariant();
-}
-
 QString RootController::currentDisplayVersion() const
 {
     return m_updates.currentVersion() + QStringLiteral(" (") + m_updates.currentBuild() + QLatin1Char(')');

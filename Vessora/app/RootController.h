@@ -40,9 +40,9 @@ class RootController : public QObject {
     Q_PROPERTY(vessora::core::Diagnostics *diagnostics READ diagnostics CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showUpdateBanner READ showUpdateBanner NOTIFY showUpdateBannerChanged)
-    // The release the update banner shows (an OTAReleaseInfo): the last one offered, kept after
-    // the offer ends so the leaving banner keeps its texts. Invalid before the first offer.
-    Q_PROPERTY(QVariant bannerRelease READ bannerRelease NOTIFY bannerReleaseChanged)
+    // The release the update banner shows: the last one offered, kept after the offer ends so
+    // the leaving banner keeps its texts. Empty before the first offer.
+    Q_PROPERTY(vessora::core::OTAReleaseInfo bannerRelease READ bannerRelease NOTIFY bannerReleaseChanged)
     Q_PROPERTY(bool showScreenshotOverlay READ showScreenshotOverlay NOTIFY showScreenshotOverlayChanged)
     // True whenever the scene is not active: the privacy cover lies over everything.
     Q_PROPERTY(bool showPrivacyCover READ showPrivacyCover NOTIFY showPrivacyCoverChanged)
@@ -93,7 +93,7 @@ public:
 
     Screen screen() const { return m_screen; }
     bool showUpdateBanner() const { return m_showUpdateBanner; }
-    QVariant bannerRelease() const;
+    core::OTAReleaseInfo bannerRelease() const { return m_bannerRelease.value_or(core::OTAReleaseInfo()); }
     bool showScreenshotOverlay() const { return m_showScreenshotOverlay; }
     bool showPrivacyCover() const { return m_phase != platform::ScenePhase::Active; }
     platform::ScenePhase phase() const { return m_phase; }

@@ -2,6 +2,7 @@ import QtQuick
 import Vessora.Design
 import QtQuick.Layouts
 import Vessora.App
+import Vessora.Core
 
 // Offers a newer release over the home content: what is running, what is offered, the notes,
 // an install button and a close button. It keeps no state; showing and hiding it belong to
@@ -10,8 +11,8 @@ Item {
     id: banner
     objectName: "updateAvailableBanner"
 
-    // The offered release (an OTAReleaseInfo).
-    required property var release
+    // The offered release.
+    required property otaReleaseInfo release
     // The running version and build, "1.4 (27)".
     required property string currentDisplayVersion
     // An AppLanguage: every text of the banner is in this language.
@@ -19,12 +20,12 @@ Item {
     signal installRequested()
     signal dismissRequested()
 
-    readonly property var texts: AppShell.updateBanner(release, currentDisplayVersion, language)
+    readonly property updateBannerTexts texts: AppShell.updateBanner(release, currentDisplayVersion, language)
 
     implicitHeight: body.implicitHeight + 2 * LUMAESpacing.mediumLarge
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: texts.title !== undefined ? texts.title : ""
+    Accessible.name: texts.title
 
     // A soft plum shadow below the card.
     LUMAERingShadow {
@@ -72,7 +73,7 @@ Item {
                     objectName: "updateBannerTitle"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    text: banner.texts.title !== undefined ? banner.texts.title : ""
+                    text: banner.texts.title
                     font: LUMAEType.rowTitle
                     lineHeight: 1.2
                     color: LUMAEPalette.plum
@@ -81,18 +82,18 @@ Item {
                     objectName: "updateBannerVersion"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
-                    text: banner.texts.versionLine !== undefined ? banner.texts.versionLine : ""
+                    text: banner.texts.versionLine
                     font: LUMAEType.detail
                     color: LUMAEPalette.ink
                 }
                 Text {
                     objectName: "updateBannerNotes"
                     Layout.fillWidth: true
-                    visible: banner.texts.showsNotes === true
+                    visible: banner.texts.showsNotes
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
-                    text: banner.texts.notes !== undefined ? banner.texts.notes : ""
+                    text: banner.texts.notes
                     font: LUMAEType.detail
                     color: LUMAEPalette.inkSecondary
                 }
@@ -106,7 +107,7 @@ Item {
                 Layout.topMargin: -6
                 Layout.rightMargin: -6
                 Accessible.role: Accessible.Button
-                Accessible.name: banner.texts.dismissLabel !== undefined ? banner.texts.dismissLabel : ""
+                Accessible.name: banner.texts.dismissLabel
                 onClicked: banner.dismissRequested()
                 contentItem: Item {
                     LUMAESymbol {
@@ -127,7 +128,7 @@ Item {
             Layout.fillWidth: true
             implicitHeight: implicitContentHeight + 20
             Accessible.role: Accessible.Button
-            Accessible.name: banner.texts.button !== undefined ? banner.texts.button : ""
+            Accessible.name: banner.texts.button
             onClicked: banner.installRequested()
             contentItem: Item {
                 // The row's own height: childrenRect would feed back through the centring.
@@ -144,7 +145,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: banner.texts.button !== undefined ? banner.texts.button : ""
+                        text: banner.texts.button
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.onAccent
                     }

@@ -8,13 +8,30 @@ namespace vessora::clinic_customer {
 using clinic::AppointmentStatus;
 using clinic::ClinicAppointment;
 
+const core::ListRoles<AppointmentRow> &AppointmentRow::roles()
+{
+    static const core::ListRoles<AppointmentRow> table{
+        {"key", &AppointmentRow::key},
+        {"identifier", &AppointmentRow::identifier},
+        {"titleKey", &AppointmentRow::titleKey},
+        {"customerLine", &AppointmentRow::customerLine},
+        {"statusKey", &AppointmentRow::statusKey},
+        {"statusHighlighted", &AppointmentRow::statusHighlighted},
+        {"when", &AppointmentRow::when},
+        {"roomName", &AppointmentRow::roomName},
+        {"clinicianName", &AppointmentRow::clinicianName},
+        {"notes", &AppointmentRow::notes},
+        {"showConfirm", &AppointmentRow::showConfirm},
+        {"showReschedule", &AppointmentRow::showReschedule},
+        {"showComplete", &AppointmentRow::showComplete},
+        {"showCancel", &AppointmentRow::showCancel},
+        {"showStaffActions", &AppointmentRow::showStaffActions},
+    };
+    return table;
+}
+
 ClinicAppointmentsController::ClinicAppointmentsController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
-              QStringLiteral("customerLine"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
-              QStringLiteral("when"), QStringLiteral("roomName"), QStringLiteral("clinicianName"),
-              QStringLiteral("notes"), QStringLiteral("showConfirm"), QStringLiteral("showReschedule"),
-              QStringLiteral("showComplete"), QStringLiteral("showCancel"), QStringLiteral("showStaffActions")})
 {
 }
 
@@ -87,7 +104,7 @@ QString ClinicAppointmentsController::emptyTitleKey() const
 void ClinicAppointmentsController::refresh()
 {
     emit audienceChanged();
-    QList<QVariantMap> rows;
+    QList<AppointmentRow> rows;
     if (clinic()) {
         const QDateTime bound = upcomingBound(clinic()->now());
         const bool staff = staffViewer();
@@ -95,22 +112,21 @@ void ClinicAppointmentsController::refresh()
             if (isUpcoming(a, bound) != (m_segment == 0))
                 continue;
             const Offer offer = offerFor(a.status, staff);
-            rows.append({{QStringLiteral("key"), a.id},
-                         {QStringLiteral("identifier"), QStringLiteral("appointmentCard-") + a.id},
-                         {QStringLiteral("titleKey"), a.packageTitleKey},
-                         {QStringLiteral("customerLine"),
-                          staff ? a.customerName + QStringLiteral(" · ") + a.phone : QString()},
-                         {QStringLiteral("statusKey"), clinic::labelKey(a.status)},
-                         {QStringLiteral("statusHighlighted"), a.status == AppointmentStatus::confirmed},
-                         {QStringLiteral("when"), dates::weekdayDayMonthTime(a.scheduledAt, language())},
-                         {QStringLiteral("roomName"), a.roomName},
-                         {QStringLiteral("clinicianName"), a.clinicianName},
-                         {QStringLiteral("notes"), a.notes},
-                         {QStringLiteral("showConfirm"), offer.confirm},
-                         {QStringLiteral("showReschedule"), offer.reschedule},
-                         {QStringLiteral("showComplete"), offer.complete},
-                         {QStringLiteral("showCancel"), offer.cancel},
-                         {QStringLiteral("showStaffActions"), offer.confirm || offer.reschedule || offer.complete}});
+            rows.append({.key = a.id,
+                         .identifier = QStringLiteral("appointmentCard-") + a.id,
+                         .titleKey = a.packageTitleKey,
+                         .customerLine = staff ? a.customerName + QStringLiteral(" · ") + a.phone : QString(),
+                         .statusKey = clinic::labelKey(a.status),
+                         .statusHighlighted = a.status == AppointmentStatus::confirmed,
+                         .when = dates::weekdayDayMonthTime(a.scheduledAt, language()),
+                         .roomName = a.roomName,
+                         .clinicianName = a.clinicianName,
+                         .notes = a.notes,
+                         .showConfirm = offer.confirm,
+                         .showReschedule = offer.reschedule,
+                         .showComplete = offer.complete,
+                         .showCancel = offer.cancel,
+                         .showStaffActions = offer.confirm || offer.reschedule || offer.complete});
         }
     }
     m_rows.setRows(std::move(rows));

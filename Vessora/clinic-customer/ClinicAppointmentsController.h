@@ -13,19 +13,37 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
+
+// One appointment card.
+struct AppointmentRow {
+    QString key; // the appointment's id
+    QString identifier; // "appointmentCard-" + id
+    QString titleKey;
+    QString customerLine; // staff only; empty otherwise
+    QString statusKey;
+    bool statusHighlighted = false;
+    QString when;
+    QString roomName;
+    QString clinicianName;
+    QString notes;
+    bool showConfirm = false;
+    bool showReschedule = false;
+    bool showComplete = false;
+    bool showCancel = false;
+    bool showStaffActions = false;
+    friend bool operator==(const AppointmentRow &, const AppointmentRow &) = default;
+    static const core::ListRoles<AppointmentRow> &roles();
+};
 
 class ClinicAppointmentsController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
     // 0 upcoming, 1 past.
     Q_PROPERTY(int segment READ segment WRITE setSegment NOTIFY segmentChanged)
-    // Rows: key, identifier, titleKey, customerLine (staff only; empty otherwise), statusKey,
-    // statusHighlighted, when, roomName, clinicianName, notes, showConfirm, showReschedule,
-    // showComplete, showCancel, showStaffActions.
-    Q_PROPERTY(vessora::core::RowListModel *appointments READ appointments CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *appointments READ appointments CONSTANT)
     // The header's badge text (already resolved), title and subtitle keys, and the empty card's
     // title key, by audience.
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
@@ -57,7 +75,7 @@ public:
 
     int segment() const { return m_segment; }
     void setSegment(int segment);
-    core::RowListModel *appointments() { return &m_rows; }
+    core::ListModel<AppointmentRow> *appointments() { return &m_rows; }
     QString badgeText() const;
     QString titleKey() const;
     QString subtitleKey() const;
@@ -82,7 +100,7 @@ protected:
 
 private:
     int m_segment = 0;
-    core::RowListModel m_rows;
+    core::ListModel<AppointmentRow> m_rows;
     ClinicBusyKeys m_acting;
 };
 

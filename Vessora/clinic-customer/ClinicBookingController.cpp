@@ -19,12 +19,34 @@ QString initialPackageID()
 
 } // namespace
 
+const core::ListRoles<BookingPackageRow> &BookingPackageRow::roles()
+{
+    static const core::ListRoles<BookingPackageRow> table{
+        {"key", &BookingPackageRow::key},
+        {"identifier", &BookingPackageRow::identifier},
+        {"titleKey", &BookingPackageRow::titleKey},
+        {"detail", &BookingPackageRow::detail},
+        {"artwork", &BookingPackageRow::artwork},
+        {"selected", &BookingPackageRow::selected},
+    };
+    return table;
+}
+
+const core::ListRoles<BookingSlotRow> &BookingSlotRow::roles()
+{
+    static const core::ListRoles<BookingSlotRow> table{
+        {"key", &BookingSlotRow::key},
+        {"identifier", &BookingSlotRow::identifier},
+        {"time", &BookingSlotRow::time},
+        {"roomName", &BookingSlotRow::roomName},
+        {"available", &BookingSlotRow::available},
+        {"selected", &BookingSlotRow::selected},
+    };
+    return table;
+}
+
 ClinicBookingController::ClinicBookingController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_packageRows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
-                     QStringLiteral("detail"), QStringLiteral("artwork"), QStringLiteral("selected")})
-    , m_slotRows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("time"),
-                  QStringLiteral("roomName"), QStringLiteral("available"), QStringLiteral("selected")})
     , m_selectedPackageID(initialPackageID())
 {
     connect(&m_submitting, &ClinicBusyFlag::busyChanged, this, [this] {
@@ -66,16 +88,16 @@ void ClinicBookingController::refresh()
 
 void ClinicBookingController::updatePackageRows()
 {
-    QList<QVariantMap> rows;
+    QList<BookingPackageRow> rows;
     if (clinic()) {
         for (const clinic::ServicePackage &p : clinic()->packages()) {
-            rows.append({{QStringLiteral("key"), p.id},
-                         {QStringLiteral("identifier"), QStringLiteral("bookingPackage-") + p.id},
-                         {QStringLiteral("titleKey"), p.titleKey},
-                         {QStringLiteral("detail"), core::localized(p.durationKey, language()) + QStringLiteral(" · ")
-                                                        + core::localized(p.priceKey, language())},
-                         {QStringLiteral("artwork"), design::packageArtwork(p.id)},
-                         {QStringLiteral("selected"), p.id == m_selectedPackageID}});
+            rows.append({.key = p.id,
+                         .identifier = QStringLiteral("bookingPackage-") + p.id,
+                         .titleKey = p.titleKey,
+                         .detail = core::localized(p.durationKey, language()) + QStringLiteral(" · ")
+                                   + core::localized(p.priceKey, language()),
+                         .artwork = design::packageArtwork(p.id),
+                         .selected = p.id == m_selectedPackageID});
         }
     }
     m_packageRows.setRows(std::move(rows));
@@ -83,15 +105,15 @@ void ClinicBookingController::updatePackageRows()
 
 void ClinicBookingController::updateSlotRows()
 {
-    QList<QVariantMap> rows;
+    QList<BookingSlotRow> rows;
     int position = 0;
     for (const ExamSlot &slot : m_slots) {
-        rows.append({{QStringLiteral("key"), slot.id},
-                     {QStringLiteral("identifier"), QStringLiteral("bookingSlot-%1").arg(position++)},
-                     {QStringLiteral("time"), dates::time(slot.date, language())},
-                     {QStringLiteral("roomName"), slot.roomName},
-                     {QStringLiteral("available"), slot.available},
-                     {QStringLiteral("selected"), m_selectedSlotID == slot.id}});
+        rows.append({.key = slot.id,
+                     .identifier = QStringLiteral("bookingSlot-%1").arg(position++),
+                     .time = dates::time(slot.date, language()),
+                     .roomName = slot.roomName,
+                     .available = slot.available,
+                     .selected = m_selectedSlotID == slot.id});
     }
     m_slotRows.setRows(std::move(rows));
 }

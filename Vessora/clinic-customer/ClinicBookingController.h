@@ -10,7 +10,7 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <QDateTime>
 
@@ -18,14 +18,35 @@
 
 namespace vessora::clinic_customer {
 
+// One package the booking offers.
+struct BookingPackageRow {
+    QString key; // the package's id
+    QString identifier; // "bookingPackage-" + id
+    QString titleKey;
+    QString detail; // duration · price
+    QString artwork;
+    bool selected = false;
+    friend bool operator==(const BookingPackageRow &, const BookingPackageRow &) = default;
+    static const core::ListRoles<BookingPackageRow> &roles();
+};
+
+// One exam slot of the chosen day.
+struct BookingSlotRow {
+    QString key; // the slot's id
+    QString identifier; // "bookingSlot-" + position
+    QString time;
+    QString roomName;
+    bool available = false;
+    bool selected = false;
+    friend bool operator==(const BookingSlotRow &, const BookingSlotRow &) = default;
+    static const core::ListRoles<BookingSlotRow> &roles();
+};
+
 class ClinicBookingController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Rows: key (package id), identifier, titleKey, detail (duration · price), artwork, selected.
-    Q_PROPERTY(vessora::core::RowListModel *packages READ packages CONSTANT)
-    // Rows: key (slot id), identifier ("bookingSlot-" + position), time, roomName, available,
-    // selected.
-    Q_PROPERTY(vessora::core::RowListModel *examSlots READ slotRows CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *packages READ packages CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *examSlots READ slotRows CONSTANT)
     Q_PROPERTY(QString selectedPackageID READ selectedPackageID WRITE selectPackage NOTIFY selectedPackageIDChanged)
     Q_PROPERTY(QString selectedSlotID READ selectedSlotIDText NOTIFY selectedSlotIDChanged)
     // The chosen slot's "clinician · room"; empty without a chosen slot.
@@ -49,8 +70,8 @@ public:
     static std::optional<QString> chooseSlot(const QList<clinic::ExamSlot> &candidates,
                                              const std::optional<QString> &current);
 
-    core::RowListModel *packages() { return &m_packageRows; }
-    core::RowListModel *slotRows() { return &m_slotRows; }
+    core::ListModel<BookingPackageRow> *packages() { return &m_packageRows; }
+    core::ListModel<BookingSlotRow> *slotRows() { return &m_slotRows; }
     QString selectedPackageID() const { return m_selectedPackageID; }
     void selectPackage(const QString &id);
     const std::optional<QString> &selectedSlotID() const { return m_selectedSlotID; }
@@ -104,8 +125,8 @@ private:
     void updateSlotRows();
     void startLoad();
 
-    core::RowListModel m_packageRows;
-    core::RowListModel m_slotRows;
+    core::ListModel<BookingPackageRow> m_packageRows;
+    core::ListModel<BookingSlotRow> m_slotRows;
     QString m_selectedPackageID;
     QDateTime m_selectedDate;
     QList<clinic::ExamSlot> m_slots;

@@ -6,11 +6,22 @@ namespace vessora::clinic_customer {
 
 using clinic::ChatMessage;
 
+const core::ListRoles<ChatMessageRow> &ChatMessageRow::roles()
+{
+    static const core::ListRoles<ChatMessageRow> table{
+        {"key", &ChatMessageRow::key},
+        {"own", &ChatMessageRow::own},
+        {"senderName", &ChatMessageRow::senderName},
+        {"body", &ChatMessageRow::body},
+        {"time", &ChatMessageRow::time},
+        {"isUrgent", &ChatMessageRow::isUrgent},
+        {"appearIndex", &ChatMessageRow::appearIndex},
+    };
+    return table;
+}
+
 ClinicChatController::ClinicChatController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_messageRows({QStringLiteral("key"), QStringLiteral("own"), QStringLiteral("senderName"),
-                     QStringLiteral("body"), QStringLiteral("time"), QStringLiteral("isUrgent"),
-                     QStringLiteral("appearIndex")})
 {
     connect(&m_sending, &ClinicBusyFlag::busyChanged, this, [this] {
         emit sendingChanged();
@@ -68,16 +79,16 @@ void ClinicChatController::setMessages(QList<ChatMessage> messages)
 void ClinicChatController::refresh()
 {
     const clinic::ClinicRole viewer = viewerRole();
-    QList<QVariantMap> rows;
+    QList<ChatMessageRow> rows;
     int index = 0;
     for (const ChatMessage &m : m_messages) {
-        rows.append({{QStringLiteral("key"), m.id},
-                     {QStringLiteral("own"), m.senderRole == viewer},
-                     {QStringLiteral("senderName"), m.senderName},
-                     {QStringLiteral("body"), m.body},
-                     {QStringLiteral("time"), dates::time(m.sentAt, language())},
-                     {QStringLiteral("isUrgent"), m.isUrgent},
-                     {QStringLiteral("appearIndex"), ++index}});
+        rows.append({.key = m.id,
+                     .own = m.senderRole == viewer,
+                     .senderName = m.senderName,
+                     .body = m.body,
+                     .time = dates::time(m.sentAt, language()),
+                     .isUrgent = m.isUrgent,
+                     .appearIndex = ++index});
     }
     m_messageRows.setRows(std::move(rows));
 }

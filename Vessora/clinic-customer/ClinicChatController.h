@@ -10,11 +10,24 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <optional>
 
 namespace vessora::clinic_customer {
+
+// One message of the open thread.
+struct ChatMessageRow {
+    QString key; // the message's id
+    bool own = false;
+    QString senderName;
+    QString body;
+    QString time;
+    bool isUrgent = false;
+    int appearIndex = 0; // from 1, in list order
+    friend bool operator==(const ChatMessageRow &, const ChatMessageRow &) = default;
+    static const core::ListRoles<ChatMessageRow> &roles();
+};
 
 class ClinicChatController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -22,8 +35,7 @@ class ClinicChatController : public vessora::clinic_customer::ClinicScreenContro
     // The thread to open; empty: choose when the screen appears.
     Q_PROPERTY(QString initialThreadID READ initialThreadIDText WRITE setInitialThreadID NOTIFY initialThreadIDChanged)
     Q_PROPERTY(QString threadID READ threadIDText NOTIFY threadIDChanged)
-    // Rows: key, own, senderName, body, time, isUrgent, appearIndex.
-    Q_PROPERTY(vessora::core::RowListModel *messages READ messageRows CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *messages READ messageRows CONSTANT)
     Q_PROPERTY(QString draftText READ draftText WRITE setDraftText NOTIFY draftTextChanged)
     Q_PROPERTY(bool markUrgent READ markUrgent WRITE setMarkUrgent NOTIFY markUrgentChanged)
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
@@ -40,7 +52,7 @@ public:
     void setInitialThreadID(const QString &id);
     const std::optional<QString> &threadID() const { return m_threadID; }
     QString threadIDText() const { return m_threadID.value_or(QString()); }
-    core::RowListModel *messageRows() { return &m_messageRows; }
+    core::ListModel<ChatMessageRow> *messageRows() { return &m_messageRows; }
     const QList<clinic::ChatMessage> &messages() const { return m_messages; }
     QString draftText() const { return m_draftText; }
     void setDraftText(const QString &text);
@@ -78,7 +90,7 @@ private:
     std::optional<QString> m_initialThreadID;
     std::optional<QString> m_threadID;
     QList<clinic::ChatMessage> m_messages;
-    core::RowListModel m_messageRows;
+    core::ListModel<ChatMessageRow> m_messageRows;
     QString m_draftText;
     bool m_markUrgent = true;
     ClinicBusyFlag m_sending;

@@ -4,10 +4,21 @@
 
 namespace vessora::clinic_customer {
 
+const core::ListRoles<ChatThreadRow> &ChatThreadRow::roles()
+{
+    static const core::ListRoles<ChatThreadRow> table{
+        {"key", &ChatThreadRow::key},
+        {"identifier", &ChatThreadRow::identifier},
+        {"customerName", &ChatThreadRow::customerName},
+        {"preview", &ChatThreadRow::preview},
+        {"phoneTime", &ChatThreadRow::phoneTime},
+        {"isUrgent", &ChatThreadRow::isUrgent},
+    };
+    return table;
+}
+
 ClinicChatInboxController::ClinicChatInboxController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("customerName"),
-              QStringLiteral("preview"), QStringLiteral("phoneTime"), QStringLiteral("isUrgent")})
 {
 }
 
@@ -18,16 +29,17 @@ void ClinicChatInboxController::attach(clinic::ClinicServices *clinic)
 
 void ClinicChatInboxController::refresh()
 {
-    QList<QVariantMap> rows;
+    QList<ChatThreadRow> rows;
     if (clinic()) {
+        rows.reserve(clinic()->chatThreads().size());
         for (const clinic::ChatThread &t : clinic()->chatThreads()) {
-            rows.append({{QStringLiteral("key"), t.id},
-                         {QStringLiteral("identifier"), QStringLiteral("chatThread-") + t.id},
-                         {QStringLiteral("customerName"), t.customerName},
-                         {QStringLiteral("preview"), t.lastMessagePreview},
-                         {QStringLiteral("phoneTime"),
-                          t.customerPhone + QStringLiteral(" · ") + dates::time(t.lastMessageAt, language())},
-                         {QStringLiteral("isUrgent"), t.isUrgent}});
+            rows.append({.key = t.id,
+                         .identifier = QStringLiteral("chatThread-") + t.id,
+                         .customerName = t.customerName,
+                         .preview = t.lastMessagePreview,
+                         .phoneTime =
+                             t.customerPhone + QStringLiteral(" · ") + dates::time(t.lastMessageAt, language()),
+                         .isUrgent = t.isUrgent});
         }
     }
     m_rows.setRows(std::move(rows));

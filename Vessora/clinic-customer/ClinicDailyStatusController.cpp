@@ -2,10 +2,21 @@
 
 namespace vessora::clinic_customer {
 
+const core::ListRoles<CheckInRow> &CheckInRow::roles()
+{
+    static const core::ListRoles<CheckInRow> table{
+        {"key", &CheckInRow::key},
+        {"heading", &CheckInRow::heading},
+        {"shared", &CheckInRow::shared},
+        {"pillKey", &CheckInRow::pillKey},
+        {"summary", &CheckInRow::summary},
+        {"note", &CheckInRow::note},
+    };
+    return table;
+}
+
 ClinicDailyStatusController::ClinicDailyStatusController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_rows({QStringLiteral("key"), QStringLiteral("heading"), QStringLiteral("shared"), QStringLiteral("pillKey"),
-              QStringLiteral("summary"), QStringLiteral("note")})
 {
     connect(&m_saving, &ClinicBusyFlag::busyChanged, this, &ClinicDailyStatusController::savingChanged);
 }
@@ -83,21 +94,20 @@ void ClinicDailyStatusController::attach(clinic::ClinicServices *clinic)
 void ClinicDailyStatusController::refresh()
 {
     emit audienceChanged();
-    QList<QVariantMap> rows;
+    QList<CheckInRow> rows;
     if (clinic()) {
         const bool staff = staffViewer();
         for (const clinic::DailyClinicCheckIn &c : clinic()->dailyCheckIns()) {
-            rows.append({{QStringLiteral("key"), c.id},
-                         {QStringLiteral("heading"),
-                          staff ? c.customerName + QStringLiteral(" · ") + c.dateKey : c.dateKey},
-                         {QStringLiteral("shared"), c.sharedWithClinic},
-                         {QStringLiteral("pillKey"), QString::fromLatin1(c.sharedWithClinic
-                                                                            ? QT_TRID_NOOP("clinic.daily.shared_badge")
-                                                                            : QT_TRID_NOOP("clinic.daily.private_badge"))},
-                         {QStringLiteral("summary"),
-                          core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.levels_summary")),
-                                                language(), c.energyLevel, c.comfortLevel)},
-                         {QStringLiteral("note"), c.symptomsNote}});
+            rows.append({.key = c.id,
+                         .heading = staff ? c.customerName + QStringLiteral(" · ") + c.dateKey : c.dateKey,
+                         .shared = c.sharedWithClinic,
+                         .pillKey = QString::fromLatin1(c.sharedWithClinic
+                                                            ? QT_TRID_NOOP("clinic.daily.shared_badge")
+                                                            : QT_TRID_NOOP("clinic.daily.private_badge")),
+                         .summary =
+                             core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.levels_summary")),
+                                                   language(), c.energyLevel, c.comfortLevel),
+                         .note = c.symptomsNote});
         }
     }
     m_rows.setRows(std::move(rows));

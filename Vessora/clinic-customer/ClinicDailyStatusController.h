@@ -10,9 +10,21 @@
 #include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
+
+// One saved check-in.
+struct CheckInRow {
+    QString key; // the check-in's id
+    QString heading;
+    bool shared = false;
+    QString pillKey;
+    QString summary;
+    QString note;
+    friend bool operator==(const CheckInRow &, const CheckInRow &) = default;
+    static const core::ListRoles<CheckInRow> &roles();
+};
 
 class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -30,8 +42,7 @@ class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScree
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString feedTitleKey READ feedTitleKey NOTIFY audienceChanged)
-    // Rows: key, heading, shared, pillKey, summary, note.
-    Q_PROPERTY(vessora::core::RowListModel *checkIns READ checkIns CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *checkIns READ checkIns CONSTANT)
 
 public:
     static constexpr int kDefaultLevel = 4;
@@ -53,7 +64,7 @@ public:
     QString titleKey() const;
     QString subtitleKey() const;
     QString feedTitleKey() const;
-    core::RowListModel *checkIns() { return &m_rows; }
+    core::ListModel<CheckInRow> *checkIns() { return &m_rows; }
 
     QCoro::Task<> save();
     Q_INVOKABLE void startSave() { core::detach(save()); }
@@ -82,7 +93,7 @@ private:
     bool m_savedBanner = false;
     core::UserMessage m_message;
     ClinicBusyFlag m_saving;
-    core::RowListModel m_rows;
+    core::ListModel<CheckInRow> m_rows;
 };
 
 } // namespace vessora::clinic_customer

@@ -9,14 +9,48 @@ using clinic::AppointmentStatus;
 using clinic::ClinicAppointment;
 using clinic::ExamSlot;
 
+const core::ListRoles<ExamDayRow> &ExamDayRow::roles()
+{
+    static const core::ListRoles<ExamDayRow> table{
+        {"key", &ExamDayRow::key},
+        {"identifier", &ExamDayRow::identifier},
+        {"weekday", &ExamDayRow::weekday},
+        {"day", &ExamDayRow::day},
+        {"selected", &ExamDayRow::selected},
+        {"hasExams", &ExamDayRow::hasExams},
+    };
+    return table;
+}
+
+const core::ListRoles<ExamRow> &ExamRow::roles()
+{
+    static const core::ListRoles<ExamRow> table{
+        {"key", &ExamRow::key},
+        {"time", &ExamRow::time},
+        {"titleKey", &ExamRow::titleKey},
+        {"detail", &ExamRow::detail},
+        {"customerName", &ExamRow::customerName},
+        {"statusKey", &ExamRow::statusKey},
+        {"statusHighlighted", &ExamRow::statusHighlighted},
+    };
+    return table;
+}
+
+const core::ListRoles<ExamSlotRow> &ExamSlotRow::roles()
+{
+    static const core::ListRoles<ExamSlotRow> table{
+        {"key", &ExamSlotRow::key},
+        {"time", &ExamSlotRow::time},
+        {"clinicianName", &ExamSlotRow::clinicianName},
+        {"roomName", &ExamSlotRow::roomName},
+        {"statusKey", &ExamSlotRow::statusKey},
+        {"available", &ExamSlotRow::available},
+    };
+    return table;
+}
+
 ClinicExamCalendarController::ClinicExamCalendarController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_dayRows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("weekday"), QStringLiteral("day"),
-                 QStringLiteral("selected"), QStringLiteral("hasExams")})
-    , m_examRows({QStringLiteral("key"), QStringLiteral("time"), QStringLiteral("titleKey"), QStringLiteral("detail"),
-                  QStringLiteral("customerName"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted")})
-    , m_slotRows({QStringLiteral("key"), QStringLiteral("time"), QStringLiteral("clinicianName"),
-                  QStringLiteral("roomName"), QStringLiteral("statusKey"), QStringLiteral("available")})
 {
 }
 
@@ -54,29 +88,29 @@ void ClinicExamCalendarController::refresh()
     const QString selectedKey = dayKey();
     const QList<ClinicAppointment> &appointments = clinic()->appointments();
 
-    QList<QVariantMap> days;
+    QList<ExamDayRow> days;
     for (int n = 0; n < kStripLength; ++n) {
         const QDateTime day = dates::addDays(today, n);
         const QString key = core::dayKey(day);
-        days.append({{QStringLiteral("key"), key},
-                     {QStringLiteral("identifier"), QStringLiteral("examDay-") + key},
-                     {QStringLiteral("weekday"), dates::shortWeekday(day, language())},
-                     {QStringLiteral("day"), dates::dayNumber(day, language())},
-                     {QStringLiteral("selected"), key == selectedKey},
-                     {QStringLiteral("hasExams"), !examsOn(appointments, key).isEmpty()}});
+        days.append({.key = key,
+                     .identifier = QStringLiteral("examDay-") + key,
+                     .weekday = dates::shortWeekday(day, language()),
+                     .day = dates::dayNumber(day, language()),
+                     .selected = key == selectedKey,
+                     .hasExams = !examsOn(appointments, key).isEmpty()});
     }
     m_dayRows.setRows(std::move(days));
 
     const bool staff = staffViewer();
-    QList<QVariantMap> exams;
+    QList<ExamRow> exams;
     for (const ClinicAppointment &a : examsOn(appointments, selectedKey)) {
-        exams.append({{QStringLiteral("key"), a.id},
-                      {QStringLiteral("time"), dates::time(a.scheduledAt, language())},
-                      {QStringLiteral("titleKey"), a.packageTitleKey},
-                      {QStringLiteral("detail"), a.clinicianName + QStringLiteral(" · ") + a.roomName},
-                      {QStringLiteral("customerName"), staff ? a.customerName : QString()},
-                      {QStringLiteral("statusKey"), clinic::labelKey(a.status)},
-                      {QStringLiteral("statusHighlighted"), a.status == AppointmentStatus::confirmed}});
+        exams.append({.key = a.id,
+                      .time = dates::time(a.scheduledAt, language()),
+                      .titleKey = a.packageTitleKey,
+                      .detail = a.clinicianName + QStringLiteral(" · ") + a.roomName,
+                      .customerName = staff ? a.customerName : QString(),
+                      .statusKey = clinic::labelKey(a.status),
+                      .statusHighlighted = a.status == AppointmentStatus::confirmed});
     }
     m_examRows.setRows(std::move(exams));
 
@@ -91,16 +125,15 @@ void ClinicExamCalendarController::refresh()
 
 void ClinicExamCalendarController::updateSlotRows()
 {
-    QList<QVariantMap> rows;
+    QList<ExamSlotRow> rows;
     for (const ExamSlot &slot : m_slots) {
-        rows.append({{QStringLiteral("key"), slot.id},
-                     {QStringLiteral("time"), dates::time(slot.date, language())},
-                     {QStringLiteral("clinicianName"), slot.clinicianName},
-                     {QStringLiteral("roomName"), slot.roomName},
-                     {QStringLiteral("statusKey"), QString::fromLatin1(slot.available
-                                                                          ? QT_TRID_NOOP("clinic.examcal.slot_open")
-                                                                          : QT_TRID_NOOP("clinic.examcal.slot_booked"))},
-                     {QStringLiteral("available"), slot.available}});
+        rows.append({.key = slot.id,
+                     .time = dates::time(slot.date, language()),
+                     .clinicianName = slot.clinicianName,
+                     .roomName = slot.roomName,
+                     .statusKey = QString::fromLatin1(slot.available ? QT_TRID_NOOP("clinic.examcal.slot_open")
+                                                                     : QT_TRID_NOOP("clinic.examcal.slot_booked")),
+                     .available = slot.available});
     }
     m_slotRows.setRows(std::move(rows));
 }

@@ -5,22 +5,55 @@
 // and its exam slots, loaded per day key with a load overtaken by a newer one dropped.
 
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <QDateTime>
 
 namespace vessora::clinic_customer {
 
+// One day of the strip.
+struct ExamDayRow {
+    QString key; // the day key
+    QString identifier; // "examDay-" + day key
+    QString weekday;
+    QString day;
+    bool selected = false;
+    bool hasExams = false;
+    friend bool operator==(const ExamDayRow &, const ExamDayRow &) = default;
+    static const core::ListRoles<ExamDayRow> &roles();
+};
+
+// One exam of the chosen day.
+struct ExamRow {
+    QString key; // the appointment's id
+    QString time;
+    QString titleKey;
+    QString detail; // clinician · room
+    QString customerName; // staff only; empty otherwise
+    QString statusKey;
+    bool statusHighlighted = false;
+    friend bool operator==(const ExamRow &, const ExamRow &) = default;
+    static const core::ListRoles<ExamRow> &roles();
+};
+
+// One exam slot of the chosen day.
+struct ExamSlotRow {
+    QString key; // the slot's id
+    QString time;
+    QString clinicianName;
+    QString roomName;
+    QString statusKey;
+    bool available = false;
+    friend bool operator==(const ExamSlotRow &, const ExamSlotRow &) = default;
+    static const core::ListRoles<ExamSlotRow> &roles();
+};
+
 class ClinicExamCalendarController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Rows: key (day key), identifier ("examDay-" + day key), weekday, day, selected, hasExams.
-    Q_PROPERTY(vessora::core::RowListModel *days READ days CONSTANT)
-    // Rows: key, time, titleKey, detail (clinician · room), customerName (staff only),
-    // statusKey, statusHighlighted.
-    Q_PROPERTY(vessora::core::RowListModel *exams READ exams CONSTANT)
-    // Rows: key, time, clinicianName, roomName, statusKey, available.
-    Q_PROPERTY(vessora::core::RowListModel *examSlots READ slotRows CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *days READ days CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *exams READ exams CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *examSlots READ slotRows CONSTANT)
     Q_PROPERTY(QString scheduledTitle READ scheduledTitle NOTIFY scheduledTitleChanged)
     Q_PROPERTY(QString dayKey READ dayKey NOTIFY selectedDayChanged)
 
@@ -33,9 +66,9 @@ public:
     static QList<clinic::ClinicAppointment> examsOn(const QList<clinic::ClinicAppointment> &appointments,
                                                     const QString &dayKey);
 
-    core::RowListModel *days() { return &m_dayRows; }
-    core::RowListModel *exams() { return &m_examRows; }
-    core::RowListModel *slotRows() { return &m_slotRows; }
+    core::ListModel<ExamDayRow> *days() { return &m_dayRows; }
+    core::ListModel<ExamRow> *exams() { return &m_examRows; }
+    core::ListModel<ExamSlotRow> *slotRows() { return &m_slotRows; }
     QString scheduledTitle() const { return m_scheduledTitle; }
     QString dayKey() const;
     QDateTime selectedDay() const { return m_selectedDay; }
@@ -58,9 +91,9 @@ protected:
 private:
     void updateSlotRows();
 
-    core::RowListModel m_dayRows;
-    core::RowListModel m_examRows;
-    core::RowListModel m_slotRows;
+    core::ListModel<ExamDayRow> m_dayRows;
+    core::ListModel<ExamRow> m_examRows;
+    core::ListModel<ExamSlotRow> m_slotRows;
     QDateTime m_selectedDay;
     QList<clinic::ExamSlot> m_slots;
     QString m_scheduledTitle;

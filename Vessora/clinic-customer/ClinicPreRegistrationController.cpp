@@ -4,11 +4,30 @@
 
 namespace vessora::clinic_customer {
 
+const core::ListRoles<PackageOptionRow> &PackageOptionRow::roles()
+{
+    static const core::ListRoles<PackageOptionRow> table{
+        {"key", &PackageOptionRow::key},
+        {"title", &PackageOptionRow::title},
+    };
+    return table;
+}
+
+const core::ListRoles<PreRegistrationRow> &PreRegistrationRow::roles()
+{
+    static const core::ListRoles<PreRegistrationRow> table{
+        {"key", &PreRegistrationRow::key},
+        {"fullName", &PreRegistrationRow::fullName},
+        {"statusKey", &PreRegistrationRow::statusKey},
+        {"packageTitleKey", &PreRegistrationRow::packageTitleKey},
+        {"timeframe", &PreRegistrationRow::timeframe},
+        {"notes", &PreRegistrationRow::notes},
+    };
+    return table;
+}
+
 ClinicPreRegistrationController::ClinicPreRegistrationController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_packageRows({QStringLiteral("key"), QStringLiteral("title")})
-    , m_entryRows({QStringLiteral("key"), QStringLiteral("fullName"), QStringLiteral("statusKey"),
-                   QStringLiteral("packageTitleKey"), QStringLiteral("timeframe"), QStringLiteral("notes")})
 {
     const auto &catalog = clinic::ServicePackage::catalog();
     m_selectedPackageID = catalog.isEmpty() ? QStringLiteral("essential-gyne-check") : catalog.first().id;
@@ -33,7 +52,7 @@ void ClinicPreRegistrationController::setSelectedPackageID(const QString &value)
 int ClinicPreRegistrationController::selectedPackageIndex() const
 {
     for (int i = 0; i < m_packageRows.count(); ++i)
-        if (m_packageRows.rows().at(i).value(QStringLiteral("key")) == m_selectedPackageID)
+        if (m_packageRows.at(i).key == m_selectedPackageID)
             return i;
     return -1;
 }
@@ -65,13 +84,13 @@ void ClinicPreRegistrationController::attach(clinic::ClinicServices *clinic)
 
 void ClinicPreRegistrationController::refresh()
 {
-    QList<QVariantMap> options;
-    QList<QVariantMap> entries;
+    QList<PackageOptionRow> options;
+    QList<PreRegistrationRow> entries;
     if (clinic()) {
         const QList<clinic::ServicePackage> &packages = clinic()->packages();
         for (const clinic::ServicePackage &p : packages)
-            options.append({{QStringLiteral("key"), p.id},
-                            {QStringLiteral("title"), core::localized(p.titleKey, language())}});
+            options.append({.key = p.id,
+                            .title = core::localized(p.titleKey, language())});
         for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
             QString packageTitleKey;
             for (const clinic::ServicePackage &p : packages) {
@@ -80,12 +99,12 @@ void ClinicPreRegistrationController::refresh()
                     break;
                 }
             }
-            entries.append({{QStringLiteral("key"), r.id},
-                            {QStringLiteral("fullName"), r.fullName},
-                            {QStringLiteral("statusKey"), clinic::labelKey(r.status)},
-                            {QStringLiteral("packageTitleKey"), packageTitleKey},
-                            {QStringLiteral("timeframe"), r.preferredTimeframe},
-                            {QStringLiteral("notes"), r.notes}});
+            entries.append({.key = r.id,
+                            .fullName = r.fullName,
+                            .statusKey = clinic::labelKey(r.status),
+                            .packageTitleKey = packageTitleKey,
+                            .timeframe = r.preferredTimeframe,
+                            .notes = r.notes});
         }
     }
     const int index = selectedPackageIndex();

@@ -8,9 +8,29 @@
 #include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
+
+// One package the form offers.
+struct PackageOptionRow {
+    QString key; // the package's id
+    QString title; // resolved
+    friend bool operator==(const PackageOptionRow &, const PackageOptionRow &) = default;
+    static const core::ListRoles<PackageOptionRow> &roles();
+};
+
+// One loaded pre-registration.
+struct PreRegistrationRow {
+    QString key; // the pre-registration's id
+    QString fullName;
+    QString statusKey;
+    QString packageTitleKey; // empty: no package line
+    QString timeframe;
+    QString notes;
+    friend bool operator==(const PreRegistrationRow &, const PreRegistrationRow &) = default;
+    static const core::ListRoles<PreRegistrationRow> &roles();
+};
 
 class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -27,10 +47,8 @@ class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicS
     // Why the last submission was refused; empty (no key) when it was not.
     Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
-    // Rows: key (package id), title (resolved).
-    Q_PROPERTY(vessora::core::RowListModel *packageOptions READ packageOptions CONSTANT)
-    // Rows: key, fullName, statusKey, packageTitleKey (empty: no package line), timeframe, notes.
-    Q_PROPERTY(vessora::core::RowListModel *entries READ entries CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *packageOptions READ packageOptions CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *entries READ entries CONSTANT)
 
 public:
     explicit ClinicPreRegistrationController(QObject *parent = nullptr);
@@ -49,8 +67,8 @@ public:
     bool submittedBanner() const { return m_submittedBanner; }
     core::UserMessage message() const { return m_message; }
     bool submitting() const { return m_submitting.busy(); }
-    core::RowListModel *packageOptions() { return &m_packageRows; }
-    core::RowListModel *entries() { return &m_entryRows; }
+    core::ListModel<PackageOptionRow> *packageOptions() { return &m_packageRows; }
+    core::ListModel<PreRegistrationRow> *entries() { return &m_entryRows; }
 
     // Fills an empty name and an empty phone from the session; call each time the screen shows.
     Q_INVOKABLE void prefillFromSession();
@@ -82,8 +100,8 @@ private:
     bool m_submittedBanner = false;
     core::UserMessage m_message;
     ClinicBusyFlag m_submitting;
-    core::RowListModel m_packageRows;
-    core::RowListModel m_entryRows;
+    core::ListModel<PackageOptionRow> m_packageRows;
+    core::ListModel<PreRegistrationRow> m_entryRows;
 };
 
 } // namespace vessora::clinic_customer

@@ -4,11 +4,23 @@
 
 namespace vessora::clinic_customer {
 
+const core::ListRoles<VisitRow> &VisitRow::roles()
+{
+    static const core::ListRoles<VisitRow> table{
+        {"key", &VisitRow::key},
+        {"date", &VisitRow::date},
+        {"isExample", &VisitRow::isExample},
+        {"serviceTitleKey", &VisitRow::serviceTitleKey},
+        {"clinicianName", &VisitRow::clinicianName},
+        {"customerName", &VisitRow::customerName},
+        {"summary", &VisitRow::summary},
+        {"followUpNote", &VisitRow::followUpNote},
+    };
+    return table;
+}
+
 ClinicVisitHistoryController::ClinicVisitHistoryController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_rows({QStringLiteral("key"), QStringLiteral("date"), QStringLiteral("isExample"),
-              QStringLiteral("serviceTitleKey"), QStringLiteral("clinicianName"), QStringLiteral("customerName"),
-              QStringLiteral("summary"), QStringLiteral("followUpNote")})
 {
 }
 
@@ -20,18 +32,18 @@ void ClinicVisitHistoryController::attach(clinic::ClinicServices *clinic)
 
 void ClinicVisitHistoryController::refresh()
 {
-    QList<QVariantMap> rows;
+    QList<VisitRow> rows;
     if (clinic()) {
         const bool staff = staffViewer();
         for (const clinic::ClinicVisitRecord &v : clinic()->visitHistory()) {
-            rows.append({{QStringLiteral("key"), v.id},
-                         {QStringLiteral("date"), dates::dayMonthYear(v.visitedAt, language())},
-                         {QStringLiteral("isExample"), v.isExample},
-                         {QStringLiteral("serviceTitleKey"), v.serviceTitleKey},
-                         {QStringLiteral("clinicianName"), v.clinicianName},
-                         {QStringLiteral("customerName"), staff ? v.customerName : QString()},
-                         {QStringLiteral("summary"), v.summary},
-                         {QStringLiteral("followUpNote"), v.followUpNote}});
+            rows.append({.key = v.id,
+                         .date = dates::dayMonthYear(v.visitedAt, language()),
+                         .isExample = v.isExample,
+                         .serviceTitleKey = v.serviceTitleKey,
+                         .clinicianName = v.clinicianName,
+                         .customerName = staff ? v.customerName : QString(),
+                         .summary = v.summary,
+                         .followUpNote = v.followUpNote});
         }
     }
     m_rows.setRows(std::move(rows));

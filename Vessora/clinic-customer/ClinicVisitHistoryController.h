@@ -5,27 +5,39 @@
 // and the follow-up note when there is one.
 
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
+
+// One visit card.
+struct VisitRow {
+    QString key; // the visit's id
+    QString date;
+    bool isExample = false;
+    QString serviceTitleKey;
+    QString clinicianName;
+    QString customerName; // staff only; empty otherwise
+    QString summary;
+    QString followUpNote; // empty: no follow-up line
+    friend bool operator==(const VisitRow &, const VisitRow &) = default;
+    static const core::ListRoles<VisitRow> &roles();
+};
 
 class ClinicVisitHistoryController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Rows: key, date, isExample, serviceTitleKey, clinicianName, customerName (staff only;
-    // empty otherwise), summary, followUpNote (empty: no follow-up line).
-    Q_PROPERTY(vessora::core::RowListModel *visits READ visits CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *visits READ visits CONSTANT)
 
 public:
     explicit ClinicVisitHistoryController(QObject *parent = nullptr);
-    core::RowListModel *visits() { return &m_rows; }
+    core::ListModel<VisitRow> *visits() { return &m_rows; }
 
 protected:
     void attach(clinic::ClinicServices *clinic) override;
     void refresh() override;
 
 private:
-    core::RowListModel m_rows;
+    core::ListModel<VisitRow> m_rows;
 };
 
 } // namespace vessora::clinic_customer

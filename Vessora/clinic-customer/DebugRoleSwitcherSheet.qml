@@ -49,7 +49,7 @@ ClinicSheetFrame {
                 required property string key
                 required property string titleKey
                 required property string descriptionKey
-                required property bool active
+                required property bool selected
                 required property string identifier
 
                 objectName: identifier
@@ -59,16 +59,16 @@ ClinicSheetFrame {
                 Accessible.name: titleText.text
                 Accessible.description: descriptionText.text
                 Accessible.checkable: true
-                Accessible.checked: active
+                Accessible.checked: selected
                 Accessible.onPressAction: sheet.controller.startChoose(key)
 
                 Rectangle {
                     anchors.fill: parent
                     radius: LUMAERadius.xLarge
-                    color: card.active ? LUMAEPalette.tintFill
+                    color: card.selected ? LUMAEPalette.tintFill
                                        : LUMAEPalette.cardVeiled
-                    border.color: card.active ? LUMAEPalette.plumFixed : LUMAEPalette.cardRimBold
-                    border.width: card.active ? 1.5 : 1
+                    border.color: card.selected ? LUMAEPalette.plumFixed : LUMAEPalette.cardRimBold
+                    border.width: card.selected ? 1.5 : 1
                 }
                 RowLayout {
                     id: cardRow
@@ -80,9 +80,9 @@ ClinicSheetFrame {
                         objectName: "roleMark"
                         Layout.alignment: Qt.AlignTop
                         Layout.topMargin: LUMAESpacing.xxxSmall
-                        name: card.active ? "checkmark.circle.fill" : "circle"
+                        name: card.selected ? "checkmark.circle.fill" : "circle"
                         pointSize: 20
-                        color: card.active ? LUMAEPalette.terracotta : LUMAEPalette.mauve
+                        color: card.selected ? LUMAEPalette.terracotta : LUMAEPalette.mauve
                     }
                     // Positioned rather than laid out, so the description always stands below
                     // the title row's final height (see ClinicHeroHeader).
@@ -110,7 +110,7 @@ ClinicSheetFrame {
                                 objectName: "roleActivePill"
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: card.active
+                                visible: card.selected
                                 text: qsTrId("clinic.debug.active")
                                 highlighted: true
                             }

@@ -4,10 +4,20 @@ namespace vessora::clinic_customer {
 
 using clinic::ClinicRole;
 
+const core::ListRoles<RoleOptionRow> &RoleOptionRow::roles()
+{
+    static const core::ListRoles<RoleOptionRow> table{
+        {"key", &RoleOptionRow::key},
+        {"titleKey", &RoleOptionRow::titleKey},
+        {"descriptionKey", &RoleOptionRow::descriptionKey},
+        {"selected", &RoleOptionRow::selected},
+        {"identifier", &RoleOptionRow::identifier},
+    };
+    return table;
+}
+
 RoleSwitcherController::RoleSwitcherController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_roles({QStringLiteral("key"), QStringLiteral("titleKey"), QStringLiteral("descriptionKey"),
-               QStringLiteral("active"), QStringLiteral("identifier")})
 {
     refresh();
 }
@@ -20,14 +30,14 @@ void RoleSwitcherController::attach(clinic::ClinicServices *clinic)
 void RoleSwitcherController::refresh()
 {
     const ClinicRole active = viewerRole();
-    QList<QVariantMap> rows;
+    QList<RoleOptionRow> rows;
     for (const auto &[role, raw] : clinic::EnumInfo<ClinicRole>::cases) {
         const QString id = QString::fromLatin1(raw);
-        rows.append({{QStringLiteral("key"), id},
-                     {QStringLiteral("titleKey"), clinic::titleKey(role)},
-                     {QStringLiteral("descriptionKey"), clinic::descriptionKey(role)},
-                     {QStringLiteral("active"), role == active},
-                     {QStringLiteral("identifier"), QStringLiteral("roleOption-") + id}});
+        rows.append({.key = id,
+                     .titleKey = clinic::titleKey(role),
+                     .descriptionKey = clinic::descriptionKey(role),
+                     .selected = role == active,
+                     .identifier = QStringLiteral("roleOption-") + id});
     }
     m_roles.setRows(std::move(rows));
 }

@@ -5,20 +5,30 @@
 // facade has taken the new session and refreshed.
 
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
+
+// One role card of the switcher.
+struct RoleOptionRow {
+    QString key; // the raw role
+    QString titleKey;
+    QString descriptionKey;
+    bool selected = false; // the session's role
+    QString identifier;    // "roleOption-" + raw role
+    friend bool operator==(const RoleOptionRow &, const RoleOptionRow &) = default;
+    static const core::ListRoles<RoleOptionRow> &roles();
+};
 
 class RoleSwitcherController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // Rows: key (raw role), titleKey, descriptionKey, active, identifier ("roleOption-" + raw).
-    Q_PROPERTY(vessora::core::RowListModel *roles READ roles CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *roles READ roles CONSTANT)
 
 public:
     explicit RoleSwitcherController(QObject *parent = nullptr);
 
-    core::RowListModel *roles() { return &m_roles; }
+    core::ListModel<RoleOptionRow> *roles() { return &m_roles; }
 
     // Switches to the role (a raw text; anything else does nothing) and then closes.
     QCoro::Task<> choose(QString role);
@@ -34,7 +44,7 @@ protected:
     void refresh() override;
 
 private:
-    core::RowListModel m_roles;
+    core::ListModel<RoleOptionRow> m_roles;
 };
 
 } // namespace vessora::clinic_customer

@@ -15,15 +15,26 @@ namespace {
 
 } // namespace
 
+const core::ListRoles<CarePlanRow> &CarePlanRow::roles()
+{
+    static const core::ListRoles<CarePlanRow> table{
+        {"key", &CarePlanRow::key},
+        {"phaseKey", &CarePlanRow::phaseKey},
+        {"phaseHighlighted", &CarePlanRow::phaseHighlighted},
+        {"title", &CarePlanRow::title},
+        {"customerName", &CarePlanRow::customerName},
+        {"items", &CarePlanRow::items},
+        {"logs", &CarePlanRow::logs},
+        {"draft", &CarePlanRow::draft},
+        {"canAddNote", &CarePlanRow::canAddNote},
+    };
+    return table;
+}
+
 CarePlansController::CarePlansController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_phaseChips({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
-                    QStringLiteral("selected")},
-                   this)
-    , m_plans({QStringLiteral("key"), QStringLiteral("phaseKey"), QStringLiteral("phaseHighlighted"),
-               QStringLiteral("title"), QStringLiteral("customerName"), QStringLiteral("items"), QStringLiteral("logs"),
-               QStringLiteral("draft"), QStringLiteral("canAddNote")},
-              this)
+    , m_phaseChips(this)
+    , m_plans(this)
 {
     connect(this, &ClinicScreenController::staffViewerChanged, this, &CarePlansController::refresh);
 }
@@ -40,18 +51,18 @@ void CarePlansController::attach(ClinicServices *clinic)
 
 void CarePlansController::refresh()
 {
-    QList<QVariantMap> chips{{{QStringLiteral("key"), QString()},
-                              {QStringLiteral("identifier"), QStringLiteral("careFilter-all")},
-                              {QStringLiteral("titleKey"), QStringLiteral("packages.category.all")},
-                              {QStringLiteral("selected"), !m_phase}}};
+    QList<ChipRow> chips{{.key = QString(),
+                          .identifier = QStringLiteral("careFilter-all"),
+                          .titleKey = QStringLiteral("packages.category.all"),
+                          .selected = !m_phase}};
     for (CarePhase p : allCases<CarePhase>())
-        chips.append({{QStringLiteral("key"), rawValue(p)},
-                      {QStringLiteral("identifier"), QStringLiteral("careFilter-") + rawValue(p)},
-                      {QStringLiteral("titleKey"), phaseLabelKey(p)},
-                      {QStringLiteral("selected"), m_phase == p}});
+        chips.append({.key = rawValue(p),
+                      .identifier = QStringLiteral("careFilter-") + rawValue(p),
+                      .titleKey = phaseLabelKey(p),
+                      .selected = m_phase == p});
     m_phaseChips.setRows(std::move(chips));
 
-    QList<QVariantMap> rows;
+    QList<CarePlanRow> rows;
     if (clinic()) {
         const bool staff = staffViewer();
         for (const CarePlan &plan : clinic()->carePlans()) {
@@ -59,27 +70,27 @@ void CarePlansController::refresh()
                 continue;
             QVariantList items;
             for (const CareChecklistItem &item : plan.instructions)
-                items.append(QVariantMap{{QStringLiteral("id"), item.id},
+                items.append(QVariantMap{{QStringLiteral("key"), item.id},
                                          {QStringLiteral("identifier"), QStringLiteral("careItem-") + item.id},
                                          {QStringLiteral("title"), item.title},
                                          {QStringLiteral("completed"), item.completed}});
             QVariantList logs;
             for (const CareFollowUpEntry &entry : plan.followUpLogs)
                 logs.append(QVariantMap{
-                    {QStringLiteral("id"), entry.id},
+                    {QStringLiteral("key"), entry.id},
                     {QStringLiteral("line"),
                      entry.authorName + QStringLiteral(" · ") + dates::dayShortMonthTime(entry.createdAt, language())},
                     {QStringLiteral("note"), entry.note}});
             const QString draft = m_drafts.value(plan.id);
-            rows.append({{QStringLiteral("key"), plan.id},
-                         {QStringLiteral("phaseKey"), phaseLabelKey(plan.phase)},
-                         {QStringLiteral("phaseHighlighted"), plan.phase == CarePhase::postTreatment},
-                         {QStringLiteral("title"), plan.title},
-                         {QStringLiteral("customerName"), staff ? plan.customerName : QString()},
-                         {QStringLiteral("items"), items},
-                         {QStringLiteral("logs"), logs},
-                         {QStringLiteral("draft"), draft},
-                         {QStringLiteral("canAddNote"), !draft.trimmed().isEmpty()}});
+            rows.append({.key = plan.id,
+                         .phaseKey = phaseLabelKey(plan.phase),
+                         .phaseHighlighted = plan.phase == CarePhase::postTreatment,
+                         .title = plan.title,
+                         .customerName = staff ? plan.customerName : QString(),
+                         .items = items,
+                         .logs = logs,
+                         .draft = draft,
+                         .canAddNote = !draft.trimmed().isEmpty()});
         }
     }
     m_plans.setRows(std::move(rows));

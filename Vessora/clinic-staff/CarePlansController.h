@@ -5,7 +5,8 @@
 // through the store and then refresh.
 
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "clinic-staff/ChipRow.h"
+#include "core/ListModel.h"
 
 #include <QHash>
 #include <QtQml/qqmlregistration.h>
@@ -14,18 +15,33 @@
 
 namespace vessora::clinic_staff {
 
+// One care plan card; `items` and `logs` hold its checklist and follow-up log.
+struct CarePlanRow {
+    QString key; // the plan's id
+    QString phaseKey;
+    bool phaseHighlighted = false;
+    QString title;
+    QString customerName; // staff only; empty otherwise
+    QVariantList items; // maps of key, identifier ("careItem-" + id), title, completed
+    QVariantList logs; // maps of key, line (author · time), note
+    QString draft;
+    bool canAddNote = false;
+    friend bool operator==(const CarePlanRow &, const CarePlanRow &) = default;
+    static const core::ListRoles<CarePlanRow> &roles();
+};
+
 class CarePlansController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The phase filter's raw value; empty for every plan.
-    Q_PROPERTY(vessora::core::RowListModel *phaseChips READ phaseChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *phaseChips READ phaseChips CONSTANT)
     // One row per shown plan; "items" and "logs" hold the checklist and the follow-up log.
-    Q_PROPERTY(vessora::core::RowListModel *plans READ plans CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *plans READ plans CONSTANT)
 public:
     explicit CarePlansController(QObject *parent = nullptr);
 
-    vessora::core::RowListModel *phaseChips() { return &m_phaseChips; }
-    vessora::core::RowListModel *plans() { return &m_plans; }
+    core::ListModel<ChipRow> *phaseChips() { return &m_phaseChips; }
+    core::ListModel<CarePlanRow> *plans() { return &m_plans; }
 
     // "" for every plan, or a phase's raw value.
     Q_INVOKABLE void selectPhase(const QString &raw);
@@ -49,8 +65,8 @@ protected:
 private:
     std::optional<clinic::CarePhase> m_phase;
     QHash<QString, QString> m_drafts;
-    vessora::core::RowListModel m_phaseChips;
-    vessora::core::RowListModel m_plans;
+    core::ListModel<ChipRow> m_phaseChips;
+    core::ListModel<CarePlanRow> m_plans;
 };
 
 } // namespace vessora::clinic_staff

@@ -9,21 +9,26 @@ namespace vessora::clinic_staff {
 using namespace vessora::clinic;
 namespace dates = vessora::clinic_customer::dates;
 
-namespace {
-
-const QStringList kChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
-                                QStringLiteral("selected")};
-
-} // namespace
+const core::ListRoles<ReminderRow> &ReminderRow::roles()
+{
+    static const core::ListRoles<ReminderRow> table{
+        {"key", &ReminderRow::key},
+        {"toggleIdentifier", &ReminderRow::toggleIdentifier},
+        {"kindKey", &ReminderRow::kindKey},
+        {"kindHighlighted", &ReminderRow::kindHighlighted},
+        {"due", &ReminderRow::due},
+        {"title", &ReminderRow::title},
+        {"detail", &ReminderRow::detail},
+        {"completed", &ReminderRow::completed},
+    };
+    return table;
+}
 
 ClinicRemindersController::ClinicRemindersController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_kindChips(kChipRoles, this)
-    , m_reminders({QStringLiteral("key"), QStringLiteral("toggleIdentifier"), QStringLiteral("kindKey"),
-                   QStringLiteral("kindHighlighted"), QStringLiteral("due"), QStringLiteral("title"),
-                   QStringLiteral("detail"), QStringLiteral("completed")},
-                  this)
-    , m_newKindChips(kChipRoles, this)
+    , m_kindChips(this)
+    , m_reminders(this)
+    , m_newKindChips(this)
 {
     refreshNewKindChips();
 }
@@ -67,30 +72,30 @@ void ClinicRemindersController::refresh()
 {
     emit notificationNoteChanged();
     emit newReminderChanged(); // the due day's text follows the language
-    QList<QVariantMap> chips{{{QStringLiteral("key"), QString()},
-                              {QStringLiteral("identifier"), QStringLiteral("reminderFilter-all")},
-                              {QStringLiteral("titleKey"), QStringLiteral("packages.category.all")},
-                              {QStringLiteral("selected"), !m_kind}}};
+    QList<ChipRow> chips{{.key = QString(),
+                          .identifier = QStringLiteral("reminderFilter-all"),
+                          .titleKey = QStringLiteral("packages.category.all"),
+                          .selected = !m_kind}};
     for (ClinicReminderKind k : allCases<ClinicReminderKind>())
-        chips.append({{QStringLiteral("key"), rawValue(k)},
-                      {QStringLiteral("identifier"), QStringLiteral("reminderFilter-") + rawValue(k)},
-                      {QStringLiteral("titleKey"), labelKey(k)},
-                      {QStringLiteral("selected"), m_kind == k}});
+        chips.append({.key = rawValue(k),
+                      .identifier = QStringLiteral("reminderFilter-") + rawValue(k),
+                      .titleKey = labelKey(k),
+                      .selected = m_kind == k});
     m_kindChips.setRows(std::move(chips));
 
-    QList<QVariantMap> rows;
+    QList<ReminderRow> rows;
     if (clinic()) {
         for (const ClinicReminder &r : clinic()->reminders()) {
             if (m_kind && r.kind != *m_kind)
                 continue;
-            rows.append({{QStringLiteral("key"), r.id},
-                         {QStringLiteral("toggleIdentifier"), QStringLiteral("reminderToggle-") + r.id},
-                         {QStringLiteral("kindKey"), labelKey(r.kind)},
-                         {QStringLiteral("kindHighlighted"), r.kind == ClinicReminderKind::postAppointment && !r.completed},
-                         {QStringLiteral("due"), dates::dayShortMonth(r.dueDate, language())},
-                         {QStringLiteral("title"), r.title},
-                         {QStringLiteral("detail"), r.detail},
-                         {QStringLiteral("completed"), r.completed}});
+            rows.append({.key = r.id,
+                         .toggleIdentifier = QStringLiteral("reminderToggle-") + r.id,
+                         .kindKey = labelKey(r.kind),
+                         .kindHighlighted = r.kind == ClinicReminderKind::postAppointment && !r.completed,
+                         .due = dates::dayShortMonth(r.dueDate, language()),
+                         .title = r.title,
+                         .detail = r.detail,
+                         .completed = r.completed});
         }
     }
     m_reminders.setRows(std::move(rows));
@@ -98,12 +103,12 @@ void ClinicRemindersController::refresh()
 
 void ClinicRemindersController::refreshNewKindChips()
 {
-    QList<QVariantMap> chips;
+    QList<ChipRow> chips;
     for (ClinicReminderKind k : allCases<ClinicReminderKind>())
-        chips.append({{QStringLiteral("key"), rawValue(k)},
-                      {QStringLiteral("identifier"), QStringLiteral("newRemKind-") + rawValue(k)},
-                      {QStringLiteral("titleKey"), labelKey(k)},
-                      {QStringLiteral("selected"), m_newKind == k}});
+        chips.append({.key = rawValue(k),
+                      .identifier = QStringLiteral("newRemKind-") + rawValue(k),
+                      .titleKey = labelKey(k),
+                      .selected = m_newKind == k});
     m_newKindChips.setRows(std::move(chips));
 }
 

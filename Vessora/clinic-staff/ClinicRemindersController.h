@@ -7,7 +7,8 @@
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "core/AppStore.h"
-#include "core/RowListModel.h"
+#include "clinic-staff/ChipRow.h"
+#include "core/ListModel.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -16,13 +17,27 @@
 
 namespace vessora::clinic_staff {
 
+// One reminder card.
+struct ReminderRow {
+    QString key; // the reminder's id
+    QString toggleIdentifier; // "reminderToggle-" + id
+    QString kindKey;
+    bool kindHighlighted = false;
+    QString due;
+    QString title;
+    QString detail;
+    bool completed = false;
+    friend bool operator==(const ReminderRow &, const ReminderRow &) = default;
+    static const core::ListRoles<ReminderRow> &roles();
+};
+
 class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
     // The journal store whose platform holds the notification centre.
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
-    Q_PROPERTY(vessora::core::RowListModel *kindChips READ kindChips CONSTANT)
-    Q_PROPERTY(vessora::core::RowListModel *reminders READ reminders CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *kindChips READ kindChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *reminders READ reminders CONSTANT)
     Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
     // The add sheet.
     Q_PROPERTY(bool showAddSheet READ showAddSheet NOTIFY showAddSheetChanged)
@@ -33,14 +48,14 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     // The due day's key, for the sheet's date picker.
     Q_PROPERTY(QString newDueDayKey READ newDueDayKey NOTIFY newReminderChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY newReminderChanged)
-    Q_PROPERTY(vessora::core::RowListModel *newKindChips READ newKindChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *newKindChips READ newKindChips CONSTANT)
 public:
     explicit ClinicRemindersController(QObject *parent = nullptr);
 
     core::AppStore *store() const { return m_store; }
     void setStore(core::AppStore *store);
-    vessora::core::RowListModel *kindChips() { return &m_kindChips; }
-    vessora::core::RowListModel *reminders() { return &m_reminders; }
+    core::ListModel<ChipRow> *kindChips() { return &m_kindChips; }
+    core::ListModel<ReminderRow> *reminders() { return &m_reminders; }
     QString notificationNote() const;
     bool showAddSheet() const { return m_showAddSheet; }
     QString newKind() const;
@@ -52,7 +67,7 @@ public:
     QString newDueText() const;
     QString newDueDayKey() const;
     bool canSave() const { return !m_newTitle.trimmed().isEmpty(); }
-    vessora::core::RowListModel *newKindChips() { return &m_newKindChips; }
+    core::ListModel<ChipRow> *newKindChips() { return &m_newKindChips; }
 
     // "" for every reminder, or a kind's raw value.
     Q_INVOKABLE void selectKind(const QString &raw);
@@ -91,9 +106,9 @@ private:
     QString m_newDetail;
     QDateTime m_newDueDate;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
-    vessora::core::RowListModel m_kindChips;
-    vessora::core::RowListModel m_reminders;
-    vessora::core::RowListModel m_newKindChips;
+    core::ListModel<ChipRow> m_kindChips;
+    core::ListModel<ReminderRow> m_reminders;
+    core::ListModel<ChipRow> m_newKindChips;
 };
 
 } // namespace vessora::clinic_staff

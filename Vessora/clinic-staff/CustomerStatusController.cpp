@@ -3,28 +3,21 @@
 namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
-using vessora::core::RowListModel;
 
 namespace {
 
-const QStringList kStatusChipRoles = {QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("titleKey"),
-                                QStringLiteral("selected")};
-
-QVariantMap chip(const QString &raw, const QString &identifier, const QString &titleKey, bool selected)
+ChipRow chip(const QString &raw, const QString &identifier, const QString &titleKey, bool selected)
 {
-    return {{QStringLiteral("key"), raw},
-            {QStringLiteral("identifier"), identifier},
-            {QStringLiteral("titleKey"), titleKey},
-            {QStringLiteral("selected"), selected}};
+    return {.key = raw, .identifier = identifier, .titleKey = titleKey, .selected = selected};
 }
 
 } // namespace
 
 CustomerStatusController::CustomerStatusController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_filterChips(kStatusChipRoles, this)
+    , m_filterChips(this)
     , m_customers(this)
-    , m_statusChips(kStatusChipRoles, this)
+    , m_statusChips(this)
 {
     connect(&m_saving, &vessora::clinic_customer::ClinicBusyFlag::busyChanged, this,
             &CustomerStatusController::savingChanged);
@@ -43,7 +36,7 @@ void CustomerStatusController::attach(ClinicServices *clinic)
 
 void CustomerStatusController::refresh()
 {
-    QList<QVariantMap> chips{chip(QString(), QStringLiteral("crmFilter-all"), QStringLiteral("packages.category.all"),
+    QList<ChipRow> chips{chip(QString(), QStringLiteral("crmFilter-all"), QStringLiteral("packages.category.all"),
                                   !m_filter)};
     for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
         chips.append(chip(rawValue(s), QStringLiteral("crmFilter-") + rawValue(s), labelKey(s), m_filter == s));
@@ -54,7 +47,7 @@ void CustomerStatusController::refresh()
 
 void CustomerStatusController::refreshStatusChips()
 {
-    QList<QVariantMap> chips;
+    QList<ChipRow> chips;
     for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
         chips.append(chip(rawValue(s), QStringLiteral("crmPick-") + rawValue(s), labelKey(s), m_editStatus == s));
     m_statusChips.setRows(std::move(chips));

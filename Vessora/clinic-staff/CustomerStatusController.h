@@ -8,7 +8,8 @@
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/CustomerPipelineModel.h"
-#include "core/RowListModel.h"
+#include "clinic-staff/ChipRow.h"
+#include "core/ListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -20,28 +21,28 @@ class CustomerStatusController : public vessora::clinic_customer::ClinicScreenCo
     Q_OBJECT
     QML_ELEMENT
     // The status filter's raw value; empty for every customer.
-    Q_PROPERTY(vessora::core::RowListModel *filterChips READ filterChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *filterChips READ filterChips CONSTANT)
     Q_PROPERTY(vessora::clinic_staff::CustomerPipelineModel *customers READ customers CONSTANT)
     // The edit sheet: shown while a customer is being edited.
     Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
     Q_PROPERTY(QString editName READ editName NOTIFY editingChanged)
     Q_PROPERTY(QString editStatus READ editStatus NOTIFY editStatusChanged)
     Q_PROPERTY(QString editNotes READ editNotes WRITE setEditNotes NOTIFY editNotesChanged)
-    Q_PROPERTY(vessora::core::RowListModel *statusChips READ statusChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *statusChips READ statusChips CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Why the last save failed; empty (no key) when it did not.
     Q_PROPERTY(vessora::core::UserMessage message READ message NOTIFY messageChanged)
 public:
     explicit CustomerStatusController(QObject *parent = nullptr);
 
-    vessora::core::RowListModel *filterChips() { return &m_filterChips; }
+    core::ListModel<ChipRow> *filterChips() { return &m_filterChips; }
     CustomerPipelineModel *customers() { return &m_customers; }
     bool editing() const { return m_editing.has_value(); }
     QString editName() const { return m_editing ? m_editing->fullName : QString(); }
     QString editStatus() const;
     QString editNotes() const { return m_editNotes; }
     void setEditNotes(const QString &notes);
-    vessora::core::RowListModel *statusChips() { return &m_statusChips; }
+    core::ListModel<ChipRow> *statusChips() { return &m_statusChips; }
     bool saving() const { return m_saving.busy(); }
     core::UserMessage message() const { return m_message; }
 
@@ -76,9 +77,9 @@ private:
     QString m_editNotes;
     core::UserMessage m_message;
     vessora::clinic_customer::ClinicBusyFlag m_saving;
-    vessora::core::RowListModel m_filterChips;
+    core::ListModel<ChipRow> m_filterChips;
     CustomerPipelineModel m_customers;
-    vessora::core::RowListModel m_statusChips;
+    core::ListModel<ChipRow> m_statusChips;
 };
 
 } // namespace vessora::clinic_staff

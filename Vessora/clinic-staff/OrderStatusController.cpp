@@ -4,15 +4,29 @@ namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
 
+const core::ListRoles<OrderRow> &OrderRow::roles()
+{
+    static const core::ListRoles<OrderRow> table{
+        {"key", &OrderRow::key},
+        {"identifier", &OrderRow::identifier},
+        {"packageTitleKey", &OrderRow::packageTitleKey},
+        {"customerName", &OrderRow::customerName},
+        {"statusKey", &OrderRow::statusKey},
+        {"statusHighlighted", &OrderRow::statusHighlighted},
+        {"sessionsText", &OrderRow::sessionsText},
+        {"price", &OrderRow::price},
+        {"fraction", &OrderRow::fraction},
+        {"canAddSession", &OrderRow::canAddSession},
+        {"showsMarkCompleted", &OrderRow::showsMarkCompleted},
+    };
+    return table;
+}
+
 OrderStatusController::OrderStatusController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_orders({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("packageTitleKey"),
-                QStringLiteral("customerName"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
-                QStringLiteral("sessionsText"), QStringLiteral("price"), QStringLiteral("fraction"),
-                QStringLiteral("canAddSession"), QStringLiteral("showsMarkCompleted")},
-               this)
+    , m_orders(this)
 {
-    connect(&m_orders, &vessora::core::RowListModel::countChanged, this, &OrderStatusController::rowsChanged);
+    connect(&m_orders, &vessora::core::ListModelBase::countChanged, this, &OrderStatusController::rowsChanged);
     connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::headerChanged);
     connect(this, &ClinicScreenController::staffViewerChanged, this, &OrderStatusController::refresh);
 }
@@ -34,24 +48,22 @@ void OrderStatusController::attach(ClinicServices *clinic)
 
 void OrderStatusController::refresh()
 {
-    QList<QVariantMap> rows;
+    QList<OrderRow> rows;
     if (clinic()) {
         const bool staff = staffViewer();
         for (const ClinicOrder &o : clinic()->orders())
-            rows.append({{QStringLiteral("key"), o.id},
-                         {QStringLiteral("identifier"), QStringLiteral("clinicOrder-") + o.id},
-                         {QStringLiteral("packageTitleKey"), o.packageTitleKey},
-                         {QStringLiteral("customerName"), staff ? o.customerName : QString()},
-                         {QStringLiteral("statusKey"), labelKey(o.status)},
-                         {QStringLiteral("statusHighlighted"),
-                          o.status == OrderStatus::inProgress || o.status == OrderStatus::completed},
-                         {QStringLiteral("sessionsText"),
-                          core::localizedFormat(QStringLiteral("clinic.order.sessions_progress"), language(),
-                                                o.completedSessions, o.totalSessions)},
-                         {QStringLiteral("price"), o.priceDisplay},
-                         {QStringLiteral("fraction"), orderProgressFraction(o.completedSessions, o.totalSessions)},
-                         {QStringLiteral("canAddSession"), canAddSession(o)},
-                         {QStringLiteral("showsMarkCompleted"), o.status != OrderStatus::completed}});
+            rows.append({.key = o.id,
+                         .identifier = QStringLiteral("clinicOrder-") + o.id,
+                         .packageTitleKey = o.packageTitleKey,
+                         .customerName = staff ? o.customerName : QString(),
+                         .statusKey = labelKey(o.status),
+                         .statusHighlighted = o.status == OrderStatus::inProgress || o.status == OrderStatus::completed,
+                         .sessionsText = core::localizedFormat(QStringLiteral("clinic.order.sessions_progress"),
+                                                               language(), o.completedSessions, o.totalSessions),
+                         .price = o.priceDisplay,
+                         .fraction = orderProgressFraction(o.completedSessions, o.totalSessions),
+                         .canAddSession = canAddSession(o),
+                         .showsMarkCompleted = o.status != OrderStatus::completed});
     }
     m_orders.setRows(std::move(rows));
 }

@@ -6,11 +6,28 @@
 
 #include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/OrderProgress.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::clinic_staff {
+
+// One order card.
+struct OrderRow {
+    QString key; // the order's id
+    QString identifier; // "clinicOrder-" + id
+    QString packageTitleKey;
+    QString customerName; // staff only; empty otherwise
+    QString statusKey;
+    bool statusHighlighted = false;
+    QString sessionsText;
+    QString price;
+    double fraction = 0; // the sessions done, 0 to 1
+    bool canAddSession = false;
+    bool showsMarkCompleted = false;
+    friend bool operator==(const OrderRow &, const OrderRow &) = default;
+    static const core::ListRoles<OrderRow> &roles();
+};
 
 class OrderStatusController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -18,14 +35,14 @@ class OrderStatusController : public vessora::clinic_customer::ClinicScreenContr
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY headerChanged)
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY headerChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
-    Q_PROPERTY(vessora::core::RowListModel *orders READ orders CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *orders READ orders CONSTANT)
 public:
     explicit OrderStatusController(QObject *parent = nullptr);
 
     QString titleKey() const;
     QString subtitleKey() const;
     bool empty() const { return m_orders.count() == 0; }
-    vessora::core::RowListModel *orders() { return &m_orders; }
+    core::ListModel<OrderRow> *orders() { return &m_orders; }
 
     Q_INVOKABLE void startAddSession(const QString &orderID);
     Q_INVOKABLE void startMarkCompleted(const QString &orderID);
@@ -42,7 +59,7 @@ protected:
 
 private:
     std::optional<clinic::ClinicOrder> shownOrder(const QString &id) const;
-    vessora::core::RowListModel m_orders;
+    core::ListModel<OrderRow> m_orders;
 };
 
 } // namespace vessora::clinic_staff

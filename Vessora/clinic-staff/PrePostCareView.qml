@@ -84,7 +84,7 @@ ClinicScreenFrame {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.title
                     Accessible.checked: modelData.completed
-                    onClicked: view.controller.startToggle(card.key, itemRow.modelData.id)
+                    onClicked: view.controller.startToggle(card.key, itemRow.modelData.key)
                     RowLayout {
                         id: itemLayout
                         width: parent.width

@@ -56,11 +56,22 @@ const QList<HubRow> &opsRows()
 
 } // namespace
 
+const core::ListRoles<HubEntryRow> &HubEntryRow::roles()
+{
+    static const core::ListRoles<HubEntryRow> table{
+        {"key", &HubEntryRow::key},
+        {"identifier", &HubEntryRow::identifier},
+        {"symbol", &HubEntryRow::symbol},
+        {"title", &HubEntryRow::title},
+        {"subtitle", &HubEntryRow::subtitle},
+        {"screen", &HubEntryRow::screen},
+    };
+    return table;
+}
+
 StaffHubController::StaffHubController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_rows({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("symbol"), QStringLiteral("title"),
-              QStringLiteral("subtitle"), QStringLiteral("screen")},
-             this)
+    , m_rows(this)
 {
     refresh();
 }
@@ -101,16 +112,16 @@ void StaffHubController::attach(ClinicServices *clinic)
 void StaffHubController::refresh()
 {
     emit roleChanged();
-    QList<QVariantMap> rows;
+    QList<HubEntryRow> rows;
     const ClinicServices *services = clinic();
     for (const HubRow &row : m_hub == QLatin1String("ops") ? opsRows() : customersRows()) {
         const int count = services ? row.count(*services) : 0;
-        rows.append({{QStringLiteral("key"), QLatin1String(row.identifier)},
-                     {QStringLiteral("identifier"), QLatin1String(row.identifier)},
-                     {QStringLiteral("symbol"), QLatin1String(row.symbol)},
-                     {QStringLiteral("title"), core::localized(QLatin1String(row.titleKey), language())},
-                     {QStringLiteral("subtitle"), core::localizedCount(QLatin1String(row.subtitleKey), language(), count)},
-                     {QStringLiteral("screen"), int(row.screen)}});
+        rows.append({.key = QLatin1String(row.identifier),
+                     .identifier = QLatin1String(row.identifier),
+                     .symbol = QLatin1String(row.symbol),
+                     .title = core::localized(QLatin1String(row.titleKey), language()),
+                     .subtitle = core::localizedCount(QLatin1String(row.subtitleKey), language(), count),
+                     .screen = int(row.screen)});
     }
     m_rows.setRows(std::move(rows));
 }

@@ -5,7 +5,7 @@
 // staff shell builds the screen and the page pushes it.
 
 #include "clinic-kit/ClinicScreenController.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +30,18 @@ enum Screen {
 Q_ENUM_NS(Screen)
 } // namespace StaffScreen
 
+// One entry of the hub.
+struct HubEntryRow {
+    QString key;
+    QString identifier;
+    QString symbol;
+    QString title;
+    QString subtitle;
+    int screen = 0; // a StaffScreen
+    friend bool operator==(const HubEntryRow &, const HubEntryRow &) = default;
+    static const core::ListRoles<HubEntryRow> &roles();
+};
+
 class StaffHubController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -38,7 +50,7 @@ class StaffHubController : public vessora::clinic_customer::ClinicScreenControll
     Q_PROPERTY(QString titleKey READ titleKey NOTIFY hubChanged)
     Q_PROPERTY(QString identifier READ identifier NOTIFY hubChanged)
     Q_PROPERTY(QString roleTitleKey READ roleTitleKey NOTIFY roleChanged)
-    Q_PROPERTY(vessora::core::RowListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *rows READ rows CONSTANT)
 public:
     explicit StaffHubController(QObject *parent = nullptr);
 
@@ -47,7 +59,7 @@ public:
     QString titleKey() const;
     QString identifier() const;
     QString roleTitleKey() const;
-    vessora::core::RowListModel *rows() { return &m_rows; }
+    core::ListModel<HubEntryRow> *rows() { return &m_rows; }
 
 signals:
     void hubChanged();
@@ -59,7 +71,7 @@ protected:
 
 private:
     QString m_hub = QStringLiteral("customers");
-    vessora::core::RowListModel m_rows;
+    core::ListModel<HubEntryRow> m_rows;
 };
 
 } // namespace vessora::clinic_staff

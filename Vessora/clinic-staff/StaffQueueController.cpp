@@ -7,12 +7,24 @@ namespace vessora::clinic_staff {
 using namespace vessora::clinic;
 namespace dates = vessora::clinic_customer::dates;
 
+const core::ListRoles<QueueRow> &QueueRow::roles()
+{
+    static const core::ListRoles<QueueRow> table{
+        {"key", &QueueRow::key},
+        {"identifier", &QueueRow::identifier},
+        {"customerName", &QueueRow::customerName},
+        {"packageTitleKey", &QueueRow::packageTitleKey},
+        {"statusKey", &QueueRow::statusKey},
+        {"statusHighlighted", &QueueRow::statusHighlighted},
+        {"when", &QueueRow::when},
+        {"pending", &QueueRow::pending},
+    };
+    return table;
+}
+
 StaffQueueController::StaffQueueController(QObject *parent)
     : ClinicScreenController(parent)
-    , m_queue({QStringLiteral("key"), QStringLiteral("identifier"), QStringLiteral("customerName"),
-               QStringLiteral("packageTitleKey"), QStringLiteral("statusKey"), QStringLiteral("statusHighlighted"),
-               QStringLiteral("when"), QStringLiteral("pending")},
-              this)
+    , m_queue(this)
 {
     connect(this, &ClinicScreenController::staffViewerChanged, this, &StaffQueueController::headerChanged);
 }
@@ -52,18 +64,18 @@ void StaffQueueController::refresh()
         m_counters = counters;
         emit countersChanged();
     }
-    QList<QVariantMap> rows;
+    QList<QueueRow> rows;
     if (services) {
         for (const ClinicAppointment &a : staffQueue(services->appointments()))
-            rows.append({{QStringLiteral("key"), a.id},
-                         {QStringLiteral("identifier"), QStringLiteral("staffQueueRow-") + a.id},
-                         {QStringLiteral("customerName"), a.customerName},
-                         {QStringLiteral("packageTitleKey"), a.packageTitleKey},
-                         {QStringLiteral("statusKey"), labelKey(a.status)},
-                         {QStringLiteral("statusHighlighted"), a.status == AppointmentStatus::confirmed},
-                         {QStringLiteral("when"),
-                          dates::dayShortMonthTime(a.scheduledAt, language()) + QStringLiteral(" · ") + a.roomName},
-                         {QStringLiteral("pending"), a.status == AppointmentStatus::pending}});
+            rows.append({.key = a.id,
+                         .identifier = QStringLiteral("staffQueueRow-") + a.id,
+                         .customerName = a.customerName,
+                         .packageTitleKey = a.packageTitleKey,
+                         .statusKey = labelKey(a.status),
+                         .statusHighlighted = a.status == AppointmentStatus::confirmed,
+                         .when =
+                             dates::dayShortMonthTime(a.scheduledAt, language()) + QStringLiteral(" · ") + a.roomName,
+                         .pending = a.status == AppointmentStatus::pending});
     }
     m_queue.setRows(std::move(rows));
 }

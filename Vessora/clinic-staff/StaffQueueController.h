@@ -7,11 +7,25 @@
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
 #include "clinic-staff/StaffCounts.h"
-#include "core/RowListModel.h"
+#include "core/ListModel.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::clinic_staff {
+
+// One appointment of the queue.
+struct QueueRow {
+    QString key; // the appointment's id
+    QString identifier; // "staffQueueRow-" + id
+    QString customerName;
+    QString packageTitleKey;
+    QString statusKey;
+    bool statusHighlighted = false;
+    QString when;
+    bool pending = false;
+    friend bool operator==(const QueueRow &, const QueueRow &) = default;
+    static const core::ListRoles<QueueRow> &roles();
+};
 
 class StaffQueueController : public vessora::clinic_customer::ClinicScreenController {
     Q_OBJECT
@@ -24,7 +38,7 @@ class StaffQueueController : public vessora::clinic_customer::ClinicScreenContro
     Q_PROPERTY(int customers READ customers NOTIFY countersChanged)
     Q_PROPERTY(int pendingReminders READ pendingReminders NOTIFY countersChanged)
     Q_PROPERTY(int unreadChat READ unreadChat NOTIFY countersChanged)
-    Q_PROPERTY(vessora::core::RowListModel *queue READ queue CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *queue READ queue CONSTANT)
 public:
     explicit StaffQueueController(QObject *parent = nullptr);
 
@@ -36,7 +50,7 @@ public:
     int customers() const { return m_counters.customers; }
     int pendingReminders() const { return m_counters.pendingReminders; }
     int unreadChat() const { return m_counters.unreadChat; }
-    vessora::core::RowListModel *queue() { return &m_queue; }
+    core::ListModel<QueueRow> *queue() { return &m_queue; }
 
     // Asks the home shell for the role switcher.
     Q_INVOKABLE void openRoleSwitcher();
@@ -56,7 +70,7 @@ protected:
 
 private:
     StaffCounters m_counters;
-    vessora::core::RowListModel m_queue;
+    core::ListModel<QueueRow> m_queue;
 };
 
 } // namespace vessora::clinic_staff

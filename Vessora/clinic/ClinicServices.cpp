@@ -156,10 +156,6 @@ void ClinicServices::setReminderNotificationNote(std::optional<QString> value)
     {                                                                                                                \
         if (assign(m_##name, std::move(value)))                                                                      \
             emit name##Changed();                                                                                    \
-    }                                                                                                                \
-    QVariantList ClinicServices::name##Variant() const                                                               \
-    {                                                                                                                \
-        return json::listToVariant(m_##name);                                                                        \
     }
 
 VESSORA_CLINIC_LIST(ServicePackage, packages, Packages)

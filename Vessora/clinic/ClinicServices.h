@@ -7,7 +7,8 @@
 //
 // Confined to the main thread. Every property notifies only when its value changes (records
 // field by field, lists element by element), so screens do not re-render needlessly. QML sees a
-// record as a map of its fields (see ClinicJson.h) and a list as a list of such maps.
+// record as a map of its fields (see ClinicJson.h); the lists reach QML only through the screen
+// objects' list models.
 
 #include "clinic/ClinicAPIError.h"
 #include "clinic/ClinicRecords.h"
@@ -40,16 +41,6 @@ class ClinicServices : public QObject {
     Q_PROPERTY(QVariant session READ sessionVariant NOTIFY sessionChanged)
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY isSignedInChanged)
     Q_PROPERTY(bool showsStaffShell READ showsStaffShell NOTIFY showsStaffShellChanged)
-    Q_PROPERTY(QVariantList packages READ packagesVariant NOTIFY packagesChanged)
-    Q_PROPERTY(QVariantList preRegistrations READ preRegistrationsVariant NOTIFY preRegistrationsChanged)
-    Q_PROPERTY(QVariantList appointments READ appointmentsVariant NOTIFY appointmentsChanged)
-    Q_PROPERTY(QVariantList chatThreads READ chatThreadsVariant NOTIFY chatThreadsChanged)
-    Q_PROPERTY(QVariantList visitHistory READ visitHistoryVariant NOTIFY visitHistoryChanged)
-    Q_PROPERTY(QVariantList dailyCheckIns READ dailyCheckInsVariant NOTIFY dailyCheckInsChanged)
-    Q_PROPERTY(QVariantList customers READ customersVariant NOTIFY customersChanged)
-    Q_PROPERTY(QVariantList orders READ ordersVariant NOTIFY ordersChanged)
-    Q_PROPERTY(QVariantList carePlans READ carePlansVariant NOTIFY carePlansChanged)
-    Q_PROPERTY(QVariantList reminders READ remindersVariant NOTIFY remindersChanged)
     Q_PROPERTY(bool previewPersonalTracker READ previewPersonalTracker WRITE setPreviewPersonalTracker NOTIFY
                    previewPersonalTrackerChanged)
     Q_PROPERTY(bool showSignInSheet READ showSignInSheet WRITE setShowSignInSheet NOTIFY showSignInSheetChanged)
@@ -202,16 +193,6 @@ signals:
 
 private:
     QVariant sessionVariant() const;
-    QVariantList packagesVariant() const;
-    QVariantList preRegistrationsVariant() const;
-    QVariantList appointmentsVariant() const;
-    QVariantList chatThreadsVariant() const;
-    QVariantList visitHistoryVariant() const;
-    QVariantList dailyCheckInsVariant() const;
-    QVariantList customersVariant() const;
-    QVariantList ordersVariant() const;
-    QVariantList carePlansVariant() const;
-    QVariantList remindersVariant() const;
     QString reminderNotificationNoteText() const { return m_reminderNotificationNote.value_or(QString()); }
 
     void setReminderNotificationNote(std::optional<QString> value);

@@ -20,71 +20,24 @@ PackageCard packageCard(const clinic::ServicePackage &package, core::AppLanguage
     return card;
 }
 
-int PackageCardModel::rowCount(const QModelIndex &parent) const
+const core::ListRoles<PackageCard> &PackageCard::roles()
 {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant PackageCardModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return {};
-    const PackageCard &c = m_cards.at(index.row());
-    switch (role) {
-    case IdRole: return c.id;
-    case ArtworkRole: return c.artwork;
-    case CategoryRole: return c.category;
-    case PopularBadgeRole: return c.popularBadge;
-    case TitleRole: return c.title;
-    case SummaryRole: return c.summary;
-    case DurationRole: return c.duration;
-    case PriceRole: return c.price;
-    case PopularRole: return c.popular;
-    case IdentifierRole: return c.identifier;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PackageCardModel::roleNames() const
-{
-    return {{IdRole, "packageId"},   {ArtworkRole, "artwork"},   {CategoryRole, "category"},
-            {PopularBadgeRole, "popularBadge"}, {TitleRole, "title"}, {SummaryRole, "summary"},
-            {DurationRole, "duration"}, {PriceRole, "price"},     {PopularRole, "popular"},
-            {IdentifierRole, "identifier"}};
+    static const core::ListRoles<PackageCard> table{
+        {"packageId", &PackageCard::id},       {"artwork", &PackageCard::artwork},
+        {"category", &PackageCard::category},  {"popularBadge", &PackageCard::popularBadge},
+        {"title", &PackageCard::title},        {"summary", &PackageCard::summary},
+        {"duration", &PackageCard::duration},  {"price", &PackageCard::price},
+        {"popular", &PackageCard::popular},    {"identifier", &PackageCard::identifier},
+    };
+    return table;
 }
 
 QStringList PackageCardModel::ids() const
 {
     QStringList out;
-    for (const PackageCard &c : m_cards)
+    for (const PackageCard &c : rows())
         out.append(c.id);
     return out;
-}
-
-void PackageCardModel::setCards(const QList<PackageCard> &cards)
-{
-    if (cards == m_cards)
-        return;
-    if (cards.size() != m_cards.size() || ids() != [&] {
-            QStringList next;
-            for (const PackageCard &c : cards)
-                next.append(c.id);
-            return next;
-        }()) {
-        const bool sizeChanged = cards.size() != m_cards.size();
-        beginResetModel();
-        m_cards = cards;
-        endResetModel();
-        if (sizeChanged)
-            emit countChanged();
-        return;
-    }
-    for (qsizetype i = 0; i < cards.size(); ++i) {
-        if (cards.at(i) == m_cards.at(i))
-            continue;
-        m_cards[i] = cards.at(i);
-        emit dataChanged(index(int(i)), index(int(i)));
-    }
 }
 
 } // namespace vessora::packages

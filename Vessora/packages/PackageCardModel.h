@@ -6,8 +6,8 @@
 #include "clinic/ServicePackage.h"
 #include "core/AppLanguage.h"
 
-#include <QAbstractListModel>
-#include <QList>
+#include "core/ListModel.h"
+
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::packages {
@@ -24,45 +24,21 @@ struct PackageCard {
     bool popular = false;
     QString identifier;   // "servicePackage-" + id
 
+    const QString &key() const { return id; }
     bool operator==(const PackageCard &) const = default;
+    static const core::ListRoles<PackageCard> &roles();
 };
 
 PackageCard packageCard(const clinic::ServicePackage &package, core::AppLanguage language);
 
-class PackageCardModel : public QAbstractListModel {
+class PackageCardModel : public VESSORA_LIST_MODEL(PackageCard) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the screens")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        ArtworkRole,
-        CategoryRole,
-        PopularBadgeRole,
-        TitleRole,
-        SummaryRole,
-        DurationRole,
-        PriceRole,
-        PopularRole,
-        IdentifierRole
-    };
+    using ListModel::ListModel;
 
-    explicit PackageCardModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QList<PackageCard> &cards() const { return m_cards; }
     QStringList ids() const;
-    void setCards(const QList<PackageCard> &cards);
-
-signals:
-    void countChanged();
-
-private:
-    QList<PackageCard> m_cards;
 };
 
 } // namespace vessora::packages

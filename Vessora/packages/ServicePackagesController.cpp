@@ -49,8 +49,8 @@ void ServicePackagesController::refresh()
     const bool carouselBefore = showsCarousel();
     const bool singleBefore = showsSingleOther();
     const QString counterBefore = carouselCounter();
-    m_featured->setCards(featured);
-    m_others->setCards(others);
+    m_featured->setRows(featured);
+    m_others->setRows(others);
     if (carouselBefore != showsCarousel() || singleBefore != showsSingleOther())
         emit packagesChanged();
     if (counterBefore != carouselCounter())
@@ -113,7 +113,7 @@ void ServicePackagesController::appear()
         emit screenNameChanged();
     }
     if (!m_activeCarouselID && m_others->rowCount() > 0)
-        setActiveCarouselPackageID(m_others->cards().first().id);
+        setActiveCarouselPackageID(m_others->rows().first().id);
 }
 
 void ServicePackagesController::selectCategory(const QString &raw)
@@ -129,7 +129,7 @@ void ServicePackagesController::selectCategory(const QString &raw)
     m_category = next;
     refresh();
     emit selectedCategoryChanged();
-    setActiveCarouselPackageID(m_others->rowCount() > 0 ? m_others->cards().first().id : QString());
+    setActiveCarouselPackageID(m_others->rowCount() > 0 ? m_others->rows().first().id : QString());
 }
 
 void ServicePackagesController::openPackage(const QString &id)

@@ -91,7 +91,7 @@ void SymptomQuizResultController::rebuild()
     if (!m_record) {
         m_suggestions->setRows({});
         m_answers->setRows({});
-        m_related->setCards({});
+        m_related->setRows({});
         return;
     }
     QList<TextRow> suggestions;
@@ -104,7 +104,7 @@ void SymptomQuizResultController::rebuild()
     QList<PackageCard> cards;
     for (const clinic::ServicePackage &p : packagesWithIDs(m_record->result.suggestedPackageIDs))
         cards.append(packageCard(p, m_language));
-    m_related->setCards(cards);
+    m_related->setRows(cards);
 }
 
 } // namespace vessora::packages

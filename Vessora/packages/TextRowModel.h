@@ -2,11 +2,10 @@
 
 // A short list of resolved texts for a view: option rows, suggestions, answer rows, highlights,
 // filter chips. Each row carries its key (or raw value), an optional label, the text, the
-// accessibility identifier and a selected flag. Replacing the rows with a list of the same
-// length reports changed rows only.
+// accessibility identifier and a selected flag.
 
-#include <QAbstractListModel>
-#include <QList>
+#include "core/ListModel.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,31 +19,15 @@ struct TextRow {
     bool selected = false;
 
     bool operator==(const TextRow &) const = default;
+    static const core::ListRoles<TextRow> &roles();
 };
 
-class TextRowModel : public QAbstractListModel {
+class TextRowModel : public VESSORA_LIST_MODEL(TextRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the screens")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, LabelRole, TextRole, IdentifierRole, SelectedRole };
-
-    explicit TextRowModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    const QList<TextRow> &rows() const { return m_rows; }
-    void setRows(const QList<TextRow> &rows);
-    Q_INVOKABLE QVariantMap get(int row) const;
-
-signals:
-    void countChanged();
-
-private:
-    QList<TextRow> m_rows;
+    using ListModel::ListModel;
 };
 
 } // namespace vessora::packages

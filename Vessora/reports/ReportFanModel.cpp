@@ -8,43 +8,19 @@
 
 namespace vessora::reports {
 
-int ReportFanModel::rowCount(const QModelIndex &parent) const
+const core::ListRoles<ReportFanCard> &ReportFanCard::roles()
 {
-    return parent.isValid() ? 0 : int(m_cards.size());
-}
-
-QVariant ReportFanModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_cards.size())
-        return {};
-    const Card &card = m_cards.at(index.row());
-    switch (role) {
-    case SourceRole:
-        return ReportShotsModel::sourceFor(card.id);
-    case DepthRole:
-        return card.depth;
-    case RotationRole:
-        return card.rotation;
-    case OffsetXRole:
-        return card.offsetX;
-    case OffsetYRole:
-        return card.offsetY;
-    case OutlineOpacityRole:
-        return card.outlineOpacity;
-    case IsFrontRole:
-        return card.depth == 0;
-    case ShotIdRole:
-        return card.id.toString(QUuid::WithoutBraces);
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> ReportFanModel::roleNames() const
-{
-    return {{SourceRole, "source"},           {DepthRole, "depth"},     {RotationRole, "rotation"},
-            {OffsetXRole, "offsetX"},         {OffsetYRole, "offsetY"}, {OutlineOpacityRole, "outlineOpacity"},
-            {IsFrontRole, "isFront"},         {ShotIdRole, "shotId"}};
+    static const core::ListRoles<ReportFanCard> table{
+        {"source", [](const ReportFanCard &card) { return ReportShotsModel::sourceFor(card.id); }},
+        {"depth", &ReportFanCard::depth},
+        {"rotation", &ReportFanCard::rotation},
+        {"offsetX", &ReportFanCard::offsetX},
+        {"offsetY", &ReportFanCard::offsetY},
+        {"outlineOpacity", &ReportFanCard::outlineOpacity},
+        {"isFront", [](const ReportFanCard &card) { return card.depth == 0; }},
+        {"shotId", [](const ReportFanCard &card) { return card.id.toString(QUuid::WithoutBraces); }},
+    };
+    return table;
 }
 
 void ReportFanModel::setShots(ReportShotsModel *shots)
@@ -56,6 +32,9 @@ void ReportFanModel::setShots(ReportShotsModel *shots)
     m_shots = shots;
     if (m_shots) {
         connect(m_shots, &QAbstractItemModel::modelReset, this, &ReportFanModel::rebuild);
+        connect(m_shots, &QAbstractItemModel::rowsInserted, this, &ReportFanModel::rebuild);
+        connect(m_shots, &QAbstractItemModel::rowsRemoved, this, &ReportFanModel::rebuild);
+        connect(m_shots, &QAbstractItemModel::dataChanged, this, &ReportFanModel::rebuild);
         connect(m_shots, &QObject::destroyed, this, &ReportFanModel::rebuild);
     }
     emit shotsChanged();
@@ -99,7 +78,7 @@ QList<ReportFanModel::Card> ReportFanModel::cardsFor(const QList<CapturedScreens
 double ReportFanModel::leadingOverhang(double cardWidth, double cardHeight) const
 {
     double overhang = 0;
-    for (const Card &card : m_cards) {
+    for (const Card &card : rows()) {
         if (card.depth == 0)
             continue;
         QTransform turn;
@@ -112,19 +91,15 @@ double ReportFanModel::leadingOverhang(double cardWidth, double cardHeight) cons
 
 void ReportFanModel::rebuild()
 {
-    const QList<Card> cards = m_shots ? cardsFor(m_shots->shots(), m_style) : QList<Card>();
-    const int total = m_shots ? m_shots->count() : 0;
-    const bool same = cards.size() == m_cards.size()
-                      && std::equal(cards.begin(), cards.end(), m_cards.begin(), [](const Card &a, const Card &b) {
-                             return a.id == b.id && a.depth == b.depth;
-                         });
-    if (same && total == m_total)
-        return;
-    beginResetModel();
-    m_cards = cards;
-    m_total = total;
-    endResetModel();
-    emit layoutChanged();
+    const bool hadBehind = hasBehind();
+    setRows(m_shots ? cardsFor(m_shots->shots(), m_style) : QList<Card>());
+    const int total = m_shots ? int(m_shots->shots().size()) : 0;
+    if (total != m_total) {
+        m_total = total;
+        emit totalChanged();
+    }
+    if (hasBehind() != hadBehind)
+        emit hasBehindChanged();
 }
 
 } // namespace vessora::reports

@@ -7,51 +7,48 @@
 
 #include "reports/ReportShotsModel.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::reports {
 
-class ReportFanModel : public QAbstractListModel {
+// One card of the fan.
+struct ReportFanCard {
+    QUuid id;
+    int depth = 0; // 0 = front
+    double rotation = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+    double outlineOpacity = 1;
+
+    const QUuid &key() const { return id; }
+    friend bool operator==(const ReportFanCard &, const ReportFanCard &) = default;
+    static const core::ListRoles<ReportFanCard> &roles();
+};
+
+class ReportFanModel : public VESSORA_LIST_MODEL(ReportFanCard) {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vessora::reports::ReportShotsModel *shots READ shots WRITE setShots NOTIFY shotsChanged)
     // "thumbnail" (two behind) or "sheet" (one behind, left out when it does not decode).
     Q_PROPERTY(QString style READ style WRITE setStyle NOTIFY styleChanged)
-    Q_PROPERTY(int count READ count NOTIFY layoutChanged)
     // Number of shots in the list (the badge's figure).
-    Q_PROPERTY(int total READ total NOTIFY layoutChanged)
+    Q_PROPERTY(int total READ total NOTIFY totalChanged)
     // Shots are drawn behind the front one (the sheet's stack gains leading room then).
-    Q_PROPERTY(bool hasBehind READ hasBehind NOTIFY layoutChanged)
+    Q_PROPERTY(bool hasBehind READ hasBehind NOTIFY hasBehindChanged)
 
 public:
-    enum Role { SourceRole = Qt::UserRole + 1, DepthRole, RotationRole, OffsetXRole, OffsetYRole, OutlineOpacityRole,
-                IsFrontRole, ShotIdRole };
+    using Card = ReportFanCard;
 
-    struct Card {
-        QUuid id;
-        int depth = 0; // 0 = front
-        double rotation = 0;
-        double offsetX = 0;
-        double offsetY = 0;
-        double outlineOpacity = 1;
-    };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    using ListModel::ListModel;
 
     ReportShotsModel *shots() const { return m_shots; }
     void setShots(ReportShotsModel *shots);
     QString style() const { return m_style; }
     void setStyle(const QString &style);
-    int count() const { return int(m_cards.size()); }
-    int total() const { return m_shots ? m_shots->count() : 0; }
-    bool hasBehind() const { return m_cards.size() > 1; }
-    const QList<Card> &cards() const { return m_cards; }
+    int total() const { return m_total; }
+    bool hasBehind() const { return count() > 1; }
+    const QList<Card> &cards() const { return rows(); }
 
     // How far the tilted cards behind reach past the front card's leading edge, for cards of this
     // size (each turned about its bottom centre, then offset); 0 without cards behind. The view
@@ -64,14 +61,14 @@ public:
 signals:
     void shotsChanged();
     void styleChanged();
-    void layoutChanged();
+    void totalChanged();
+    void hasBehindChanged();
 
 private:
     void rebuild();
 
     QPointer<ReportShotsModel> m_shots;
     QString m_style = QStringLiteral("thumbnail");
-    QList<Card> m_cards;
     int m_total = 0;
 };
 

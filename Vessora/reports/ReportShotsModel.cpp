@@ -2,43 +2,24 @@
 
 namespace vessora::reports {
 
-int ReportShotsModel::rowCount(const QModelIndex &parent) const
+const core::ListRoles<ReportShotRow> &ReportShotRow::roles()
 {
-    return parent.isValid() ? 0 : int(m_shots.size());
-}
-
-QVariant ReportShotsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() < 0 || index.row() >= m_shots.size())
-        return {};
-    const CapturedScreenshot &shot = m_shots.at(index.row());
-    switch (role) {
-    case ShotIdRole:
-        return shot.id.toString(QUuid::WithoutBraces);
-    case SourceRole:
-        return sourceFor(shot.id);
-    case PositionRole:
-        return index.row();
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> ReportShotsModel::roleNames() const
-{
-    return {{ShotIdRole, "shotId"}, {SourceRole, "source"}, {PositionRole, "position"}};
+    static const core::ListRoles<ReportShotRow> table{
+        {"shotId", [](const ReportShotRow &row) { return row.key.toString(QUuid::WithoutBraces); }},
+        {"source", [](const ReportShotRow &row) { return ReportShotsModel::sourceFor(row.key); }},
+        {"position", &ReportShotRow::position},
+    };
+    return table;
 }
 
 void ReportShotsModel::setShots(const QList<CapturedScreenshot> &shots)
 {
-    if (shots == m_shots)
-        return;
-    const int before = count();
-    beginResetModel();
     m_shots = shots;
-    endResetModel();
-    if (count() != before)
-        emit countChanged();
+    QList<ReportShotRow> rows;
+    rows.reserve(shots.size());
+    for (const CapturedScreenshot &shot : shots)
+        rows.append({shot.id, int(rows.size())});
+    setRows(std::move(rows));
 }
 
 QString ReportShotsModel::sourceFor(const QUuid &id)

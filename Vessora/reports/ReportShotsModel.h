@@ -1,42 +1,39 @@
 #pragma once
 
-// A list of report images for the views: one row per shot, oldest first, with its id and the
-// address its picture is drawn from ("image://reportshots/<id>").
+// A list of report images for the views: one row per shot, oldest first, with its id, the
+// address its picture is drawn from ("image://reportshots/<id>") and its place in the list.
 
+#include "core/ListModel.h"
 #include "reports/CapturedScreenshot.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::reports {
 
-class ReportShotsModel : public QAbstractListModel {
+struct ReportShotRow {
+    QUuid key;
+    int position = 0;
+
+    friend bool operator==(const ReportShotRow &, const ReportShotRow &) = default;
+    static const core::ListRoles<ReportShotRow> &roles();
+};
+
+class ReportShotsModel : public VESSORA_LIST_MODEL(ReportShotRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Report image lists belong to the report coordinator")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { ShotIdRole = Qt::UserRole + 1, SourceRole, PositionRole };
-
     static constexpr auto kImageProvider = "reportshots";
 
-    using QAbstractListModel::QAbstractListModel;
+    using ListModel::ListModel;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    int count() const { return int(m_shots.size()); }
     const QList<CapturedScreenshot> &shots() const { return m_shots; }
-    // Replaces the rows; does nothing when the list is equal.
+    // Replaces the shots; the rows follow the list's one rule.
     void setShots(const QList<CapturedScreenshot> &shots);
 
     static QString sourceFor(const QUuid &id);
-
-signals:
-    void countChanged();
 
 private:
     QList<CapturedScreenshot> m_shots;

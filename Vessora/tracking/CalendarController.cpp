@@ -12,13 +12,12 @@ namespace {
 
 // The legend's rows in the interface language: period, predicted, fertile (only without
 // hormonal contraception) and note.
-QList<QVariantMap> legendRows(bool hormonalContraception, core::AppLanguage language)
+QList<CalendarLegendRow> legendRows(bool hormonalContraception, core::AppLanguage language)
 {
     const auto row = [language](const char *swatch, const char *key) {
-        return QVariantMap{{QStringLiteral("swatch"), QString::fromLatin1(swatch)},
-                           {QStringLiteral("caption"), core::localized(QString::fromLatin1(key), language)}};
+        return CalendarLegendRow{QString::fromLatin1(swatch), core::localized(QString::fromLatin1(key), language)};
     };
-    QList<QVariantMap> rows;
+    QList<CalendarLegendRow> rows;
     rows.append(row("period", QT_TRID_NOOP("calendar.legend.short_period")));
     rows.append(row("predicted", QT_TRID_NOOP("calendar.legend.short_predicted")));
     if (!hormonalContraception)
@@ -28,6 +27,15 @@ QList<QVariantMap> legendRows(bool hormonalContraception, core::AppLanguage lang
 }
 
 } // namespace
+
+const core::ListRoles<CalendarLegendRow> &CalendarLegendRow::roles()
+{
+    static const core::ListRoles<CalendarLegendRow> table{
+        {"swatch", &CalendarLegendRow::swatch},
+        {"caption", &CalendarLegendRow::caption},
+    };
+    return table;
+}
 
 using core::AppLanguage;
 using core::Journal;
@@ -79,10 +87,9 @@ void CalendarController::jumpToToday()
 
 void CalendarController::selectDay(int cellIndex)
 {
-    const auto &cells = m_days.cells();
-    if (cellIndex < 0 || cellIndex >= int(cells.size()) || cells[std::size_t(cellIndex)].isBlank())
+    if (cellIndex < 0 || cellIndex >= m_days.count() || m_days.at(cellIndex).isBlank())
         return;
-    const CalendarCell cell = cells[std::size_t(cellIndex)];
+    const CalendarCell cell = m_days.at(cellIndex);
     bumpTick();
     if (store())
         store()->setSelectedDate(core::Calendar().startOfDay(cell.date));
@@ -202,7 +209,7 @@ void CalendarController::refresh()
     m_shownMonth = m_displayedMonth;
 
     CalendarMarks marks{&journal, forecast, today, selected, language};
-    m_days.setCells(CalendarMonthModel::cellsFor(m_displayedMonth, marks));
+    m_days.setRows(CalendarMonthModel::cellsFor(m_displayedMonth, marks));
     m_legend.setRows(legendRows(journal.profile.hormonalContraception, language));
     if (monthMoved)
         emit monthChanged();

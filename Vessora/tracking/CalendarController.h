@@ -8,8 +8,8 @@
 // language; "today" is read from the store's clock at the same moments. Dates are counted in
 // the device calendar; texts and date formats follow the store's language.
 
+#include "core/ListModel.h"
 #include "core/StoreScreenController.h"
-#include "core/RowListModel.h"
 #include "tracking/CalendarMonthModel.h"
 
 #include <QDate>
@@ -31,6 +31,16 @@ struct SelectedDayCard {
     friend bool operator==(const SelectedDayCard &, const SelectedDayCard &) = default;
 };
 
+// One legend entry: the swatch it shows and its caption.
+struct CalendarLegendRow {
+    QString swatch;
+    QString caption;
+
+    const QString &key() const { return swatch; }
+    friend bool operator==(const CalendarLegendRow &, const CalendarLegendRow &) = default;
+    static const core::ListRoles<CalendarLegendRow> &roles();
+};
+
 class CalendarController : public vessora::core::StoreScreenController {
     Q_OBJECT
     QML_ELEMENT
@@ -41,7 +51,7 @@ class CalendarController : public vessora::core::StoreScreenController {
     Q_PROPERTY(vessora::tracking::CalendarMonthModel *days READ days CONSTANT)
     // The legend under the grid. Rows: swatch ("period", "predicted", "fertile" only without
     // hormonal contraception, "note") and caption.
-    Q_PROPERTY(vessora::core::RowListModel *legend READ legend CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *legend READ legend CONSTANT)
     Q_PROPERTY(QVariantList statsRows READ statsRows NOTIFY statsRowsChanged)
     Q_PROPERTY(QString selectedDateText READ selectedDateText NOTIFY cardChanged)
     Q_PROPERTY(bool selectedIsPeriod READ selectedIsPeriod NOTIFY cardChanged)
@@ -64,7 +74,7 @@ public:
     QString yearText() const { return m_yearText; }
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     CalendarMonthModel *days() { return &m_days; }
-    core::RowListModel *legend() { return &m_legend; }
+    core::ListModel<CalendarLegendRow> *legend() { return &m_legend; }
     QVariantList statsRows() const { return m_statsRows; }
     const SelectedDayCard &card() const { return m_card; }
     QString selectedDateText() const { return m_card.dateText; }
@@ -119,7 +129,7 @@ private:
     QString m_yearText;
     QStringList m_weekdaySymbols;
     CalendarMonthModel m_days;
-    core::RowListModel m_legend{QStringList{QStringLiteral("swatch"), QStringLiteral("caption")}};
+    core::ListModel<CalendarLegendRow> m_legend;
     QVariantList m_statsRows;
     SelectedDayCard m_card;
     int m_selectionTick = 0;

@@ -25,7 +25,7 @@ MonthLayout CalendarMonthModel::layoutFor(QDate monthStart)
     return layout;
 }
 
-std::vector<CalendarCell> CalendarMonthModel::cellsFor(QDate monthStart, const CalendarMarks &marks)
+QList<CalendarCell> CalendarMonthModel::cellsFor(QDate monthStart, const CalendarMarks &marks)
 {
     static const core::Journal empty;
     const core::Journal &journal = marks.journal ? *marks.journal : empty;
@@ -35,9 +35,9 @@ std::vector<CalendarCell> CalendarMonthModel::cellsFor(QDate monthStart, const C
     const MonthLayout layout = layoutFor(first);
     const bool fertileShown = !journal.profile.hormonalContraception && marks.forecast && marks.forecast->fertile;
 
-    std::vector<CalendarCell> cells(std::size_t(layout.cellCount));
+    QList<CalendarCell> cells(layout.cellCount);
     for (int i = layout.leadingBlanks; i < layout.cellCount; ++i) {
-        CalendarCell &cell = cells[std::size_t(i)];
+        CalendarCell &cell = cells[i];
         const int offset = i - layout.leadingBlanks;
         cell.date = first.addDays(offset);
         cell.key = core::dayKey(cell.date);
@@ -63,70 +63,22 @@ std::vector<CalendarCell> CalendarMonthModel::cellsFor(QDate monthStart, const C
     return cells;
 }
 
-void CalendarMonthModel::setCells(std::vector<CalendarCell> cells)
+const core::ListRoles<CalendarCell> &CalendarCell::roles()
 {
-    const bool sameDays = cells.size() == m_cells.size()
-                          && std::equal(cells.begin(), cells.end(), m_cells.begin(),
-                                        [](const CalendarCell &a, const CalendarCell &b) { return a.date == b.date; });
-    if (!sameDays) {
-        const bool countChanges = cells.size() != m_cells.size();
-        beginResetModel();
-        m_cells = std::move(cells);
-        endResetModel();
-        if (countChanges)
-            emit countChanged();
-        return;
-    }
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (cells[i] == m_cells[i])
-            continue;
-        m_cells[i] = std::move(cells[i]);
-        const QModelIndex at = index(int(i));
-        emit dataChanged(at, at);
-    }
-}
-
-int CalendarMonthModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant CalendarMonthModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= count())
-        return {};
-    const CalendarCell &cell = m_cells[std::size_t(index.row())];
-    switch (role) {
-    case DateKeyRole: return cell.key;
-    case DayTextRole: return cell.dayText;
-    case BlankRole: return cell.isBlank();
-    case InDisplayedMonthRole: return cell.inDisplayedMonth;
-    case IsPeriodRole: return cell.isPeriod;
-    case IsFertileRole: return cell.isFertile;
-    case IsPredictedRole: return cell.isPredicted;
-    case IsTodayRole: return cell.isToday;
-    case IsSelectedRole: return cell.isSelected;
-    case HasNoteRole: return cell.hasNote;
-    case AccessibilityLabelRole: return cell.accessibilityLabel;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> CalendarMonthModel::roleNames() const
-{
-    return {
-        {DateKeyRole, "dateKey"},
-        {DayTextRole, "dayText"},
-        {BlankRole, "blank"},
-        {InDisplayedMonthRole, "inDisplayedMonth"},
-        {IsPeriodRole, "isPeriod"},
-        {IsFertileRole, "isFertile"},
-        {IsPredictedRole, "isPredicted"},
-        {IsTodayRole, "isToday"},
-        {IsSelectedRole, "isSelected"},
-        {HasNoteRole, "hasNote"},
-        {AccessibilityLabelRole, "accessibilityLabel"},
+    static const core::ListRoles<CalendarCell> table{
+        {"dateKey", &CalendarCell::key},
+        {"dayText", &CalendarCell::dayText},
+        {"blank", [](const CalendarCell &cell) { return cell.isBlank(); }},
+        {"inDisplayedMonth", &CalendarCell::inDisplayedMonth},
+        {"isPeriod", &CalendarCell::isPeriod},
+        {"isFertile", &CalendarCell::isFertile},
+        {"isPredicted", &CalendarCell::isPredicted},
+        {"isToday", &CalendarCell::isToday},
+        {"isSelected", &CalendarCell::isSelected},
+        {"hasNote", &CalendarCell::hasNote},
+        {"accessibilityLabel", &CalendarCell::accessibilityLabel},
     };
+    return table;
 }
 
 } // namespace vessora::tracking

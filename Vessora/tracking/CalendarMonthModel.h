@@ -3,18 +3,16 @@
 // The day cells of one month of the calendar tab: a Monday-first grid of whole weeks, blanks
 // before the first day, and the first days of the next month after the last one. Each cell
 // carries the marks the journal and the forecast give its day and its accessibility label.
-// The controller builds the cells (cellsFor) and hands them over; rows whose cells did not
-// change are left alone.
+// The controller builds the cells (cellsFor) and hands them over; the days are the rows' keys.
 
 #include "core/AppLanguage.h"
 #include "core/Journal.h"
+#include "core/ListModel.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
-#include <vector>
 
 namespace vessora::tracking {
 
@@ -39,6 +37,7 @@ struct CalendarCell {
 
     bool isBlank() const { return !date.isValid(); }
     friend bool operator==(const CalendarCell &, const CalendarCell &) = default;
+    static const core::ListRoles<CalendarCell> &roles();
 };
 
 // What the cells are marked from.
@@ -50,46 +49,16 @@ struct CalendarMarks {
     core::AppLanguage language = core::kDefaultLanguage;
 };
 
-class CalendarMonthModel : public QAbstractListModel {
+class CalendarMonthModel : public VESSORA_LIST_MODEL(CalendarCell) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by CalendarController")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role {
-        DateKeyRole = Qt::UserRole + 1,
-        DayTextRole,
-        BlankRole,
-        InDisplayedMonthRole,
-        IsPeriodRole,
-        IsFertileRole,
-        IsPredictedRole,
-        IsTodayRole,
-        IsSelectedRole,
-        HasNoteRole,
-        AccessibilityLabelRole,
-    };
-    Q_ENUM(Role)
-
-    using QAbstractListModel::QAbstractListModel;
+    using ListModel::ListModel;
 
     // The layout of the month that `monthStart` (any day of it) lies in.
     static MonthLayout layoutFor(QDate monthStart);
-    static std::vector<CalendarCell> cellsFor(QDate monthStart, const CalendarMarks &marks);
-
-    void setCells(std::vector<CalendarCell> cells);
-    const std::vector<CalendarCell> &cells() const { return m_cells; }
-    int count() const { return int(m_cells.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<CalendarCell> m_cells;
+    static QList<CalendarCell> cellsFor(QDate monthStart, const CalendarMarks &marks);
 };
 
 } // namespace vessora::tracking

@@ -4,10 +4,9 @@
 // current-cycle text, its bleeding days, whether it is left out of the forecast (finished
 // cycles only have the switch) and whether the "not used for predictions" note shows.
 
-#include <QAbstractListModel>
-#include <QtQml/qqmlregistration.h>
+#include "core/ListModel.h"
 
-#include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
@@ -19,40 +18,18 @@ struct CycleRow {
     bool hasLength = false;
     bool excluded = false;
     bool omittedNote = false;
+
+    const QString &key() const { return id; }
     friend bool operator==(const CycleRow &, const CycleRow &) = default;
+    static const core::ListRoles<CycleRow> &roles();
 };
 
-class CycleListModel : public QAbstractListModel {
+class CycleListModel : public VESSORA_LIST_MODEL(CycleRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by HistoryController")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role {
-        IdRole = Qt::UserRole + 1,
-        StartTextRole,
-        LengthTextRole,
-        BleedTextRole,
-        HasLengthRole,
-        ExcludedRole,
-        OmittedNoteRole,
-    };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setRows(std::vector<CycleRow> rows);
-    const std::vector<CycleRow> &rows() const { return m_rows; }
-    int count() const { return int(m_rows.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    std::vector<CycleRow> m_rows;
+    using ListModel::ListModel;
 };
 
 } // namespace vessora::tracking

@@ -4,36 +4,30 @@
 
 namespace vessora::tracking {
 
+const core::ListRoles<FocusChoiceRow> &FocusChoiceRow::roles()
+{
+    static const core::ListRoles<FocusChoiceRow> table{
+        {"raw", &FocusChoiceRow::raw},
+        {"title", &FocusChoiceRow::title},
+        {"checked", &FocusChoiceRow::checked},
+    };
+    return table;
+}
+
+FocusChoiceModel::FocusChoiceModel(QObject *parent) : ListModel(parent)
+{
+    QList<FocusChoiceRow> rows;
+    for (const QString &raw : core::focusChoices())
+        rows.append({raw, core::localizedFocus(raw, core::kDefaultLanguage), false});
+    setRows(std::move(rows));
+}
+
 void FocusChoiceModel::update(const QString &chosen, core::AppLanguage language)
 {
-    if (chosen == m_chosen && language == m_language)
-        return;
-    m_chosen = chosen;
-    m_language = language;
-    emit dataChanged(index(0), index(rowCount() - 1), {TitleRole, CheckedRole});
-}
-
-int FocusChoiceModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(core::focusChoices().size());
-}
-
-QVariant FocusChoiceModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const QString &raw = core::focusChoices().at(index.row());
-    switch (role) {
-    case RawRole: return raw;
-    case TitleRole: return core::localizedFocus(raw, m_language);
-    case CheckedRole: return raw == m_chosen;
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> FocusChoiceModel::roleNames() const
-{
-    return {{RawRole, "raw"}, {TitleRole, "title"}, {CheckedRole, "checked"}};
+    QList<FocusChoiceRow> rows;
+    for (const QString &raw : core::focusChoices())
+        rows.append({raw, core::localizedFocus(raw, language), raw == chosen});
+    setRows(std::move(rows));
 }
 
 } // namespace vessora::tracking

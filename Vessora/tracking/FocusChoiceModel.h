@@ -4,30 +4,30 @@
 // language and whether it is the chosen one.
 
 #include "core/AppLanguage.h"
+#include "core/ListModel.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::tracking {
 
-class FocusChoiceModel : public QAbstractListModel {
+struct FocusChoiceRow {
+    QString raw;
+    QString title;
+    bool checked = false;
+
+    const QString &key() const { return raw; }
+    friend bool operator==(const FocusChoiceRow &, const FocusChoiceRow &) = default;
+    static const core::ListRoles<FocusChoiceRow> &roles();
+};
+
+class FocusChoiceModel : public VESSORA_LIST_MODEL(FocusChoiceRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by OnboardingController")
 public:
-    enum Role { RawRole = Qt::UserRole + 1, TitleRole, CheckedRole };
-
-    using QAbstractListModel::QAbstractListModel;
+    explicit FocusChoiceModel(QObject *parent = nullptr);
 
     void update(const QString &chosen, core::AppLanguage language);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    QString m_chosen;
-    core::AppLanguage m_language = core::kDefaultLanguage;
 };
 
 } // namespace vessora::tracking

@@ -18,13 +18,13 @@ void HistoryController::attach(core::AppStore *store)
     connect(store, &core::AppStore::journalChanged, this, &HistoryController::refresh);
 }
 
-std::vector<CycleRow> HistoryController::rowsFor(const core::Journal &journal, const QDateTime &now,
+QList<CycleRow> HistoryController::rowsFor(const core::Journal &journal, const QDateTime &now,
                                                   AppLanguage language)
 {
     const core::Calendar calendar;
     const std::vector<core::Cycle> cycles = journal.cycles(calendar);
-    std::vector<CycleRow> rows;
-    rows.reserve(cycles.size());
+    QList<CycleRow> rows;
+    rows.reserve(qsizetype(cycles.size()));
     for (auto it = cycles.rbegin(); it != cycles.rend(); ++it) {
         const core::Cycle &cycle = *it;
         CycleRow row;
@@ -104,11 +104,11 @@ QVariantList HistoryController::chartPoints() const
     return points;
 }
 
-QVariantList HistoryController::chartTicks() const
+QList<int> HistoryController::chartTicks() const
 {
-    QVariantList ticks;
+    QList<int> ticks;
     for (qint64 tick : m_chart.yTicks)
-        ticks << tick;
+        ticks << int(tick);
     return ticks;
 }
 

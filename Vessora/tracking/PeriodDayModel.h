@@ -6,23 +6,33 @@
 
 #include "core/AppLanguage.h"
 #include "core/Journal.h"
+#include "core/ListModel.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
-
 namespace vessora::tracking {
 
-class PeriodDayModel : public QAbstractListModel {
+// One cell of the month; a blank has no key and no texts.
+struct PeriodDayRow {
+    QString dateKey;
+    bool blank = true;
+    QString dayText;
+    bool selected = false;
+    bool future = false;
+    QString accessibilityLabel;
+
+    const QString &key() const { return dateKey; }
+    friend bool operator==(const PeriodDayRow &, const PeriodDayRow &) = default;
+    static const core::ListRoles<PeriodDayRow> &roles();
+};
+
+class PeriodDayModel : public VESSORA_LIST_MODEL(PeriodDayRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by PeriodEditorController")
     Q_PROPERTY(int leadingBlanks READ leadingBlanks CONSTANT)
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, BlankRole, DayTextRole, SelectedRole, FutureRole, AccessibilityLabelRole };
-
     // The month of `monthStart`, laid out from the language's first weekday.
     PeriodDayModel(QDate monthStart, core::AppLanguage language, QDate today, QObject *parent = nullptr);
 
@@ -34,16 +44,13 @@ public:
     // Re-reads the ticks; rows whose tick changed notify.
     void update(const core::DayKeySet &selected);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
 private:
+    QList<PeriodDayRow> rowsFor(const core::DayKeySet *selected) const;
+
     QDate m_month;
     core::AppLanguage m_language;
     QDate m_today;
     int m_leading = 0;
-    std::vector<bool> m_selected; // per day of the month
 };
 
 } // namespace vessora::tracking

@@ -4,34 +4,56 @@
 
 namespace vessora::tracking {
 
+const core::ListRoles<PeriodMonthRow> &PeriodMonthRow::roles()
+{
+    static const core::ListRoles<PeriodMonthRow> table{
+        {"offset", &PeriodMonthRow::offset},
+        {"monthKey", &PeriodMonthRow::monthKey},
+        {"title", &PeriodMonthRow::title},
+        {"days", &PeriodMonthRow::days},
+    };
+    return table;
+}
+
 void PeriodMonthListModel::reset(QDate anchorMonth, int first, int last, core::AppLanguage language, QDate today,
                                  const core::DayKeySet *selected)
 {
-    beginResetModel();
-    for (auto &[offset, model] : m_days)
-        model->deleteLater();
-    m_days.clear();
+    const QList<PeriodMonthRow> previous = rows();
     m_anchor = QDate(anchorMonth.year(), anchorMonth.month(), 1);
     m_first = first;
     m_last = last;
     m_language = language;
     m_today = today;
     m_selected = selected;
-    endResetModel();
+    QList<PeriodMonthRow> next;
+    for (int offset = first; offset <= last; ++offset)
+        next.append(makeRow(offset));
+    setRows(std::move(next));
+    // The old months go once the view has let them go.
+    for (const PeriodMonthRow &row : previous)
+        row.days->deleteLater();
 }
 
 void PeriodMonthListModel::extend(int first, int last)
 {
-    if (first < m_first) {
-        beginInsertRows({}, 0, m_first - first - 1);
-        m_first = first;
-        endInsertRows();
-    }
-    if (last > m_last) {
-        beginInsertRows({}, rowCount(), rowCount() + (last - m_last) - 1);
-        m_last = last;
-        endInsertRows();
-    }
+    QList<PeriodMonthRow> next;
+    for (int offset = first; offset < m_first; ++offset)
+        next.append(makeRow(offset));
+    next.append(rows());
+    for (int offset = m_last + 1; offset <= last; ++offset)
+        next.append(makeRow(offset));
+    m_first = std::min(first, m_first);
+    m_last = std::max(last, m_last);
+    setRows(std::move(next));
+}
+
+PeriodMonthRow PeriodMonthListModel::makeRow(int offset)
+{
+    const QDate month = monthAt(offset);
+    auto *days = new PeriodDayModel(month, m_language, m_today, this);
+    if (m_selected)
+        days->update(*m_selected);
+    return {offset, core::dayKey(month), monthYearText(month, m_language), days};
 }
 
 QDate PeriodMonthListModel::monthAt(int offset) const
@@ -41,14 +63,11 @@ QDate PeriodMonthListModel::monthAt(int offset) const
 
 PeriodDayModel *PeriodMonthListModel::days(int offset) const
 {
-    auto found = m_days.find(offset);
-    if (found != m_days.end())
-        return found->second;
-    auto *model = new PeriodDayModel(monthAt(offset), m_language, m_today, const_cast<PeriodMonthListModel *>(this));
-    if (m_selected)
-        model->update(*m_selected);
-    m_days.emplace(offset, model);
-    return model;
+    for (const PeriodMonthRow &row : rows()) {
+        if (row.offset == offset)
+            return row.days;
+    }
+    return nullptr;
 }
 
 void PeriodMonthListModel::updateKeys(const std::vector<QString> &keys)
@@ -60,34 +79,9 @@ void PeriodMonthListModel::updateKeys(const std::vector<QString> &keys)
         if (!day)
             continue;
         const int offset = (day->year() - m_anchor.year()) * 12 + (day->month() - m_anchor.month());
-        const auto found = m_days.find(offset);
-        if (found != m_days.end())
-            found->second->update(*m_selected);
+        if (PeriodDayModel *model = days(offset))
+            model->update(*m_selected);
     }
-}
-
-int PeriodMonthListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_last - m_first + 1;
-}
-
-QVariant PeriodMonthListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const int offset = m_first + index.row();
-    switch (role) {
-    case OffsetRole: return offset;
-    case MonthKeyRole: return core::dayKey(monthAt(offset));
-    case TitleRole: return monthYearText(monthAt(offset), m_language);
-    case DaysRole: return QVariant::fromValue<QObject *>(days(offset));
-    default: return {};
-    }
-}
-
-QHash<int, QByteArray> PeriodMonthListModel::roleNames() const
-{
-    return {{OffsetRole, "offset"}, {MonthKeyRole, "monthKey"}, {TitleRole, "title"}, {DaysRole, "days"}};
 }
 
 } // namespace vessora::tracking

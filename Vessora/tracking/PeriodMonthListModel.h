@@ -1,29 +1,36 @@
 #pragma once
 
 // The months of the period editor, from the first shown offset to the last (offsets counted in
-// months from the month the sheet opened on): each month's title, its key and its days. A
-// month's days are made when first asked for.
+// months from the month the sheet opened on): each month's title, its key and its days. Widening
+// the range inserts months before or after the shown ones; starting over makes every month anew.
 
 #include "core/AppLanguage.h"
 #include "core/Journal.h"
+#include "core/ListModel.h"
 #include "tracking/PeriodDayModel.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QtQml/qqmlregistration.h>
 
-#include <map>
-
 namespace vessora::tracking {
 
-class PeriodMonthListModel : public QAbstractListModel {
+struct PeriodMonthRow {
+    int offset = 0;
+    QString monthKey;
+    QString title;
+    PeriodDayModel *days = nullptr; // a child of the list
+
+    const QString &key() const { return monthKey; }
+    friend bool operator==(const PeriodMonthRow &, const PeriodMonthRow &) = default;
+    static const core::ListRoles<PeriodMonthRow> &roles();
+};
+
+class PeriodMonthListModel : public VESSORA_LIST_MODEL(PeriodMonthRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by PeriodEditorController")
 public:
-    enum Role { OffsetRole = Qt::UserRole + 1, MonthKeyRole, TitleRole, DaysRole };
-
-    using QAbstractListModel::QAbstractListModel;
+    using ListModel::ListModel;
 
     // Starts over: the anchor month, the range of offsets, the language and today.
     void reset(QDate anchorMonth, int first, int last, core::AppLanguage language, QDate today,
@@ -38,18 +45,16 @@ public:
     int lastOffset() const { return m_last; }
     PeriodDayModel *days(int offset) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
 private:
+    // A new month with its days.
+    PeriodMonthRow makeRow(int offset);
+
     QDate m_anchor;
     int m_first = 0;
     int m_last = -1;
     core::AppLanguage m_language = core::kDefaultLanguage;
     QDate m_today;
     const core::DayKeySet *m_selected = nullptr;
-    mutable std::map<int, PeriodDayModel *> m_days; // children, by offset
 };
 
 } // namespace vessora::tracking

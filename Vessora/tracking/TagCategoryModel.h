@@ -5,32 +5,29 @@
 
 #include "tracking/TagChipModel.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
 
 namespace vessora::tracking {
 
-class TagCategoryModel : public QAbstractListModel {
+struct TagCategoryRow {
+    QString name;
+    QString title;
+    TagChipModel *chips = nullptr; // a child of the list
+
+    const QString &key() const { return name; }
+    friend bool operator==(const TagCategoryRow &, const TagCategoryRow &) = default;
+    static const core::ListRoles<TagCategoryRow> &roles();
+};
+
+class TagCategoryModel : public VESSORA_LIST_MODEL(TagCategoryRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DailyLogController")
 public:
-    enum Role { NameRole = Qt::UserRole + 1, TitleRole, ChipsRole };
-
     explicit TagCategoryModel(QObject *parent = nullptr);
 
     void update(core::AppLanguage language, const std::function<TagChipState(const QString &raw)> &state);
-    TagChipModel *chips(int row) const { return m_chips[std::size_t(row)]; }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-private:
-    std::vector<QString> m_titles;
-    std::vector<TagChipModel *> m_chips; // children of this model
+    TagChipModel *chips(int row) const { return at(row).chips; }
 };
 
 } // namespace vessora::tracking

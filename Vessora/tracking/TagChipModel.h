@@ -5,9 +5,9 @@
 // and what its favourite menu offers. The controller tells it the current state with update().
 
 #include "core/AppLanguage.h"
+#include "core/ListModel.h"
 #include "tracking/LogVocabulary.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -22,30 +22,30 @@ struct TagChipState {
     friend bool operator==(const TagChipState &, const TagChipState &) = default;
 };
 
-class TagChipModel : public QAbstractListModel {
+struct TagChipRow {
+    QString raw;
+    QString title;
+    QString icon;
+    TagChipState state;
+
+    const QString &key() const { return raw; }
+    friend bool operator==(const TagChipRow &, const TagChipRow &) = default;
+    static const core::ListRoles<TagChipRow> &roles();
+};
+
+class TagChipModel : public VESSORA_LIST_MODEL(TagChipRow) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by DailyLogController")
-    Q_PROPERTY(int count READ count CONSTANT)
 public:
-    enum Role { RawRole = Qt::UserRole + 1, TitleRole, IconRole, SelectedRole, FavoriteRole, PinEnabledRole };
-
     enum class Kind { tag, flow };
-    TagChipModel(Kind kind, std::vector<TagSpec> specs, QObject *parent = nullptr);
+    TagChipModel(Kind kind, const std::vector<TagSpec> &specs, QObject *parent = nullptr);
 
     // Reads every chip's state and text again; rows that changed notify.
     void update(core::AppLanguage language, const std::function<TagChipState(const QString &raw)> &state);
 
-    int count() const { return int(m_specs.size()); }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
 private:
     Kind m_kind;
-    std::vector<TagSpec> m_specs;
-    std::vector<QString> m_titles;
-    std::vector<TagChipState> m_states;
 };
 
 } // namespace vessora::tracking

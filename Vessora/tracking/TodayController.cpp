@@ -12,8 +12,8 @@ namespace vessora::tracking {
 TodayController::TodayController(QObject *parent)
     : StoreScreenController(parent)
     , m_weekPages(new WeekStripModel(this))
-    , m_quickChips(new core::RowListModel({"tag", "title", "icon", "selected", "identifier", "stateText"}, this))
-    , m_clinicEntries(new core::RowListModel({"raw", "identifier", "title", "symbol", "locked"}, this))
+    , m_quickChips(new core::ListModel<QuickChipRow>(this))
+    , m_clinicEntries(new core::ListModel<ClinicTileRow>(this))
 {
 }
 

@@ -11,8 +11,8 @@
 // Confined to the main thread. Every property notifies only when its value changes.
 
 #include "clinic/ClinicServices.h"
+#include "core/ListModel.h"
 #include "core/StoreScreenController.h"
-#include "core/RowListModel.h"
 #include "tracking/CycleCardContent.h"
 #include "tracking/TodaySections.h"
 #include "tracking/WeekStripModel.h"
@@ -53,9 +53,9 @@ class TodayController : public vessora::core::StoreScreenController {
     Q_PROPERTY(vessora::tracking::CycleCardContent cycleCard READ cycleCard NOTIFY cycleCardChanged)
     // The check-in card, its quick chips, the clinic section and its tiles (see TodaySections.h).
     Q_PROPERTY(vessora::tracking::CheckInCardContent checkInCard READ checkInCard NOTIFY checkInCardChanged)
-    Q_PROPERTY(vessora::core::RowListModel *quickChips READ quickChips CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *quickChips READ quickChips CONSTANT)
     Q_PROPERTY(vessora::tracking::ClinicSectionContent clinicSection READ clinicSection NOTIFY clinicSectionChanged)
-    Q_PROPERTY(vessora::core::RowListModel *clinicEntries READ clinicEntries CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *clinicEntries READ clinicEntries CONSTANT)
 
 public:
     explicit TodayController(QObject *parent = nullptr);
@@ -83,9 +83,9 @@ public:
     WeekStripModel *weekPages() const { return m_weekPages; }
     const CycleCardContent &cycleCard() const { return m_cycleCard; }
     const CheckInCardContent &checkInCard() const { return m_checkInCard; }
-    core::RowListModel *quickChips() const { return m_quickChips; }
+    core::ListModel<QuickChipRow> *quickChips() const { return m_quickChips; }
     const ClinicSectionContent &clinicSection() const { return m_clinicSection; }
-    core::RowListModel *clinicEntries() const { return m_clinicEntries; }
+    core::ListModel<ClinicTileRow> *clinicEntries() const { return m_clinicEntries; }
 
     // --- Actions ---------------------------------------------------------------------------------
     // A selection haptic, then the day into the store's selected date and the named sheet flag
@@ -158,9 +158,9 @@ private:
     WeekStripModel *m_weekPages = nullptr;
     CycleCardContent m_cycleCard;
     CheckInCardContent m_checkInCard;
-    core::RowListModel *m_quickChips = nullptr;
+    core::ListModel<QuickChipRow> *m_quickChips = nullptr;
     ClinicSectionContent m_clinicSection;
-    core::RowListModel *m_clinicEntries = nullptr;
+    core::ListModel<ClinicTileRow> *m_clinicEntries = nullptr;
 };
 
 } // namespace vessora::tracking

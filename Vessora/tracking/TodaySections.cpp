@@ -29,19 +29,19 @@ CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, cor
     return out;
 }
 
-QList<QVariantMap> quickChips(const core::TagSet &favorites, const std::optional<core::DailyEntry> &entry,
-                              core::AppLanguage language)
+QList<QuickChipRow> quickChips(const core::TagSet &favorites, const std::optional<core::DailyEntry> &entry,
+                               core::AppLanguage language)
 {
-    QList<QVariantMap> rows;
+    QList<QuickChipRow> rows;
     for (const QString &tag : quick_check_in::chipTags(favorites)) {
         const bool selected = entry && entry->tags.count(tag) > 0;
         rows.append({
-            {QStringLiteral("tag"), tag},
-            {QStringLiteral("title"), core::localizedTag(tag, language)},
-            {QStringLiteral("icon"), quick_check_in::chipIcon(tag)},
-            {QStringLiteral("selected"), selected},
-            {QStringLiteral("identifier"), QStringLiteral("quickCheckIn-") + tag},
-            {QStringLiteral("stateText"), text(selected ? "a11y.selected" : "a11y.not_selected", language)},
+            tag,
+            core::localizedTag(tag, language),
+            quick_check_in::chipIcon(tag),
+            selected,
+            QStringLiteral("quickCheckIn-") + tag,
+            text(selected ? "a11y.selected" : "a11y.not_selected", language),
         });
     }
     return rows;
@@ -78,21 +78,45 @@ ClinicSectionContent clinicSection(const std::optional<clinic::ClinicSession> &s
     return out;
 }
 
-QList<QVariantMap> clinicTiles(bool signedIn, core::AppLanguage language)
+QList<ClinicTileRow> clinicTiles(bool signedIn, core::AppLanguage language)
 {
-    QList<QVariantMap> rows;
+    QList<ClinicTileRow> rows;
     for (CustomerClinicDestination destination : allCustomerClinicDestinations()) {
         rows.append({
-            {QStringLiteral("raw"), rawValue(destination)},
-            {QStringLiteral("identifier"), QStringLiteral("clinicEntry-") + rawValue(destination)},
-            {QStringLiteral("title"), core::localized(titleKey(destination), language)},
-            {QStringLiteral("symbol"), symbolName(destination)},
-            {QStringLiteral("locked"), !signedIn},
+            rawValue(destination),
+            QStringLiteral("clinicEntry-") + rawValue(destination),
+            core::localized(titleKey(destination), language),
+            symbolName(destination),
+            !signedIn,
         });
     }
     return rows;
 }
 
 } // namespace vessora::tracking::today_sections
+
+namespace vessora::tracking {
+
+const core::ListRoles<QuickChipRow> &QuickChipRow::roles()
+{
+    static const core::ListRoles<QuickChipRow> table{
+        {"tag", &QuickChipRow::tag},           {"title", &QuickChipRow::title},
+        {"icon", &QuickChipRow::icon},         {"selected", &QuickChipRow::selected},
+        {"identifier", &QuickChipRow::identifier}, {"stateText", &QuickChipRow::stateText},
+    };
+    return table;
+}
+
+const core::ListRoles<ClinicTileRow> &ClinicTileRow::roles()
+{
+    static const core::ListRoles<ClinicTileRow> table{
+        {"raw", &ClinicTileRow::raw},       {"identifier", &ClinicTileRow::identifier},
+        {"title", &ClinicTileRow::title},   {"symbol", &ClinicTileRow::symbol},
+        {"locked", &ClinicTileRow::locked},
+    };
+    return table;
+}
+
+} // namespace vessora::tracking
 
 #include "moc_TodaySections.cpp"

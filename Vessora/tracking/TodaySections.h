@@ -3,17 +3,16 @@
 // The contents of the Today screen's check-in card and clinic section, built from the journal,
 // the clinic session and the interface language, for QML as typed values and rows:
 //
-// check-in card: CheckInCardContent; chip rows { tag, title, icon, selected, identifier,
-//   stateText }.
-// clinic section: ClinicSectionContent; tile rows { raw, identifier, title, symbol, locked }.
+// check-in card: CheckInCardContent; chip rows (QuickChipRow).
+// clinic section: ClinicSectionContent; tile rows (ClinicTileRow).
 
 #include "clinic/ClinicRecords.h"
 #include "core/AppLanguage.h"
 #include "core/Journal.h"
+#include "core/ListModel.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -78,17 +77,44 @@ public:
     friend bool operator==(const ClinicSectionContent &, const ClinicSectionContent &) = default;
 };
 
+// One quick check-in chip: a favourite tag, whether the focused day holds it.
+struct QuickChipRow {
+    QString tag;
+    QString title;
+    QString icon;
+    bool selected = false;
+    QString identifier;
+    QString stateText;
+
+    const QString &key() const { return tag; }
+    friend bool operator==(const QuickChipRow &, const QuickChipRow &) = default;
+    static const core::ListRoles<QuickChipRow> &roles();
+};
+
+// One clinic entry tile.
+struct ClinicTileRow {
+    QString raw;
+    QString identifier;
+    QString title;
+    QString symbol;
+    bool locked = false;
+
+    const QString &key() const { return raw; }
+    friend bool operator==(const ClinicTileRow &, const ClinicTileRow &) = default;
+    static const core::ListRoles<ClinicTileRow> &roles();
+};
+
 } // namespace vessora::tracking
 
 namespace vessora::tracking::today_sections {
 
 CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, core::AppLanguage language);
-QList<QVariantMap> quickChips(const core::TagSet &favorites, const std::optional<core::DailyEntry> &entry,
+QList<QuickChipRow> quickChips(const core::TagSet &favorites, const std::optional<core::DailyEntry> &entry,
                               core::AppLanguage language);
 
 // `signedIn`: a session whose role is not guest; `preview`: the staff user's tracker preview.
 ClinicSectionContent clinicSection(const std::optional<clinic::ClinicSession> &session, bool signedIn, bool preview,
                                    core::AppLanguage language);
-QList<QVariantMap> clinicTiles(bool signedIn, core::AppLanguage language);
+QList<ClinicTileRow> clinicTiles(bool signedIn, core::AppLanguage language);
 
 } // namespace vessora::tracking::today_sections

@@ -6,33 +6,21 @@
 
 namespace vessora::tracking {
 
-WeekStripModel::WeekStripModel(QObject *parent) : QAbstractListModel(parent)
+const core::ListRoles<WeekStripPage> &WeekStripPage::roles()
 {
-    m_pages.resize(week_paging::kPageCount);
+    static const core::ListRoles<WeekStripPage> table{
+        {"offset", &WeekStripPage::offset},
+        {"days", &WeekStripPage::days},
+    };
+    return table;
 }
 
-int WeekStripModel::rowCount(const QModelIndex &parent) const
+WeekStripModel::WeekStripModel(QObject *parent) : ListModel(parent)
 {
-    return parent.isValid() ? 0 : int(m_pages.size());
-}
-
-QVariant WeekStripModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
-        return {};
-    switch (role) {
-    case OffsetRole:
-        return index.row() + week_paging::kFirstOffset;
-    case DaysRole:
-        return m_pages[std::size_t(index.row())];
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> WeekStripModel::roleNames() const
-{
-    return {{OffsetRole, "offset"}, {DaysRole, "days"}};
+    QList<WeekStripPage> pages;
+    for (int row = 0; row < week_paging::kPageCount; ++row)
+        pages.append(WeekStripPage{row + week_paging::kFirstOffset, {}});
+    setRows(std::move(pages));
 }
 
 int WeekStripModel::rowOf(int offset)
@@ -43,9 +31,9 @@ int WeekStripModel::rowOf(int offset)
 QVariantList WeekStripModel::days(int offset) const
 {
     const int row = rowOf(offset);
-    if (row < 0 || row >= int(m_pages.size()))
+    if (row < 0 || row >= count())
         return {};
-    return m_pages[std::size_t(row)];
+    return at(row).days;
 }
 
 QVariantMap WeekStripModel::tile(QDate day, const Inputs &inputs)
@@ -69,17 +57,16 @@ QVariantMap WeekStripModel::tile(QDate day, const Inputs &inputs)
 void WeekStripModel::update(const Inputs &inputs)
 {
     const QDate start = week_paging::weekStart(inputs.today);
-    for (int row = 0; row < int(m_pages.size()); ++row) {
-        const QDate first = week_paging::pageStart(start, row + week_paging::kFirstOffset);
+    QList<WeekStripPage> pages;
+    for (int row = 0; row < week_paging::kPageCount; ++row) {
+        const int offset = row + week_paging::kFirstOffset;
+        const QDate first = week_paging::pageStart(start, offset);
         QVariantList page;
         for (int i = 0; i < 7; ++i)
             page.append(tile(first.addDays(i), inputs));
-        if (page == m_pages[std::size_t(row)])
-            continue;
-        m_pages[std::size_t(row)] = std::move(page);
-        const QModelIndex at = index(row);
-        emit dataChanged(at, at, {DaysRole});
+        pages.append(WeekStripPage{offset, std::move(page)});
     }
+    setRows(std::move(pages));
 }
 
 } // namespace vessora::tracking

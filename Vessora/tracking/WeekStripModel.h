@@ -7,8 +7,8 @@
 
 #include "core/AppLanguage.h"
 #include "core/Journal.h"
+#include "core/ListModel.h"
 
-#include <QAbstractListModel>
 #include <QDate>
 #include <QDateTime>
 #include <QVariantList>
@@ -16,13 +16,21 @@
 
 namespace vessora::tracking {
 
-class WeekStripModel : public QAbstractListModel {
+// One page of the strip: its week offset and its seven tiles.
+struct WeekStripPage {
+    int offset = 0;
+    QVariantList days;
+
+    int key() const { return offset; }
+    friend bool operator==(const WeekStripPage &, const WeekStripPage &) = default;
+    static const core::ListRoles<WeekStripPage> &roles();
+};
+
+class WeekStripModel : public VESSORA_LIST_MODEL(WeekStripPage) {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the Today screen")
 public:
-    enum Role { OffsetRole = Qt::UserRole + 1, DaysRole };
-
     struct Inputs {
         QDate today;
         QDate focused;
@@ -32,10 +40,6 @@ public:
 
     explicit WeekStripModel(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
     void update(const Inputs &inputs);
     // The row of a week offset (offset + 52).
     static int rowOf(int offset);
@@ -44,9 +48,6 @@ public:
 
     // One tile, as the strip shows it.
     static QVariantMap tile(QDate day, const Inputs &inputs);
-
-private:
-    std::vector<QVariantList> m_pages;
 };
 
 } // namespace vessora::tracking

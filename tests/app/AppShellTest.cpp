@@ -6,6 +6,7 @@
 
 using namespace vessora::core;
 using vessora::app::AppShell;
+using vessora::app::UpdateBannerTexts;
 
 TEST(AppShell, UnlockNeedsExactlySixCharactersAsTheUserSeesThem)
 {
@@ -36,25 +37,21 @@ TEST(AppShell, BannerTextsComeFromTheGivenLanguage)
     EXPECT_EQ(AppShell::displayVersion(release.version, release.build), QStringLiteral("1.4 (27)"));
 
     for (AppLanguage language : allLanguages()) {
-        const QVariantMap texts = AppShell::updateBanner(release, QStringLiteral("0.1.1 (1)"), language);
-        EXPECT_EQ(texts.value(QStringLiteral("title")).toString(), localized(QStringLiteral("update.banner.title"), language));
-        EXPECT_EQ(texts.value(QStringLiteral("dismissLabel")).toString(),
-                  localized(QStringLiteral("update.a11y.dismiss"), language));
-        EXPECT_EQ(texts.value(QStringLiteral("versionLine")).toString(),
-                  localizedFormat(QStringLiteral("update.banner.version_arrow"), language, QStringLiteral("0.1.1 (1)"),
-                                  QStringLiteral("1.4 (27)")));
-        EXPECT_FALSE(texts.value(QStringLiteral("showsNotes")).toBool());
+        const UpdateBannerTexts texts = AppShell::updateBanner(release, QStringLiteral("0.1.1 (1)"), language);
+        EXPECT_EQ(texts.title, localized(QStringLiteral("update.banner.title"), language));
+        EXPECT_EQ(texts.dismissLabel, localized(QStringLiteral("update.a11y.dismiss"), language));
+        EXPECT_EQ(texts.button, localized(QStringLiteral("update.banner.button"), language));
+        EXPECT_EQ(texts.versionLine, localizedFormat(QStringLiteral("update.banner.version_arrow"), language,
+                                                     QStringLiteral("0.1.1 (1)"), QStringLiteral("1.4 (27)")));
+        EXPECT_FALSE(texts.showsNotes);
     }
     EXPECT_NE(localized(QStringLiteral("update.banner.title"), AppLanguage::vi),
               localized(QStringLiteral("update.banner.title"), AppLanguage::en));
 
     // Empty notes show nothing; blanks are notes as written.
     release.notes = QString();
-    EXPECT_FALSE(AppShell::updateBanner(release, {}, AppLanguage::en).value(QStringLiteral("showsNotes")).toBool());
+    EXPECT_FALSE(AppShell::updateBanner(release, {}, AppLanguage::en).showsNotes);
     release.notes = QStringLiteral("  ");
-    EXPECT_TRUE(AppShell::updateBanner(release, {}, AppLanguage::en).value(QStringLiteral("showsNotes")).toBool());
-
-    // Anything but a release gives nothing to show.
-    EXPECT_TRUE(AppShell::updateBanner(QVariant(), QStringLiteral("0.1.1 (1)"), AppLanguage::en).isEmpty());
-    EXPECT_FALSE(AppShell::updateBanner(QVariant::fromValue(release), {}, AppLanguage::en).isEmpty());
+    EXPECT_TRUE(AppShell::updateBanner(release, {}, AppLanguage::en).showsNotes);
+    EXPECT_EQ(AppShell::updateBanner(release, {}, AppLanguage::en).notes, QStringLiteral("  "));
 }

@@ -250,7 +250,7 @@ TEST_F(RootControllerTest, TheBannerKeepsTheLastOfferedReleaseWhileItLeaves)
     RootController &root = run->controller;
     root.followScenePhase(&fake.scenePhase);
     QSignalSpy changes(&root, &RootController::bannerReleaseChanged);
-    const auto bannerVersion = [&] { return root.bannerRelease().value<OTAReleaseInfo>().version; };
+    const auto bannerVersion = [&] { return root.bannerRelease().version; };
     const auto offer = [&](const char *version, const char *build) {
         const QByteArray manifest = QByteArray(R"({"version":")") + version + R"(","build":")" + build
             + R"(","manifest_url":"https://example.test/m.plist","page_url":"https://example.test/r"})";
@@ -261,7 +261,7 @@ TEST_F(RootControllerTest, TheBannerKeepsTheLastOfferedReleaseWhileItLeaves)
         fake.scenePhase.change(ScenePhase::Active);
     };
 
-    EXPECT_FALSE(root.bannerRelease().isValid());
+    EXPECT_EQ(root.bannerRelease(), OTAReleaseInfo());
     offer("1.4", "27");
     root.contentShown();
     ASSERT_TRUE(root.showUpdateBanner());

@@ -73,6 +73,7 @@ TEST(ClinicAppointments, SegmentsAndAudience)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicAppointmentsController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.appointments()};
     screen.setClinic(h.services.get());
     // The sample customer has one appointment tomorrow and one twelve days ago (completed).
     EXPECT_EQ(keys(*screen.appointments()), QStringList{"appt-demo-01"});
@@ -110,6 +111,7 @@ TEST(ClinicAppointments, RescheduleKeepsTheClockTimeAcrossSummerTime)
     ASSERT_FALSE(id.isEmpty());
     h.become(ClinicRole::staffClinical);
     ClinicAppointmentsController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.appointments()};
     screen.setClinic(h.services.get());
 
     await(screen.act(id, ClinicAppointmentsController::Action::reschedule));
@@ -127,6 +129,7 @@ TEST(ClinicAppointments, ARefusedActionChangesNothing)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicAppointmentsController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.appointments()};
     screen.setClinic(h.services.get());
     const auto before = h.services->appointments();
     // A customer may only cancel: confirming is refused by the store and nothing refreshes.

@@ -36,6 +36,7 @@ struct BookingScreen : ClinicHarness {
         settle([&] { return !screen.loadedSlots().isEmpty(); });
     }
     ClinicBookingController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.packages(), screen.slotRows()};
 };
 
 } // namespace
@@ -142,6 +143,7 @@ TEST(ClinicBooking, PastSlotsOfTodayCannotBeChosen)
     ClinicHarness h;
     h.fake.clock.current = QDateTime(QDate(2026, 3, 15), QTime(15, 0));
     ClinicBookingController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.packages(), screen.slotRows()};
     screen.setClinic(h.services.get());
     screen.appear();
     ASSERT_TRUE(settle([&] { return !screen.loadedSlots().isEmpty(); }));
@@ -174,6 +176,7 @@ TEST(ClinicBooking, RapidDayChangesEndOnTheLastDayChosen)
         HeldSlotsHarness h;
         h.repo->held = {"2026-03-16", "2026-03-17", "2026-03-18"};
         ClinicBookingController screen;
+        const vessora::testing::CheckedModels checkedScreen{screen.packages(), screen.slotRows()};
         screen.setClinic(h.services.get());
         screen.appear();
         screen.pickDay(QStringLiteral("2026-03-17"));

@@ -34,11 +34,12 @@ struct ChatScreen : ClinicHarness {
     QList<bool> ownFlags() const
     {
         QList<bool> out;
-        for (const QVariantMap &row : const_cast<ClinicChatController &>(chat).messageRows()->rows())
+        for (const QVariantMap &row : rowMaps(*const_cast<ClinicChatController &>(chat).messageRows()))
             out << row.value(QStringLiteral("own")).toBool();
         return out;
     }
     ClinicChatController chat;
+    const vessora::testing::CheckedModels checkedChat{chat.messageRows()};
 };
 
 } // namespace
@@ -138,6 +139,7 @@ TEST(ClinicChatInbox, OneRowPerThreadInTheFacadesOrder)
     ClinicHarness h;
     h.become(ClinicRole::staffReception);
     ClinicChatInboxController inbox;
+    const vessora::testing::CheckedModels checkedInbox{inbox.threads()};
     inbox.setClinic(h.services.get());
     ASSERT_EQ(inbox.threads()->count(), h.services->chatThreads().size());
     const QVariantMap row = inbox.threads()->row(0);
@@ -145,6 +147,15 @@ TEST(ClinicChatInbox, OneRowPerThreadInTheFacadesOrder)
     EXPECT_EQ(row.value("identifier"), "chatThread-" + thread.id);
     EXPECT_EQ(row.value("isUrgent").toBool(), thread.isUrgent);
     EXPECT_TRUE(row.value("phoneTime").toString().startsWith(thread.customerPhone + " · "));
+
+    // A reply changes the thread's row in place: its new preview and time, in the facade's order.
+    const QString threadID = thread.id;
+    ASSERT_TRUE(await(h.services->sendMessage(threadID, QStringLiteral("Hẹn gặp chị"), false)).has_value());
+    QStringList facadeOrder;
+    for (const ChatThread &t : h.services->chatThreads())
+        facadeOrder << t.id;
+    EXPECT_EQ(keys(*inbox.threads()), facadeOrder);
+    EXPECT_EQ(inbox.threads()->row(0).value("preview"), QStringLiteral("Hẹn gặp chị"));
 
     h.become(ClinicRole::guest);
     EXPECT_EQ(inbox.threads()->count(), 0);

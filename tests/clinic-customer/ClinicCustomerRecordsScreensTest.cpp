@@ -16,12 +16,13 @@ TEST(ClinicVisitHistory, StaffSeeTheCustomerAndEveryCardKeepsItsFollowUp)
 {
     ClinicHarness h;
     ClinicVisitHistoryController history;
+    const vessora::testing::CheckedModels checkedHistory{history.visits()};
     history.setClinic(h.services.get());
     EXPECT_EQ(history.visits()->count(), 0) << "signed out";
 
     h.become(ClinicRole::customer);
     ASSERT_GT(history.visits()->count(), 0);
-    for (const QVariantMap &row : history.visits()->rows())
+    for (const QVariantMap &row : rowMaps(*history.visits()))
         EXPECT_TRUE(row.value("customerName").toString().isEmpty());
     const ClinicVisitRecord &first = h.services->visitHistory().first();
     EXPECT_EQ(history.visits()->row(0).value("followUpNote"), first.followUpNote);
@@ -29,7 +30,7 @@ TEST(ClinicVisitHistory, StaffSeeTheCustomerAndEveryCardKeepsItsFollowUp)
               dates::dayMonthYear(first.visitedAt, vessora::core::AppLanguage::vi));
 
     h.become(ClinicRole::manager);
-    for (const QVariantMap &row : history.visits()->rows())
+    for (const QVariantMap &row : rowMaps(*history.visits()))
         EXPECT_FALSE(row.value("customerName").toString().isEmpty());
     history.setContext(h.context(vessora::core::AppLanguage::en));
     EXPECT_EQ(history.visits()->row(0).value("date"),
@@ -55,6 +56,7 @@ TEST(ClinicPreRegistration, RefusalsMapToTheirKeys)
         if (c.role)
             h.become(*c.role);
         ClinicPreRegistrationController form;
+        const vessora::testing::CheckedModels checkedForm{form.packageOptions(), form.entries()};
         form.setClinic(h.services.get());
         form.setFullName(QString::fromUtf8(c.name));
         form.setPhone(QString::fromUtf8(c.phone));
@@ -72,6 +74,7 @@ TEST(ClinicPreRegistration, PrefillThenASubmitPutsTheEntryFirst)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicPreRegistrationController form;
+    const vessora::testing::CheckedModels checkedForm{form.packageOptions(), form.entries()};
     form.setClinic(h.services.get());
     EXPECT_EQ(form.selectedPackageID(), "essential-gyne-check");
     form.prefillFromSession();
@@ -102,6 +105,7 @@ TEST(ClinicDailyStatus, StartsAtFourAndFour)
 {
     ClinicHarness h;
     ClinicDailyStatusController daily;
+    const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
     daily.setClinic(h.services.get());
     EXPECT_EQ(daily.energyLevel(), 4);
     EXPECT_EQ(daily.comfortLevel(), 4);
@@ -119,6 +123,7 @@ TEST(ClinicDailyStatus, ARefusedSaveKeepsTheNoteAndShowsNoBanner)
         if (role)
             h.become(*role);
         ClinicDailyStatusController daily;
+        const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
         daily.setClinic(h.services.get());
         daily.setNote(QStringLiteral("Hơi mệt"));
         await(daily.save());
@@ -134,6 +139,7 @@ TEST(ClinicDailyStatus, ASharedSaveHeadsTheListAndStaffSeeItWithTheName)
     ClinicHarness h;
     h.become(ClinicRole::customer);
     ClinicDailyStatusController daily;
+    const vessora::testing::CheckedModels checkedDaily{daily.checkIns()};
     daily.setClinic(h.services.get());
     daily.setEnergyLevel(5);
     daily.setComfortLevel(1);
@@ -160,6 +166,6 @@ TEST(ClinicDailyStatus, ASharedSaveHeadsTheListAndStaffSeeItWithTheName)
     EXPECT_EQ(daily.feedTitleKey(), "clinic.daily.staff_feed_title");
     const QVariantMap shared = daily.checkIns()->row(0);
     EXPECT_TRUE(shared.value("heading").toString().endsWith(" · 2026-03-15"));
-    for (const QVariantMap &row : daily.checkIns()->rows())
+    for (const QVariantMap &row : rowMaps(*daily.checkIns()))
         EXPECT_TRUE(row.value("shared").toBool()) << "staff see only shared check-ins";
 }

@@ -124,6 +124,7 @@ TEST(ClinicDaySteps, BookingOpensOnTomorrowWhenItsClockTimeIsSkipped)
     h.become(ClinicRole::customer);
     h.fake.clock.current = iso("2026-03-28T02:30:00.000+01:00").toLocalTime();
     ClinicBookingController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.packages(), screen.slotRows()};
     screen.setClinic(h.services.get());
     screen.appear();
     EXPECT_EQ(screen.dayKey(), "2026-03-29");
@@ -160,6 +161,7 @@ TEST(ClinicDaySteps, AppointmentsSplitAtAValidBoundTakenOncePerListing)
         h.fake.clock.current = iso(c.now).toLocalTime();
         h.become(ClinicRole::customer); // reload the list
         ClinicAppointmentsController screen;
+        const vessora::testing::CheckedModels checkedScreen{screen.appointments()};
         screen.setClinic(h.services.get());
         EXPECT_EQ(keys(*screen.appointments()).contains(id), c.upcoming) << "upcoming on first render";
         screen.setSegment(1);
@@ -177,6 +179,7 @@ TEST(ClinicDaySteps, RescheduleIntoTheSkippedHourMovesForwardByIt)
     const QString id = h.book(iso("2026-03-28T02:30:00.000+01:00"));
     h.become(ClinicRole::staffClinical);
     ClinicAppointmentsController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.appointments()};
     screen.setClinic(h.services.get());
     await(screen.act(id, ClinicAppointmentsController::Action::reschedule));
     const std::optional<ClinicAppointment> moved = h.appointment(id);
@@ -192,6 +195,7 @@ TEST(ClinicDaySteps, ExamStripCountsTenDaysAcrossAMidnightThatIsSkipped)
     h.become(ClinicRole::manager);
     h.fake.clock.current = iso("2026-09-04T10:00:00.000-04:00").toLocalTime();
     ClinicExamCalendarController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.days(), screen.exams(), screen.slotRows()};
     screen.setClinic(h.services.get());
     screen.appear();
     const QStringList expected{"2026-09-04", "2026-09-05", "2026-09-06", "2026-09-07", "2026-09-08",

@@ -38,6 +38,7 @@ TEST(ClinicExamCalendar, StripStartsTodayWithTodayChosenAndItsSlotsLoaded)
     ClinicHarness h;
     h.become(ClinicRole::staffReception);
     ClinicExamCalendarController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.days(), screen.exams(), screen.slotRows()};
     screen.setClinic(h.services.get());
     screen.appear();
     ASSERT_TRUE(settle([&] { return !screen.loadedSlots().isEmpty(); }));
@@ -70,6 +71,7 @@ TEST(ClinicExamCalendar, TheLastDayChosenWinsWhateverOrderTheLoadsFinishIn)
     HeldSlotsHarness h;
     h.repo->held = {"2026-03-15", "2026-03-17"};
     ClinicExamCalendarController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.days(), screen.exams(), screen.slotRows()};
     screen.setClinic(h.services.get());
     screen.appear();
     screen.selectDay(QStringLiteral("2026-03-17"));

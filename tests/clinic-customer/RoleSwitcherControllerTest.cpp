@@ -13,11 +13,11 @@ using namespace vessora::clinic_customer::testing;
 
 namespace {
 
-QStringList activeRoles(const vessora::core::RowListModel &roles)
+QStringList selectedRoles(const QAbstractItemModel &roles)
 {
     QStringList out;
-    for (const QVariantMap &row : roles.rows())
-        if (row.value(QStringLiteral("active")).toBool())
+    for (const QVariantMap &row : rowMaps(roles))
+        if (row.value(QStringLiteral("selected")).toBool())
             out << row.value(QStringLiteral("key")).toString();
     return out;
 }
@@ -28,6 +28,7 @@ TEST(RoleSwitcher, FiveCardsInOrderAndTheSessionRoleActive)
 {
     ClinicHarness h;
     RoleSwitcherController switcher;
+    const vessora::testing::CheckedModels checkedSwitcher{switcher.roles()};
     switcher.setClinic(h.services.get());
     ASSERT_EQ(switcher.roles()->count(), 5);
     EXPECT_EQ(switcher.roles()->row(0).value("identifier"), "roleOption-guest");
@@ -40,10 +41,10 @@ TEST(RoleSwitcher, FiveCardsInOrderAndTheSessionRoleActive)
         {ClinicRole::staffClinical, "staff_clinical"},
         {ClinicRole::manager, "manager"},
     };
-    EXPECT_EQ(activeRoles(*switcher.roles()), QStringList{"guest"}) << "no session";
+    EXPECT_EQ(selectedRoles(*switcher.roles()), QStringList{"guest"}) << "no session";
     for (const auto &[role, raw] : cases) {
         h.become(role);
-        EXPECT_EQ(activeRoles(*switcher.roles()), QStringList{QString::fromLatin1(raw)});
+        EXPECT_EQ(selectedRoles(*switcher.roles()), QStringList{QString::fromLatin1(raw)});
     }
 }
 
@@ -52,6 +53,7 @@ TEST(RoleSwitcher, ATapSwitchesThenCloses)
     ClinicHarness h;
     h.services->setShowRoleSwitcher(true);
     RoleSwitcherController switcher;
+    const vessora::testing::CheckedModels checkedSwitcher{switcher.roles()};
     switcher.setClinic(h.services.get());
     QSignalSpy dismissed(&switcher, &RoleSwitcherController::dismissed);
 

@@ -11,13 +11,13 @@
 #include "clinic-staff/OrderStatusController.h"
 #include "core/AppStore.h"
 #include "core/DayKey.h"
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
 using namespace vessora::clinic_staff;
 using namespace vessora::clinic_customer::testing;
-using vessora::core::RowListModel;
 
 namespace {
 
@@ -63,6 +63,7 @@ TEST(OrderStatusScreen, StaffActOnOrdersAndCustomersOnlyRead)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     OrderStatusController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.orders()};
     screen.setClinic(harness.services.get());
     ASSERT_FALSE(screen.empty());
     EXPECT_EQ(screen.titleKey(), "clinic.order.staff_title");
@@ -82,7 +83,7 @@ TEST(OrderStatusScreen, StaffActOnOrdersAndCustomersOnlyRead)
 
     harness.become(ClinicRole::customer);
     EXPECT_EQ(screen.titleKey(), "clinic.order.title");
-    for (const QVariantMap &row : screen.orders()->rows())
+    for (const QVariantMap &row : rowMaps(*screen.orders()))
         EXPECT_TRUE(row.value("customerName").toString().isEmpty());
 }
 
@@ -91,6 +92,7 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
     ClinicHarness harness;
     harness.become(ClinicRole::staffReception);
     CustomerStatusController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.filterChips(), screen.customers(), screen.statusChips()};
     screen.setClinic(harness.services.get());
     const QList<CustomerProfileRecord> &customers = harness.services->customers();
     ASSERT_FALSE(customers.isEmpty());
@@ -104,8 +106,8 @@ TEST(CustomerPipeline, FilterHighlightAndNotesLine)
         for (const CustomerProfileRecord &c : customers)
             expected += c.status == status ? 1 : 0;
         EXPECT_EQ(screen.customers()->count(), expected) << rawValue(status).toStdString();
-        for (const QVariantMap &row : screen.customers()->rows())
-            EXPECT_EQ(row.value("statusHighlighted").toBool(),
+        for (int i = 0; i < screen.customers()->count(); ++i)
+            EXPECT_EQ(screen.customers()->row(i).value("statusHighlighted").toBool(),
                       status == CustomerPipelineStatus::inService || status == CustomerPipelineStatus::followUp);
     }
     screen.selectFilter(QString());
@@ -118,6 +120,7 @@ TEST(CustomerPipeline, SavingClosesTheSheetAndARefusalKeepsWhatWasTyped)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     CustomerStatusController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.filterChips(), screen.customers(), screen.statusChips()};
     screen.setClinic(harness.services.get());
     const QString id = harness.services->customers().first().id;
 
@@ -152,6 +155,7 @@ TEST(CarePlans, TicksNotesAndDraftsPerPlan)
     ClinicHarness harness;
     harness.become(ClinicRole::staffClinical);
     CarePlansController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.phaseChips(), screen.plans()};
     screen.setClinic(harness.services.get());
     ASSERT_GE(screen.plans()->count(), 1);
     const CarePlan plan = harness.services->carePlans().first();
@@ -181,7 +185,7 @@ TEST(CarePlans, TicksNotesAndDraftsPerPlan)
     EXPECT_FALSE(screen.plans()->row(0).value("canAddNote").toBool());
 
     screen.selectPhase("post_treatment");
-    for (const QVariantMap &row : screen.plans()->rows())
+    for (const QVariantMap &row : rowMaps(*screen.plans()))
         EXPECT_EQ(row.value("phaseKey").toString(), "clinic.care.phase.post_treatment");
 }
 
@@ -191,6 +195,7 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     harness.become(ClinicRole::manager);
     vessora::core::AppStore store(harness.fake.platform());
     ClinicRemindersController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.kindChips(), screen.reminders(), screen.newKindChips()};
     screen.setClinic(harness.services.get());
     screen.setStore(&store);
     screen.setContext(harness.context(vessora::core::AppLanguage::en));
@@ -214,7 +219,7 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     EXPECT_EQ(harness.services->reminders().size(), count + 1);
     // Its due date shows the day and the abbreviated month only, in each language.
     const auto dueOfNew = [&screen] {
-        for (const QVariantMap &row : screen.reminders()->rows())
+        for (const QVariantMap &row : rowMaps(*screen.reminders()))
             if (row.value("title").toString().trimmed() == QStringLiteral("Gọi hỏi thăm"))
                 return row.value("due").toString();
         return QString();
@@ -225,7 +230,7 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     harness.context(vessora::core::AppLanguage::en);
 
     screen.selectKind("birthday");
-    for (const QVariantMap &row : screen.reminders()->rows())
+    for (const QVariantMap &row : rowMaps(*screen.reminders()))
         EXPECT_EQ(row.value("kindKey").toString(), "clinic.reminder.kind.birthday");
     screen.selectKind(QString());
 
@@ -254,6 +259,7 @@ TEST(ClinicReminders, TheDefaultDueTimeInASkippedHourMovesForwardByIt)
     harness.become(ClinicRole::manager);
     harness.fake.clock.current = QDateTime::fromString(QStringLiteral("2026-03-27T02:30:00+01:00"), Qt::ISODate);
     ClinicRemindersController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.kindChips(), screen.reminders(), screen.newKindChips()};
     screen.setClinic(harness.services.get());
     screen.openAddSheet();
     EXPECT_EQ(screen.newDueDate(), QDateTime::fromString(QStringLiteral("2026-03-29T03:30:00+02:00"), Qt::ISODate));

@@ -39,10 +39,10 @@ ChatThread thread(int unread)
 }
 
 // The screens a hub's rows open, in order.
-QList<int> screens(const vessora::core::RowListModel &rows)
+QList<int> screens(const QAbstractItemModel &rows)
 {
     QList<int> out;
-    for (const QVariantMap &row : rows.rows())
+    for (const QVariantMap &row : rowMaps(rows))
         out.append(row.value(QStringLiteral("screen")).toInt());
     return out;
 }
@@ -100,6 +100,7 @@ TEST(StaffQueue, RoleHeaderManagerNoteAndPersonalTracker)
         ClinicHarness harness;
         harness.become(role);
         StaffQueueController queue;
+        const vessora::testing::CheckedModels checkedQueue{queue.queue()};
         queue.setClinic(harness.services.get());
         EXPECT_EQ(queue.showsManagerNote(), note) << int(role);
         EXPECT_EQ(queue.roleTitleKey(), titleKey(role));
@@ -122,16 +123,17 @@ TEST(StaffQueue, ConfirmingAPendingAppointmentRefreshesTheQueue)
     ClinicHarness harness;
     harness.become(ClinicRole::staffReception);
     StaffQueueController queue;
+    const vessora::testing::CheckedModels checkedQueue{queue.queue()};
     queue.setClinic(harness.services.get());
     QString pendingID;
-    for (const QVariantMap &row : queue.queue()->rows())
+    for (const QVariantMap &row : rowMaps(*queue.queue()))
         if (row.value("pending").toBool())
             pendingID = row.value("key").toString();
     ASSERT_FALSE(pendingID.isEmpty()) << "the sample data has a pending appointment among the first four";
     const int active = queue.activeAppointments();
 
     await(queue.confirm(pendingID));
-    for (const QVariantMap &row : queue.queue()->rows())
+    for (const QVariantMap &row : rowMaps(*queue.queue()))
         if (row.value("key") == pendingID) {
             EXPECT_FALSE(row.value("pending").toBool());
             EXPECT_TRUE(row.value("statusHighlighted").toBool());
@@ -149,6 +151,7 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     ClinicHarness harness;
     harness.become(ClinicRole::manager);
     StaffHubController hub;
+    const vessora::testing::CheckedModels checkedHub{hub.rows()};
     hub.setContext(harness.context(vessora::core::AppLanguage::en));
     hub.setClinic(harness.services.get());
     EXPECT_EQ(column(*hub.rows(), "identifier"),

@@ -78,7 +78,6 @@ TEST(ClinicServices, FreshFacadeSeedsTheStoreAndStartsEmpty)
     EXPECT_TRUE(services.storeNotice().isEmpty());
     EXPECT_TRUE(fake.files.files.contains("/memory/Vessora-ClinicMock/clinic-mock.json"));
     EXPECT_EQ(services.packages(), ServicePackage::catalog());
-    EXPECT_EQ(services.property("packages").toList().size(), 4);
     EXPECT_FALSE(services.session().has_value());
     EXPECT_FALSE(services.isSignedIn());
     EXPECT_FALSE(services.showsStaffShell());

@@ -2,6 +2,7 @@
 // position, the detail overlay and the screen name.
 #include "core/AppStore.h"
 #include "packages/ServicePackagesController.h"
+#include "support/CheckedModels.h"
 #include "support/FakePlatform.h"
 
 #include <QSignalSpy>
@@ -37,6 +38,7 @@ protected:
     vessora::platform::Platform facilities;
     std::unique_ptr<AppStore> store;
     ServicePackagesController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.chips(), screen.featured(), screen.others()};
 };
 
 } // namespace
@@ -46,7 +48,7 @@ TEST_F(ServicePackagesControllerTest, AllFilterShowsThePopularHeroAndACarouselOf
     screen.appear();
     EXPECT_EQ(screen.screenName(), "ServicePackages");
     EXPECT_EQ(screen.featured()->ids(), QStringList({"cycle-hormone-balance"}));
-    EXPECT_TRUE(screen.featured()->cards().first().popular);
+    EXPECT_TRUE(screen.featured()->rows().first().popular);
     EXPECT_EQ(screen.others()->ids(),
               QStringList({"essential-gyne-check", "period-comfort-pelvic", "personal-care-consult"}));
     EXPECT_TRUE(screen.showsCarousel());
@@ -54,7 +56,7 @@ TEST_F(ServicePackagesControllerTest, AllFilterShowsThePopularHeroAndACarouselOf
     EXPECT_EQ(screen.carouselCounter(), "1/3");
     EXPECT_TRUE(screen.carouselMoreToRight());
     EXPECT_EQ(selectedChips(), QStringList({"packageFilter-all"}));
-    EXPECT_EQ(screen.others()->cards().first().identifier, "servicePackage-essential-gyne-check");
+    EXPECT_EQ(screen.others()->rows().first().identifier, "servicePackage-essential-gyne-check");
 }
 
 TEST_F(ServicePackagesControllerTest, EachCategoryShowsItsPackages)
@@ -144,11 +146,11 @@ TEST_F(ServicePackagesControllerTest, LanguageChangeRedrawsCardsChipsAndDetail)
 {
     screen.openPackage("cycle-hormone-balance");
     const QString title = screen.detail()->title();
-    const QString card = screen.others()->cards().first().title;
+    const QString card = screen.others()->rows().first().title;
     const QString chip = screen.chips()->rows().first().text;
     store->setLanguage(AppLanguage::en);
     EXPECT_NE(screen.detail()->title(), title);
-    EXPECT_NE(screen.others()->cards().first().title, card);
+    EXPECT_NE(screen.others()->rows().first().title, card);
     EXPECT_NE(screen.chips()->rows().first().text, chip);
     EXPECT_EQ(screen.dotLabel(1), vessora::core::localizedFormat(QStringLiteral("packages.carousel.a11y_dot"),
                                                                  AppLanguage::en, 2, 3));

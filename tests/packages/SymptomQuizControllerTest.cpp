@@ -5,6 +5,7 @@
 #include "packages/SymptomQuizController.h"
 #include "packages/SymptomQuizEvaluation.h"
 #include "packages/SymptomQuizStore.h"
+#include "support/CheckedModels.h"
 #include "support/FakePlatform.h"
 
 #include <QJsonDocument>
@@ -64,6 +65,7 @@ protected:
     vessora::platform::Platform facilities;
     std::unique_ptr<AppStore> store;
     SymptomQuizController quiz;
+    const vessora::testing::CheckedModels checkedQuiz{quiz.options(), quiz.result()->suggestions(), quiz.result()->answers(), quiz.result()->relatedPackages()};
 };
 
 } // namespace
@@ -207,6 +209,7 @@ TEST_F(SymptomQuizControllerTest, ClearRemovesTheStoredRecordAndTheBanner)
     EXPECT_EQ(quiz.screenName(), "SymptomQuiz");
 
     SymptomQuizController next;
+    const vessora::testing::CheckedModels checkedNext{next.options(), next.result()->suggestions(), next.result()->answers(), next.result()->relatedPackages()};
     next.setStore(store.get());
     next.appear();
     EXPECT_FALSE(next.showsBanner());
@@ -268,6 +271,7 @@ TEST(SymptomQuizResultRows, UnknownPackageIdsLeaveNoRelatedPackages)
     record.result.suggestionKeys = {"quiz.result.comfort.s1", "quiz.result.comfort.s2", "quiz.result.comfort.s3"};
     record.result.suggestedPackageIDs = {"retired-package"};
     SymptomQuizResultController result;
+    const vessora::testing::CheckedModels checkedResult{result.suggestions(), result.answers(), result.relatedPackages()};
     result.setRecord(record);
     EXPECT_EQ(result.relatedPackages()->rowCount(), 0);
     EXPECT_EQ(result.suggestions()->rows().at(2).identifier, "quizSuggestion-2");

@@ -60,14 +60,16 @@ struct Desk : ReportFixture {
         events.watchFolders({pictures, screenshots}, [] { return true; });
         if (!elapsed)
             return;
-        QObject::connect(manager->screenshotFlow()->capturedShotsModel(), &QAbstractItemModel::modelReset, manager.get(), [this, elapsed] {
-            if (int(manager->capturedShots().size()) > 0 && captures != int(manager->capturedShots().size())) {
-                captures = int(manager->capturedShots().size());
-                lastCaptureMs = elapsed->elapsed();
-                // The next capture sees a window that changed.
-                fake.windowCapture.image.setPixel(captures, 0, qRgb(captures, 0, 0));
-            }
-        });
+        QObject::connect(manager->screenshotFlow()->capturedShotsModel(), &reports::ReportShotsModel::countChanged,
+                         manager.get(), [this, elapsed] {
+                             const int shots = int(manager->capturedShots().size());
+                             if (shots > 0 && captures != shots) {
+                                 captures = shots;
+                                 lastCaptureMs = elapsed->elapsed();
+                                 // The next capture sees a window that changed.
+                                 fake.windowCapture.image.setPixel(captures, 0, qRgb(captures, 0, 0));
+                             }
+                         });
         QObject::connect(manager.get(), &reports::ReportManager::showFloatingThumbnailChanged, manager.get(),
                          [this, elapsed] {
                              if (!manager->showFloatingThumbnail())

@@ -2,6 +2,7 @@
 // paging and selection through the store, the stats rows, the legend and the selected-day card.
 
 #include "core/AppLanguage.h"
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 #include "tracking/CalendarController.h"
 #include "TrackingTestDevice.h"
@@ -31,7 +32,7 @@ void regularCycles(Journal &journal)
 
 const CalendarCell &cellOf(const CalendarController &c, QDate day)
 {
-    for (const CalendarCell &cell : const_cast<CalendarController &>(c).days()->cells())
+    for (const CalendarCell &cell : const_cast<CalendarController &>(c).days()->rows())
         if (cell.date == day)
             return cell;
     static const CalendarCell none;
@@ -41,8 +42,8 @@ const CalendarCell &cellOf(const CalendarController &c, QDate day)
 
 int indexOf(CalendarController &c, QDate day)
 {
-    const auto &cells = c.days()->cells();
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    const auto &cells = c.days()->rows();
+    for (qsizetype i = 0; i < cells.size(); ++i)
         if (cells[i].date == day)
             return int(i);
     return -1;
@@ -104,6 +105,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
         j.observations[QStringLiteral("2026-11-11")] = DailyEntry{}; // an empty entry still counts
     });
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     const auto forecast = device.store->journal().forecast(device.fake.clock.current);
     ASSERT_TRUE(forecast && forecast->fertile);
@@ -111,7 +113,7 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     const QDate predictedFirst = cal.dayOf(forecast->period.lower);
     const auto within = [&](const DateRange &r, QDate d) { return cal.dayOf(r.lower) <= d && d <= cal.dayOf(r.upper); };
     int predicted = 0, fertile = 0;
-    for (const CalendarCell &cell : c.days()->cells()) {
+    for (const CalendarCell &cell : c.days()->rows()) {
         if (cell.isBlank())
             continue;
         EXPECT_EQ(cell.isPredicted, within(forecast->period, cell.date)) << cell.key.toStdString();
@@ -135,13 +137,13 @@ TEST_F(CalendarControllerTest, CellsCarryJournalAndForecastMarks)
     // loses its fertile item.
     EXPECT_EQ(c.legend()->count(), 4);
     QCoro::waitFor(device.store->save([](Journal &j) { j.profile.hormonalContraception = true; }));
-    for (const CalendarCell &cell : c.days()->cells())
+    for (const CalendarCell &cell : c.days()->rows())
         EXPECT_FALSE(cell.isFertile) << cell.key.toStdString();
     EXPECT_TRUE(cellOf(c, predictedFirst).isPredicted);
     ASSERT_EQ(c.legend()->count(), 3);
     QStringList swatches;
-    for (const QVariantMap &row : c.legend()->rows())
-        swatches << row.value(QStringLiteral("swatch")).toString();
+    for (const CalendarLegendRow &row : c.legend()->rows())
+        swatches << row.swatch;
     EXPECT_EQ(swatches, (QStringList{"period", "predicted", "note"}));
 }
 
@@ -149,8 +151,9 @@ TEST_F(CalendarControllerTest, WithoutAForecastNoCellIsPredictedOrFertile)
 {
     TrackingTestDevice device;
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
-    for (const CalendarCell &cell : c.days()->cells()) {
+    for (const CalendarCell &cell : c.days()->rows()) {
         EXPECT_FALSE(cell.isPredicted);
         EXPECT_FALSE(cell.isFertile);
     }
@@ -193,6 +196,7 @@ TEST_F(CalendarControllerTest, PagingCrossesYearsAndKeepsTheSelection)
 {
     TrackingTestDevice device(QDateTime(QDate(2027, 1, 10), QTime(8, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     const QDateTime selected = device.store->selectedDate();
     EXPECT_EQ(c.monthKey(), "2027-01-01");
@@ -213,6 +217,7 @@ TEST_F(CalendarControllerTest, TappingATrailingDaySelectsItAndPagesToItsMonth)
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     c.selectDay(0); // a blank: nothing happens
     EXPECT_EQ(c.selectionTick(), 0);
@@ -329,6 +334,7 @@ TEST_F(CalendarControllerTest, EditButtonsRaiseTheirSheetFlagOnce)
 {
     TrackingTestDevice device;
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     int logChanges = 0;
     QObject::connect(device.store.get(), &AppStore::showLogChanged, [&] { ++logChanges; });
@@ -345,6 +351,7 @@ TEST_F(CalendarControllerTest, LanguageChangeRewritesTexts)
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), {}, "en");
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     EXPECT_EQ(c.monthName(), "November");
     EXPECT_EQ(c.selectedDateText(), "Wednesday, November 18, 2026");
@@ -359,6 +366,7 @@ TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFoll
 {
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
     CalendarController c;
+    const vessora::testing::CheckedModels checkedC{c.days(), c.legend()};
     c.setStore(device.store.get());
     EXPECT_EQ(c.keyboardDay(), "2026-11-18");
     const struct {

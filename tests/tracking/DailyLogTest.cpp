@@ -3,6 +3,7 @@
 // favourites with their limit, a failed write that keeps the sheet's edits, and when the edits
 // count as unsaved changes (closing asks first).
 
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 #include "tracking/DailyLogController.h"
 #include "tracking/LogVocabulary.h"
@@ -123,6 +124,7 @@ TEST_F(DailyLogTest, SaveWritesTheDayIntoTheEncryptedJournal)
         j.periodDays.insert(QStringLiteral("2026-11-17"));
     });
     DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
     sheet.setStore(device.store.get());
     sheet.setDate(QDateTime(QDate(2026, 11, 18), QTime(0, 0)));
     const int reminderRunsBefore = int(device.fake.notifications.removals.size());
@@ -159,6 +161,7 @@ TEST_F(DailyLogTest, AnEmptiedEntryRemovesItsDayAndAnUntouchedDayAddsNothing)
         j.periodDays.insert(QStringLiteral("2026-11-18"));
     });
     DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
     sheet.setStore(device.store.get());
     sheet.setDate(QDateTime(QDate(2026, 11, 18), QTime(8, 0)));
     EXPECT_TRUE(sheet.period());
@@ -172,6 +175,7 @@ TEST_F(DailyLogTest, AnEmptiedEntryRemovesItsDayAndAnUntouchedDayAddsNothing)
     EXPECT_FALSE(stored.periodDays.contains(QStringLiteral("2026-11-18")));
 
     DailyLogController other;
+    const vessora::testing::CheckedModels checkedOther{other.flows(), other.feelTags(), other.bodyTags(), other.categories()};
     other.setStore(device.store.get());
     other.setDate(QDateTime(QDate(2026, 11, 12), QTime(8, 0)));
     EXPECT_EQ(other.flow(), "None");
@@ -187,6 +191,7 @@ TEST_F(DailyLogTest, AFailedWriteKeepsTheEditsShowsTheErrorAndSchedulesNothing)
 {
     TrackingTestDevice device;
     DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
     sheet.setStore(device.store.get());
     sheet.setDate(device.fake.clock.current);
     sheet.toggleTag(QStringLiteral("Happy"));
@@ -217,14 +222,17 @@ TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
         j.favorites = {"Calm", "Happy", "Irritable", "Anxious", "Fatigue", "Cramps", "Headache", "Bloating"};
     });
     DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
     sheet.setStore(device.store.get());
     sheet.setDate(device.fake.clock.current);
-    const auto chip = [&](TagChipModel *model, int row, int role) { return model->data(model->index(row), role).toBool(); };
+    const auto chip = [&](TagChipModel *model, int row, const char *role) {
+        return model->data(model->index(row), TagChipModel::roleOf(role)).toBool();
+    };
     // Feel row: "Calm" is a favourite (unpin offered), body row "Acne" is not and cannot be pinned.
-    EXPECT_TRUE(chip(sheet.feelTags(), 0, TagChipModel::FavoriteRole));
-    EXPECT_TRUE(chip(sheet.feelTags(), 0, TagChipModel::PinEnabledRole));
-    EXPECT_FALSE(chip(sheet.bodyTags(), 4, TagChipModel::FavoriteRole));
-    EXPECT_FALSE(chip(sheet.bodyTags(), 4, TagChipModel::PinEnabledRole));
+    EXPECT_TRUE(chip(sheet.feelTags(), 0, "favorite"));
+    EXPECT_TRUE(chip(sheet.feelTags(), 0, "pinEnabled"));
+    EXPECT_FALSE(chip(sheet.bodyTags(), 4, "favorite"));
+    EXPECT_FALSE(chip(sheet.bodyTags(), 4, "pinEnabled"));
     sheet.toggleFavorite(QStringLiteral("Acne"));
     EXPECT_FALSE(device.store->journal().favorites.contains(QStringLiteral("Acne")));
 
@@ -232,7 +240,7 @@ TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
     sheet.toggleFavorite(QStringLiteral("Calm"));
     QCoro::waitFor(sheet.settled());
     EXPECT_FALSE(device.storedJournal().favorites.contains(QStringLiteral("Calm")));
-    EXPECT_TRUE(chip(sheet.bodyTags(), 4, TagChipModel::PinEnabledRole));
+    EXPECT_TRUE(chip(sheet.bodyTags(), 4, "pinEnabled"));
     sheet.toggleFavorite(QStringLiteral("Acne"));
     QCoro::waitFor(sheet.settled());
     EXPECT_TRUE(device.storedJournal().favorites.contains(QStringLiteral("Acne")));
@@ -303,6 +311,7 @@ TEST_F(DailyLogTest, HasChangesOnlyWhenTheUsersEditsWouldChangeTheStoredDay)
         SCOPED_TRACE(c.name);
         TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), c.stored);
         DailyLogController sheet;
+        const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
         sheet.setStore(device.store.get());
         sheet.setDate(device.fake.clock.current);
         ASSERT_FALSE(sheet.hasChanges());
@@ -315,6 +324,7 @@ TEST_F(DailyLogTest, ChangesStayUntilSavedAndAreGoneOnceSavedOrReloaded)
 {
     TrackingTestDevice device;
     DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
     sheet.setStore(device.store.get());
     sheet.setDate(device.fake.clock.current);
     QSignalSpy changed(&sheet, &DailyLogController::hasChangesChanged);

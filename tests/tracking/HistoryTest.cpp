@@ -2,6 +2,7 @@
 // omitted note at a length of 91 and an age of 366 days, the chart of the last twelve cycles,
 // and the exclusion switch that saves, reschedules, feeds the forecast and survives a restart.
 
+#include "support/CheckedModels.h"
 #include "support/JournalSamples.h"
 #include "support/ScopedTimeZone.h"
 #include "tracking/HistoryController.h"
@@ -124,6 +125,7 @@ TEST_F(HistoryTest, ExcludingACycleSavesFeedsTheForecastAndSurvivesARestart)
 {
     TrackingTestDevice device(kNow, [](Journal &j) { j = sampleJournal(QStringLiteral("cycles15")); });
     HistoryController history;
+    const vessora::testing::CheckedModels checkedHistory{history.cycles()};
     history.setStore(device.store.get());
     const auto before = device.store->journal().forecast(kNow);
     ASSERT_TRUE(before);

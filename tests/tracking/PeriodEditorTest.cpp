@@ -2,6 +2,7 @@
 // locked, and a save that writes only the difference (added spotting days lose the spotting,
 // removed days keep their observation, days outside the shown months stay).
 
+#include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
 #include "tracking/PeriodEditorController.h"
 #include "TrackingTestDevice.h"
@@ -26,7 +27,7 @@ QStringList monthKeys(PeriodMonthListModel *months)
 {
     QStringList keys;
     for (int row = 0; row < months->rowCount(); ++row)
-        keys << months->data(months->index(row), PeriodMonthListModel::MonthKeyRole).toString();
+        keys << months->data(months->index(row), PeriodMonthListModel::roleOf("monthKey")).toString();
     return keys;
 }
 
@@ -41,6 +42,7 @@ TEST_F(PeriodEditorTest, SaveWritesOnlyTheDifference)
         j.observations[QStringLiteral("2026-03-11")] = DailyEntry{{}, QStringLiteral("Light"), {}};
     });
     PeriodEditorController editor;
+    const vessora::testing::CheckedModels checkedEditor{editor.months()};
     editor.setStore(device.store.get());
     editor.setDate(QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
     EXPECT_EQ(monthKeys(editor.months()), QStringList({"2026-03-01", "2026-04-01", "2026-05-01"}));
@@ -83,6 +85,7 @@ TEST_F(PeriodEditorTest, AFailedSaveKeepsTheTicksAndTheJournal)
 {
     TrackingTestDevice device;
     PeriodEditorController editor;
+    const vessora::testing::CheckedModels checkedEditor{editor.months()};
     editor.setStore(device.store.get());
     editor.setDate(device.fake.clock.current);
     editor.toggle(QStringLiteral("2026-11-02"));
@@ -102,8 +105,15 @@ TEST_F(PeriodEditorTest, EarlierAndLaterAddTwelveMonths)
 {
     TrackingTestDevice device;
     PeriodEditorController editor;
+    const vessora::testing::CheckedModels checkedEditor{editor.months()};
     editor.setStore(device.store.get());
     editor.setDate(QDateTime(QDate(2026, 3, 20), QTime(9, 0)));
+    // The shown months stay as they are (a scrolled list keeps its place): the new ones are
+    // inserted before or after them, nothing is reset or changed.
+    QSignalSpy inserted(editor.months(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(editor.months(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(editor.months(), &QAbstractItemModel::dataChanged);
+    PeriodDayModel *march = editor.months()->days(0);
     editor.showEarlierMonths();
     QStringList keys = monthKeys(editor.months());
     ASSERT_EQ(keys.size(), 15);
@@ -115,6 +125,14 @@ TEST_F(PeriodEditorTest, EarlierAndLaterAddTwelveMonths)
     ASSERT_EQ(keys.size(), 27);
     EXPECT_EQ(keys.at(15), "2026-06-01");
     EXPECT_EQ(keys.last(), "2027-05-01");
+    ASSERT_EQ(inserted.count(), 2);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 11);
+    EXPECT_EQ(inserted.at(1).at(1).toInt(), 15);
+    EXPECT_EQ(inserted.at(1).at(2).toInt(), 26);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(editor.months()->days(0), march);
 }
 
 TEST_F(PeriodEditorTest, WeeksStartOnTheLocalesFirstWeekday)
@@ -143,18 +161,20 @@ TEST_F(PeriodEditorTest, DaysCarryTicksFutureLocksAndLabels)
     TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), [](Journal &j) { j.periodDays = {"2026-11-02"}; },
                               "en");
     PeriodEditorController editor;
+    const vessora::testing::CheckedModels checkedEditor{editor.months()};
     editor.setStore(device.store.get());
     editor.setDate(device.fake.clock.current);
     PeriodDayModel *days = editor.months()->days(0);
+    const vessora::testing::CheckedModels checkedDays{days};
     const auto at = [&](int day, int role) { return days->data(days->index(days->leadingBlanks() + day - 1), role); };
-    EXPECT_TRUE(at(2, PeriodDayModel::SelectedRole).toBool());
-    EXPECT_EQ(at(2, PeriodDayModel::AccessibilityLabelRole).toString(),
+    EXPECT_TRUE(at(2, PeriodDayModel::roleOf("selected")).toBool());
+    EXPECT_EQ(at(2, PeriodDayModel::roleOf("accessibilityLabel")).toString(),
               localizedFormat(QStringLiteral("period_editor.a11y_selected"), AppLanguage::en,
                               QStringLiteral("Monday, November 2, 2026")));
-    EXPECT_FALSE(at(18, PeriodDayModel::FutureRole).toBool()); // today can be ticked
-    EXPECT_TRUE(at(19, PeriodDayModel::FutureRole).toBool());
+    EXPECT_FALSE(at(18, PeriodDayModel::roleOf("future")).toBool()); // today can be ticked
+    EXPECT_TRUE(at(19, PeriodDayModel::roleOf("future")).toBool());
     editor.toggle(QStringLiteral("2026-11-02"));
-    EXPECT_FALSE(at(2, PeriodDayModel::SelectedRole).toBool());
+    EXPECT_FALSE(at(2, PeriodDayModel::roleOf("selected")).toBool());
     editor.toggle(QStringLiteral("2026-11-18"));
-    EXPECT_TRUE(at(18, PeriodDayModel::SelectedRole).toBool());
+    EXPECT_TRUE(at(18, PeriodDayModel::roleOf("selected")).toBool());
 }

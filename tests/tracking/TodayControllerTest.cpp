@@ -1,6 +1,7 @@
 // The Today screen's state and per-render values: today from the clock, the focused day and
 // the today button, the date texts in the interface language, the week strip's tiles, the
 // haptic counters of tile taps and paging, and the shared sheet actions.
+#include "support/CheckedModels.h"
 #include "TrackingTestSupport.h"
 
 #include "support/ScopedTimeZone.h"
@@ -32,6 +33,7 @@ TEST(TodayController, startsOnTheClocksInstantWithoutTheTodayButton)
 {
     Device device(kWednesday);
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(today.focusedDate(), kWednesday);
     EXPECT_EQ(today.today(), core::Calendar().startOfDay(QDate(2026, 3, 11)));
     EXPECT_EQ(today.focusedDay(), today.today());
@@ -44,6 +46,7 @@ TEST(TodayController, tileTapsRetapsAndPagingCountTheirHaptics)
 {
     Device device(kWednesday);
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     const QDateTime yesterday = noon(2026, 3, 10);
 
     today.selectWeekDay(yesterday);
@@ -87,6 +90,7 @@ TEST(TodayController, aWeekAheadKeepsTheFocusAndTheEndsDoNothing)
 {
     Device device(kWednesday);
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     today.shiftWeek(1);
     EXPECT_EQ(today.weekOffset(), 1);
     EXPECT_EQ(today.focusedDate(), kWednesday);
@@ -111,6 +115,7 @@ TEST(TodayController, datesFollowTheInterfaceLanguageNotTheMachine)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Device device(QDateTime(QDate(2026, 3, 15), QTime(9, 0)), "en");
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(today.weekdayText(), "Sunday");
     EXPECT_EQ(today.dayText(), "March 15");
     // Monday first, even in English: Sunday is the last tile of page 0.
@@ -131,6 +136,7 @@ TEST(TodayController, tilesCarryTheirIdentifierAndPeriodDot)
     Device device(kWednesday);
     QCoro::waitFor(device.store->save([](core::Journal &j) { j.periodDays = {"2026-03-05"}; }));
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     const QVariantMap thursday = tileOf(today, -1, 3);
     EXPECT_EQ(thursday["identifier"].toString(), "todayWeekDay-2026-03-05");
     EXPECT_TRUE(thursday["hasPeriodDot"].toBool());
@@ -146,6 +152,7 @@ TEST(TodayController, sheetActionsWriteTheDayThenRaiseTheFlag)
 {
     Device device(kWednesday);
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     const QDateTime day = noon(2026, 3, 2);
 
     today.openDaySheet(day, "showPeriod");

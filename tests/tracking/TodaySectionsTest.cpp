@@ -4,6 +4,7 @@
 #include "TrackingTestSupport.h"
 
 #include "clinic/ClinicServices.h"
+#include "support/CheckedModels.h"
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/QuickCheckIn.h"
 #include "tracking/TodayController.h"
@@ -20,11 +21,11 @@ using core::AppLanguage;
 
 namespace {
 
-QStringList rowValues(const core::RowListModel &model, const char *name)
+QStringList rowValues(const core::ListModelBase &model, const char *name)
 {
     QStringList out;
-    for (const QVariantMap &row : model.rows())
-        out << row.value(QString::fromLatin1(name)).toString();
+    for (int i = 0; i < model.count(); ++i)
+        out << model.row(i).value(QString::fromLatin1(name)).toString();
     return out;
 }
 
@@ -97,6 +98,7 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
 {
     Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(rowValues(*today.quickChips(), "tag"), (QStringList{"Calm", "Cramps", "Fatigue", "Glowing"}));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
@@ -133,6 +135,7 @@ TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
 {
     Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     TodayController today(device.store.get());
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     device.fake.files.failWrites = true;
     // The chip shows at once and goes back when the write fails.
     EXPECT_TRUE(today.toggleQuickTag("Fatigue"));
@@ -149,9 +152,10 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                     device.platform);
     TodayController today(device.store.get(), &services);
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(today.clinicEntries()->count(), 9);
     EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "true"));
-    EXPECT_EQ(today.clinicEntries()->rows().first()["identifier"].toString(), "clinicEntry-preRegistration");
+    EXPECT_EQ(today.clinicEntries()->at(0).identifier, "clinicEntry-preRegistration");
     EXPECT_TRUE(today.clinicSection().pillHighlighted);
 
     QSignalSpy screens(&today, &TodayController::clinicScreenRequested);
@@ -191,6 +195,7 @@ TEST(TodayClinic, aPreviewingStaffUserGetsTheWayBack)
     clinic::ClinicServices services(clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock,
                                     device.platform);
     TodayController today(device.store.get(), &services);
+    const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     await(services.switchRole(clinic::ClinicRole::staffClinical));
     services.setPreviewPersonalTracker(true);
     EXPECT_TRUE(today.clinicSection().showsStaffReturn);

@@ -65,6 +65,15 @@ public:
         }
         return nullptr;
     }
+    // How many packages and appointments the clinic facade of a store holds.
+    Q_INVOKABLE QVariantMap clinicListSizes(QObject *store) const
+    {
+        const auto *clinic = static_cast<const vessora::clinic::ClinicServices *>(clinicOf(store));
+        if (!clinic)
+            return {};
+        return {{QStringLiteral("packages"), int(clinic->packages().size())},
+                {QStringLiteral("appointments"), int(clinic->appointments().size())}};
+    }
     // The journal of the last device as JSON text.
     Q_INVOKABLE QString journalJson() const
     {

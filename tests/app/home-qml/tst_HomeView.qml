@@ -210,8 +210,9 @@ Item {
             const home = makeHome({})
             tryCompare(home.controller, "bootstrapped", true)
             compare(home.clinic.session, undefined)
-            verify(home.clinic.packages.length > 0)
-            compare(home.clinic.appointments.length, 0)
+            const sizes = fixture.clinicListSizes(home.store)
+            verify(sizes.packages > 0)
+            compare(sizes.appointments, 0)
         }
     }
 

@@ -53,6 +53,13 @@ public:
     {
         return m_devices.empty() ? -1 : int(m_devices.back()->repo->calls.count(operation));
     }
+    // The id of the first visit the last device's clinic facade holds (empty when there is none).
+    Q_INVOKABLE QString firstVisitID() const
+    {
+        if (m_devices.empty() || m_devices.back()->clinic->visitHistory().isEmpty())
+            return {};
+        return m_devices.back()->clinic->visitHistory().first().id;
+    }
     // Makes the last device's repository refuse (or again accept) the operation.
     Q_INVOKABLE void setFailing(const QString &operation, bool failing)
     {

@@ -77,7 +77,7 @@ Item {
             const view = createTemporaryObject(historyComponent, scene, fixture.makeDevice({ role: data.role }))
             verify(findChild(view, "historyPrivacyNotice").visible)
             verify(!findChild(view, "historyEmpty").visible)
-            const card = findChild(view, "visitCard-" + view.clinic.visitHistory[0].id)
+            const card = findChild(view, "visitCard-" + fixture.firstVisitID())
             verify(card)
             compare(findChild(card, "visitCustomer").visible, data.named)
         }
