@@ -25,8 +25,6 @@ class AppContext : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The journal store holds the run's context")
     Q_PROPERTY(vessora::core::AppLanguages::AppLanguage language READ language NOTIFY languageChanged)
-    // The language's Qt locale name ("vi" or "en"), for the locale of dates and numbers in views.
-    Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
 
 public:
     // Without a clock, the system's.
@@ -35,7 +33,6 @@ public:
 
     AppLanguage language() const { return m_language; }
     void setLanguage(AppLanguage language);
-    QString localeName() const { return rawValue(m_language); }
 
     QDateTime now() const;
 

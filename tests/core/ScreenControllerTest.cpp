@@ -125,7 +125,7 @@ TEST(ScreenControllerTest, ContextNotifiesOnlyOnChangeAndKeepsTheClock)
     context.setLanguage(AppLanguage::en);
     context.setLanguage(AppLanguage::en);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(context.localeName(), QStringLiteral("en"));
+    EXPECT_EQ(context.language(), AppLanguage::en);
 
     LanguageProbe screen;
     const QDateTime before = QDateTime::currentDateTime();
