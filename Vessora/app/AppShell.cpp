@@ -18,12 +18,6 @@ QString AppShell::displayVersion(const QString &version, const QString &build)
 }
 
 UpdateBannerTexts AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
-                                         const QString &language)
-{
-    return updateBanner(release, currentDisplayVersion, core::appLanguageFromRaw(language).value_or(AppLanguage::vi));
-}
-
-UpdateBannerTexts AppShell::updateBanner(const OTAReleaseInfo &release, const QString &currentDisplayVersion,
                                          AppLanguage language)
 {
     UpdateBannerTexts texts;

@@ -50,13 +50,10 @@ public:
     // "1.4 (27)".
     Q_INVOKABLE static QString displayVersion(const QString &version, const QString &build);
 
-    // The update banner's texts for `release` in the given language ("vi" or "en"; anything
-    // else reads as Vietnamese).
+    // The update banner's texts for `release` in the given language.
     Q_INVOKABLE static vessora::app::UpdateBannerTexts updateBanner(const vessora::core::OTAReleaseInfo &release,
                                                                     const QString &currentDisplayVersion,
-                                                                    const QString &language);
-    static UpdateBannerTexts updateBanner(const core::OTAReleaseInfo &release, const QString &currentDisplayVersion,
-                                          core::AppLanguage language);
+                                                                    vessora::core::AppLanguages::AppLanguage language);
 };
 
 } // namespace vessora::app

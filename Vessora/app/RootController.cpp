@@ -33,7 +33,7 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
     // A clinic change that could not be written is told in the same alert as the journal's.
     if (m_clinic) {
         connect(m_clinic, &clinic::ClinicServices::changeNotStored, this,
-                [this](const QString &key) { m_store.setErrorMessageText(m_store.text(key)); });
+                [this](const QString &key) { m_store.setErrorMessageText(core::localized(key, m_store.language())); });
     }
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);

@@ -15,8 +15,8 @@ Item {
     required property otaReleaseInfo release
     // The running version and build, "1.4 (27)".
     required property string currentDisplayVersion
-    // "vi" or "en": every text of the banner is in this language.
-    required property string language
+    // An AppLanguage: every text of the banner is in this language.
+    required property int language
     signal installRequested()
     signal dismissRequested()
 

@@ -140,7 +140,7 @@ void ClinicAppointmentsController::startAction(const QString &appointmentID, con
                                                 {QStringLiteral("cancel"), Action::cancel}};
     const auto found = actions.constFind(action);
     if (found != actions.constEnd())
-        detach(act(appointmentID, *found));
+        core::detach(act(appointmentID, *found));
 }
 
 QCoro::Task<> ClinicAppointmentsController::act(QString appointmentID, Action action)

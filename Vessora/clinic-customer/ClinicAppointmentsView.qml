@@ -15,7 +15,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicAppointmentsController controller: ClinicAppointmentsController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.appt.nav_title")

@@ -218,7 +218,7 @@ void ClinicBookingController::appear()
 
 void ClinicBookingController::startLoad()
 {
-    detach(loadSlots());
+    core::detach(loadSlots());
 }
 
 QCoro::Task<> ClinicBookingController::loadSlots()

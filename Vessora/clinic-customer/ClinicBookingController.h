@@ -102,7 +102,7 @@ public:
     // Loads the slots of the chosen day; a load overtaken by a newer one changes nothing.
     QCoro::Task<> loadSlots();
     QCoro::Task<> submit();
-    Q_INVOKABLE void startSubmit() { detach(submit()); }
+    Q_INVOKABLE void startSubmit() { core::detach(submit()); }
 
 signals:
     void selectedPackageIDChanged();

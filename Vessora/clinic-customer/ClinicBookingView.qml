@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicBookingController controller: ClinicBookingController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.booking.nav_title")

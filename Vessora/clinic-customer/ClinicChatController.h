@@ -65,11 +65,11 @@ public:
 
     // Chooses the thread and loads its messages (an empty list when the load fails).
     QCoro::Task<> appear();
-    Q_INVOKABLE void startAppear() { detach(appear()); }
+    Q_INVOKABLE void startAppear() { core::detach(appear()); }
     // Sends the draft as typed with the urgent flag; on success refreshes the facade, moves to
     // the message's thread, empties the draft and reloads the thread.
     QCoro::Task<> send();
-    Q_INVOKABLE void startSend() { detach(send()); }
+    Q_INVOKABLE void startSend() { core::detach(send()); }
 
 signals:
     void initialThreadIDChanged();

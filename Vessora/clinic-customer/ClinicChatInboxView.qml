@@ -15,7 +15,7 @@ Item {
     required property ClinicServices clinic
     property ClinicChatInboxController controller: ClinicChatInboxController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
     readonly property alias stack: stack
 

@@ -17,7 +17,7 @@ Item {
     property string initialThreadID: ""
     property ClinicChatController controller: ClinicChatController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
         initialThreadID: view.initialThreadID
     }
 

@@ -67,7 +67,7 @@ public:
     core::ListModel<CheckInRow> *checkIns() { return &m_rows; }
 
     QCoro::Task<> save();
-    Q_INVOKABLE void startSave() { detach(save()); }
+    Q_INVOKABLE void startSave() { core::detach(save()); }
 
 signals:
     void energyLevelChanged();

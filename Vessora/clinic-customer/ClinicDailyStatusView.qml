@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicDailyStatusController controller: ClinicDailyStatusController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.daily.nav_title")

@@ -145,7 +145,7 @@ void ClinicExamCalendarController::appear()
     refresh();
     if (!m_appeared) {
         m_appeared = true;
-        detach(loadSlots());
+        core::detach(loadSlots());
     }
 }
 
@@ -159,7 +159,7 @@ void ClinicExamCalendarController::selectDay(const QString &key)
     emit selectedDayChanged();
     refresh();
     if (key != previous && m_appeared)
-        detach(loadSlots());
+        core::detach(loadSlots());
 }
 
 QCoro::Task<> ClinicExamCalendarController::loadSlots()

@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicExamCalendarController controller: ClinicExamCalendarController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.examcal.nav_title")

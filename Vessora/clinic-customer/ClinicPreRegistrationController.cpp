@@ -4,19 +4,6 @@
 
 namespace vessora::clinic_customer {
 
-namespace {
-
-template<class T>
-bool assign(T &member, const T &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
-
-} // namespace
-
 const core::ListRoles<PackageOptionRow> &PackageOptionRow::roles()
 {
     static const core::ListRoles<PackageOptionRow> table{
@@ -49,20 +36,17 @@ ClinicPreRegistrationController::ClinicPreRegistrationController(QObject *parent
 
 void ClinicPreRegistrationController::setFullName(const QString &value)
 {
-    if (assign(m_fullName, value))
-        emit fullNameChanged();
+    assign(m_fullName, value, &ClinicPreRegistrationController::fullNameChanged);
 }
 
 void ClinicPreRegistrationController::setPhone(const QString &value)
 {
-    if (assign(m_phone, value))
-        emit phoneChanged();
+    assign(m_phone, value, &ClinicPreRegistrationController::phoneChanged);
 }
 
 void ClinicPreRegistrationController::setSelectedPackageID(const QString &value)
 {
-    if (assign(m_selectedPackageID, value))
-        emit selectedPackageIDChanged();
+    assign(m_selectedPackageID, value, &ClinicPreRegistrationController::selectedPackageIDChanged);
 }
 
 int ClinicPreRegistrationController::selectedPackageIndex() const
@@ -75,14 +59,12 @@ int ClinicPreRegistrationController::selectedPackageIndex() const
 
 void ClinicPreRegistrationController::setPreferredTimeframe(const QString &value)
 {
-    if (assign(m_preferredTimeframe, value))
-        emit preferredTimeframeChanged();
+    assign(m_preferredTimeframe, value, &ClinicPreRegistrationController::preferredTimeframeChanged);
 }
 
 void ClinicPreRegistrationController::setNotes(const QString &value)
 {
-    if (assign(m_notes, value))
-        emit notesChanged();
+    assign(m_notes, value, &ClinicPreRegistrationController::notesChanged);
 }
 
 void ClinicPreRegistrationController::setMessage(const core::UserMessage &message)
@@ -166,8 +148,7 @@ QCoro::Task<> ClinicPreRegistrationController::submit()
                                             : QT_TRID_NOOP("clinic.prereg.error_validation"))));
         co_return;
     }
-    if (assign(m_submittedBanner, true))
-        emit submittedBannerChanged();
+    assign(m_submittedBanner, true, &ClinicPreRegistrationController::submittedBannerChanged);
     setPreferredTimeframe({});
     setNotes({});
 }

@@ -73,7 +73,7 @@ public:
     // Fills an empty name and an empty phone from the session; call each time the screen shows.
     Q_INVOKABLE void prefillFromSession();
     QCoro::Task<> submit();
-    Q_INVOKABLE void startSubmit() { detach(submit()); }
+    Q_INVOKABLE void startSubmit() { core::detach(submit()); }
 
 signals:
     void fullNameChanged();

@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicPreRegistrationController controller: ClinicPreRegistrationController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.prereg.nav_title")

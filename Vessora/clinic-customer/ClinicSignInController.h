@@ -65,9 +65,9 @@ public:
     // Signs out and closes the sheet.
     QCoro::Task<> signOut();
 
-    Q_INVOKABLE void startRequestCode() { detach(requestCode()); }
-    Q_INVOKABLE void startVerify() { detach(verify()); }
-    Q_INVOKABLE void startSignOut() { detach(signOut()); }
+    Q_INVOKABLE void startRequestCode() { core::detach(requestCode()); }
+    Q_INVOKABLE void startVerify() { core::detach(verify()); }
+    Q_INVOKABLE void startSignOut() { core::detach(signOut()); }
     Q_INVOKABLE void fillDemoCode() { setOtpCode(demoCode()); }
     // Closes the sheet: tells the presenter (which lowers the navigator's flag).
     Q_INVOKABLE void dismiss();

@@ -17,7 +17,7 @@ ClinicSheetFrame {
     // The sheet's state; a fresh one per presentation unless one is handed in.
     property ClinicSignInController controller: ClinicSignInController {
         clinic: sheet.clinic
-        language: sheet.store.language
+        context: sheet.store.context
     }
     signal closeRequested()
 

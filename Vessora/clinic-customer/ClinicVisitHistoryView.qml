@@ -13,7 +13,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property ClinicVisitHistoryController controller: ClinicVisitHistoryController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.history.nav_title")

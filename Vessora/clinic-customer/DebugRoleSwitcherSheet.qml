@@ -16,7 +16,7 @@ ClinicSheetFrame {
     // The sheet's state; a fresh one per presentation unless one is handed in.
     property RoleSwitcherController controller: RoleSwitcherController {
         clinic: sheet.clinic
-        language: sheet.store.language
+        context: sheet.store.context
     }
     signal closeRequested()
 

@@ -32,7 +32,7 @@ public:
 
     // Switches to the role (a raw text; anything else does nothing) and then closes.
     QCoro::Task<> choose(QString role);
-    Q_INVOKABLE void startChoose(const QString &role) { detach(choose(role)); }
+    Q_INVOKABLE void startChoose(const QString &role) { core::detach(choose(role)); }
     // Tells the presenter to close the sheet (which lowers the navigator's flag).
     Q_INVOKABLE void dismiss();
 

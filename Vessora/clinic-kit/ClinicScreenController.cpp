@@ -5,7 +5,7 @@ namespace vessora::clinic_customer {
 using clinic::ClinicRole;
 using clinic::ClinicServices;
 
-ClinicScreenController::ClinicScreenController(QObject *parent) : QObject(parent) {}
+ClinicScreenController::ClinicScreenController(QObject *parent) : ScreenController(parent) {}
 
 void ClinicScreenController::setClinic(ClinicServices *clinic)
 {
@@ -21,20 +21,6 @@ void ClinicScreenController::setClinic(ClinicServices *clinic)
     updateStaffViewer();
     emit clinicChanged();
     refresh();
-}
-
-void ClinicScreenController::setLanguage(core::AppLanguage language)
-{
-    if (m_language == language)
-        return;
-    m_language = language;
-    emit languageChanged();
-    refresh();
-}
-
-void ClinicScreenController::setLanguageRaw(const QString &raw)
-{
-    setLanguage(core::appLanguageFromRaw(raw).value_or(core::AppLanguage::vi));
 }
 
 ClinicRole ClinicScreenController::viewerRole() const

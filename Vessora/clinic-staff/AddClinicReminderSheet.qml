@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 import Vessora.ClinicKit
 import Vessora.ClinicStaff
@@ -66,7 +67,7 @@ ClinicSheetFrame {
             objectName: "newReminderDuePicker"
             Layout.fillWidth: true
             idPrefix: "newReminderDueDay-"
-            language: sheet.controller.language
+            language: sheet.controller.context ? sheet.controller.context.language : AppLanguage.Vi
             selectedDay: sheet.controller.newDueDayKey
             onPicked: day => sheet.controller.pickNewDueDay(day)
         }

@@ -120,13 +120,13 @@ void CarePlansController::setDraft(const QString &planID, const QString &text)
 
 void CarePlansController::startToggle(const QString &planID, const QString &itemID)
 {
-    detach(toggle(planID, itemID));
+    core::detach(toggle(planID, itemID));
 }
 
 void CarePlansController::startAddNote(const QString &planID)
 {
     if (!m_drafts.value(planID).trimmed().isEmpty())
-        detach(addNote(planID));
+        core::detach(addNote(planID));
 }
 
 QCoro::Task<> CarePlansController::toggle(QString planID, QString itemID)

@@ -128,7 +128,7 @@ void ClinicRemindersController::selectKind(const QString &raw)
 
 void ClinicRemindersController::startToggle(const QString &reminderID)
 {
-    detach(toggle(reminderID));
+    core::detach(toggle(reminderID));
 }
 
 QCoro::Task<> ClinicRemindersController::toggle(QString reminderID)
@@ -151,7 +151,7 @@ void ClinicRemindersController::startSchedule(const QString &reminderID)
         return;
     for (const ClinicReminder &r : clinic()->reminders())
         if (r.id == reminderID)
-            return detach(clinic()->scheduleReminderNotification(r, language()));
+            return core::detach(clinic()->scheduleReminderNotification(r, language()));
 }
 
 void ClinicRemindersController::setShowAddSheet(bool show)
@@ -220,7 +220,7 @@ void ClinicRemindersController::pickNewDueDay(const QString &dayKey)
 void ClinicRemindersController::startSave()
 {
     if (canSave())
-        detach(save());
+        core::detach(save());
 }
 
 QCoro::Task<> ClinicRemindersController::save()

@@ -16,7 +16,7 @@ Item {
     property ClinicRemindersController controller: ClinicRemindersController {
         clinic: view.clinic
         store: view.store
-        language: view.store.language
+        context: view.store.context
     }
 
     ClinicScreenFrame {

@@ -14,7 +14,7 @@ Item {
     required property ClinicServices clinic
     property CustomerStatusController controller: CustomerStatusController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     ClinicScreenFrame {

@@ -123,7 +123,7 @@ void CustomerStatusController::setMessage(const core::UserMessage &message)
 
 void CustomerStatusController::startSave()
 {
-    detach(save());
+    core::detach(save());
 }
 
 QCoro::Task<> CustomerStatusController::save()

@@ -81,14 +81,14 @@ void OrderStatusController::startAddSession(const QString &orderID)
 {
     const auto order = shownOrder(orderID);
     if (order && canAddSession(*order))
-        detach(send(orderID, addSessionChange(*order)));
+        core::detach(send(orderID, addSessionChange(*order)));
 }
 
 void OrderStatusController::startMarkCompleted(const QString &orderID)
 {
     const auto order = shownOrder(orderID);
     if (order && order->status != OrderStatus::completed)
-        detach(send(orderID, markCompletedChange(*order)));
+        core::detach(send(orderID, markCompletedChange(*order)));
 }
 
 QCoro::Task<> OrderStatusController::send(QString orderID, OrderChange change)

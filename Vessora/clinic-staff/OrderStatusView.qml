@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property OrderStatusController controller: OrderStatusController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.order.nav_title")

@@ -14,7 +14,7 @@ ClinicScreenFrame {
     required property ClinicServices clinic
     property CarePlansController controller: CarePlansController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     title: qsTrId("clinic.care.nav_title")

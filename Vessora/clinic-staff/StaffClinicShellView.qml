@@ -21,7 +21,7 @@ Item {
     required property Navigator navigator
     required property ClinicScreenTable clinicScreens
     property StaffShellController controller: StaffShellController {
-        language: shell.store.language
+        context: shell.store.context
     }
 
     implicitWidth: 390

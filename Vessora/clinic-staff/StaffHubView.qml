@@ -15,7 +15,7 @@ StaffTabPage {
     property string hub: "customers"
     property StaffHubController controller: StaffHubController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
         hub: view.hub
     }
 

@@ -88,7 +88,7 @@ void StaffQueueController::switchToPersonalTracker()
 
 void StaffQueueController::startConfirm(const QString &appointmentID)
 {
-    detach(confirm(appointmentID));
+    core::detach(confirm(appointmentID));
 }
 
 QCoro::Task<> StaffQueueController::confirm(QString appointmentID)

@@ -16,7 +16,7 @@ StaffTabPage {
     required property ClinicServices clinic
     property StaffQueueController controller: StaffQueueController {
         clinic: view.clinic
-        language: view.store.language
+        context: view.store.context
     }
 
     identifier: "staffHomeScreen"

@@ -4,15 +4,6 @@
 
 namespace vessora::clinic_staff {
 
-void StaffShellController::setLanguageRaw(const QString &raw)
-{
-    const core::AppLanguage language = core::appLanguageFromRaw(raw).value_or(core::kDefaultLanguage);
-    if (language == m_language)
-        return;
-    m_language = language;
-    emit languageChanged();
-}
-
 QVariantList StaffShellController::tabItems() const
 {
     struct Tab {
@@ -29,7 +20,7 @@ QVariantList StaffShellController::tabItems() const
     QVariantList items;
     for (int id = 0; id < 4; ++id)
         items.append(QVariantMap{{QStringLiteral("id"), id},
-                                 {QStringLiteral("title"), core::localized(QLatin1String(tabs[id].titleKey), m_language)},
+                                 {QStringLiteral("title"), core::localized(QLatin1String(tabs[id].titleKey), language())},
                                  {QStringLiteral("unselectedSymbol"), QLatin1String(tabs[id].unselected)},
                                  {QStringLiteral("selectedSymbol"), QLatin1String(tabs[id].selected)}});
     return items;

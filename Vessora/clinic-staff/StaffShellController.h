@@ -3,7 +3,7 @@
 // The staff shell's tab bar: its four items in the interface language. Which tab shows is the
 // navigator's.
 
-#include "core/AppLanguage.h"
+#include "core/ScreenController.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -11,24 +11,20 @@
 
 namespace vessora::clinic_staff {
 
-class StaffShellController : public QObject {
+class StaffShellController : public vessora::core::ScreenController {
     Q_OBJECT
     QML_ELEMENT
-    // "vi" or "en", as AppStore.language gives it.
-    Q_PROPERTY(QString language READ languageRaw WRITE setLanguageRaw NOTIFY languageChanged)
-    Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY languageChanged)
+    Q_PROPERTY(QVariantList tabItems READ tabItems NOTIFY tabItemsChanged)
 public:
-    explicit StaffShellController(QObject *parent = nullptr) : QObject(parent) {}
+    explicit StaffShellController(QObject *parent = nullptr) : ScreenController(parent) {}
 
-    QString languageRaw() const { return core::rawValue(m_language); }
-    void setLanguageRaw(const QString &raw);
     QVariantList tabItems() const;
 
 signals:
-    void languageChanged();
+    void tabItemsChanged();
 
-private:
-    core::AppLanguage m_language = core::kDefaultLanguage;
+protected:
+    void retranslate() override { emit tabItemsChanged(); }
 };
 
 } // namespace vessora::clinic_staff

@@ -236,46 +236,39 @@ QString localizedCategory(const QString &raw, AppLanguage language)
     return localizedPrefixed(raw, language, QStringLiteral("category."));
 }
 
-namespace {
-AppLanguage fromQml(const QString &raw)
+QString Localization::text(const QString &key, AppLanguage language) const
 {
-    return appLanguageFromRaw(raw).value_or(kDefaultLanguage);
-}
-} // namespace
-
-QString Localization::text(const QString &key, const QString &language) const
-{
-    return localized(key, fromQml(language));
+    return localized(key, language);
 }
 
-QString Localization::format(const QString &key, const QString &language, const QVariantList &arguments) const
+QString Localization::format(const QString &key, AppLanguage language, const QVariantList &arguments) const
 {
-    return localizedFormatList(key, fromQml(language), arguments);
+    return localizedFormatList(key, language, arguments);
 }
 
-QString Localization::prefixed(const QString &raw, const QString &language, const QString &prefix) const
+QString Localization::prefixed(const QString &raw, AppLanguage language, const QString &prefix) const
 {
-    return localizedPrefixed(raw, fromQml(language), prefix);
+    return localizedPrefixed(raw, language, prefix);
 }
 
-QString Localization::flow(const QString &raw, const QString &language) const
+QString Localization::flow(const QString &raw, AppLanguage language) const
 {
-    return localizedFlow(raw, fromQml(language));
+    return localizedFlow(raw, language);
 }
 
-QString Localization::tag(const QString &raw, const QString &language) const
+QString Localization::tag(const QString &raw, AppLanguage language) const
 {
-    return localizedTag(raw, fromQml(language));
+    return localizedTag(raw, language);
 }
 
-QString Localization::focus(const QString &raw, const QString &language) const
+QString Localization::focus(const QString &raw, AppLanguage language) const
 {
-    return localizedFocus(raw, fromQml(language));
+    return localizedFocus(raw, language);
 }
 
-QString Localization::category(const QString &raw, const QString &language) const
+QString Localization::category(const QString &raw, AppLanguage language) const
 {
-    return localizedCategory(raw, fromQml(language));
+    return localizedCategory(raw, language);
 }
 
 } // namespace vessora::core

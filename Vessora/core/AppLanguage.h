@@ -30,9 +30,19 @@ class QQmlEngine;
 
 namespace vessora::core {
 
-// In picker order. The raw value ("vi", "en") names the string table and the locale.
-// QML sees a language as its raw value.
-enum class AppLanguage { vi, en };
+// The language's type, registered for QML as AppLanguage (AppLanguage.vi, AppLanguage.en). C++
+// names it vessora::core::AppLanguage; a Q_PROPERTY of this type spells it in full,
+// `vessora::core::AppLanguages::AppLanguage`, so that QML's type registrar finds it.
+namespace AppLanguages {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AppLanguage)
+// In picker order. The raw value ("vi", "en") names the string table and the locale. QML reads
+// the two cases as AppLanguage.Vi and AppLanguage.En (its enumerators start with a capital).
+enum class AppLanguage { vi, en, Vi = vi, En = en };
+Q_ENUM_NS(AppLanguage)
+} // namespace AppLanguages
+
+using AppLanguages::AppLanguage;
 
 inline constexpr AppLanguage kDefaultLanguage = AppLanguage::vi;
 
@@ -122,21 +132,23 @@ QString localizedTag(const QString &raw, AppLanguage language);      // "tag."
 QString localizedFocus(const QString &raw, AppLanguage language);    // "focus."
 QString localizedCategory(const QString &raw, AppLanguage language); // "category."
 
-// The same lookups for QML, with the language given as its raw value ("vi"/"en"; anything
-// else reads as Vietnamese). Registered as the singleton Vessora.Core/Localization.
+// The same lookups, exposed once to QML as the singleton Vessora.Core/Localization. (The fixed
+// texts of QML files are qsTrId lookups, which the Localizer keeps on the current language.)
 class Localization : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
     explicit Localization(QObject *parent = nullptr) : QObject(parent) {}
-    Q_INVOKABLE QString text(const QString &key, const QString &language) const;
-    Q_INVOKABLE QString format(const QString &key, const QString &language, const QVariantList &arguments) const;
-    Q_INVOKABLE QString prefixed(const QString &raw, const QString &language, const QString &prefix) const;
-    Q_INVOKABLE QString flow(const QString &raw, const QString &language) const;
-    Q_INVOKABLE QString tag(const QString &raw, const QString &language) const;
-    Q_INVOKABLE QString focus(const QString &raw, const QString &language) const;
-    Q_INVOKABLE QString category(const QString &raw, const QString &language) const;
+    Q_INVOKABLE QString text(const QString &key, vessora::core::AppLanguages::AppLanguage language) const;
+    Q_INVOKABLE QString format(const QString &key, vessora::core::AppLanguages::AppLanguage language,
+                               const QVariantList &arguments) const;
+    Q_INVOKABLE QString prefixed(const QString &raw, vessora::core::AppLanguages::AppLanguage language,
+                                 const QString &prefix) const;
+    Q_INVOKABLE QString flow(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
+    Q_INVOKABLE QString tag(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
+    Q_INVOKABLE QString focus(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
+    Q_INVOKABLE QString category(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
 };
 
 } // namespace vessora::core

@@ -1,5 +1,6 @@
 #include "core/AppStore.h"
 
+#include "core/Detach.h"
 #include "core/JournalReminders.h"
 
 #include "platform/AppFiles.h"
@@ -88,6 +89,7 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     // Exactly "en" gives English; anything else, or nothing, Vietnamese.
     const QVariant stored = m_platform.preferences->value(QString::fromLatin1(kLanguagePreference));
     m_language = stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi;
+    m_context = new AppContext(m_platform.clock, m_language, this);
     Localizer::instance().setCurrentLanguage(m_language);
     m_reminderStatus = text(m_reminderStatusKey);
     m_reminders = new JournalReminders(m_platform.notifications, m_platform.clock, m_diagnostics, this);
@@ -123,7 +125,7 @@ QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 
 void AppStore::startScheduleReminders(bool requestAuthorization)
 {
-    QCoro::connect(scheduleReminders(requestAuthorization), this, [] {});
+    detach(scheduleReminders(requestAuthorization));
 }
 
 void AppStore::open()
@@ -374,6 +376,7 @@ void AppStore::setLanguage(AppLanguage language)
     if (language == m_language)
         return;
     m_language = language;
+    m_context->setLanguage(language);
     emit languageChanged();
     m_platform.preferences->setValue(QString::fromLatin1(kLanguagePreference), rawValue(language));
     Localizer::instance().setCurrentLanguage(language);
@@ -386,12 +389,6 @@ void AppStore::setLanguage(AppLanguage language)
         }
     }
     emit remindersNeedRescheduling();
-}
-
-void AppStore::setLanguageRaw(const QString &raw)
-{
-    if (const auto language = appLanguageFromRaw(raw))
-        setLanguage(*language);
 }
 
 // --- Journal changes --------------------------------------------------------------------------
@@ -635,7 +632,7 @@ bool AppStore::startUnlock(const QString &pin)
 {
     if (m_unlocking)
         return false;
-    QCoro::connect(unlockInBackground(pin), this, [this](const std::optional<QString> &answer) {
+    detach(unlockInBackground(pin), this, [this](const std::optional<QString> &answer) {
         if (answer)
             emit unlockAnswered(*answer);
     });

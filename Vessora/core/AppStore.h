@@ -20,6 +20,7 @@
 //
 // Confined to the main thread.
 
+#include "core/AppContext.h"
 #include "core/AppLanguage.h"
 #include "core/Diagnostics.h"
 #include "core/EncryptedVault.h"
@@ -62,14 +63,15 @@ class AppStore : public QObject {
     // Empty when there is no error; writing an empty text dismisses the error and its key.
     Q_PROPERTY(QString errorMessage READ errorMessageText WRITE setErrorMessageText NOTIFY errorMessageChanged)
     Q_PROPERTY(QString reminderStatus READ reminderStatus NOTIFY reminderStatusChanged)
-    // The language's raw value, "vi" or "en"; other texts are ignored.
-    Q_PROPERTY(QString language READ languageRaw WRITE setLanguageRaw NOTIFY languageChanged)
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString reminderStatusKey READ reminderStatusKey NOTIFY reminderStatusKeyChanged)
     // Empty when there is no error.
     Q_PROPERTY(QString errorMessageKey READ errorMessageKeyText NOTIFY errorMessageKeyChanged)
     // True while the store is not ready because the desktop keyring refused, was cancelled or
     // is not there (rather than the journal itself being unreadable).
     Q_PROPERTY(bool keyringNeeded READ keyringNeeded NOTIFY keyringNeededChanged)
+    // The run's context for screen objects: this store's language and clock.
+    Q_PROPERTY(vessora::core::AppContext *context READ context CONSTANT)
     // True for the whole run when another run of the app holds the data folder (open in
     // another window or login session): the journal is never opened and nothing is written.
     Q_PROPERTY(bool openElsewhere READ openElsewhere CONSTANT)
@@ -129,12 +131,12 @@ public:
     void setReminderStatusKey(const QString &key);
 
     AppLanguage language() const { return m_language; }
-    // A change stores the preference, resolves the shown texts again, moves the application's
-    // tables (and the QML engines the Localizer knows) to the language and then emits
-    // remindersNeedRescheduling.
+    // A change moves the context to the language, stores the preference, resolves the shown
+    // texts again, moves the application's tables (and the QML engines the Localizer knows) to
+    // the language and then emits remindersNeedRescheduling.
     void setLanguage(AppLanguage language);
-    QString languageRaw() const { return rawValue(m_language); }
-    void setLanguageRaw(const QString &raw);
+    // Follows the store's language; lives as long as the store.
+    AppContext *context() const { return m_context; }
 
     bool hasVault() const { return m_vault.has_value(); }
     bool keyringNeeded() const { return m_keyringNeeded; }
@@ -143,9 +145,6 @@ public:
     const SecureKeys &keys() const { return m_keys; }
     const platform::Platform &platform() const { return m_platform; }
     Diagnostics *diagnostics() const;
-
-    // The key resolved in the store's language.
-    Q_INVOKABLE QString text(const QString &key) const;
 
     // --- Journal changes ----------------------------------------------------------------------
     // Whether save can take a change: the store is ready and has its vault.
@@ -235,6 +234,8 @@ private:
     void setReady(bool ready);
     void setHasPIN(bool hasPIN);
     void setReminderStatus(const QString &text);
+    // The key resolved in the store's language.
+    QString text(const QString &key) const;
     QDateTime now() const;
     // Unlocking in steps: the lock-out text while a lock-out runs (the PIN is not examined), and
     // the answer to a verification at `nowSeconds`, with the failure counters and the lock applied.
@@ -275,6 +276,7 @@ private:
     std::optional<QString> m_errorMessage;
     QString m_reminderStatus;
     AppLanguage m_language = kDefaultLanguage;
+    AppContext *m_context = nullptr;
     QString m_reminderStatusKey;
     std::optional<QString> m_errorMessageKey;
     std::optional<EncryptedVault> m_vault;

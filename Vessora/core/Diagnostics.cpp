@@ -178,11 +178,6 @@ QString Diagnostics::previewText(AppLanguage language) const
                            m_platform.appInfo.systemVersion, codes.join(QStringLiteral(", ")));
 }
 
-QString Diagnostics::previewText(const QString &language) const
-{
-    return previewText(appLanguageFromRaw(language).value_or(kDefaultLanguage));
-}
-
 Diagnostics::Target Diagnostics::uploadTarget(const QString &endpoint) const
 {
     return uploadTarget(endpoint, m_plainHttpHost);

@@ -82,8 +82,7 @@ public:
     // "<short version> (<build>)", with "unknown" and "?" for missing parts.
     QString versionText() const;
     // The localised preview of the upload in the given language.
-    QString previewText(AppLanguage language) const;
-    Q_INVOKABLE QString previewText(const QString &language) const;
+    Q_INVOKABLE QString previewText(vessora::core::AppLanguages::AppLanguage language) const;
 
     // The upload address for an entered endpoint: trimmed, checked and with "/logs" as the
     // path when it has none. On refusal, the result key to show.

@@ -1,12 +1,12 @@
 #include "core/StoreScreenController.h"
 
-#include "platform/Clock.h"
+#include "core/Detach.h"
 
 #include <QCoro/QCoroSignal>
 
 namespace vessora::core {
 
-StoreScreenController::StoreScreenController(QObject *parent) : QObject(parent) {}
+StoreScreenController::StoreScreenController(QObject *parent) : ScreenController(parent) {}
 
 void StoreScreenController::setStore(AppStore *store)
 {
@@ -15,30 +15,17 @@ void StoreScreenController::setStore(AppStore *store)
     if (m_store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
-    if (store) {
-        connect(store, &AppStore::languageChanged, this, &StoreScreenController::retranslate);
+    useContext(store ? store->context() : nullptr);
+    if (store)
         attach(store);
-    }
     emit storeChanged();
     refresh();
-}
-
-AppLanguage StoreScreenController::language() const
-{
-    return m_store ? m_store->language() : kDefaultLanguage;
-}
-
-QDateTime StoreScreenController::now() const
-{
-    if (m_store && m_store->platform().clock)
-        return m_store->platform().clock->now();
-    return QDateTime::currentDateTime();
 }
 
 void StoreScreenController::follow(QCoro::Task<bool> save, std::function<void(bool)> answered)
 {
     ++m_savesUnderWay;
-    QCoro::connect(std::move(save), this, [this, answered = std::move(answered)](bool saved) {
+    detach(std::move(save), this, [this, answered = std::move(answered)](bool saved) {
         answered(saved);
         if (--m_savesUnderWay == 0)
             emit savesSettled();

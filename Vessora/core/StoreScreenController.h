@@ -1,8 +1,8 @@
 #pragma once
 
-// What every screen object bound to the journal store shares: the store it reads and writes, the
-// interface language it writes its texts in, and the store's clock. The view sets the store from
-// its required property:
+// What every screen object bound to the journal store shares, over the screen base: the store it
+// reads and writes, whose context (language and clock) it takes. The view sets the store from its
+// required property:
 //
 //     TodayController { store: view.store }
 //
@@ -15,15 +15,13 @@
 // which runs its follow-up with the answer while the screen is still there; settled() waits for
 // every save the screen started.
 //
-// Confined to the main thread. assign() is the one way a derived value notifies only on change.
-// Subclasses name this base in full (`public vessora::core::StoreScreenController`): Qt 6.4's
-// type registrar only finds a base of another QML module by its full name, and without it
-// qmllint sees no `store` property.
+// Confined to the main thread. Subclasses name this base in full
+// (`public vessora::core::StoreScreenController`): Qt 6.4's type registrar only finds a base of
+// another QML module by its full name, and without it qmllint sees no `store` property.
 
-#include "core/AppLanguage.h"
 #include "core/AppStore.h"
+#include "core/ScreenController.h"
 
-#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -31,11 +29,10 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
-#include <utility>
 
 namespace vessora::core {
 
-class StoreScreenController : public QObject {
+class StoreScreenController : public vessora::core::ScreenController {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
@@ -57,28 +54,8 @@ signals:
     void savesSettled();
 
 protected:
-    // The store's language, the default language without a store.
-    AppLanguage language() const;
-    // The store's clock, the system clock without a store (or without a clock in its platform).
-    QDateTime now() const;
-
     // Connect the signals of `store` the screen follows; called with each new store.
     virtual void attach(AppStore *store) { Q_UNUSED(store); }
-    // Recompute what the screen shows; called after the store changed.
-    virtual void refresh() {}
-    // The store's language changed.
-    virtual void retranslate() { refresh(); }
-
-    // Stores `value` in `field` and emits `changed` only when they differ.
-    template<class Owner, class T, class V>
-    bool assign(T &field, V &&value, void (Owner::*changed)())
-    {
-        if (field == value)
-            return false;
-        field = std::forward<V>(value);
-        emit(static_cast<Owner *>(this)->*changed)();
-        return true;
-    }
 
     // Starts following a save: `answered` runs with its answer on the main thread, unless this
     // screen is gone by then.

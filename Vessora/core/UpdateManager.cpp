@@ -1,5 +1,7 @@
 #include "core/UpdateManager.h"
 
+#include "core/Detach.h"
+
 #include "platform/Clock.h"
 #include "platform/HttpClient.h"
 #include "platform/Preferences.h"
@@ -299,7 +301,7 @@ void UpdateManager::useCachedRelease(bool userInitiated)
 
 void UpdateManager::startCheck(bool userInitiated)
 {
-    QCoro::connect(check(userInitiated), this, [] {});
+    detach(check(userInitiated));
 }
 
 void UpdateManager::startBackgroundCheck()

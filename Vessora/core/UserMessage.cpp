@@ -2,14 +2,14 @@
 
 namespace vessora::core {
 
-QString UserMessage::text() const
+QString UserMessage::text(AppLanguage language) const
 {
     if (key.isEmpty())
         return {};
-    QString filled = qtTrId(key.toUtf8().constData());
+    QVariantList values;
     for (const QString &argument : arguments)
-        filled = filled.arg(argument);
-    return filled;
+        values.append(argument);
+    return localizedFormatList(key, language, values);
 }
 
 } // namespace vessora::core

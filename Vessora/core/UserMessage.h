@@ -4,6 +4,8 @@
 // fill its placeholders, and how serious it is. Empty (no key) when there is nothing to tell.
 // Screens hold one such value as their `message` property; the view translates the key.
 
+#include "core/AppLanguage.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,9 +35,9 @@ public:
     }
 
     bool shown() const { return !key.isEmpty(); }
-    // The key looked up in the installed string table, its placeholders filled in order; empty
-    // when nothing is shown.
-    Q_INVOKABLE QString text() const;
+    // The key's text in the language, its placeholders filled in order; empty when nothing is
+    // shown.
+    Q_INVOKABLE QString text(vessora::core::AppLanguages::AppLanguage language) const;
 
     friend bool operator==(const UserMessage &, const UserMessage &) = default;
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 
 // A month-grid date picker: the month's title between steps to the previous and the next
@@ -24,7 +25,8 @@ ColumnLayout {
     property string selectedDay
     property string minimumDay
     property string maximumDay
-    property string language: "vi"
+    // An AppLanguage.
+    property int language: AppLanguage.Vi
     // objectName prefix: day cells add their day key, the steps "previousMonth" and
     // "nextMonth", the title "title".
     property string idPrefix: "datePicker-"
@@ -147,7 +149,7 @@ ColumnLayout {
     DayOfWeekRow {
         id: weekdayRow
         Layout.fillWidth: true
-        Binding { target: weekdayRow; property: "locale"; value: Qt.locale(picker.language) }
+        Binding { target: weekdayRow; property: "locale"; value: Qt.locale(pickerModel.localeName) }
         delegate: Text {
             required property string shortName
             horizontalAlignment: Text.AlignHCenter
@@ -162,7 +164,7 @@ ColumnLayout {
         Layout.fillWidth: true
         // Its days are the stops, not the grid.
         activeFocusOnTab: false
-        Binding { target: grid; property: "locale"; value: Qt.locale(picker.language) }
+        Binding { target: grid; property: "locale"; value: Qt.locale(pickerModel.localeName) }
         year: pickerModel.shownYear
         month: pickerModel.shownMonth
         // The grid always lays out six weeks; a whole week of the month before (the grid opens

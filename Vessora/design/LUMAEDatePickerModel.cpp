@@ -60,19 +60,13 @@ void LUMAEDatePickerModel::setMaximumDay(const QString &day)
         emit shownMonthChanged();
 }
 
-QString LUMAEDatePickerModel::language() const
+void LUMAEDatePickerModel::setLanguage(core::AppLanguage language)
 {
-    return core::rawValue(m_language);
-}
-
-void LUMAEDatePickerModel::setLanguage(const QString &raw)
-{
-    const auto language = core::appLanguageFromRaw(raw);
-    if (!language || *language == m_language)
+    if (language == m_language)
         return;
     const int rows = shownWeekRows();
     const int before = shownWeeksBefore();
-    m_language = *language;
+    m_language = language;
     emit languageChanged();
     emit titleChanged();
     if (shownWeekRows() != rows || shownWeeksBefore() != before)
@@ -93,13 +87,13 @@ int LUMAEDatePickerModel::weeksBefore(QDate month, Qt::DayOfWeek firstDay)
 
 int LUMAEDatePickerModel::shownWeeksBefore() const
 {
-    return weeksBefore(m_shown, QLocale(core::rawValue(m_language)).firstDayOfWeek());
+    return weeksBefore(m_shown, core::localeFor(m_language).firstDayOfWeek());
 }
 
 int LUMAEDatePickerModel::shownWeekRows() const
 {
     // The weeks of the grid: those of the language's own locale, as the view gives the grid.
-    return weekRows(m_shown, QLocale(core::rawValue(m_language)).firstDayOfWeek());
+    return weekRows(m_shown, core::localeFor(m_language).firstDayOfWeek());
 }
 
 QString LUMAEDatePickerModel::title() const

@@ -26,8 +26,10 @@ class LUMAEDatePickerModel : public QObject {
     // The earliest and the latest day that may be picked; empty for no bound.
     Q_PROPERTY(QString minimumDay READ minimumDay WRITE setMinimumDay NOTIFY rangeChanged)
     Q_PROPERTY(QString maximumDay READ maximumDay WRITE setMaximumDay NOTIFY rangeChanged)
-    // "vi" or "en": the title's language.
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The title's language, and the weeks' (its locale's first weekday).
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The language's Qt locale name, for the grid's locale.
+    Q_PROPERTY(QString localeName READ localeName NOTIFY languageChanged)
     // The month on screen, as MonthGrid takes it (its month counted from 0).
     Q_PROPERTY(int shownYear READ shownYear NOTIFY shownMonthChanged)
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged)
@@ -50,8 +52,9 @@ public:
     void setMinimumDay(const QString &day);
     QString maximumDay() const { return m_maximumDay; }
     void setMaximumDay(const QString &day);
-    QString language() const;
-    void setLanguage(const QString &raw);
+    core::AppLanguage language() const { return m_language; }
+    void setLanguage(core::AppLanguage language);
+    QString localeName() const { return core::rawValue(m_language); }
     int shownYear() const { return m_shown.year(); }
     int shownMonth() const { return m_shown.month() - 1; }
     QString title() const;

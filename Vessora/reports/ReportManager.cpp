@@ -11,6 +11,7 @@
 namespace vessora::reports {
 
 using core::AppLanguage;
+using core::detach;
 
 ReportManager::ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent)
     : QObject(parent)
@@ -71,11 +72,6 @@ QCoro::Task<> ReportManager::sleep(std::chrono::milliseconds duration)
     return clockSleep(m_platform.clock, duration);
 }
 
-void ReportManager::detach(QCoro::Task<> &&task)
-{
-    detachTask(this, std::move(task));
-}
-
 void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage language)
 {
     m_toasts.showKeyed(key, isWarning, language);
@@ -83,9 +79,9 @@ void ReportManager::showKeyedToast(const char *key, bool isWarning, AppLanguage 
 
 // --- Photos -------------------------------------------------------------------------------------
 
-void ReportManager::startSaveScreenshotsToPhotos(const QString &language)
+void ReportManager::startSaveScreenshotsToPhotos(AppLanguage language)
 {
-    detach(saveScreenshotsToPhotos(languageFromRaw(language)));
+    detach(saveScreenshotsToPhotos(language));
 }
 
 QCoro::Task<> ReportManager::saveScreenshotsToPhotos(AppLanguage language)
@@ -215,9 +211,9 @@ QCoro::Task<> ReportManager::sendReport(AppLanguage language)
     m_form.setIsSending(false);
 }
 
-void ReportManager::startSendReport(const QString &language)
+void ReportManager::startSendReport(AppLanguage language)
 {
-    detach(sendReport(languageFromRaw(language)));
+    detach(sendReport(language));
 }
 
 // --- Body and upload ------------------------------------------------------------------------------
@@ -238,11 +234,6 @@ std::optional<QByteArray> ReportManager::buildPayload(ReportKind kind, const QSt
 
 // --- Draft and queue ------------------------------------------------------------------------------
 
-void ReportManager::saveDraft(const QString &language)
-{
-    saveDraft(languageFromRaw(language));
-}
-
 void ReportManager::saveDraft(AppLanguage language)
 {
     setLastKnownLanguage(language);
@@ -258,9 +249,9 @@ void ReportManager::saveDraft(AppLanguage language)
     showKeyedToast(ReportToasts::kDraftSaved, false, language);
 }
 
-void ReportManager::startFlushQueue(const QString &language)
+void ReportManager::startFlushQueue(AppLanguage language)
 {
-    detach(flushQueue(languageFromRaw(language)));
+    detach(flushQueue(language));
 }
 
 } // namespace vessora::reports

@@ -132,7 +132,7 @@ public:
 
     // --- Photos -------------------------------------------------------------------------------
     QCoro::Task<> saveScreenshotsToPhotos(core::AppLanguage language);
-    Q_INVOKABLE void startSaveScreenshotsToPhotos(const QString &language);
+    Q_INVOKABLE void startSaveScreenshotsToPhotos(vessora::core::AppLanguages::AppLanguage language);
 
     // --- The form -----------------------------------------------------------------------------
     Q_INVOKABLE void openReportForm();
@@ -146,7 +146,7 @@ public:
     QUrl pickerFolder() const;
     void removeFormScreenshot(const QString &id) { m_form.removeFormScreenshot(id); }
     QCoro::Task<> sendReport(core::AppLanguage language);
-    Q_INVOKABLE void startSendReport(const QString &language);
+    Q_INVOKABLE void startSendReport(vessora::core::AppLanguages::AppLanguage language);
 
     // --- Body and upload ----------------------------------------------------------------------
     std::optional<QByteArray> buildPayload(ReportKind kind, const QString &text,
@@ -157,14 +157,13 @@ public:
     std::optional<ReportDraft> loadDraft() const { return m_form.loadDraft(); }
     // The form's save action. Refused while a send is running. When the draft cannot be written,
     // the form stays open and a warning shows.
-    Q_INVOKABLE void saveDraft(const QString &language);
-    void saveDraft(core::AppLanguage language);
+    Q_INVOKABLE void saveDraft(vessora::core::AppLanguages::AppLanguage language);
     void deleteDraft() { m_form.deleteDraft(); }
     // The offline queue is the outbox's (see there).
     bool enqueueReport(const QByteArray &body) { return m_outbox.enqueue(body); }
     void scheduleRetry(core::AppLanguage language) { m_outbox.scheduleRetry(language); }
     QCoro::Task<> flushQueue(core::AppLanguage language) { return m_outbox.flush(language); }
-    Q_INVOKABLE void startFlushQueue(const QString &language);
+    Q_INVOKABLE void startFlushQueue(vessora::core::AppLanguages::AppLanguage language);
     // The scene became active: the language is remembered and waiting reports are flushed.
     void sceneBecameActive(core::AppLanguage language) { m_outbox.sceneBecameActive(language); }
 
@@ -180,8 +179,6 @@ private:
     void showKeyedToast(const char *key, bool isWarning, core::AppLanguage language);
     QDateTime now() const;
     QCoro::Task<> sleep(std::chrono::milliseconds duration);
-    // Runs a task to its end without anyone waiting for it.
-    void detach(QCoro::Task<> &&task);
 
     QCoro::Task<> showAfterHandOver(bool form);
 

@@ -103,7 +103,7 @@ void ReportOutbox::scheduleRetry(AppLanguage language)
     const auto delay = retryDelay(list.first().attempts);
     if (!delay)
         return;
-    detachTask(this, flushAfterDelay(generation, *delay, language));
+    core::detach(flushAfterDelay(generation, *delay, language));
 }
 
 QCoro::Task<> ReportOutbox::flushAfterDelay(quint64 generation, std::chrono::milliseconds delay, AppLanguage language)
@@ -165,14 +165,14 @@ void ReportOutbox::handlePathUpdate(bool usable)
 {
     if (!usable || m_queuedCount <= 0)
         return;
-    detachTask(this, flush(m_lastKnownLanguage));
+    core::detach(flush(m_lastKnownLanguage));
 }
 
 void ReportOutbox::sceneBecameActive(AppLanguage language)
 {
     setLastKnownLanguage(language);
     if (m_queuedCount > 0)
-        detachTask(this, flush(language));
+        core::detach(flush(language));
 }
 
 } // namespace vessora::reports

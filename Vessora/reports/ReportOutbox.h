@@ -35,8 +35,8 @@ class ReportOutbox : public QObject {
     Q_PROPERTY(int queuedCount READ queuedCount NOTIFY queuedCountChanged)
     // Empty until a report was delivered.
     Q_PROPERTY(QString lastSentFolder READ lastSentFolderText NOTIFY lastSentFolderChanged)
-    // "vi" or "en"; other texts are ignored.
-    Q_PROPERTY(QString lastKnownLanguage READ lastKnownLanguageRaw WRITE setLastKnownLanguageRaw NOTIFY lastKnownLanguageChanged)
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage lastKnownLanguage READ lastKnownLanguage WRITE setLastKnownLanguage
+                   NOTIFY lastKnownLanguageChanged)
 
 public:
     enum class Delivery { sent, queued, notQueued };
@@ -53,12 +53,6 @@ public:
     QString lastSentFolderText() const { return m_lastSentFolder.value_or(QString()); }
     core::AppLanguage lastKnownLanguage() const { return m_lastKnownLanguage; }
     void setLastKnownLanguage(core::AppLanguage language);
-    QString lastKnownLanguageRaw() const { return core::rawValue(m_lastKnownLanguage); }
-    void setLastKnownLanguageRaw(const QString &raw)
-    {
-        if (const auto language = core::appLanguageFromRaw(raw))
-            setLastKnownLanguage(*language);
-    }
     bool isFlushing() const { return m_flushing; }
     const ReportUploader &uploader() const { return m_uploader; }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 // Small helpers the report parts share: the platform clock's "now" and sleeps (a missing clock
-// means the wall clock and no wait), running a task with nobody waiting for it, and the language
-// the views pass as text.
+// means the wall clock and no wait). Tasks nobody waits for are started with core::detach.
 
-#include "core/AppLanguage.h"
+#include "core/Detach.h"
 #include "platform/Clock.h"
 
 #include <QDateTime>
@@ -25,17 +24,6 @@ inline QCoro::Task<> clockSleep(platform::Clock *clock, std::chrono::millisecond
 {
     if (clock)
         co_await clock->sleep(duration);
-}
-
-// Runs a task to its end without anyone waiting for it; it ends early when context goes.
-inline void detachTask(QObject *context, QCoro::Task<> &&task)
-{
-    QCoro::connect(std::move(task), context, [] {});
-}
-
-inline core::AppLanguage languageFromRaw(const QString &raw)
-{
-    return core::appLanguageFromRaw(raw).value_or(core::AppLanguage::vi);
 }
 
 } // namespace vessora::reports

@@ -24,7 +24,7 @@ void ReportToasts::show(const QString &message, bool isWarning)
 {
     const quint64 generation = ++m_generation;
     setToast(ReportToast{QUuid::createUuid(), message, isWarning});
-    detachTask(this, clearAfterDelay(generation));
+    core::detach(clearAfterDelay(generation));
 }
 
 void ReportToasts::showKeyed(const char *key, bool isWarning, core::AppLanguage language)

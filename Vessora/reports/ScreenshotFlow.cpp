@@ -120,7 +120,7 @@ void ScreenshotFlow::timeThumbnailWhileFocused()
 
 void ScreenshotFlow::restartThumbnailAutoHide()
 {
-    detachTask(this, autoHideAfterDelay(++m_autoHideGeneration));
+    core::detach(autoHideAfterDelay(++m_autoHideGeneration));
 }
 
 QCoro::Task<> ScreenshotFlow::autoHideAfterDelay(quint64 generation)

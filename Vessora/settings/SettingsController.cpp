@@ -60,15 +60,10 @@ void SettingsController::setUpdates(core::UpdateManager *updates)
     emit textsChanged();
 }
 
-QString SettingsController::language() const
-{
-    return core::rawValue(lang());
-}
-
-void SettingsController::setLanguage(const QString &raw)
+void SettingsController::setLanguage(AppLanguage language)
 {
     if (store())
-        store()->setLanguageRaw(raw);
+        store()->setLanguage(language);
 }
 
 QStringList SettingsController::focusLabels() const

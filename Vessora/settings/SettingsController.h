@@ -24,8 +24,8 @@ class SettingsController : public vessora::core::StoreScreenController {
     QML_ELEMENT
     Q_PROPERTY(vessora::reports::ReportManager *reports READ reports WRITE setReports NOTIFY reportsChanged)
     Q_PROPERTY(vessora::core::UpdateManager *updates READ updates WRITE setUpdates NOTIFY updatesChanged)
-    // "vi" or "en"; writing it changes the store's language.
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    // The store's language; writing it changes the store's language.
+    Q_PROPERTY(vessora::core::AppLanguages::AppLanguage language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(int cycleLength READ cycleLength NOTIFY profileChanged)
     Q_PROPERTY(int periodLength READ periodLength NOTIFY profileChanged)
     Q_PROPERTY(bool hormonalContraception READ hormonalContraception NOTIFY profileChanged)
@@ -55,8 +55,8 @@ public:
     core::UpdateManager *updates() const { return m_updates; }
     void setUpdates(core::UpdateManager *updates);
 
-    QString language() const;
-    void setLanguage(const QString &raw);
+    core::AppLanguage language() const { return lang(); }
+    void setLanguage(core::AppLanguage language);
     int cycleLength() const { return m_profile.cycleLength; }
     int periodLength() const { return m_profile.periodLength; }
     bool hormonalContraception() const { return m_profile.hormonalContraception; }

@@ -100,13 +100,14 @@ Item {
                             spacing: LUMAESpacing.xxSmall
                             Accessible.name: qsTrId("settings.language_label")
                             Repeater {
-                                model: [{ raw: "vi", label: "Tiếng Việt" }, { raw: "en", label: "English" }]
+                                model: [{ language: AppLanguage.Vi, raw: "vi", label: "Tiếng Việt" },
+                                        { language: AppLanguage.En, raw: "en", label: "English" }]
                                 delegate: LUMAEChipToggle {
                                     required property var modelData
                                     objectName: "language-" + modelData.raw
                                     title: modelData.label
-                                    isSelected: controller.language === modelData.raw
-                                    onAction: controller.language = modelData.raw
+                                    isSelected: controller.language === modelData.language
+                                    onAction: controller.language = modelData.language
                                 }
                             }
                         }

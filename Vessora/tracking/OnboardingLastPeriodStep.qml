@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -99,7 +100,7 @@ ColumnLayout {
             active: picker.visible
             sourceComponent: LUMAEDatePicker {
                 idPrefix: "pickerDay-"
-                language: page.controller.store ? page.controller.store.language : "vi"
+                language: page.controller.store ? page.controller.store.language : AppLanguage.Vi
                 selectedDay: page.controller.lastPeriodDay
                 maximumDay: page.controller.latestPickableDay
                 onPicked: day => {

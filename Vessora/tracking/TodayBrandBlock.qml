@@ -6,7 +6,8 @@ import Vessora.Tracking
 // The Today screen's brand block: the wordmark over the tagline, read as one element.
 Column {
     id: root
-    property string language: "vi"
+    // An AppLanguage.
+    property int language: AppLanguage.Vi
     readonly property string tagline: Localization.text("brand.tagline", language)
 
     spacing: LUMAESpacing.xxSmall

@@ -213,7 +213,6 @@ void TodayController::refresh()
     assign(m_focusedDay, calendar.startOfDay(focused), &TodayController::focusedDayChanged);
     assign(m_isFocusedToday, focused == today, &TodayController::isFocusedTodayChanged);
     assign(m_showsTodayButton, focused != today || m_weekOffset != 0, &TodayController::showsTodayButtonChanged);
-    assign(m_localeName, core::rawValue(lang), &TodayController::localeNameChanged);
     assign(m_weekdayText, today_text::weekday(focused, lang), &TodayController::weekdayTextChanged);
     assign(m_dayText, today_text::monthDay(focused, lang), &TodayController::dayTextChanged);
 

@@ -48,8 +48,6 @@ class TodayController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QString focusedDayKey READ focusedDayKey NOTIFY focusedDayChanged)
     Q_PROPERTY(bool isFocusedToday READ isFocusedToday NOTIFY isFocusedTodayChanged)
     Q_PROPERTY(bool showsTodayButton READ showsTodayButton NOTIFY showsTodayButtonChanged)
-    // "vi" or "en": the locale of every date the screen shows.
-    Q_PROPERTY(QString localeName READ localeName NOTIFY localeNameChanged)
     // The date row: the focused instant's full weekday name, and its month name with the day.
     Q_PROPERTY(QString weekdayText READ weekdayText NOTIFY weekdayTextChanged)
     Q_PROPERTY(QString dayText READ dayText NOTIFY dayTextChanged)
@@ -85,7 +83,6 @@ public:
     QString focusedDayKey() const;
     bool isFocusedToday() const { return m_isFocusedToday; }
     bool showsTodayButton() const { return m_showsTodayButton; }
-    QString localeName() const { return m_localeName; }
     QString weekdayText() const { return m_weekdayText; }
     QString dayText() const { return m_dayText; }
     WeekStripModel *weekPages() const { return m_weekPages; }
@@ -136,7 +133,6 @@ signals:
     void focusedDayChanged();
     void isFocusedTodayChanged();
     void showsTodayButtonChanged();
-    void localeNameChanged();
     void weekdayTextChanged();
     void dayTextChanged();
     void cycleCardChanged();
@@ -160,7 +156,6 @@ private:
     QDateTime m_focusedDay;
     bool m_isFocusedToday = true;
     bool m_showsTodayButton = false;
-    QString m_localeName;
     QString m_weekdayText;
     QString m_dayText;
     WeekStripModel *m_weekPages = nullptr;

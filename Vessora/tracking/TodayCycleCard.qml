@@ -9,7 +9,6 @@ Column {
     id: root
     required property TodayController controller
     readonly property cycleCardContent card: controller.cycleCard
-    readonly property string language: controller.localeName
 
     spacing: LUMAESpacing.xSmall
 

@@ -8,7 +8,7 @@ import Vessora.Tracking
 Item {
     id: root
     required property TodayController controller
-    readonly property string language: controller.localeName
+    readonly property int language: controller.context ? controller.context.language : AppLanguage.Vi
 
     implicitHeight: Math.max(headline.implicitHeight, todayButton.visible ? todayButton.implicitHeight : 0)
 

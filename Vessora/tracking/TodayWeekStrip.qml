@@ -11,6 +11,7 @@ ListView {
     objectName: "todayWeekStripPager"
     required property TodayController controller
     readonly property int firstOffset: -52
+    readonly property int language: controller.context ? controller.context.language : AppLanguage.Vi
 
     height: 68
     orientation: ListView.Horizontal
@@ -94,8 +95,8 @@ ListView {
     onBuildAheadChanged: cacheBuffer = buildAhead ? aheadBuffer : 0
 
     Accessible.role: Accessible.List
-    Accessible.name: Localization.text("today.week.prev_a11y", controller.localeName) + " / "
-                     + Localization.text("today.week.next_a11y", controller.localeName)
+    Accessible.name: Localization.text("today.week.prev_a11y", strip.language) + " / "
+                     + Localization.text("today.week.next_a11y", strip.language)
     Accessible.onDecreaseAction: controller.shiftWeek(-1)
     Accessible.onIncreaseAction: controller.shiftWeek(1)
 
@@ -109,7 +110,7 @@ ListView {
         width: 0
         height: 0
         Accessible.role: Accessible.Button
-        Accessible.name: Localization.text(key, strip.controller.localeName)
+        Accessible.name: Localization.text(key, strip.language)
         Accessible.ignored: true
         Accessible.onPressAction: strip.controller.shiftWeek(weekStep.by)
     }

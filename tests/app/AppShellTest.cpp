@@ -54,8 +54,4 @@ TEST(AppShell, BannerTextsComeFromTheGivenLanguage)
     release.notes = QStringLiteral("  ");
     EXPECT_TRUE(AppShell::updateBanner(release, {}, AppLanguage::en).showsNotes);
     EXPECT_EQ(AppShell::updateBanner(release, {}, AppLanguage::en).notes, QStringLiteral("  "));
-
-    // The language as QML gives it; anything unknown reads as Vietnamese.
-    EXPECT_EQ(AppShell::updateBanner(release, {}, QStringLiteral("en")), AppShell::updateBanner(release, {}, AppLanguage::en));
-    EXPECT_EQ(AppShell::updateBanner(release, {}, QStringLiteral("fr")), AppShell::updateBanner(release, {}, AppLanguage::vi));
 }

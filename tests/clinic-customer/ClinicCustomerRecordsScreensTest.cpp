@@ -32,7 +32,7 @@ TEST(ClinicVisitHistory, StaffSeeTheCustomerAndEveryCardKeepsItsFollowUp)
     h.become(ClinicRole::manager);
     for (const QVariantMap &row : rowMaps(*history.visits()))
         EXPECT_FALSE(row.value("customerName").toString().isEmpty());
-    history.setLanguageRaw(QStringLiteral("en"));
+    history.setContext(h.context(vessora::core::AppLanguage::en));
     EXPECT_EQ(history.visits()->row(0).value("date"),
               dates::dayMonthYear(h.services->visitHistory().first().visitedAt, vessora::core::AppLanguage::en));
 }

@@ -8,6 +8,7 @@
 #include "clinic/RecordingRepository.h"
 
 #include "clinic/ClinicServices.h"
+#include "core/AppContext.h"
 #include "support/CheckedModels.h"
 #include "support/FakePlatform.h"
 
@@ -40,6 +41,13 @@ struct ClinicHarness {
                                                     std::move(repository));
     }
 
+    // The run's context in the language, for a screen's setContext (a change reaches the
+    // screens already on it).
+    vessora::core::AppContext *context(vessora::core::AppLanguage language)
+    {
+        appContext.setLanguage(language);
+        return &appContext;
+    }
     // Switches the session to the role (guest: no session) and refreshes the lists.
     void become(ClinicRole role) { clinic::testing::await(services->switchRole(role)); }
     int callCount(const QString &operation) const { return int(repo->calls.count(operation)); }
@@ -63,6 +71,7 @@ struct ClinicHarness {
     }
 
     vessora::testing::FakePlatform fake;
+    vessora::core::AppContext appContext{&fake.clock};
     clinic::testing::RecordingRepository *repo = nullptr; // null in the external production build
     std::unique_ptr<ClinicServices> services;
 };

@@ -198,7 +198,7 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
     const vessora::testing::CheckedModels checkedScreen{screen.kindChips(), screen.reminders(), screen.newKindChips()};
     screen.setClinic(harness.services.get());
     screen.setStore(&store);
-    screen.setLanguageRaw("en");
+    screen.setContext(harness.context(vessora::core::AppLanguage::en));
 
     screen.openAddSheet();
     EXPECT_TRUE(screen.showAddSheet());
@@ -225,9 +225,9 @@ TEST(ClinicReminders, AddSheetFilterScheduleAndCompletion)
         return QString();
     };
     EXPECT_EQ(dueOfNew(), "Aug 30");
-    screen.setLanguageRaw("vi");
+    harness.context(vessora::core::AppLanguage::vi);
     EXPECT_EQ(dueOfNew(), "30 thg 8");
-    screen.setLanguageRaw("en");
+    harness.context(vessora::core::AppLanguage::en);
 
     screen.selectKind("birthday");
     for (const QVariantMap &row : rowMaps(*screen.reminders()))

@@ -74,9 +74,12 @@ TEST(StaffShell, TabItemsFollowTheLanguage)
     StaffShellController shell;
     EXPECT_EQ(shell.tabItems().size(), 4);
 
-    shell.setLanguageRaw("en");
+    vessora::core::AppContext context(nullptr, vessora::core::AppLanguage::en);
+    shell.setContext(&context);
     const QString english = shell.tabItems().at(0).toMap().value("title").toString();
-    shell.setLanguageRaw("vi");
+    QSignalSpy tabItems(&shell, &StaffShellController::tabItemsChanged);
+    context.setLanguage(vessora::core::AppLanguage::vi);
+    EXPECT_EQ(tabItems.count(), 1);
     EXPECT_NE(shell.tabItems().at(0).toMap().value("title").toString(), english);
 }
 
@@ -138,7 +141,7 @@ TEST(StaffHubs, RowsCountTheirListsAndRemindersLeaveOutCompleted)
     harness.become(ClinicRole::manager);
     StaffHubController hub;
     const vessora::testing::CheckedModels checkedHub{hub.rows()};
-    hub.setLanguageRaw("en");
+    hub.setContext(harness.context(vessora::core::AppLanguage::en));
     hub.setClinic(harness.services.get());
     EXPECT_EQ(column(*hub.rows(), "identifier"),
               QStringList({"staffOpenCustomerStatus", "staffOpenPreReg", "staffOpenVisitHistory", "staffOpenDailyReview"}));

@@ -747,17 +747,18 @@ TEST_F(AppStoreTest, ChangingTheLanguageResolvesTheShownTextsAgain)
     // The reminder status is shown in the new language (the reschedule may have moved its key).
     EXPECT_EQ(store->reminderStatus(), localized(store->reminderStatusKey(), AppLanguage::en));
     EXPECT_EQ(fake.preferences.value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
-    EXPECT_EQ(store->languageRaw(), QStringLiteral("en"));
+    EXPECT_EQ(store->language(), AppLanguage::en);
+    EXPECT_EQ(store->context()->language(), AppLanguage::en);
     EXPECT_EQ(language.count(), 1);
     EXPECT_EQ(reschedule.count(), 1);
     EXPECT_EQ(store->unlock(QStringLiteral("000000")), textOf("error.pin_mismatch", AppLanguage::en));
 
-    // The same language, or a raw value that names none, changes nothing.
+    // The same language changes nothing.
     store->setLanguage(AppLanguage::en);
-    store->setLanguageRaw(QStringLiteral("EN"));
     EXPECT_EQ(language.count(), 1);
     EXPECT_EQ(reschedule.count(), 1);
-    store->setLanguageRaw(QStringLiteral("vi"));
+    store->setLanguage(AppLanguage::vi);
+    EXPECT_EQ(store->context()->language(), AppLanguage::vi);
     EXPECT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
     EXPECT_EQ(reschedule.count(), 2);
 }

@@ -234,12 +234,12 @@ TEST(DatePickerWeekRows, AMonthTakesOnlyTheWeekRowsItsDaysFill)
 
     // The model counts in the weeks of its language: Monday first in Vietnamese, Sunday in English.
     LUMAEDatePickerModel model;
-    model.setLanguage(QStringLiteral("vi"));
+    model.setLanguage(vessora::core::AppLanguage::vi);
     model.setSelectedDay(QStringLiteral("2026-03-16"));
     EXPECT_EQ(model.shownWeekRows(), 6);
     QSignalSpy rowsChanged(&model, &LUMAEDatePickerModel::shownWeekRowsChanged);
     EXPECT_EQ(model.shownWeeksBefore(), 0);
-    model.setLanguage(QStringLiteral("en"));
+    model.setLanguage(vessora::core::AppLanguage::en);
     EXPECT_EQ(model.shownWeekRows(), 5);
     EXPECT_EQ(model.shownWeeksBefore(), 1);
     EXPECT_EQ(rowsChanged.count(), 1);

@@ -289,7 +289,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentW
     http = &held;
     ReportManager &m = build();
     ASSERT_TRUE(m.enqueueReport("early"));
-    m.startFlushQueue(QStringLiteral("en"));
+    m.startFlushQueue(AppLanguage::en);
     ASSERT_EQ(held.waiting(), 1u);
 
     // While "early" is in flight: a new report is queued and other flushes are asked for.
@@ -307,7 +307,7 @@ TEST_F(ReportQueueTest, AReportQueuedDuringAFlushStaysNothingIsSentTwiceAndSentW
     EXPECT_FALSE(m.toasts()->hasToast()) << m.toasts()->message().toStdString();
 
     // The next flush sends only "late".
-    m.startFlushQueue(QStringLiteral("en"));
+    m.startFlushQueue(AppLanguage::en);
     ASSERT_EQ(held.waiting(), 1u);
     EXPECT_EQ(held.requests.back().body, "late");
     held.answer(FakeHttpClient::reply(200, "{}"));
@@ -380,13 +380,13 @@ TEST_F(ReportQueueTest, SaveDraftIsRefusedWhileASendRuns)
     m.formState()->setFormText(QStringLiteral("sending this"));
     m.setShowReportForm(true);
     EXPECT_TRUE(m.formState()->canSaveDraft());
-    m.startSendReport(QStringLiteral("en"));
+    m.startSendReport(AppLanguage::en);
     ASSERT_TRUE(m.isSending());
     EXPECT_FALSE(m.formState()->canSaveDraft());
     EXPECT_FALSE(m.formState()->canSend());
     m.saveDraft(AppLanguage::en);
     EXPECT_FALSE(fake.files.files.contains(draftPath()));
-    m.startSendReport(QStringLiteral("en")); // a second send is ignored
+    m.startSendReport(AppLanguage::en); // a second send is ignored
     EXPECT_EQ(held.requests.size(), 1u);
     held.answer(FakeHttpClient::reply(201, R"({"ok":true,"folder":"F9"})"));
     EXPECT_FALSE(m.isSending());

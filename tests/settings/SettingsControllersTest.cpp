@@ -128,7 +128,7 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
 
     EXPECT_EQ(settings.aboutLine(), QStringLiteral("Version 0.1.1 (1)"));
     QSignalSpy texts(&settings, &SettingsController::textsChanged);
-    settings.setLanguage(QStringLiteral("vi"));
+    settings.setLanguage(AppLanguage::vi);
     EXPECT_GE(texts.count(), 1);
     EXPECT_EQ(settings.cycleLabel(), localizedFormat(QStringLiteral("settings.stepper_cycle"), AppLanguage::vi, 28));
     EXPECT_NE(settings.cycleLabel(), QStringLiteral("Cycle length: 28 days"));

@@ -118,7 +118,6 @@ TEST(TodayController, datesFollowTheInterfaceLanguageNotTheMachine)
     const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(today.weekdayText(), "Sunday");
     EXPECT_EQ(today.dayText(), "March 15");
-    EXPECT_EQ(today.localeName(), "en");
     // Monday first, even in English: Sunday is the last tile of page 0.
     EXPECT_EQ(tileOf(today, 0, 0)["weekday"].toString(), "Mon");
     EXPECT_EQ(tileOf(today, 0, 6)["key"].toString(), "2026-03-15");
@@ -127,7 +126,6 @@ TEST(TodayController, datesFollowTheInterfaceLanguageNotTheMachine)
     device.store->setLanguage(core::AppLanguage::vi);
     EXPECT_EQ(today.weekdayText(), "Chủ Nhật");
     EXPECT_EQ(today.dayText(), "15 tháng 3");
-    EXPECT_EQ(today.localeName(), "vi");
     EXPECT_EQ(tileOf(today, 0, 6)["weekday"].toString(), "CN");
     QLocale::setDefault(machine);
 }

@@ -60,7 +60,7 @@ public:
     {
         auto *controller = new C(ctx.owner);
         controller->setClinic(clinic.get());
-        controller->setLanguageRaw(ctx.language);
+        controller->setContext(store->context());
         return controller;
     }
 

@@ -32,7 +32,7 @@ std::function<QVariantMap(SceneContext &)> shellScene(ClinicRole role, int tab)
     return [role, tab](SceneContext &ctx) {
         auto *device = new ClinicSceneDevice(ctx, role);
         auto *shell = new clinic_staff::StaffShellController(ctx.owner);
-        shell->setLanguageRaw(ctx.language);
+        shell->setContext(device->store->context());
         // The staff shell shows on the tab, as the home shell tells the navigator.
         auto *navigator = new core::Navigator(device->fake.clock.now(), ctx.owner);
         navigator->setShowsStaffShell(true);

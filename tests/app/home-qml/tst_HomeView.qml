@@ -48,7 +48,7 @@ Item {
             tryCompare(content(home), "objectName", data.content)
             verify(names.count > 0)
             compare(home.navigator.screenName, data.name)
-            compare(tab(home, data.id).Accessible.name, Localization.text(data.key, "en"))
+            compare(tab(home, data.id).Accessible.name, Localization.text(data.key, AppLanguage.En))
         }
 
         // The other tabs' files load on their own after the first frame; a tab asked for before
@@ -156,9 +156,9 @@ Item {
 
         function test_aLanguageChangeRetitlesTheDock() {
             const home = makeHome({ language: "vi" })
-            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", "vi"))
-            home.store.language = "en"
-            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", "en"))
+            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", AppLanguage.Vi))
+            home.store.language = AppLanguage.En
+            compare(tab(home, 1).Accessible.name, Localization.text("tab.calendar", AppLanguage.En))
         }
 
         function test_raisingShowLogOpensTheSheetForTheSelectedDayAndClosingWritesFalse() {

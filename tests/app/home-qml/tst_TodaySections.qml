@@ -62,7 +62,7 @@ Item {
             tryVerify(() => fixture.journalJson().indexOf('"2026-03-11":{"flow":"None","note":"","tags":["Calm"]}') >= 0,
                       5000, fixture.journalJson())
             tryCompare(findChild(today, "todayDaySummary"), "visible", true)
-            compare(findChild(today, "todaySummaryLine").text, Localization.tag("Calm", "vi"))
+            compare(findChild(today, "todaySummaryLine").text, Localization.tag("Calm", AppLanguage.Vi))
 
             mouseClick(findChild(today, "quickCheckIn-Calm"))
             tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", false)
@@ -75,7 +75,7 @@ Item {
             // The chip shows at once and goes back when the write fails.
             tryCompare(today.store, "errorMessageKey", "error.vault_save")
             compare(findChild(today, "quickCheckIn-Fatigue").isSelected, false)
-            compare(today.store.errorMessage, Localization.text("error.vault_save", "vi"))
+            compare(today.store.errorMessage, Localization.text("error.vault_save", AppLanguage.Vi))
         }
 
         function test_withoutASessionTheTilesAreLockedAndOpenTheSignInSheet() {
@@ -137,7 +137,7 @@ Item {
             const session = home.clinic.session
             compare(findChild(today, "clinicAccountTitle").text, session.displayName)
             compare(findChild(today, "clinicAccountSubtitle").text,
-                    Localization.text("clinic.role.customer.title", "en") + " · " + session.phone)
+                    Localization.text("clinic.role.customer.title", AppLanguage.En) + " · " + session.phone)
             mouseClick(findChild(today, "clinicSignInEntry"))
             verify(home.navigator.showSignInSheet)
             home.navigator.showSignInSheet = false

@@ -167,7 +167,7 @@ Item {
             const before = today.controller.weekOffset
             const action = findChild(today, data.name)
             verify(action)
-            compare(action.Accessible.name, Localization.text(data.key, "en"))
+            compare(action.Accessible.name, Localization.text(data.key, AppLanguage.En))
             compare(action.Accessible.role, Accessible.Button)
             action.Accessible.pressAction()
             compare(today.controller.weekOffset, before + data.offset)
@@ -252,7 +252,7 @@ Item {
             tryCompare(findChild(home, "periodEditorSheet"), "visible", false)
 
             const pill = findChild(today, "quickLog")
-            compare(pill.title, Localization.text("today.log_selected_date", "vi"))
+            compare(pill.title, Localization.text("today.log_selected_date", AppLanguage.Vi))
             mouseClick(pill)
             verify(today.navigator.showLog)
             compare(Qt.formatDate(today.navigator.selectedDate, "yyyy-MM-dd"), "2026-03-09")
@@ -290,8 +290,8 @@ Item {
             const today = makeToday({ language: "en" })
             const card = today.controller.cycleCard
             verify(!card.hasCycle)
-            compare(findChild(today, "logPeriod").Accessible.name, Localization.text("today.hello", "en"))
-            compare(findChild(today, "todayPeriodCapsule").text, Localization.text("today.log_period", "en"))
+            compare(findChild(today, "logPeriod").Accessible.name, Localization.text("today.hello", AppLanguage.En))
+            compare(findChild(today, "todayPeriodCapsule").text, Localization.text("today.log_period", AppLanguage.En))
             verify(!findChild(today, "todayCycleNote").visible)
         }
     }

@@ -43,7 +43,7 @@ Item {
             // A wrong PIN by Return: the mismatch shows and the field has the keyboard again.
             typeDigits("135790")
             keyClick(Qt.Key_Return)
-            tryCompare(message, "text", root.store.text("error.pin_mismatch"))
+            tryCompare(message, "text", Localization.text("error.pin_mismatch", root.store.language))
             compare(field.text, "")
             tryVerify(() => field.activeFocus)
 
@@ -69,7 +69,7 @@ Item {
             tryVerify(() => field.activeFocus)
             typeDigits("111111")
             mouseClick(findChild(root, "unlockButton"))
-            tryCompare(findChild(root, "unlockMessage"), "text", root.store.text("error.pin_mismatch"))
+            tryCompare(findChild(root, "unlockMessage"), "text", Localization.text("error.pin_mismatch", root.store.language))
             tryVerify(() => field.activeFocus)
         }
 

@@ -89,7 +89,7 @@ Item {
             // Busy while the PIN is checked: the button takes no second tap.
             verify(view.store.unlocking)
             verify(!button.enabled)
-            tryCompare(message, "text", view.store.text("error.pin_mismatch"))
+            tryCompare(message, "text", Localization.text("error.pin_mismatch", view.store.language))
             verify(message.text.length > 0)
             compare(field.text, "")
             verify(!button.enabled)
@@ -97,7 +97,7 @@ Item {
 
             // The message stays while the next PIN is typed; the right one unlocks.
             field.text = "2468"
-            compare(message.text, view.store.text("error.pin_mismatch"))
+            compare(message.text, Localization.text("error.pin_mismatch", view.store.language))
             field.text = "246810"
             mouseClick(button)
             tryCompare(view.store, "locked", false)

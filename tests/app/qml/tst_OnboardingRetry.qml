@@ -58,7 +58,7 @@ Item {
             // The error shows once, in the root's alert; the last step prints none of its own.
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
-            compare(root.store.errorMessage, Localization.text("error.vault_save", "en"))
+            compare(root.store.errorMessage, Localization.text("error.vault_save", AppLanguage.En))
             verify(!findChild(view, "onboardingError"))
             tap(alert.contentItem, "errorAlertButton")
             tryCompare(alert, "visible", false)

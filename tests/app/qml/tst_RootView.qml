@@ -44,7 +44,7 @@ Item {
             // The failed open shows its error first; once it is dismissed the link takes taps.
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
-            compare(findChild(alert.contentItem, "errorAlertMessage").text, root.store.text("error.keyring_unavailable"))
+            compare(findChild(alert.contentItem, "errorAlertMessage").text, Localization.text("error.keyring_unavailable", root.store.language))
             mouseClick(findChild(alert.contentItem, "errorAlertButton"))
             tryCompare(alert, "visible", false)
             mouseClick(findChild(root, "unavailableReportLink"))
@@ -69,13 +69,13 @@ Item {
             const alert = findChild(root, "errorAlert")
             tryCompare(alert, "opened", true)
             compare(findChild(alert.contentItem, "errorAlertMessage").text,
-                    Localization.text("error.keyring_unavailable", "en"))
+                    Localization.text("error.keyring_unavailable", AppLanguage.En))
             dismissAlert(root)
-            compare(findChild(root, "unavailableTitle").text, Localization.text("unavailable.keyring_title", "en"))
+            compare(findChild(root, "unavailableTitle").text, Localization.text("unavailable.keyring_title", AppLanguage.En))
             compare(findChild(root, "unavailableDescription").text,
-                    Localization.text("unavailable.keyring_description", "en"))
+                    Localization.text("unavailable.keyring_description", AppLanguage.En))
             const retry = findChild(root, "unavailableRetryButton")
-            compare(retry.title, Localization.text("unavailable.retry", "en"))
+            compare(retry.title, Localization.text("unavailable.retry", AppLanguage.En))
 
             // Still refused: the screen stays and says so again.
             mouseClick(retry)
@@ -96,11 +96,11 @@ Item {
         function test_aDamagedJournalKeepsTheGeneralTexts() {
             const root = makeRoot({ ready: true, damagedJournal: true })
             dismissAlert(root)
-            compare(findChild(root, "unavailableTitle").text, root.store.text("unavailable.title"))
-            compare(findChild(root, "unavailableDescription").text, root.store.text("unavailable.description"))
+            compare(findChild(root, "unavailableTitle").text, Localization.text("unavailable.title", root.store.language))
+            compare(findChild(root, "unavailableDescription").text, Localization.text("unavailable.description", root.store.language))
             mouseClick(findChild(root, "unavailableRetryButton"))
             tryCompare(findChild(root, "errorAlert"), "opened", true)
-            compare(root.store.errorMessage, root.store.text("error.vault_open"))
+            compare(root.store.errorMessage, Localization.text("error.vault_open", root.store.language))
             compare(root.controller.navigator.screen, Navigator.Unavailable)
         }
 
@@ -118,9 +118,9 @@ Item {
             compare(root.controller.navigator.screen, Navigator.Unavailable)
             verify(findChild(root, "unavailableView").visible)
             compare(findChild(root, "unavailableTitle").text,
-                    Localization.text("unavailable.elsewhere_title", data.language))
+                    Localization.text("unavailable.elsewhere_title", root.store.language))
             compare(findChild(root, "unavailableDescription").text,
-                    Localization.text("unavailable.elsewhere_description", data.language))
+                    Localization.text("unavailable.elsewhere_description", root.store.language))
             verify(findChild(root, "unavailableTitle").text !== "unavailable.elsewhere_title")
             verify(!findChild(root, "unavailableRetryButton").visible)
             verify(findChild(root, "unavailableReportLink").visible)
@@ -147,7 +147,7 @@ Item {
             verify(version.text.indexOf("1.4 (27)") > version.text.indexOf("0.1.1 (1)"), version.text)
             compare(findChild(root, "updateBannerNotes").text, "Calmer calendar")
             compare(findChild(root, "dismissUpdateBanner").Accessible.name,
-                    Localization.text("update.a11y.dismiss", "en"))
+                    Localization.text("update.a11y.dismiss", AppLanguage.En))
 
             mouseClick(findChild(root, "dismissUpdateBanner"))
             verify(root.updates.bannerDismissed)

@@ -53,7 +53,7 @@ Item {
         function test_staffConfirmsFromTheCard() {
             const view = makeView({ role: "staff_reception" })
             verify(!findChild(view, "appointmentsBookNewButton").visible)
-            compare(view.heading, Localization.text("clinic.appt.staff_title", "vi"))
+            compare(view.heading, Localization.text("clinic.appt.staff_title", AppLanguage.Vi))
             // The sample's pending appointment today offers confirm; a confirmed one does not.
             verify(!findChild(view, "apptConfirm-appt-demo-01").visible)
             const confirm = findChild(view, "apptConfirm-appt-demo-02")

@@ -77,7 +77,7 @@ Item {
             verify(!findChild(view, "bookingSlot-0").enabled, "the booked slot is taken now")
             verify(!findChild(view, "bookingSlot-0").selected)
             verify(view.controller.selectedSlotID !== "slot-2026-03-16-0")
-            verify(findChild(view, "bookingBannerDetail").text.indexOf(Localization.text("packages.item.pelvic.title", "vi")) === 0)
+            verify(findChild(view, "bookingBannerDetail").text.indexOf(Localization.text("packages.item.pelvic.title", AppLanguage.Vi)) === 0)
         }
 
         // Brings a part of the screen on screen before a tap.

@@ -32,7 +32,7 @@ Item {
             findChild(view, "preregSubmitButton").clicked()
             const error = findChild(view, "preregError")
             tryVerify(() => error.visible)
-            compare(error.text, Localization.text("clinic.prereg.error_validation", "vi"))
+            compare(error.text, Localization.text("clinic.prereg.error_validation", AppLanguage.Vi))
 
             view.controller.fullName = "Lê Thảo"
             view.controller.phone = "0911222333"
@@ -61,7 +61,7 @@ Item {
             findChild(view, "dailyClinicSubmitButton").clicked()
             const error = findChild(view, "dailyError")
             tryVerify(() => error.visible)
-            compare(error.text, Localization.text("clinic.daily.error_save", "vi"))
+            compare(error.text, Localization.text("clinic.daily.error_save", AppLanguage.Vi))
             compare(findChild(view, "dailyClinicNoteField").text, "Hơi mệt")
             verify(!findChild(view, "dailySavedBanner").visible)
         }

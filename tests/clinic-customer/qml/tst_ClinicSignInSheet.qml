@@ -54,7 +54,7 @@ Item {
             mouseClick(findChild(sheet, "clinicRequestOTPButton"))
             const error = findChild(sheet, "clinicSignInError")
             tryVerify(() => error.visible)
-            compare(error.text, Localization.text("clinic.auth.error_phone", "vi"))
+            compare(error.text, Localization.text("clinic.auth.error_phone", AppLanguage.Vi))
             verify(findChild(sheet, "clinicRequestOTPButton").visible)
         }
 
@@ -75,7 +75,7 @@ Item {
             verify(verifyButton.enabled)
             mouseClick(verifyButton)
             const error = findChild(sheet, "clinicSignInError")
-            tryCompare(error, "text", Localization.text("clinic.auth.error_otp", "en"))
+            tryCompare(error, "text", Localization.text("clinic.auth.error_otp", AppLanguage.En))
             compare(closed.count, 0)
 
             mouseClick(findChild(sheet, "clinicFillMockOTPButton"))

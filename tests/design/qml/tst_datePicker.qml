@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Vessora.Core
 import Vessora.Design
 
 // The month-grid date picker: picking a day within the range, days before the minimum and
@@ -17,7 +18,7 @@ Item {
         id: picker
         width: parent.width
         idPrefix: "day-"
-        language: "en"
+        language: AppLanguage.En
         selectedDay: "2026-03-16"
         minimumDay: "2026-03-15"
         onPicked: day => root.picks.push(day)
@@ -32,7 +33,7 @@ Item {
             picker.selectedDay = "2026-03-16"
             picker.minimumDay = "2026-03-15"
             picker.maximumDay = ""
-            picker.language = "en"
+            picker.language = AppLanguage.En
         }
 
         function cell(key) {
@@ -92,7 +93,7 @@ Item {
             picker.selectedDay = "2027-01-09"
             compare(picker.shownYear, 2027)
             compare(picker.shownMonth, 0)
-            picker.language = "vi"
+            picker.language = AppLanguage.Vi
             compare(findChild(picker, "day-title").text, "Tháng 1 năm 2027")
         }
 

@@ -167,17 +167,17 @@ Item {
             verify(host.reports.showReportForm)
             settle()
             verify(child(host, "reportFormBack").visible)
-            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_bug", "en"))
+            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_bug", AppLanguage.En))
             const send = child(host, "sendReportButton")
             verify(send.enabled) // two images attached
             mouseClick(child(host, "reportType-idea"))
             compare(host.reports.formState.formKind, "idea")
-            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_idea", "en"))
+            compare(child(host, "reportFormTitle").text, Localization.text("report.form.title_idea", AppLanguage.En))
             mouseClick(send)
             compare(fixture.uploads(), 1)
             verify(!host.reports.showReportForm)
             compare(host.reports.outbox.queuedCount, 0)
-            compare(child(host, "reportToastText").text, Localization.text("report.toast.sent", "en"))
+            compare(child(host, "reportToastText").text, Localization.text("report.toast.sent", AppLanguage.En))
         }
 
         function test_anUnreachableServerQueuesTheReport() {
@@ -197,7 +197,7 @@ Item {
             mouseClick(send)
             compare(host.reports.outbox.queuedCount, 1)
             verify(host.reports.toasts.isWarning)
-            compare(child(host, "reportToastText").text, Localization.text("report.toast.queued", "en"))
+            compare(child(host, "reportToastText").text, Localization.text("report.toast.queued", AppLanguage.En))
         }
 
         function test_saveDraftIsDisabledWhileSending() {

@@ -40,8 +40,8 @@ Item {
             const view = makeView({})
             const button = findChild(view, "sendDiagnostics")
             verify(button.enabled)
-            compare(button.text, Localization.text("diagnostics.send", "vi"))
-            compare(findChild(view, "diagnosticsResult").text, Localization.text("diagnostics.result.idle", "vi"))
+            compare(button.text, Localization.text("diagnostics.send", AppLanguage.Vi))
+            compare(findChild(view, "diagnosticsResult").text, Localization.text("diagnostics.result.idle", AppLanguage.Vi))
             verify(!findChild(view, "diagnosticsBack").visible)
         }
 
@@ -55,11 +55,11 @@ Item {
             keyClick(Qt.Key_Colon, Qt.ShiftModifier)
             compare(view.diagnostics.endpoint, "ftp:")
             compare(fixture.endpointPreference(), "ftp:")
-            compare(findChild(view, "diagnosticsResult").text, Localization.text("diagnostics.result.idle", "vi"))
+            compare(findChild(view, "diagnosticsResult").text, Localization.text("diagnostics.result.idle", AppLanguage.Vi))
 
             mouseClick(findChild(view, "sendDiagnostics"))
             tryCompare(findChild(view, "diagnosticsResult"), "text",
-                       Localization.text("diagnostics.result.invalid_scheme", "vi"))
+                       Localization.text("diagnostics.result.invalid_scheme", AppLanguage.Vi))
             compare(fixture.requests(), 0)
         }
 
@@ -76,14 +76,14 @@ Item {
             view.diagnostics.endpoint = "https://collector.example.test"
             mouseClick(findChild(view, "sendDiagnostics"))
             const result = findChild(view, "diagnosticsResult")
-            tryCompare(result, "text", Localization.text(data.key, "vi"))
+            tryCompare(result, "text", Localization.text(data.key, AppLanguage.Vi))
             compare(fixture.requests(), 1)
             verify(findChild(view, "sendDiagnostics").enabled)
 
-            view.store.language = "en"
-            compare(result.text, Localization.text(data.key, "en"))
-            compare(findChild(view, "diagnosticsPreview").text, view.diagnostics.previewText("en"))
-            view.store.language = "vi"
+            view.store.language = AppLanguage.En
+            compare(result.text, Localization.text(data.key, AppLanguage.En))
+            compare(findChild(view, "diagnosticsPreview").text, view.diagnostics.previewText(AppLanguage.En))
+            view.store.language = AppLanguage.Vi
         }
 
         function test_showsWithoutLayoutWarnings() {

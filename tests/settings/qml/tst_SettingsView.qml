@@ -68,7 +68,7 @@ Item {
             const header = child(view, "settingsHeader")
             const vi = header.text
             mouseClick(child(view, "language-en"))
-            compare(view.store.language, "en")
+            compare(view.store.language, AppLanguage.En)
             compare(header.text, "Settings")
             verify(header.text !== vi)
             compare(child(view, "cycleStepperLabel").text, "Cycle length: 28 days")

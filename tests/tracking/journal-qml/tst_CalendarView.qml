@@ -121,7 +121,7 @@ Item {
         }
         function test_cellLabelsReadTheDateAndItsMarks(data) {
             const view = makeView({ sample: "calendar", language: data.language })
-            const t = key => Localization.text(key, data.language)
+            const t = key => Localization.text(key, view.store.language)
             compare(cell(view, "2026-11-02").Accessible.name, data.date + t("calendar.a11y.logged"))
             const noted = cell(view, "2026-11-10")
             verify(noted.Accessible.name.endsWith(t("calendar.a11y.observed")))
@@ -140,7 +140,7 @@ Item {
             compare(findChild(view, "calendarDayTitle").text, "Saturday, October 31, 2026")
             verify(findChild(view, "calendarPeriodLogged").visible)
             compare(findChild(view, "calendarCheckinSummary").text,
-                    [Localization.flow("Medium", "en"), Localization.tag("Calm", "en"), Localization.tag("Cramps", "en")].join(" · "))
+                    [Localization.flow("Medium", AppLanguage.En), Localization.tag("Calm", AppLanguage.En), Localization.tag("Cramps", AppLanguage.En)].join(" · "))
 
             tap(findChild(view, "calendarNextMonth"))
             tap(cell(view, "2026-11-19")) // tomorrow

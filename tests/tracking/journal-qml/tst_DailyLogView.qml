@@ -187,7 +187,7 @@ Item {
             const acne = findChild(sheet, "tag-Acne")
             mouseClick(acne, acne.width / 2, acne.height / 2, Qt.RightButton)
             tryCompare(menu, "opened", true)
-            compare(button.text, Localization.text("log.pin_favorite", "vi"))
+            compare(button.text, Localization.text("log.pin_favorite", AppLanguage.Vi))
             button.triggered()
             tryCompare(menu, "visible", false)
             tryVerify(() => fixture.storedJournal(sheet.store).favorites.indexOf("Acne") >= 0)
@@ -197,7 +197,7 @@ Item {
             const calm = findChild(sheet, "tag-Calm")
             mouseClick(calm, calm.width / 2, calm.height / 2, Qt.RightButton)
             tryCompare(menu, "opened", true)
-            compare(button.text, Localization.text("log.unpin_favorite", "vi"))
+            compare(button.text, Localization.text("log.unpin_favorite", AppLanguage.Vi))
             button.triggered()
             tryVerify(() => fixture.storedJournal(sheet.store).favorites.indexOf("Calm") < 0)
         }

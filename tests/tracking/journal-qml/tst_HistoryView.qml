@@ -52,7 +52,7 @@ Item {
                 verify(findChild(view, "historyScrollIndicator"))
                 const figure = findChild(findChild(view, "cycle-2026-01-16"), data.name)
                 const before = figure.text
-                view.store.language = "en"
+                view.store.language = AppLanguage.En
                 verify(figure.transitionRunning)
                 compare(figure.riseDistance, data.reduce ? 0 : 6)
                 tryVerify(() => !figure.transitionRunning && figure.opacity === 1)
@@ -74,7 +74,7 @@ Item {
             verify(findChild(view, "historyFirstLengthHint").visible)
             verify(!findChild(view, "historyChart").visible)
             const row = findChild(view, "cycle-2026-11-12")
-            compare(findChild(row, "cycleLength").text, Localization.text("history.current_cycle", "en"))
+            compare(findChild(row, "cycleLength").text, Localization.text("history.current_cycle", AppLanguage.En))
             const toggle = findChild(row, "exclude-2026-11-12")
             verify(!toggle || !toggle.visible)
         }

@@ -142,7 +142,7 @@ Item {
 
         function test_aNewScreenStartsOnTheConsents() {
             const view = makeView({ language: "en" })
-            compare(findChild(view, "onboardingStepCount").text, Localization.format("onboarding.step_count", "en", [1, 8]))
+            compare(findChild(view, "onboardingStepCount").text, Localization.format("onboarding.step_count", AppLanguage.En, [1, 8]))
             compare(findChild(view, "onboardingProgress").currentStep, 1)
             verify(findChild(view, "onboardingArtwork").visible)
             verify(findChild(view, "onboardingTitle-0"))
@@ -271,7 +271,7 @@ Item {
             type(view, "createPIN", "135790")
             type(view, "confirmPIN", "135790")
             tap(view, "onboardingContinue")
-            compare(continueButton(view).text, Localization.text("onboarding.start_tracking", "en"))
+            compare(continueButton(view).text, Localization.text("onboarding.start_tracking", AppLanguage.En))
             tap(view, "onboardingContinue")
 
             tryVerify(() => view.store.onboarded)
