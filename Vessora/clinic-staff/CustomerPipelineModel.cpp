@@ -8,24 +8,24 @@ const core::ListRoles<CustomerPipelineCard> &CustomerPipelineCard::roles()
 {
     using Card = CustomerPipelineCard;
     static const core::ListRoles<Card> table{
-        {"key", [](const Card &card) { return card.customer.id; }},
-        {"identifier", [](const Card &card) { return QStringLiteral("crmEdit-") + card.customer.id; }},
-        {"fullName", [](const Card &card) { return card.customer.fullName; }},
+        {"key", [](const Card &card) { return card.customer().id; }},
+        {"identifier", [](const Card &card) { return QStringLiteral("crmEdit-") + card.customer().id; }},
+        {"fullName", [](const Card &card) { return card.customer().fullName; }},
         {"contactLine",
          [](const Card &card) {
-             return card.customer.phone + QStringLiteral(" · ")
+             return card.customer().phone + QStringLiteral(" · ")
                     + core::localizedFormat(QStringLiteral("clinic.crm.birthday_prefix"), card.language,
-                                            card.customer.birthdayMMDD);
+                                            card.customer().birthdayMMDD);
          }},
-        {"statusKey", [](const Card &card) { return labelKey(card.customer.status); }},
+        {"statusKey", [](const Card &card) { return labelKey(card.customer().status); }},
         {"statusHighlighted",
          [](const Card &card) {
-             return card.customer.status == CustomerPipelineStatus::inService
-                    || card.customer.status == CustomerPipelineStatus::followUp;
+             return card.customer().status == CustomerPipelineStatus::inService
+                    || card.customer().status == CustomerPipelineStatus::followUp;
          }},
-        {"assignedStaffName", [](const Card &card) { return card.customer.assignedStaffName; }},
-        {"staffNotes", [](const Card &card) { return card.customer.staffNotes; }},
-        {"showsNotes", [](const Card &card) { return !card.customer.staffNotes.isEmpty(); }},
+        {"assignedStaffName", [](const Card &card) { return card.customer().assignedStaffName; }},
+        {"staffNotes", [](const Card &card) { return card.customer().staffNotes; }},
+        {"showsNotes", [](const Card &card) { return !card.customer().staffNotes.isEmpty(); }},
     };
     return table;
 }
@@ -34,9 +34,9 @@ void CustomerPipelineModel::setCustomers(const QList<CustomerProfileRecord> &cus
                                          std::optional<CustomerPipelineStatus> filter, core::AppLanguage language)
 {
     QList<CustomerPipelineCard> cards;
-    for (const CustomerProfileRecord &customer : customers) {
-        if (!filter || customer.status == *filter)
-            cards.append({customer, language});
+    for (qsizetype i = 0; i < customers.size(); ++i) {
+        if (!filter || customers.at(i).status == *filter)
+            cards.append({customers, i, language});
     }
     setRows(std::move(cards));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 // The customer pipeline's cards: the customers of one status (or all of them) in the store's
-// order. A card holds its customer's record (shared with the store's list, not copied) and makes
-// its texts when the view asks for them, so a store of any size costs one record handle a
+// order. A card holds the store's list (shared, not copied) and its customer's place in it, and
+// makes its texts when the view asks for them, so a store of any size costs one list handle a
 // customer until its card is on screen. The roles: key, identifier, fullName, contactLine,
 // statusKey, statusHighlighted, assignedStaffName, staffNotes, showsNotes.
 
@@ -18,11 +18,17 @@
 namespace vessora::clinic_staff {
 
 struct CustomerPipelineCard {
-    clinic::CustomerProfileRecord customer;
+    QList<clinic::CustomerProfileRecord> customers; // the store's list, shared
+    qsizetype index = 0;
     core::AppLanguage language = core::kDefaultLanguage;
 
-    const QString &key() const { return customer.id; }
-    friend bool operator==(const CustomerPipelineCard &, const CustomerPipelineCard &) = default;
+    const clinic::CustomerProfileRecord &customer() const { return customers.at(index); }
+    const QString &key() const { return customer().id; }
+    // Cards are equal when they show the same record in the same language.
+    friend bool operator==(const CustomerPipelineCard &a, const CustomerPipelineCard &b)
+    {
+        return a.language == b.language && a.customer() == b.customer();
+    }
     static const core::ListRoles<CustomerPipelineCard> &roles();
 };
 

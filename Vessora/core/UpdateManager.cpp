@@ -210,11 +210,6 @@ QUrl cacheBustedURL(const QUrl &address, const QDateTime &moment)
     return busted.isValid() ? busted : address;
 }
 
-QVariant UpdateCheckState::releaseVariant() const
-{
-    return m_release ? QVariant::fromValue(*m_release) : QVariant();
-}
-
 UpdateManager::UpdateManager(const platform::Platform &platform, QUrl versionURL, QObject *parent)
     : QObject(parent)
     , m_preferences(platform.preferences)
@@ -242,11 +237,6 @@ void UpdateManager::compactCachedRelease()
     else
         m_preferences->remove(key);
     m_preferences->sync();
-}
-
-QVariant UpdateManager::availableUpdateVariant() const
-{
-    return m_availableUpdate ? QVariant::fromValue(*m_availableUpdate) : QVariant();
 }
 
 QCoro::Task<> UpdateManager::check(bool userInitiated)

@@ -84,7 +84,8 @@ class UpdateCheckState {
     Q_GADGET
     QML_VALUE_TYPE(updateCheckState)
     Q_PROPERTY(Kind kind READ kind)
-    Q_PROPERTY(QVariant release READ releaseVariant)
+    // The offered release; empty unless the kind is Available.
+    Q_PROPERTY(vessora::core::OTAReleaseInfo release READ releaseValue)
 public:
     enum class Kind { Available, Idle, Checking, UpToDate, Offline };
     Q_ENUM(Kind)
@@ -99,7 +100,7 @@ public:
     Kind kind() const { return m_kind; }
     // The offered release; present only for Available.
     const std::optional<OTAReleaseInfo> &release() const { return m_release; }
-    QVariant releaseVariant() const;
+    OTAReleaseInfo releaseValue() const { return m_release.value_or(OTAReleaseInfo()); }
 
     bool operator==(const UpdateCheckState &) const = default;
 
@@ -121,7 +122,8 @@ class UpdateManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The root view owns the one UpdateManager")
-    Q_PROPERTY(QVariant availableUpdate READ availableUpdateVariant NOTIFY availableUpdateChanged)
+    // The offered release; empty while hasAvailableUpdate is false.
+    Q_PROPERTY(vessora::core::OTAReleaseInfo availableUpdate READ availableUpdateValue NOTIFY availableUpdateChanged)
     Q_PROPERTY(bool hasAvailableUpdate READ hasAvailableUpdate NOTIFY availableUpdateChanged)
     Q_PROPERTY(bool bannerDismissed READ bannerDismissed NOTIFY bannerDismissedChanged)
     Q_PROPERTY(vessora::core::UpdateCheckState checkState READ checkState NOTIFY checkStateChanged)
@@ -138,7 +140,7 @@ public:
                            QObject *parent = nullptr);
 
     const std::optional<OTAReleaseInfo> &availableUpdate() const { return m_availableUpdate; }
-    QVariant availableUpdateVariant() const;
+    OTAReleaseInfo availableUpdateValue() const { return m_availableUpdate.value_or(OTAReleaseInfo()); }
     bool hasAvailableUpdate() const { return m_availableUpdate.has_value(); }
     bool bannerDismissed() const { return m_bannerDismissed; }
     UpdateCheckState checkState() const { return m_checkState; }

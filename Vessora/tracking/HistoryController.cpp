@@ -104,11 +104,11 @@ QVariantList HistoryController::chartPoints() const
     return points;
 }
 
-QVariantList HistoryController::chartTicks() const
+QList<int> HistoryController::chartTicks() const
 {
-    QVariantList ticks;
+    QList<int> ticks;
     for (qint64 tick : m_chart.yTicks)
-        ticks << tick;
+        ticks << int(tick);
     return ticks;
 }
 

@@ -43,9 +43,11 @@ class HistoryController : public vessora::core::StoreScreenController {
     // [{ id, x, y }] oldest first.
     Q_PROPERTY(QVariantList chartPoints READ chartPoints NOTIFY chartChanged)
     Q_PROPERTY(int chartMax READ chartMax NOTIFY chartChanged)
-    Q_PROPERTY(QVariantList chartTicks READ chartTicks NOTIFY chartChanged)
+    // The labelled grid values, in days.
+    Q_PROPERTY(QList<int> chartTicks READ chartTicks NOTIFY chartChanged)
     Q_PROPERTY(QStringList chartDateLabels READ chartDateLabels NOTIFY chartChanged)
-    Q_PROPERTY(QVariantList referenceLines READ referenceLines CONSTANT)
+    // The dashed reference lengths, in days.
+    Q_PROPERTY(QList<int> referenceLines READ referenceLines CONSTANT)
 
 public:
     static constexpr int kChartCycles = 12;
@@ -62,9 +64,9 @@ public:
     const LengthChart &chart() const { return m_chart; }
     QVariantList chartPoints() const;
     int chartMax() const { return int(m_chart.yMax); }
-    QVariantList chartTicks() const;
+    QList<int> chartTicks() const;
     QStringList chartDateLabels() const { return m_chart.xLabels; }
-    QVariantList referenceLines() const { return {int(kShortReference), int(kLongReference)}; }
+    QList<int> referenceLines() const { return {int(kShortReference), int(kLongReference)}; }
 
     // Leaves the cycle starting on this day out of the forecast (or takes it back), saved at
     // once; once saved the reminders are rescheduled without asking for permission. Answers

@@ -223,6 +223,9 @@ TEST_F(UpdateManagerTest, NewerBuildIsOfferedAndCached)
     EXPECT_EQ(request.url.toString(), "https://dl.test/Qirel/version.json?t=" + kMs);
     EXPECT_EQ(m.checkState(), UpdateCheckState::available(release("2")));
     EXPECT_EQ(m.availableUpdate(), release("2"));
+    // QML reads the offer as a typed value.
+    EXPECT_EQ(m.property("availableUpdate").value<OTAReleaseInfo>(), release("2"));
+    EXPECT_EQ(m.checkState().releaseValue(), release("2"));
     EXPECT_EQ(m.loadLatestRelease(), release("2"));
     EXPECT_EQ(stateSpy.size(), 2); // checking, then available
     EXPECT_EQ(updateSpy.size(), 1);
@@ -245,6 +248,8 @@ TEST_F(UpdateManagerTest, SameBuildOnAManualCheckIsUpToDateAndClearsTheOffer)
     run(true);
     EXPECT_EQ(m.checkState(), UpdateCheckState::upToDate());
     EXPECT_FALSE(m.availableUpdate());
+    EXPECT_EQ(m.property("availableUpdate").value<OTAReleaseInfo>(), OTAReleaseInfo());
+    EXPECT_EQ(m.checkState().releaseValue(), OTAReleaseInfo());
     // Every decoded manifest replaces the cache, newer or not.
     EXPECT_EQ(m.loadLatestRelease()->notes, "same");
 }

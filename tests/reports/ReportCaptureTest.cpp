@@ -7,6 +7,7 @@
 #include "platform/ImageCodec.h"
 #include "reports/ReportFanModel.h"
 #include "reports/ReportShotImageProvider.h"
+#include "support/CheckedModels.h"
 
 #include <QImageWriter>
 #include <QSignalSpy>
@@ -299,6 +300,53 @@ TEST_F(ReportCaptureTest, TheImageProviderServesCapturedAndAttachedShots)
     QList<CapturedScreenshot> broken = m.capturedShots();
     broken[broken.size() - 2].jpegData = "not a jpeg";
     EXPECT_EQ(ReportFanModel::cardsFor(broken, QStringLiteral("sheet")).size(), 1);
+}
+
+TEST(ReportFan, FollowsItsShotsAsTheyComeAndGo)
+{
+    ReportShotsModel shots;
+    ReportFanModel fan;
+    const CheckedModels checked{&shots, &fan};
+    fan.setShots(&shots);
+    QSignalSpy totals(&fan, &ReportFanModel::totalChanged);
+    QSignalSpy behind(&fan, &ReportFanModel::hasBehindChanged);
+    QList<CapturedScreenshot> taken;
+    for (int i = 0; i < 4; ++i)
+        taken.append(CapturedScreenshot::make(QByteArray("shot") + QByteArray::number(i), QDateTime()));
+    const auto frontId = [&] { return fan.row(fan.count() - 1).value(QStringLiteral("shotId")).toString(); };
+    const auto idOf = [&](int i) { return taken.at(i).id.toString(QUuid::WithoutBraces); };
+
+    const struct {
+        const char *what;
+        QList<int> shown; // indexes into `taken`
+        int cards;
+        int totalSignals;
+        int behindSignals;
+    } steps[] = {
+        {"one shot", {0}, 1, 1, 0},
+        {"a second one", {0, 1}, 2, 2, 1},
+        {"four", {0, 1, 2, 3}, 3, 3, 1},
+        {"the oldest gone", {1, 2, 3}, 3, 4, 1},
+        {"one left", {3}, 1, 5, 2},
+        {"none", {}, 0, 6, 2},
+    };
+    for (const auto &step : steps) {
+        QList<CapturedScreenshot> list;
+        for (int i : step.shown)
+            list.append(taken.at(i));
+        shots.setShots(list);
+        EXPECT_EQ(fan.count(), step.cards) << step.what;
+        EXPECT_EQ(fan.total(), step.shown.size()) << step.what;
+        EXPECT_EQ(fan.hasBehind(), step.cards > 1) << step.what;
+        EXPECT_EQ(totals.count(), step.totalSignals) << step.what;
+        EXPECT_EQ(behind.count(), step.behindSignals) << step.what;
+        if (!step.shown.isEmpty()) {
+            EXPECT_EQ(frontId(), idOf(step.shown.last())) << step.what;
+            // Every shot's place in the list is its row, also after those before it left.
+            for (int row = 0; row < shots.count(); ++row)
+                EXPECT_EQ(shots.row(row).value(QStringLiteral("position")).toInt(), row) << step.what;
+        }
+    }
 }
 
 TEST_F(ReportCaptureTest, FilesOverTheSizeLimitAreRefusedByNameAndTheRestAttached)
