@@ -9,6 +9,17 @@ namespace dates = vessora::clinic_customer::dates;
 
 namespace {
 
+// QML reads a list of value types as a list of variants.
+template<class T>
+QVariantList carePlanValues(const QList<T> &values)
+{
+    QVariantList out;
+    out.reserve(values.size());
+    for (const T &value : values)
+        out.append(QVariant::fromValue(value));
+    return out;
+}
+
 // The phase labels, named in full for the string-table check.
 [[maybe_unused]] constexpr const char *kPhaseKeys[] = {QT_TRID_NOOP("clinic.care.phase.pre_treatment"),
                                                        QT_TRID_NOOP("clinic.care.phase.post_treatment")};
@@ -23,8 +34,8 @@ const core::ListRoles<CarePlanRow> &CarePlanRow::roles()
         {"phaseHighlighted", &CarePlanRow::phaseHighlighted},
         {"title", &CarePlanRow::title},
         {"customerName", &CarePlanRow::customerName},
-        {"items", &CarePlanRow::items},
-        {"logs", &CarePlanRow::logs},
+        {"items", [](const CarePlanRow &row) { return carePlanValues(row.items); }},
+        {"logs", [](const CarePlanRow &row) { return carePlanValues(row.logs); }},
         {"draft", &CarePlanRow::draft},
         {"canAddNote", &CarePlanRow::canAddNote},
     };
@@ -68,19 +79,18 @@ void CarePlansController::refresh()
         for (const CarePlan &plan : clinic()->carePlans()) {
             if (m_phase && plan.phase != *m_phase)
                 continue;
-            QVariantList items;
+            QList<CarePlanItem> items;
             for (const CareChecklistItem &item : plan.instructions)
-                items.append(QVariantMap{{QStringLiteral("key"), item.id},
-                                         {QStringLiteral("identifier"), QStringLiteral("careItem-") + item.id},
-                                         {QStringLiteral("title"), item.title},
-                                         {QStringLiteral("completed"), item.completed}});
-            QVariantList logs;
+                items.append({.key = item.id,
+                              .identifier = QStringLiteral("careItem-") + item.id,
+                              .title = item.title,
+                              .completed = item.completed});
+            QList<CarePlanLogEntry> logs;
             for (const CareFollowUpEntry &entry : plan.followUpLogs)
-                logs.append(QVariantMap{
-                    {QStringLiteral("key"), entry.id},
-                    {QStringLiteral("line"),
-                     entry.authorName + QStringLiteral(" · ") + dates::dayShortMonthTime(entry.createdAt, language())},
-                    {QStringLiteral("note"), entry.note}});
+                logs.append({.key = entry.id,
+                             .line = entry.authorName + QStringLiteral(" · ")
+                                 + dates::dayShortMonthTime(entry.createdAt, language()),
+                             .note = entry.note});
             const QString draft = m_drafts.value(plan.id);
             rows.append({.key = plan.id,
                          .phaseKey = phaseLabelKey(plan.phase),

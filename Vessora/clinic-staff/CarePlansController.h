@@ -15,6 +15,37 @@
 
 namespace vessora::clinic_staff {
 
+// One checklist item of a care plan card.
+struct CarePlanItem {
+    Q_GADGET
+    QML_VALUE_TYPE(carePlanItem)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString identifier MEMBER identifier)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(bool completed MEMBER completed)
+public:
+    QString key; // the item's id
+    QString identifier; // "careItem-" + id
+    QString title;
+    bool completed = false;
+    friend bool operator==(const CarePlanItem &, const CarePlanItem &) = default;
+};
+
+// One follow-up log entry of a care plan card.
+struct CarePlanLogEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(carePlanLogEntry)
+    Q_PROPERTY(QString key MEMBER key)
+    // The author and the time: "author · time".
+    Q_PROPERTY(QString line MEMBER line)
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    QString key; // the entry's id
+    QString line;
+    QString note;
+    friend bool operator==(const CarePlanLogEntry &, const CarePlanLogEntry &) = default;
+};
+
 // One care plan card; `items` and `logs` hold its checklist and follow-up log.
 struct CarePlanRow {
     QString key; // the plan's id
@@ -22,8 +53,8 @@ struct CarePlanRow {
     bool phaseHighlighted = false;
     QString title;
     QString customerName; // staff only; empty otherwise
-    QVariantList items; // maps of key, identifier ("careItem-" + id), title, completed
-    QVariantList logs; // maps of key, line (author · time), note
+    QList<CarePlanItem> items;
+    QList<CarePlanLogEntry> logs;
     QString draft;
     bool canAddNote = false;
     friend bool operator==(const CarePlanRow &, const CarePlanRow &) = default;
@@ -35,7 +66,8 @@ class CarePlansController : public vessora::clinic_customer::ClinicScreenControl
     QML_ELEMENT
     // The phase filter's raw value; empty for every plan.
     Q_PROPERTY(vessora::core::ListModelBase *phaseChips READ phaseChips CONSTANT)
-    // One row per shown plan; "items" and "logs" hold the checklist and the follow-up log.
+    // One row per shown plan; "items" and "logs" hold the checklist (carePlanItem values) and
+    // the follow-up log (carePlanLogEntry values).
     Q_PROPERTY(vessora::core::ListModelBase *plans READ plans CONSTANT)
 public:
     explicit CarePlansController(QObject *parent = nullptr);

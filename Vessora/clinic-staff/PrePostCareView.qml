@@ -77,7 +77,7 @@ ClinicScreenFrame {
                 model: card.items
                 delegate: LUMAEButton {
                     id: itemRow
-                    required property var modelData
+                    required property carePlanItem modelData
                     objectName: modelData.identifier
                     Layout.fillWidth: true
                     implicitHeight: itemLayout.implicitHeight
@@ -137,7 +137,7 @@ ClinicScreenFrame {
             model: card.logs
             delegate: Rectangle {
                 id: logBlock
-                required property var modelData
+                required property carePlanLogEntry modelData
                 required property int index
                 objectName: "careLog-" + card.key + "-" + index
                 Layout.fillWidth: true

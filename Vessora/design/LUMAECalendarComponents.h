@@ -14,6 +14,11 @@ namespace vessora::design {
 
 // A palette colour by its role name ("brandPlum", "card", … or "white") at an opacity.
 struct ColorRole {
+    Q_GADGET
+    QML_VALUE_TYPE(colorRole)
+    Q_PROPERTY(QString role MEMBER role)
+    Q_PROPERTY(double opacity MEMBER opacity)
+public:
     QString role;
     double opacity = 1.0;
     bool operator==(const ColorRole &) const = default;

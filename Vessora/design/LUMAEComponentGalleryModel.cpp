@@ -1,17 +1,14 @@
 #include "design/LUMAEComponentGalleryModel.h"
 
-#include <QVariantMap>
-
 namespace vessora::design {
 
 namespace {
 
-QVariantList rawIconList(std::initializer_list<std::pair<const char *, const char *>> entries)
+QList<GallerySampleRow> gallerySamples(std::initializer_list<std::pair<const char *, const char *>> entries)
 {
-    QVariantList out;
+    QList<GallerySampleRow> out;
     for (const auto &[raw, icon] : entries)
-        out.append(QVariantMap{{QStringLiteral("raw"), QString::fromUtf8(raw)},
-                               {QStringLiteral("icon"), QString::fromUtf8(icon)}});
+        out.append({.key = QString::fromUtf8(raw), .icon = QString::fromUtf8(icon)});
     return out;
 }
 
@@ -25,7 +22,54 @@ void toggle(QStringList &set, const QString &raw)
 
 } // namespace
 
-LUMAEComponentGalleryModel::LUMAEComponentGalleryModel(QObject *parent) : QObject(parent) {}
+const core::ListRoles<GallerySampleRow> &GallerySampleRow::roles()
+{
+    static const core::ListRoles<GallerySampleRow> table{
+        {"raw", &GallerySampleRow::key},
+        {"iconName", &GallerySampleRow::icon},
+    };
+    return table;
+}
+
+const core::ListRoles<GalleryWeekTileRow> &GalleryWeekTileRow::roles()
+{
+    static const core::ListRoles<GalleryWeekTileRow> table{
+        {"weekday", &GalleryWeekTileRow::weekday},
+        {"day", &GalleryWeekTileRow::day},
+        {"periodDot", &GalleryWeekTileRow::periodDot},
+    };
+    return table;
+}
+
+const core::ListRoles<GalleryDayCellRow> &GalleryDayCellRow::roles()
+{
+    static const core::ListRoles<GalleryDayCellRow> table{
+        {"day", &GalleryDayCellRow::day},
+        {"isPeriod", &GalleryDayCellRow::isPeriod},
+        {"isFertile", &GalleryDayCellRow::isFertile},
+        {"isPredicted", &GalleryDayCellRow::isPredicted},
+        {"isToday", &GalleryDayCellRow::isToday},
+        {"hasNote", &GalleryDayCellRow::hasNote},
+    };
+    return table;
+}
+
+LUMAEComponentGalleryModel::LUMAEComponentGalleryModel(QObject *parent)
+    : QObject(parent)
+    , m_checkInButtons(this)
+    , m_flowButtons(this)
+    , m_feelingChips(this)
+    , m_bodyChips(this)
+    , m_weekTiles(this)
+    , m_dayCells(this)
+{
+    m_checkInButtons.setRows(checkInButtons());
+    m_flowButtons.setRows(flowButtons());
+    m_feelingChips.setRows(feelingChips());
+    m_bodyChips.setRows(bodyChips());
+    m_weekTiles.setRows(weekTiles());
+    m_dayCells.setRows(dayCells());
+}
 
 void LUMAEComponentGalleryModel::selectCheckIn(const QString &raw)
 {
@@ -71,60 +115,58 @@ void LUMAEComponentGalleryModel::setSelectedPreviewTab(int id)
     emit selectedPreviewTabChanged();
 }
 
-QVariantList LUMAEComponentGalleryModel::checkInButtons()
+QList<GallerySampleRow> LUMAEComponentGalleryModel::checkInButtons()
 {
-    return rawIconList({{"Calm", "lumae-icon-lotus"},
+    return gallerySamples({{"Calm", "lumae-icon-lotus"},
                         {"Cramps", "lumae-icon-bolt"},
                         {"Fatigue", "lumae-icon-moon-zzz"},
                         {"Glowing", "lumae-icon-sparkles"}});
 }
 
-QVariantList LUMAEComponentGalleryModel::flowButtons()
+QList<GallerySampleRow> LUMAEComponentGalleryModel::flowButtons()
 {
-    return rawIconList({{"Spotting", "lumae-icon-drop-spotting"},
+    return gallerySamples({{"Spotting", "lumae-icon-drop-spotting"},
                         {"Light", "lumae-icon-drop-light"},
                         {"Medium", "lumae-icon-drop-medium"},
                         {"Heavy", "lumae-icon-drop-heavy"}});
 }
 
-QVariantList LUMAEComponentGalleryModel::feelingChips()
+QList<GallerySampleRow> LUMAEComponentGalleryModel::feelingChips()
 {
-    return rawIconList({{"Calm", "lumae-icon-lotus"},
+    return gallerySamples({{"Calm", "lumae-icon-lotus"},
                         {"Happy", "lumae-icon-smile"},
                         {"Irritable", "lumae-icon-bolt"},
                         {"Anxious", "lumae-icon-cloud-rain"},
                         {"Fatigue", "lumae-icon-battery-low"}});
 }
 
-QVariantList LUMAEComponentGalleryModel::bodyChips()
+QList<GallerySampleRow> LUMAEComponentGalleryModel::bodyChips()
 {
-    return rawIconList({{"Cramps", "lumae-icon-cramps-double"},
+    return gallerySamples({{"Cramps", "lumae-icon-cramps-double"},
                         {"Headache", "lumae-icon-headache"},
                         {"Bloating", "lumae-icon-stomach"},
                         {"Tender breasts", "lumae-icon-tender-breasts"},
                         {"Acne", "lumae-icon-acne"}});
 }
 
-QVariantList LUMAEComponentGalleryModel::weekTiles()
+QList<GalleryWeekTileRow> LUMAEComponentGalleryModel::weekTiles()
 {
-    QVariantList out;
+    QList<GalleryWeekTileRow> out;
     const char *const days[][2] = {{"T2", "23"}, {"T3", "24"}, {"T4", "25"}, {"T5", "26"}, {"T6", "27"}};
     for (int i = 0; i < 5; ++i)
-        out.append(QVariantMap{{QStringLiteral("weekday"), QString::fromLatin1(days[i][0])},
-                               {QStringLiteral("day"), QString::fromLatin1(days[i][1])},
-                               {QStringLiteral("periodDot"), i == 2}});
+        out.append({.weekday = QString::fromLatin1(days[i][0]), .day = QString::fromLatin1(days[i][1]), .periodDot = i == 2});
     return out;
 }
 
-QVariantList LUMAEComponentGalleryModel::dayCells()
+QList<GalleryDayCellRow> LUMAEComponentGalleryModel::dayCells()
 {
     auto cell = [](const char *day, bool period, bool fertile, bool predicted, bool today, bool note) {
-        return QVariantMap{{QStringLiteral("day"), QString::fromLatin1(day)},
-                           {QStringLiteral("isPeriod"), period},
-                           {QStringLiteral("isFertile"), fertile},
-                           {QStringLiteral("isPredicted"), predicted},
-                           {QStringLiteral("isToday"), today},
-                           {QStringLiteral("hasNote"), note}};
+        return GalleryDayCellRow{.day = QString::fromLatin1(day),
+                                 .isPeriod = period,
+                                 .isFertile = fertile,
+                                 .isPredicted = predicted,
+                                 .isToday = today,
+                                 .hasNote = note};
     };
     return {cell("1", false, false, false, false, false), cell("3", true, false, false, false, true),
             cell("19", false, true, false, false, true), cell("25", false, false, false, true, false),

@@ -2,12 +2,43 @@
 
 // The component gallery's live sample state and its sample data. Nothing here is saved.
 
+#include "core/ListModel.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::design {
+
+// A sample round button or chip: its raw name (its key) and its icon.
+struct GallerySampleRow {
+    QString key;
+    QString icon;
+    friend bool operator==(const GallerySampleRow &, const GallerySampleRow &) = default;
+    static const core::ListRoles<GallerySampleRow> &roles();
+};
+
+// A sample week tile.
+struct GalleryWeekTileRow {
+    QString weekday;
+    QString day;
+    bool periodDot = false;
+    friend bool operator==(const GalleryWeekTileRow &, const GalleryWeekTileRow &) = default;
+    static const core::ListRoles<GalleryWeekTileRow> &roles();
+};
+
+// A sample month-grid day cell.
+struct GalleryDayCellRow {
+    QString day;
+    bool isPeriod = false;
+    bool isFertile = false;
+    bool isPredicted = false;
+    bool isToday = false;
+    bool hasNote = false;
+    friend bool operator==(const GalleryDayCellRow &, const GalleryDayCellRow &) = default;
+    static const core::ListRoles<GalleryDayCellRow> &roles();
+};
 
 class LUMAEComponentGalleryModel : public QObject {
     Q_OBJECT
@@ -18,14 +49,14 @@ class LUMAEComponentGalleryModel : public QObject {
     Q_PROPERTY(QStringList selectedBody READ selectedBody NOTIFY selectedBodyChanged)
     Q_PROPERTY(int selectedWeekIdx READ selectedWeekIdx WRITE selectWeek NOTIFY selectedWeekIdxChanged)
     Q_PROPERTY(int selectedPreviewTab READ selectedPreviewTab WRITE setSelectedPreviewTab NOTIFY selectedPreviewTabChanged)
-    // Sample data: lists of { raw, icon } for the round buttons and chips, { weekday, day,
-    // periodDot } for the week tiles, day-cell flag sets, and the ring's fertile fractions.
-    Q_PROPERTY(QVariantList checkInButtons READ checkInButtons CONSTANT)
-    Q_PROPERTY(QVariantList flowButtons READ flowButtons CONSTANT)
-    Q_PROPERTY(QVariantList feelingChips READ feelingChips CONSTANT)
-    Q_PROPERTY(QVariantList bodyChips READ bodyChips CONSTANT)
-    Q_PROPERTY(QVariantList weekTiles READ weekTiles CONSTANT)
-    Q_PROPERTY(QVariantList dayCells READ dayCells CONSTANT)
+    // Sample data: the round buttons and chips, the week tiles, the day cells and the ring's
+    // fertile fractions.
+    Q_PROPERTY(vessora::core::ListModelBase *checkInButtons READ checkInButtonModel CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *flowButtons READ flowButtonModel CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *feelingChips READ feelingChipModel CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *bodyChips READ bodyChipModel CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *weekTiles READ weekTileModel CONSTANT)
+    Q_PROPERTY(vessora::core::ListModelBase *dayCells READ dayCellModel CONSTANT)
     Q_PROPERTY(QVariantList ringFertileFractions READ ringFertileFractions CONSTANT)
     Q_PROPERTY(double ringProgress READ ringProgress CONSTANT)
     Q_PROPERTY(int ringDay READ ringDay CONSTANT)
@@ -51,12 +82,19 @@ public:
     void selectWeek(int index);
     void setSelectedPreviewTab(int id);
 
-    static QVariantList checkInButtons();
-    static QVariantList flowButtons();
-    static QVariantList feelingChips();
-    static QVariantList bodyChips();
-    static QVariantList weekTiles();
-    static QVariantList dayCells();
+    core::ListModel<GallerySampleRow> *checkInButtonModel() { return &m_checkInButtons; }
+    core::ListModel<GallerySampleRow> *flowButtonModel() { return &m_flowButtons; }
+    core::ListModel<GallerySampleRow> *feelingChipModel() { return &m_feelingChips; }
+    core::ListModel<GallerySampleRow> *bodyChipModel() { return &m_bodyChips; }
+    core::ListModel<GalleryWeekTileRow> *weekTileModel() { return &m_weekTiles; }
+    core::ListModel<GalleryDayCellRow> *dayCellModel() { return &m_dayCells; }
+
+    static QList<GallerySampleRow> checkInButtons();
+    static QList<GallerySampleRow> flowButtons();
+    static QList<GallerySampleRow> feelingChips();
+    static QList<GallerySampleRow> bodyChips();
+    static QList<GalleryWeekTileRow> weekTiles();
+    static QList<GalleryDayCellRow> dayCells();
     static QVariantList ringFertileFractions();
     static double ringProgress() { return 0.38; }
     static int ringDay() { return 14; }
@@ -77,6 +115,12 @@ private:
     QStringList m_body{QStringLiteral("Cramps")};
     int m_weekIdx = 2;
     int m_previewTab = 0;
+    core::ListModel<GallerySampleRow> m_checkInButtons;
+    core::ListModel<GallerySampleRow> m_flowButtons;
+    core::ListModel<GallerySampleRow> m_feelingChips;
+    core::ListModel<GallerySampleRow> m_bodyChips;
+    core::ListModel<GalleryWeekTileRow> m_weekTiles;
+    core::ListModel<GalleryDayCellRow> m_dayCells;
 };
 
 } // namespace vessora::design

@@ -150,14 +150,15 @@ Item {
                     Repeater {
                         model: gallery.checkInButtons
                         delegate: LUMAERoundIconButton {
-                            required property var modelData
-                            objectName: "galleryCheckIn-" + modelData.raw
-                            title: root.tag(modelData.raw)
-                            icon: modelData.icon
-                            isSelected: gallery.selectedCheckIn === modelData.raw
+                            required property string raw
+                            required property string iconName
+                            objectName: "galleryCheckIn-" + raw
+                            title: root.tag(raw)
+                            icon: iconName
+                            isSelected: gallery.selectedCheckIn === raw
                             layout: LUMAERoundButtonLayout.CaptionBelow
                             circleSize: 62
-                            onAction: gallery.selectCheckIn(modelData.raw)
+                            onAction: gallery.selectCheckIn(raw)
                         }
                     }
                 }
@@ -168,14 +169,15 @@ Item {
                     Repeater {
                         model: gallery.flowButtons
                         delegate: LUMAERoundIconButton {
-                            required property var modelData
-                            objectName: "galleryFlow-" + modelData.raw
-                            title: root.flow(modelData.raw)
-                            icon: modelData.icon
-                            isSelected: gallery.selectedFlow === modelData.raw
+                            required property string raw
+                            required property string iconName
+                            objectName: "galleryFlow-" + raw
+                            title: root.flow(raw)
+                            icon: iconName
+                            isSelected: gallery.selectedFlow === raw
                             layout: LUMAERoundButtonLayout.LabelInside
                             circleSize: 70
-                            onAction: gallery.selectFlow(modelData.raw)
+                            onAction: gallery.selectFlow(raw)
                         }
                     }
                 }
@@ -194,23 +196,25 @@ Item {
                     Repeater {
                         model: gallery.feelingChips
                         delegate: LUMAEChipToggle {
-                            required property var modelData
-                            objectName: "galleryFeeling-" + modelData.raw
-                            title: root.tag(modelData.raw)
-                            icon: modelData.icon
-                            isSelected: gallery.selectedFeelings.indexOf(modelData.raw) >= 0
-                            onAction: gallery.toggleFeeling(modelData.raw)
+                            required property string raw
+                            required property string iconName
+                            objectName: "galleryFeeling-" + raw
+                            title: root.tag(raw)
+                            icon: iconName
+                            isSelected: gallery.selectedFeelings.indexOf(raw) >= 0
+                            onAction: gallery.toggleFeeling(raw)
                         }
                     }
                     Repeater {
                         model: gallery.bodyChips
                         delegate: LUMAEChipToggle {
-                            required property var modelData
-                            objectName: "galleryBody-" + modelData.raw
-                            title: root.tag(modelData.raw)
-                            icon: modelData.icon
-                            isSelected: gallery.selectedBody.indexOf(modelData.raw) >= 0
-                            onAction: gallery.toggleBody(modelData.raw)
+                            required property string raw
+                            required property string iconName
+                            objectName: "galleryBody-" + raw
+                            title: root.tag(raw)
+                            icon: iconName
+                            isSelected: gallery.selectedBody.indexOf(raw) >= 0
+                            onAction: gallery.toggleBody(raw)
                         }
                     }
                 }
@@ -228,14 +232,15 @@ Item {
                     Repeater {
                         model: gallery.weekTiles
                         delegate: LUMAEWeekDayTile {
-                            required property var modelData
+                            required weekday
+                            required property string day
+                            required property bool periodDot
                             required property int index
                             objectName: "galleryWeekTile-" + index
-                            weekday: modelData.weekday
-                            dayNumber: modelData.day
+                            dayNumber: day
                             isSelected: index === gallery.selectedWeekIdx
                             isDisabled: false
-                            hasPeriodDot: modelData.periodDot
+                            hasPeriodDot: periodDot
                             onAction: gallery.selectedWeekIdx = index
                         }
                     }
@@ -247,15 +252,15 @@ Item {
                     Repeater {
                         model: gallery.dayCells
                         delegate: LUMAECalendarDayCell {
-                            required property var modelData
-                            dayText: modelData.day
+                            required property string day
+                            required isPeriod
+                            required isFertile
+                            required isPredicted
+                            required isToday
+                            required hasNote
+                            dayText: day
                             inDisplayedMonth: true
-                            isPeriod: modelData.isPeriod
-                            isFertile: modelData.isFertile
-                            isPredicted: modelData.isPredicted
-                            isToday: modelData.isToday
                             isSelected: false
-                            hasNote: modelData.hasNote
                         }
                     }
                 }

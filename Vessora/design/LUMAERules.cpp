@@ -7,8 +7,6 @@
 #include "design/LUMAEMotion.h"
 #include "design/LUMAETabItem.h"
 
-#include <QVariantMap>
-
 namespace vessora::design {
 
 std::optional<QString> optionalText(const QVariant &value)
@@ -17,15 +15,6 @@ std::optional<QString> optionalText(const QVariant &value)
         return std::nullopt;
     return value.toString();
 }
-
-namespace {
-
-QVariantMap roleMap(const ColorRole &role)
-{
-    return {{QStringLiteral("role"), role.role}, {QStringLiteral("opacity"), role.opacity}};
-}
-
-} // namespace
 
 double LUMAERules::stepFraction(int currentStep, int totalSteps) const
 {
@@ -61,14 +50,14 @@ QString LUMAERules::chipGlyphKind(const QVariant &icon, const QVariant &systemSy
     return QStringLiteral("none");
 }
 
-QVariantMap LUMAERules::weekTileForeground(bool isSelected, bool isDisabled) const
+ColorRole LUMAERules::weekTileForeground(bool isSelected, bool isDisabled) const
 {
-    return roleMap(weektile::foreground(isSelected, isDisabled));
+    return weektile::foreground(isSelected, isDisabled);
 }
 
-QVariantMap LUMAERules::weekTileBackground(bool isSelected, bool isDisabled) const
+ColorRole LUMAERules::weekTileBackground(bool isSelected, bool isDisabled) const
 {
-    return roleMap(weektile::background(isSelected, isDisabled));
+    return weektile::background(isSelected, isDisabled);
 }
 
 QString LUMAERules::tabIdentifier(int id) const
@@ -76,13 +65,9 @@ QString LUMAERules::tabIdentifier(int id) const
     return tabbar::tabIdentifier(id);
 }
 
-QVariantMap LUMAERules::tabGlyph(const QVariant &item, bool selected) const
+TabGlyph LUMAERules::tabGlyph(const QVariant &item, bool selected) const
 {
-    const TabGlyph g = tabbar::glyph(LUMAETabItem::fromVariant(item), selected);
-    return {{QStringLiteral("isIcon"), g.isIcon},
-            {QStringLiteral("name"), g.name},
-            {QStringLiteral("size"), g.size},
-            {QStringLiteral("semibold"), g.semibold}};
+    return tabbar::glyph(LUMAETabItem::fromVariant(item), selected);
 }
 
 QVariant LUMAERules::tabSelectionAfterTap(int selectedID, int tappedID) const

@@ -3,6 +3,9 @@
 // The design components' rules for QML (singleton Vessora.Design/LUMAERules). Optional
 // inputs arrive as QML values: undefined or null means absent.
 
+#include "design/LUMAECalendarComponents.h"
+#include "design/LUMAETabItem.h"
+
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -34,14 +37,14 @@ public:
     // else "none".
     Q_INVOKABLE QString chipGlyphKind(const QVariant &icon, const QVariant &systemSymbol) const;
 
-    // Week-day tile: { role, opacity } maps.
-    Q_INVOKABLE QVariantMap weekTileForeground(bool isSelected, bool isDisabled) const;
-    Q_INVOKABLE QVariantMap weekTileBackground(bool isSelected, bool isDisabled) const;
+    // Week-day tile colours.
+    Q_INVOKABLE vessora::design::ColorRole weekTileForeground(bool isSelected, bool isDisabled) const;
+    Q_INVOKABLE vessora::design::ColorRole weekTileBackground(bool isSelected, bool isDisabled) const;
 
     // Tab bar.
     Q_INVOKABLE QString tabIdentifier(int id) const;
-    // { isIcon, name, size, semibold } for a tab item object.
-    Q_INVOKABLE QVariantMap tabGlyph(const QVariant &item, bool selected) const;
+    // The glyph of a tab item object.
+    Q_INVOKABLE vessora::design::TabGlyph tabGlyph(const QVariant &item, bool selected) const;
     // The new selected id, or undefined when the tapped tab is already selected.
     Q_INVOKABLE QVariant tabSelectionAfterTap(int selectedID, int tappedID) const;
 

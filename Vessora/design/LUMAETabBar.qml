@@ -118,7 +118,7 @@ Item {
                     id: tab
                     required property var modelData
                     readonly property bool selected: modelData.id === root.selectedID
-                    readonly property var glyph: LUMAERules.tabGlyph(modelData, selected)
+                    readonly property tabGlyph glyph: LUMAERules.tabGlyph(modelData, selected)
                     objectName: LUMAERules.tabIdentifier(modelData.id)
                     width: 48
                     height: 48

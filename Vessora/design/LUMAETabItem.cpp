@@ -56,3 +56,5 @@ std::optional<int> selectionAfterTap(int selectedID, int tappedID)
 } // namespace tabbar
 
 } // namespace vessora::design
+
+#include "moc_LUMAETabItem.cpp"

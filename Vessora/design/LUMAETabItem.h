@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -25,6 +26,13 @@ struct LUMAETabItem {
 };
 
 struct TabGlyph {
+    Q_GADGET
+    QML_VALUE_TYPE(tabGlyph)
+    Q_PROPERTY(bool isIcon MEMBER isIcon)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double size MEMBER size)
+    Q_PROPERTY(bool semibold MEMBER semibold)
+public:
     bool isIcon = false;   // a custom icon, otherwise a platform symbol
     QString name;          // icon raw value or symbol name
     double size = 0;       // icon side, or symbol font size

@@ -14,8 +14,8 @@ Item {
     property bool hasPeriodDot: false
     signal action()
 
-    readonly property var foreground: LUMAERules.weekTileForeground(isSelected, isDisabled)
-    readonly property var background: LUMAERules.weekTileBackground(isSelected, isDisabled)
+    readonly property colorRole foreground: LUMAERules.weekTileForeground(isSelected, isDisabled)
+    readonly property colorRole background: LUMAERules.weekTileBackground(isSelected, isDisabled)
     readonly property color foregroundColor: foreground.role === "white"
         ? LUMAEPalette.onAccent : LUMAEPalette.alpha(LUMAEPalette[foreground.role], foreground.opacity)
 

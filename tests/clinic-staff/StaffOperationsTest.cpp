@@ -163,9 +163,9 @@ TEST(CarePlans, TicksNotesAndDraftsPerPlan)
     const CareChecklistItem item = plan.instructions.first();
 
     await(screen.toggle(plan.id, item.id));
-    const QVariantMap ticked = screen.plans()->row(0).value("items").toList().first().toMap();
-    EXPECT_EQ(ticked.value("completed").toBool(), !item.completed);
-    EXPECT_EQ(ticked.value("identifier").toString(), QStringLiteral("careItem-") + item.id);
+    const CarePlanItem ticked = screen.plans()->at(0).items.first();
+    EXPECT_EQ(ticked.completed, !item.completed);
+    EXPECT_EQ(ticked.identifier, QStringLiteral("careItem-") + item.id);
 
     const QString other = harness.services->carePlans().size() > 1 ? harness.services->carePlans().at(1).id : QString();
     screen.setDraft(plan.id, QStringLiteral("  mỏi nhẹ  "));

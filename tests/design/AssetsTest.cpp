@@ -89,9 +89,9 @@ TEST(AssetMap, EveryImageNameInTheSourcesIsMapped)
 
 TEST(AssetMap, GallerySamplesUseMappedIcons)
 {
-    for (const QVariantList &list : {LUMAEComponentGalleryModel::checkInButtons(), LUMAEComponentGalleryModel::flowButtons(),
-                                     LUMAEComponentGalleryModel::feelingChips(), LUMAEComponentGalleryModel::bodyChips()}) {
-        for (const QVariant &v : list)
-            EXPECT_TRUE(iconNameFromRaw(v.toMap().value(QStringLiteral("icon")).toString())) << v.toMap().value("icon").toString().toStdString();
+    for (const QList<GallerySampleRow> &list : {LUMAEComponentGalleryModel::checkInButtons(), LUMAEComponentGalleryModel::flowButtons(),
+                                                LUMAEComponentGalleryModel::feelingChips(), LUMAEComponentGalleryModel::bodyChips()}) {
+        for (const GallerySampleRow &sample : list)
+            EXPECT_TRUE(iconNameFromRaw(sample.icon)) << sample.icon.toStdString();
     }
 }

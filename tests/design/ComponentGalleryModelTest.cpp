@@ -15,10 +15,14 @@ TEST(ComponentGalleryModel, StartsWithTheSampleSelections)
     EXPECT_EQ(m.selectedBody(), QStringList{QStringLiteral("Cramps")});
     EXPECT_EQ(m.selectedWeekIdx(), 2);
     EXPECT_EQ(m.selectedPreviewTab(), 0);
-    const QVariantMap tile = m.weekTiles().at(2).toMap();
+    // The roles the gallery view binds.
+    const QVariantMap tile = m.weekTileModel()->row(2);
     EXPECT_EQ(tile.value("weekday").toString(), QStringLiteral("T4"));
     EXPECT_EQ(tile.value("day").toString(), QStringLiteral("25"));
     EXPECT_TRUE(tile.value("periodDot").toBool());
+    const QVariantMap chip = m.feelingChipModel()->row(1);
+    EXPECT_EQ(chip.value("raw").toString(), QStringLiteral("Happy"));
+    EXPECT_EQ(chip.value("iconName").toString(), QStringLiteral("lumae-icon-smile"));
     EXPECT_EQ(m.nextPeriodSample(), QStringLiteral("~ 1 thg 12"));
 }
 
