@@ -80,7 +80,7 @@ public:
     // report facilities (any of them may be missing: that part then does nothing).
     ReportManager(const platform::Platform &platform, ReportConfig config, QObject *parent = nullptr);
 
-    // --- Parts --------------------------------------------------------------------------------
+    // --- Its sub-objects --------------------------------------------------------------------------
     ScreenshotFlow *screenshotFlow() { return &m_flow; }
     ReportFormState *formState() { return &m_form; }
     ReportOutbox *outbox() { return &m_outbox; }

@@ -148,7 +148,9 @@ TEST(ScreenshotToolSequenceTest, EachWayOfWritingTheFileKeepsTheThumbnailItsFull
         EXPECT_GE(d.captures, 1);
         ASSERT_GE(d.lastCaptureMs, 0);
         ASSERT_GE(d.hiddenMs, 0) << "never hidden";
-        EXPECT_GE(d.hiddenMs - d.lastCaptureMs, 8000) << "hidden " << (d.hiddenMs - d.lastCaptureMs)
+        // Whole milliseconds on both ends (the capture is seen a moment after its timer starts),
+        // so one of them is slack; a timer that woke early would be hundreds short.
+        EXPECT_GE(d.hiddenMs - d.lastCaptureMs, 7999) << "hidden " << (d.hiddenMs - d.lastCaptureMs)
                                                       << " ms after the last capture";
         EXPECT_LT(d.hiddenMs - d.lastCaptureMs, 9500);
         std::cout << sequences[i].name << ": captures " << d.captures << ", hidden "
