@@ -14,14 +14,15 @@ const core::ListRoles<PeriodDayRow> &PeriodDayRow::roles()
     return table;
 }
 
-PeriodDayModel::PeriodDayModel(QDate monthStart, core::AppLanguage language, QDate today, QObject *parent)
+PeriodDayModel::PeriodDayModel(QDate monthStart, core::AppLanguage language, QDate today,
+                               const core::DayKeySet *selected, QObject *parent)
     : ListModel(parent)
     , m_month(monthStart.year(), monthStart.month(), 1)
     , m_language(language)
     , m_today(today)
     , m_leading(leadingBlanksFor(m_month, language))
 {
-    setRows(rowsFor(nullptr));
+    setRows(rowsFor(selected));
 }
 
 int PeriodDayModel::leadingBlanksFor(QDate monthStart, core::AppLanguage language)

@@ -33,8 +33,10 @@ class PeriodDayModel : public VESSORA_LIST_MODEL(PeriodDayRow) {
     QML_UNCREATABLE("Made by PeriodEditorController")
     Q_PROPERTY(int leadingBlanks READ leadingBlanks CONSTANT)
 public:
-    // The month of `monthStart`, laid out from the language's first weekday.
-    PeriodDayModel(QDate monthStart, core::AppLanguage language, QDate today, QObject *parent = nullptr);
+    // The month of `monthStart`, laid out from the language's first weekday, with the days of
+    // `selected` ticked (none without it).
+    PeriodDayModel(QDate monthStart, core::AppLanguage language, QDate today,
+                   const core::DayKeySet *selected = nullptr, QObject *parent = nullptr);
 
     // Empty cells before the 1st: (weekday of the 1st − first weekday + 7) mod 7.
     static int leadingBlanksFor(QDate monthStart, core::AppLanguage language);

@@ -50,9 +50,7 @@ void PeriodMonthListModel::extend(int first, int last)
 PeriodMonthRow PeriodMonthListModel::makeRow(int offset)
 {
     const QDate month = monthAt(offset);
-    auto *days = new PeriodDayModel(month, m_language, m_today, this);
-    if (m_selected)
-        days->update(*m_selected);
+    auto *days = new PeriodDayModel(month, m_language, m_today, m_selected, this);
     return {offset, core::dayKey(month), monthYearText(month, m_language), days};
 }
 
