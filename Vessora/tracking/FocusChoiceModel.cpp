@@ -16,10 +16,7 @@ const core::ListRoles<FocusChoiceRow> &FocusChoiceRow::roles()
 
 FocusChoiceModel::FocusChoiceModel(QObject *parent) : ListModel(parent)
 {
-    QList<FocusChoiceRow> rows;
-    for (const QString &raw : core::focusChoices())
-        rows.append({raw, core::localizedFocus(raw, core::kDefaultLanguage), false});
-    setRows(std::move(rows));
+    update(QString(), core::kDefaultLanguage);
 }
 
 void FocusChoiceModel::update(const QString &chosen, core::AppLanguage language)

@@ -108,21 +108,21 @@ void TodayController::openDaySheet(const QDateTime &date, core::Navigator::Sheet
 {
     ++m_daySelectHapticTick;
     emit daySelectHapticTickChanged();
-    if (!m_navigator)
-        return;
-    m_navigator->setSelectedDate(date);
-    if (sheet == core::Navigator::Sheet::PeriodEditor)
-        m_navigator->setShowPeriod(true);
-    else if (sheet == core::Navigator::Sheet::DailyLog)
-        m_navigator->setShowLog(true);
+    raiseDaySheet(date, sheet);
 }
 
 void TodayController::openDailyLog(const QDateTime &date)
 {
-    if (!m_navigator)
+    raiseDaySheet(date, core::Navigator::Sheet::DailyLog);
+}
+
+void TodayController::raiseDaySheet(const QDateTime &date, core::Navigator::Sheet sheet)
+{
+    if (!m_navigator
+        || (sheet != core::Navigator::Sheet::DailyLog && sheet != core::Navigator::Sheet::PeriodEditor))
         return;
     m_navigator->setSelectedDate(date);
-    m_navigator->setShowLog(true);
+    m_navigator->setSheet(sheet);
 }
 
 void TodayController::focusToday()

@@ -143,6 +143,8 @@ private:
     void attach(core::AppStore *store) override;
     QDate todayDate() const;
     void refocusAfterPaging();
+    // Sets the navigator's day and raises the daily log or the period editor (no other sheet).
+    void raiseDaySheet(const QDateTime &date, core::Navigator::Sheet sheet);
 
     QPointer<clinic::ClinicServices> m_clinic;
     QPointer<core::Navigator> m_navigator;
