@@ -17,10 +17,6 @@ Item {
     implicitWidth: 320
     implicitHeight: Math.max(50, label.implicitHeight + 2 * LUMAESpacing.mediumLarge)
     activeFocusOnTab: true
-    Keys.onSpacePressed: event => {
-        if (!event.isAutoRepeat)
-            card.clicked()
-    }
 
     Accessible.role: multipleChoice ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: text
@@ -77,5 +73,11 @@ Item {
         pressedScale: 0.985
         onClicked: card.clicked()
     }
-    LUMAEFocusRing { cornerRadius: LUMAERadius.xLarge }
+    // Space picks the answer; Return goes on to the screen's next step.
+    LUMAEFocusRing {
+        cornerRadius: LUMAERadius.xLarge
+        pressKeys: true
+        returnPresses: false
+        onActivated: card.clicked()
+    }
 }
