@@ -88,9 +88,9 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
 
     // Exactly "en" gives English; anything else, or nothing, Vietnamese.
     const QVariant stored = m_platform.preferences->value(QString::fromLatin1(kLanguagePreference));
-    m_language = stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi;
-    m_context = new AppContext(m_platform.clock, m_language, this);
-    Localizer::instance().setCurrentLanguage(m_language);
+    m_context = new AppContext(m_platform.clock,
+                               stored.toString() == QLatin1String("en") ? AppLanguage::en : AppLanguage::vi, this);
+    Localizer::instance().setCurrentLanguage(language());
     m_reminderStatus = text(m_reminderStatusKey);
     m_reminders = new JournalReminders(m_platform.notifications, m_platform.clock, m_diagnostics, this);
     connect(this, &AppStore::remindersNeedRescheduling, this, [this] { startScheduleReminders(false); });
@@ -118,7 +118,7 @@ QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 {
     QPointer<AppStore> self(this);
     const std::optional<QString> status = co_await m_reminders->schedule(
-        ReminderSettings::fromProfile(m_journal->profile), m_language, [this] { return *m_journal; }, requestAuthorization);
+        ReminderSettings::fromProfile(m_journal->profile), language(), [this] { return *m_journal; }, requestAuthorization);
     if (self && status)
         setReminderStatusKey(*status);
 }
@@ -233,12 +233,12 @@ Diagnostics *AppStore::diagnostics() const
 
 QDateTime AppStore::now() const
 {
-    return m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
+    return m_context->now();
 }
 
 QString AppStore::text(const QString &key) const
 {
-    return localized(key, m_language);
+    return localized(key, language());
 }
 
 // --- Fields -----------------------------------------------------------------------------------
@@ -258,7 +258,7 @@ std::shared_ptr<Journal> AppStore::share(Journal journal) const
 
 void AppStore::askSpare()
 {
-    const std::shared_ptr<const Journal> base = m_unpublished ? m_unpublished : m_journal;
+    const std::shared_ptr<const Journal> base = newest();
     if (m_spareOf != base) {
         m_spare.reset();
         m_spareOf.reset();
@@ -281,7 +281,7 @@ void AppStore::spareMade(const std::shared_ptr<const Journal> &of, std::shared_p
     if (m_spareAskedFor == of)
         m_spareAskedFor.reset();
     // A copy of a journal changed since is let go (a copy of the newest one is on its way).
-    if (of == (m_unpublished ? m_unpublished : m_journal) && canSave()) {
+    if (of == newest() && canSave()) {
         m_spare = std::move(spare);
         m_spareOf = of;
     }
@@ -373,9 +373,8 @@ void AppStore::setReminderStatusKey(const QString &key)
 
 void AppStore::setLanguage(AppLanguage language)
 {
-    if (language == m_language)
+    if (language == this->language())
         return;
-    m_language = language;
     m_context->setLanguage(language);
     emit languageChanged();
     m_platform.preferences->setValue(QString::fromLatin1(kLanguagePreference), rawValue(language));
@@ -404,7 +403,7 @@ QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bo
         co_return false;
     // The change is made on a copy: normally the one the save thread made of this journal
     // ahead of time, or one made here when changes come faster than it.
-    const std::shared_ptr<const Journal> base = m_unpublished ? m_unpublished : m_journal;
+    const std::shared_ptr<const Journal> base = newest();
     std::shared_ptr<Journal> copy = m_spare && m_spareOf == base ? std::exchange(m_spare, nullptr) : share(*base);
     m_spare.reset();
     m_spareOf.reset();
@@ -437,7 +436,7 @@ void AppStore::startWrite()
 {
     m_writing = std::exchange(m_waiting, nullptr);
     m_writing->id = ++m_lastWriteId;
-    m_writing->journal = m_unpublished ? m_unpublished : m_journal;
+    m_writing->journal = newest();
     const std::shared_ptr<const Journal> journal = m_writing->journal;
     const EncryptedVault vault = *m_vault;
     const quint64 id = m_writing->id;

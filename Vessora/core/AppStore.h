@@ -130,7 +130,7 @@ public:
     // Shows a reminder status: its key, then the key's text in the current language.
     void setReminderStatusKey(const QString &key);
 
-    AppLanguage language() const { return m_language; }
+    AppLanguage language() const { return m_context->language(); }
     // A change moves the context to the language, stores the preference, resolves the shown
     // texts again, moves the application's tables (and the QML engines the Localizer knows) to
     // the language and then emits remindersNeedRescheduling.
@@ -249,6 +249,8 @@ private:
     // save, with the change published at once, or only once it is written (kept in m_unpublished
     // meanwhile, and the base of the changes that follow).
     QCoro::Task<bool> saveChange(std::function<void(Journal &)> change, bool publishNow);
+    // The journal the next change starts from: the unpublished one while there is one.
+    const std::shared_ptr<const Journal> &newest() const { return m_unpublished ? m_unpublished : m_journal; }
     // Hands the newest journal to the save thread for the changes waiting in m_waiting.
     void startWrite();
     // Makes `journal` the published one, notifying when it differs.
@@ -275,7 +277,6 @@ private:
     bool m_locked = false;
     std::optional<QString> m_errorMessage;
     QString m_reminderStatus;
-    AppLanguage m_language = kDefaultLanguage;
     AppContext *m_context = nullptr;
     QString m_reminderStatusKey;
     std::optional<QString> m_errorMessageKey;
