@@ -74,18 +74,12 @@ bool DesktopAppFiles::syncFolder(const QString &folder)
     return result == 0;
 }
 
-bool DesktopAppFiles::commitWhole(QSaveFile &file, const QByteArray &data, QString *error,
-                                  const std::function<bool()> &beforeRename)
+bool DesktopAppFiles::commitWhole(QSaveFile &file, const QByteArray &data, QString *error)
 {
     const QString target = file.fileName();
     // The bytes go past QSaveFile's buffer: a write it keeps in its buffer meets a full disk only
     // while commit() flushes, and commit() renames the short file over the old one all the same.
     if (!writeAllAndSync(file.handle(), data, target, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (beforeRename && !beforeRename()) {
-        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
         file.cancelWriting();
         return false;
     }

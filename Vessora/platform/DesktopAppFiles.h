@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <QSet>
 
-#include <functional>
 
 class QSaveFile;
 
@@ -49,11 +48,10 @@ public:
     // The whole file as it is on disk (no leftovers removed), or nothing when it cannot be read.
     static std::optional<QByteArray> readWhole(const QString &absolutePath);
     // Finishes a QSaveFile opened for writing (best unbuffered) with the whole of data: writes
-    // it, syncs it, calls beforeRename (false abandons the write), renames it over the old file
-    // and syncs the folder. False, with the reason in error, when any step before the rename
-    // failed; the old file is then as it was and the temporary file is removed.
-    static bool commitWhole(QSaveFile &file, const QByteArray &data, QString *error = nullptr,
-                            const std::function<bool()> &beforeRename = {});
+    // it, syncs it, renames it over the old file and syncs the folder. False, with the reason in
+    // error, when any step before the rename failed; the old file is then as it was and the
+    // temporary file is removed.
+    static bool commitWhole(QSaveFile &file, const QByteArray &data, QString *error = nullptr);
     // Stores the folder's entries (a rename in it) on the disk. False when that failed.
     static bool syncFolder(const QString &folder);
 
