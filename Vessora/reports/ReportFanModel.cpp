@@ -31,10 +31,9 @@ void ReportFanModel::setShots(ReportShotsModel *shots)
         disconnect(m_shots, nullptr, this, nullptr);
     m_shots = shots;
     if (m_shots) {
-        connect(m_shots, &QAbstractItemModel::modelReset, this, &ReportFanModel::rebuild);
-        connect(m_shots, &QAbstractItemModel::rowsInserted, this, &ReportFanModel::rebuild);
-        connect(m_shots, &QAbstractItemModel::rowsRemoved, this, &ReportFanModel::rebuild);
-        connect(m_shots, &QAbstractItemModel::dataChanged, this, &ReportFanModel::rebuild);
+        // Once per change of the shots: a change can come as several of the list's signals
+        // (rows inserted, then the kept rows' places), and a rebuild decodes an image.
+        connect(m_shots, &ReportShotsModel::shotsChanged, this, &ReportFanModel::rebuild);
         connect(m_shots, &QObject::destroyed, this, &ReportFanModel::rebuild);
     }
     emit shotsChanged();

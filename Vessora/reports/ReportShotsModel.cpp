@@ -19,7 +19,10 @@ void ReportShotsModel::setShots(const QList<CapturedScreenshot> &shots)
     rows.reserve(shots.size());
     for (const CapturedScreenshot &shot : shots)
         rows.append({shot.id, int(rows.size())});
+    if (rows == this->rows())
+        return;
     setRows(std::move(rows));
+    emit shotsChanged();
 }
 
 QString ReportShotsModel::sourceFor(const QUuid &id)

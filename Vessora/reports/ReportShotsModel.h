@@ -30,10 +30,15 @@ public:
     using ListModel::ListModel;
 
     const QList<CapturedScreenshot> &shots() const { return m_shots; }
-    // Replaces the shots; the rows follow the list's one rule.
+    // Replaces the shots; the rows follow the list's one rule, and shotsChanged follows once
+    // when they changed.
     void setShots(const QList<CapturedScreenshot> &shots);
 
     static QString sourceFor(const QUuid &id);
+
+signals:
+    // Once per setShots that changed the rows, after all of the list's own signals.
+    void shotsChanged();
 
 private:
     QList<CapturedScreenshot> m_shots;
