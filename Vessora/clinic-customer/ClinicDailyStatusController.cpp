@@ -55,10 +55,7 @@ void ClinicDailyStatusController::setShareWithClinic(bool value)
 
 void ClinicDailyStatusController::setMessage(const core::UserMessage &message)
 {
-    if (m_message == message)
-        return;
-    m_message = message;
-    emit messageChanged();
+    assign(m_message, message, &ClinicDailyStatusController::messageChanged);
 }
 
 QString ClinicDailyStatusController::badgeText() const

@@ -69,10 +69,7 @@ void ClinicPreRegistrationController::setNotes(const QString &value)
 
 void ClinicPreRegistrationController::setMessage(const core::UserMessage &message)
 {
-    if (m_message == message)
-        return;
-    m_message = message;
-    emit messageChanged();
+    assign(m_message, message, &ClinicPreRegistrationController::messageChanged);
 }
 
 void ClinicPreRegistrationController::attach(clinic::ClinicServices *clinic)

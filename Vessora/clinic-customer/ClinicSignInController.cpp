@@ -49,10 +49,7 @@ void ClinicSignInController::setOtpCode(const QString &value)
 
 void ClinicSignInController::setMessage(const core::UserMessage &message)
 {
-    if (m_message == message)
-        return;
-    m_message = message;
-    emit messageChanged();
+    assign(m_message, message, &ClinicSignInController::messageChanged);
 }
 
 bool ClinicSignInController::verifyEnabled() const

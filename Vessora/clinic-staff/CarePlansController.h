@@ -88,8 +88,6 @@ public:
     // "clinic.care.phase." + raw value.
     static QString phaseLabelKey(clinic::CarePhase phase);
 
-signals:
-
 protected:
     void attach(clinic::ClinicServices *clinic) override;
     void refresh() override;

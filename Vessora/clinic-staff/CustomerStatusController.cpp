@@ -115,10 +115,7 @@ void CustomerStatusController::cancelEdit()
 
 void CustomerStatusController::setMessage(const core::UserMessage &message)
 {
-    if (m_message == message)
-        return;
-    m_message = message;
-    emit messageChanged();
+    assign(m_message, message, &CustomerStatusController::messageChanged);
 }
 
 void CustomerStatusController::startSave()

@@ -309,17 +309,6 @@ QVariant toVariant(const T &value)
     }
 }
 
-// A list of records as QML sees it.
-template<ClinicRecord R>
-QVariantList listToVariant(const QList<R> &records)
-{
-    QVariantList out;
-    out.reserve(records.size());
-    for (const R &record : records)
-        out.append(recordToVariant(record));
-    return out;
-}
-
 } // namespace json
 
 // Convenience for callers: a record's JSON object and back.

@@ -70,23 +70,23 @@ QStringList SettingsController::focusLabels() const
 {
     QStringList labels;
     for (const QString &option : core::focusChoices())
-        labels.append(core::localizedFocus(option, lang()));
+        labels.append(core::localizedFocus(option, language()));
     return labels;
 }
 
 QString SettingsController::cycleLabel() const
 {
-    return core::localizedCount(QStringLiteral("settings.stepper_cycle"), lang(), int(m_profile.cycleLength));
+    return core::localizedCount(QStringLiteral("settings.stepper_cycle"), language(), int(m_profile.cycleLength));
 }
 
 QString SettingsController::periodLabel() const
 {
-    return core::localizedCount(QStringLiteral("settings.stepper_period"), lang(), int(m_profile.periodLength));
+    return core::localizedCount(QStringLiteral("settings.stepper_period"), language(), int(m_profile.periodLength));
 }
 
 QString SettingsController::queuedLine() const
 {
-    return core::localizedCount(QStringLiteral("report.settings_queued_count"), lang(), queuedCount());
+    return core::localizedCount(QStringLiteral("report.settings_queued_count"), language(), queuedCount());
 }
 
 QString SettingsController::aboutLine() const
@@ -94,7 +94,7 @@ QString SettingsController::aboutLine() const
     const QString version = m_updates ? m_updates->currentVersion() + QStringLiteral(" (") + m_updates->currentBuild()
                                             + QLatin1Char(')')
                                       : QString();
-    return core::localizedFormat(QStringLiteral("settings.about_line"), lang(), version);
+    return core::localizedFormat(QStringLiteral("settings.about_line"), language(), version);
 }
 
 void SettingsController::syncProfile()

@@ -55,7 +55,7 @@ public:
     core::UpdateManager *updates() const { return m_updates; }
     void setUpdates(core::UpdateManager *updates);
 
-    core::AppLanguage language() const { return lang(); }
+    core::AppLanguage language() const { return StoreScreenController::language(); }
     void setLanguage(core::AppLanguage language);
     int cycleLength() const { return m_profile.cycleLength; }
     int periodLength() const { return m_profile.periodLength; }
@@ -99,7 +99,6 @@ private:
     void attach(core::AppStore *store) override;
     void refresh() override;
     void retranslate() override;
-    core::AppLanguage lang() const { return StoreScreenController::language(); }
 
     QPointer<reports::ReportManager> m_reports;
     QPointer<core::UpdateManager> m_updates;
