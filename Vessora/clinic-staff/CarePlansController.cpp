@@ -62,16 +62,7 @@ void CarePlansController::attach(ClinicServices *clinic)
 
 void CarePlansController::refresh()
 {
-    QList<ChipRow> chips{{.key = QString(),
-                          .identifier = QStringLiteral("careFilter-all"),
-                          .titleKey = QStringLiteral("packages.category.all"),
-                          .selected = !m_phase}};
-    for (CarePhase p : allCases<CarePhase>())
-        chips.append({.key = rawValue(p),
-                      .identifier = QStringLiteral("careFilter-") + rawValue(p),
-                      .titleKey = phaseLabelKey(p),
-                      .selected = m_phase == p});
-    m_phaseChips.setRows(std::move(chips));
+    m_phaseChips.setRows(caseChips(QStringLiteral("careFilter-"), m_phase, &phaseLabelKey, true));
 
     QList<CarePlanRow> rows;
     if (clinic()) {

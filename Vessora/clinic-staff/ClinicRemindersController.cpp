@@ -72,16 +72,8 @@ void ClinicRemindersController::refresh()
 {
     emit notificationNoteChanged();
     emit newReminderChanged(); // the due day's text follows the language
-    QList<ChipRow> chips{{.key = QString(),
-                          .identifier = QStringLiteral("reminderFilter-all"),
-                          .titleKey = QStringLiteral("packages.category.all"),
-                          .selected = !m_kind}};
-    for (ClinicReminderKind k : allCases<ClinicReminderKind>())
-        chips.append({.key = rawValue(k),
-                      .identifier = QStringLiteral("reminderFilter-") + rawValue(k),
-                      .titleKey = labelKey(k),
-                      .selected = m_kind == k});
-    m_kindChips.setRows(std::move(chips));
+    const auto kindLabel = [](ClinicReminderKind kind) { return labelKey(kind); };
+    m_kindChips.setRows(caseChips(QStringLiteral("reminderFilter-"), m_kind, kindLabel, true));
 
     QList<ReminderRow> rows;
     if (clinic()) {
@@ -103,13 +95,8 @@ void ClinicRemindersController::refresh()
 
 void ClinicRemindersController::refreshNewKindChips()
 {
-    QList<ChipRow> chips;
-    for (ClinicReminderKind k : allCases<ClinicReminderKind>())
-        chips.append({.key = rawValue(k),
-                      .identifier = QStringLiteral("newRemKind-") + rawValue(k),
-                      .titleKey = labelKey(k),
-                      .selected = m_newKind == k});
-    m_newKindChips.setRows(std::move(chips));
+    const auto kindLabel = [](ClinicReminderKind kind) { return labelKey(kind); };
+    m_newKindChips.setRows(caseChips(QStringLiteral("newRemKind-"), std::optional(m_newKind), kindLabel, false));
 }
 
 void ClinicRemindersController::selectKind(const QString &raw)

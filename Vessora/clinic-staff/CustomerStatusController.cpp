@@ -4,15 +4,6 @@ namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
 
-namespace {
-
-ChipRow chip(const QString &raw, const QString &identifier, const QString &titleKey, bool selected)
-{
-    return {.key = raw, .identifier = identifier, .titleKey = titleKey, .selected = selected};
-}
-
-} // namespace
-
 CustomerStatusController::CustomerStatusController(QObject *parent)
     : ClinicScreenController(parent)
     , m_filterChips(this)
@@ -36,21 +27,16 @@ void CustomerStatusController::attach(ClinicServices *clinic)
 
 void CustomerStatusController::refresh()
 {
-    QList<ChipRow> chips{chip(QString(), QStringLiteral("crmFilter-all"), QStringLiteral("packages.category.all"),
-                                  !m_filter)};
-    for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
-        chips.append(chip(rawValue(s), QStringLiteral("crmFilter-") + rawValue(s), labelKey(s), m_filter == s));
-    m_filterChips.setRows(std::move(chips));
+    const auto statusLabel = [](CustomerPipelineStatus status) { return labelKey(status); };
+    m_filterChips.setRows(caseChips(QStringLiteral("crmFilter-"), m_filter, statusLabel, true));
 
     m_customers.setCustomers(clinic() ? clinic()->customers() : QList<CustomerProfileRecord>(), m_filter, language());
 }
 
 void CustomerStatusController::refreshStatusChips()
 {
-    QList<ChipRow> chips;
-    for (CustomerPipelineStatus s : allCases<CustomerPipelineStatus>())
-        chips.append(chip(rawValue(s), QStringLiteral("crmPick-") + rawValue(s), labelKey(s), m_editStatus == s));
-    m_statusChips.setRows(std::move(chips));
+    const auto statusLabel = [](CustomerPipelineStatus status) { return labelKey(status); };
+    m_statusChips.setRows(caseChips(QStringLiteral("crmPick-"), std::optional(m_editStatus), statusLabel, false));
 }
 
 void CustomerStatusController::selectFilter(const QString &raw)
