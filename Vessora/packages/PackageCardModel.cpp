@@ -28,6 +28,16 @@ const core::ListRoles<PackageCard> &PackageCard::roles()
         {"title", &PackageCard::title},        {"summary", &PackageCard::summary},
         {"duration", &PackageCard::duration},  {"price", &PackageCard::price},
         {"popular", &PackageCard::popular},    {"identifier", &PackageCard::identifier},
+        // What the card says of the package besides its title, for the screen reader.
+        {"spokenDetails",
+         [](const PackageCard &card) {
+             QStringList parts;
+             for (const QString *part : {&card.category, &card.summary, &card.duration, &card.price}) {
+                 if (!part->isEmpty())
+                     parts.append(*part);
+             }
+             return parts.join(QStringLiteral(", "));
+         }},
     };
     return table;
 }

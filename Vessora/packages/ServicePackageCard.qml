@@ -17,6 +17,8 @@ Item {
     required property string price
     required property bool popular
     required property string identifier
+    // What the card says of the package besides its title, for the screen reader.
+    required property string spokenDetails
     property bool equalHeight: false
     property LUMAEMatchedNamespace matchedNamespace: null
     // False while the detail overlay shows this package (the overlay is then the source).
@@ -50,8 +52,7 @@ Item {
             matchedID: root.packageId
             isMatchedSource: root.isMatchedSource
             // The card is the one button of the package, and says what the package is.
-            Accessible.description: [root.category, root.summary, root.duration, root.price]
-                                    .filter(part => part.length > 0).join(", ")
+            Accessible.description: root.spokenDetails
             onAction: root.open(root.packageId)
         }
     }
@@ -69,8 +70,7 @@ Item {
             isMatchedSource: root.isMatchedSource
             equalHeight: root.equalHeight
             // The card is the one button of the package, and says what the package is.
-            Accessible.description: [root.category, root.summary, root.duration, root.price]
-                                    .filter(part => part.length > 0).join(", ")
+            Accessible.description: root.spokenDetails
             onAction: root.open(root.packageId)
         }
     }

@@ -29,6 +29,8 @@ Flickable {
         lineHeight: 1.2
         font: LUMAEType.sectionTitle
         color: LUMAEPalette.plum
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     component SmallBody: Text {
         Layout.fillWidth: true
@@ -162,8 +164,6 @@ Flickable {
             SectionTitle {
                 objectName: "quizResultHeadline"
                 text: view.result.headline
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             SmallBody {
                 objectName: "quizResultSummary"
@@ -226,8 +226,6 @@ Flickable {
             spacing: 7
             SectionTitle {
                 text: qsTrId("quiz.result.suggestions_title")
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Repeater {
                 model: view.result.suggestions
@@ -272,8 +270,6 @@ Flickable {
             spacing: LUMAESpacing.small
             SectionTitle {
                 text: qsTrId("quiz.result.your_answers")
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
             Repeater {
                 model: view.result.answers
@@ -314,8 +310,6 @@ Flickable {
                 Layout.fillWidth: true
                 SectionTitle {
                     text: qsTrId("quiz.result.related_packages_title")
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
                 }
                 LUMAEExampleBadge { text: qsTrId("packages.sample_tag") }
             }

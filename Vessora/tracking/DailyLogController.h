@@ -34,7 +34,6 @@ class DailyLogController : public vessora::core::StoreScreenController {
     // Whether the user has edited the day and saving would change what the journal holds for
     // it; false again once saved, or when the edits are undone.
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY hasChangesChanged)
-    // The text of the last failed save; empty otherwise.
 
 public:
     explicit DailyLogController(QObject *parent = nullptr);
