@@ -11,8 +11,8 @@
 #include "core/AppContext.h"
 #include "support/CheckedModels.h"
 #include "support/FakePlatform.h"
+#include "support/ModelRows.h"
 
-#include <QAbstractItemModel>
 #include <QTest>
 #include <QVariantMap>
 
@@ -22,6 +22,9 @@
 namespace vessora::clinic_customer::testing {
 
 using namespace vessora::clinic;
+using vessora::testing::column;
+using vessora::testing::keys;
+using vessora::testing::rowMaps;
 
 struct ClinicHarness {
     // The external production build gets the plain local store in that mode (which refuses the
@@ -80,35 +83,6 @@ template<class T>
 T await(QCoro::Task<T> task)
 {
     return QCoro::waitFor(std::move(task));
-}
-
-// Every row as a view sees it: its values by role name, in row order.
-inline QList<QVariantMap> rowMaps(const QAbstractItemModel &model)
-{
-    const QHash<int, QByteArray> roles = model.roleNames();
-    QList<QVariantMap> out;
-    for (int i = 0; i < model.rowCount(); ++i) {
-        QVariantMap row;
-        for (auto role = roles.cbegin(); role != roles.cend(); ++role)
-            row.insert(QString::fromUtf8(role.value()), model.data(model.index(i, 0), role.key()));
-        out << row;
-    }
-    return out;
-}
-
-// One role of every row, as text, in row order.
-inline QStringList column(const QAbstractItemModel &model, const char *role)
-{
-    QStringList out;
-    for (const QVariantMap &row : rowMaps(model))
-        out << row.value(QLatin1String(role)).toString();
-    return out;
-}
-
-// The rows' keys.
-inline QStringList keys(const QAbstractItemModel &model)
-{
-    return column(model, "key");
 }
 
 // Spins the event loop until `done` holds (or five seconds pass); says whether it held.

@@ -13,7 +13,7 @@ using namespace vessora::clinic_customer::testing;
 
 namespace {
 
-QStringList selectedRoles(const QAbstractItemModel &roles)
+QStringList selectedRoles(const vessora::core::ListModelBase &roles)
 {
     QStringList out;
     for (const QVariantMap &row : rowMaps(roles))

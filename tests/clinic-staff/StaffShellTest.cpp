@@ -40,7 +40,7 @@ ChatThread thread(int unread)
 }
 
 // The screens a hub's rows open, in order.
-QList<Destination> screens(const QAbstractItemModel &rows)
+QList<Destination> screens(const vessora::core::ListModelBase &rows)
 {
     QList<Destination> out;
     for (const QVariantMap &row : rowMaps(rows))

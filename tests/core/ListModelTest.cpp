@@ -1,8 +1,8 @@
 // The typed list model: its roles as the view reads them, and the one rule by which replacing
 // the rows becomes in-place changes, insertions and removals at the ends, or a reset.
 #include "core/ListModel.h"
+#include "support/CheckedModels.h"
 
-#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
 
 using vessora::core::ListModel;
@@ -88,7 +88,7 @@ struct SignalLog {
 TEST(ListModel, RolesAndRowsAsTheViewSeesThem)
 {
     ListModel<KeyedRow> model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const vessora::testing::CheckedModels checked{&model};
     model.setRows({{QStringLiteral("a"), QStringLiteral("Ant"), true}, {QStringLiteral("b"), QStringLiteral("Bee")}});
 
     const QHash<int, QByteArray> names = model.roleNames();
@@ -147,7 +147,7 @@ TEST(ListModel, ReplacingKeyedRowsFollowsOneRule)
     };
     for (const auto &c : cases) {
         ListModel<KeyedRow> model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const vessora::testing::CheckedModels checked{&model};
         model.setRows(keyedRows(c.before));
         const SignalLog log(model);
         model.setRows(keyedRows(c.after));
@@ -172,7 +172,7 @@ TEST(ListModel, RowsWithoutKeysAllMatch)
     };
     for (const auto &c : cases) {
         ListModel<PlainRow> model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        const vessora::testing::CheckedModels checked{&model};
         model.setRows(plainRows(c.before));
         const SignalLog log(model);
         model.setRows(plainRows(c.after));

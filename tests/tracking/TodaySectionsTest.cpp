@@ -5,6 +5,7 @@
 
 #include "clinic/ClinicServices.h"
 #include "support/CheckedModels.h"
+#include "support/ModelRows.h"
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/QuickCheckIn.h"
 #include "tracking/TodayController.h"
@@ -18,18 +19,6 @@ using namespace vessora;
 using namespace vessora::tracking;
 using namespace vessora::tracking::testing;
 using core::AppLanguage;
-
-namespace {
-
-QStringList rowValues(const core::ListModelBase &model, const char *name)
-{
-    QStringList out;
-    for (int i = 0; i < model.count(); ++i)
-        out << model.row(i).value(QString::fromLatin1(name)).toString();
-    return out;
-}
-
-} // namespace
 
 TEST(QuickCheckIn, chipsFromTheFavourites)
 {
@@ -99,7 +88,7 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
     Device device(QDateTime(QDate(2026, 3, 11), QTime(9, 0)));
     TodayController today(device.store.get());
     const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
-    EXPECT_EQ(rowValues(*today.quickChips(), "tag"), (QStringList{"Calm", "Cramps", "Fatigue", "Glowing"}));
+    EXPECT_EQ(vessora::testing::column(*today.quickChips(), "tag"), (QStringList{"Calm", "Cramps", "Fatigue", "Glowing"}));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
     QCoro::waitFor(today.settled());
@@ -113,7 +102,7 @@ TEST(TodayCheckIn, aChipOnAnEmptyDayIsSavedInTheVaultAndTheLastTagRemovesTheDay)
         EXPECT_EQ(entry.flow, "None");
         EXPECT_EQ(entry.note, "");
     }
-    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"true", "false", "false", "false"}));
+    EXPECT_EQ(vessora::testing::column(*today.quickChips(), "selected"), (QStringList{"true", "false", "false", "false"}));
     EXPECT_EQ(today.checkInCard().summaryLine, core::localizedTag("Calm", AppLanguage::vi));
 
     ASSERT_TRUE(today.toggleQuickTag("Calm"));
@@ -139,9 +128,9 @@ TEST(TodayCheckIn, aFailedSaveLeavesTheChipAndShowsTheVaultError)
     device.fake.files.failWrites = true;
     // The chip shows at once and goes back when the write fails.
     EXPECT_TRUE(today.toggleQuickTag("Fatigue"));
-    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"false", "false", "true", "false"}));
+    EXPECT_EQ(vessora::testing::column(*today.quickChips(), "selected"), (QStringList{"false", "false", "true", "false"}));
     QCoro::waitFor(today.settled());
-    EXPECT_EQ(rowValues(*today.quickChips(), "selected"), (QStringList{"false", "false", "false", "false"}));
+    EXPECT_EQ(vessora::testing::column(*today.quickChips(), "selected"), (QStringList{"false", "false", "false", "false"}));
     EXPECT_TRUE(device.store->journal().observations.empty());
     EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_save");
 }
@@ -155,7 +144,7 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
     TodayController today(device.store.get(), &services, &navigator);
     const vessora::testing::CheckedModels checkedToday{today.weekPages(), today.quickChips(), today.clinicEntries()};
     EXPECT_EQ(today.clinicEntries()->count(), 9);
-    EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "true"));
+    EXPECT_EQ(vessora::testing::column(*today.clinicEntries(), "locked"), QStringList(9, "true"));
     EXPECT_EQ(today.clinicEntries()->at(0).identifier, "clinicEntry-preRegistration");
     EXPECT_TRUE(today.clinicSection().pillHighlighted);
 
@@ -173,7 +162,7 @@ TEST(TodayClinic, tilesAreLockedAndOpenSignInUntilACustomerSignsIn)
 
     await(services.switchRole(clinic::ClinicRole::customer));
     ASSERT_TRUE(services.isSignedIn());
-    EXPECT_EQ(rowValues(*today.clinicEntries(), "locked"), QStringList(9, "false"));
+    EXPECT_EQ(vessora::testing::column(*today.clinicEntries(), "locked"), QStringList(9, "false"));
     today.openClinicDestination("chat");
     today.openClinicDestination("exam_calendar"); // not a raw value: nothing
     ASSERT_EQ(screens.count(), 1);
