@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace vessora::design {
 
@@ -317,24 +319,57 @@ QSGTexture::Filtering LUMAEPrerenderedItem::textureFiltering() const
     return smooth() && !software ? QSGTexture::Linear : QSGTexture::Nearest;
 }
 
-QSGNode *LUMAEPrerenderedItem::slicedNode(QSGNode *node, const QImage &image, const QMargins &slices, bool replaced)
-{
-    // Nine image nodes over one texture (the first owns it): the painted corners and edges at
-    // their own size, the edges and the middle stretched over the rest of the item.
-    if (!node) {
-        node = new QSGNode;
-        for (int i = 0; i < 9; ++i) {
-            QSGImageNode *piece = window()->createImageNode();
-            piece->setOwnsTexture(i == 0);
-            node->appendChildNode(piece);
-        }
+namespace {
+
+// The nine slices' holder: it owns the one texture its pieces share, so no piece ever deletes
+// what the others still draw. A new texture is handed to every piece before the old one goes,
+// all on the render thread, in the scene graph's update.
+class PrerenderedSlicesNode final : public QSGNode {
+public:
+    ~PrerenderedSlicesNode() override
+    {
+        // The pieces go before the texture they draw.
+        removeAllChildNodes();
+        qDeleteAll(m_pieces);
     }
-    QSGTexture *texture = nullptr;
-    if (replaced)
-        texture = window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
-    else
-        texture = static_cast<QSGImageNode *>(node->firstChild())->texture();
-    const QSize pixels = texture->textureSize();
+
+    void addPiece(QSGImageNode *piece)
+    {
+        piece->setOwnsTexture(false);
+        m_pieces.append(piece);
+        appendChildNode(piece);
+    }
+    const QList<QSGImageNode *> &pieces() const { return m_pieces; }
+    QSGTexture *texture() const { return m_texture.get(); }
+
+    void setTexture(std::unique_ptr<QSGTexture> texture)
+    {
+        for (QSGImageNode *piece : std::as_const(m_pieces))
+            piece->setTexture(texture.get());
+        m_texture = std::move(texture); // the old one is released only now that no piece draws it
+    }
+
+private:
+    QList<QSGImageNode *> m_pieces;
+    std::unique_ptr<QSGTexture> m_texture;
+};
+
+} // namespace
+
+QSGNode *LUMAEPrerenderedItem::slicedNode(QSGNode *oldNode, const QImage &image, const QMargins &slices, bool replaced)
+{
+    // Nine image nodes over one texture, which their holder owns: the painted corners and edges
+    // at their own size, the edges and the middle stretched over the rest of the item.
+    auto *node = static_cast<PrerenderedSlicesNode *>(oldNode);
+    if (!node) {
+        node = new PrerenderedSlicesNode;
+        for (int i = 0; i < 9; ++i)
+            node->addPiece(window()->createImageNode());
+    }
+    if (replaced || !node->texture())
+        node->setTexture(std::unique_ptr<QSGTexture>(
+            window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel)));
+    const QSize pixels = node->texture()->textureSize();
     const qreal dpr = pixelRatio();
     const QSizeF itemSize(roundedSize());
     // Source and target edges of the three columns and rows: pixels of the image, points of the item.
@@ -343,11 +378,10 @@ QSGNode *LUMAEPrerenderedItem::slicedNode(QSGNode *node, const QImage &image, co
     const qreal tx[4] = {0, slices.left() / dpr, itemSize.width() - slices.right() / dpr, itemSize.width()};
     const qreal ty[4] = {0, slices.top() / dpr, itemSize.height() - slices.bottom() / dpr, itemSize.height()};
     const QSGTexture::Filtering filtering = textureFiltering();
-    auto *piece = static_cast<QSGImageNode *>(node->firstChild());
+    const QList<QSGImageNode *> &pieces = node->pieces();
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column, piece = static_cast<QSGImageNode *>(piece->nextSibling())) {
-            if (replaced)
-                piece->setTexture(texture);
+        for (int column = 0; column < 3; ++column) {
+            QSGImageNode *piece = pieces[row * 3 + column];
             piece->setSourceRect(QRectF(QPointF(sx[column], sy[row]), QPointF(sx[column + 1], sy[row + 1])));
             piece->setRect(QRectF(QPointF(tx[column], ty[row]), QPointF(tx[column + 1], ty[row + 1])));
             piece->setFiltering(filtering);
