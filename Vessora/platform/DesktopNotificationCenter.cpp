@@ -30,9 +30,11 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm");
 // The longest single wait; the scheduler looks at the clock again at least this often, so a
 // changed system clock or a suspended machine is noticed.
 constexpr int kMaxWaitMs = 60 * 1000;
-// How long a one-shot request handed to the service manager stays in the file after its time,
-// so the notifier its timer starts finds it even when the timer fires late (a computer waking).
-constexpr qint64 kShownOnceKeptSecs = 24 * 60 * 60;
+// How long after its time a one-shot request handed to the service manager is left to its
+// timer's notifier before the app looks whether it was shown, and how long it waits again while
+// that notifier is still at work.
+constexpr qint64 kNotifierGraceSecs = 60;
+constexpr qint64 kNotifierRecheckSecs = 60;
 
 QDateTime atMinute(const QDate &date, int hour, int minute)
 {
@@ -42,6 +44,19 @@ QDateTime atMinute(const QDate &date, int hour, int minute)
 QDateTime truncatedToMinute(const QDateTime &moment)
 {
     return atMinute(moment.date(), moment.time().hour(), moment.time().minute());
+}
+
+// The local moment of a date and time of the file. A time the clock skips (a spring change) is
+// read with the offset in force before the change, so it lands as far past the jump as it was
+// into the gap: 02:30 in a gap from 02:00 to 03:00 is 03:30, as for the daily requests.
+QDateTime localMoment(const QDate &date, const QTime &time)
+{
+    const QDateTime moment(date, time);
+    if (moment.isValid() || !date.isValid() || !time.isValid())
+        return moment;
+    const int offsetBefore = QDateTime(date.addDays(-1), QTime(12, 0)).offsetFromUtc();
+    const qint64 utc = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch() - offsetBefore;
+    return QDateTime::fromSecsSinceEpoch(utc, Qt::LocalTime);
 }
 
 QString validationError(const NotificationRequest &request)
@@ -88,7 +103,13 @@ std::optional<NotificationRequest> fromJson(const QJsonObject &o)
         request.minute = o.value(QStringLiteral("minute")).toInt(-1);
     } else if (repeat == u"once") {
         request.repeat = NotificationRequest::Repeat::Once;
-        request.fireAt = QDateTime::fromString(o.value(QStringLiteral("fireAt")).toString(), kDateFormat);
+        const QString fireAt = o.value(QStringLiteral("fireAt")).toString();
+        // Date and time apart: the whole text read at once is no moment in a skipped hour.
+        const qsizetype t = fireAt.indexOf(u'T');
+        if (t < 0)
+            return std::nullopt;
+        request.fireAt = localMoment(QDate::fromString(fireAt.left(t), QStringLiteral("yyyy-MM-dd")),
+                                     QTime::fromString(fireAt.mid(t + 1), QStringLiteral("HH:mm")));
     } else {
         return std::nullopt;
     }
@@ -143,6 +164,19 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
     m_timers = timers;
     m_delivery = NotificationDelivery::System;
     emit deliveryChanged();
+    // A one-shot request past its time that an earlier version handed over under its old
+    // unit name was its timer's to show, and that version's notifier left no record of it.
+    const QDateTime now = m_clock->now();
+    QStringList handedEarlier;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (e.request.repeat == NotificationRequest::Repeat::Once && e.request.fireAt <= now
+            && m_timers->hasLegacyTimer(e.request.id))
+            handedEarlier.append(e.request.id);
+    }
+    if (!handedEarlier.isEmpty()) {
+        m_entries.removeIf([&](const Entry &e) { return handedEarlier.contains(e.request.id); });
+        save(nullptr);
+    }
     // The units follow the file: requests pending from before, a moved binary, a new zone.
     QCoro::connect(m_timers->sync(pending()), this, [this](bool ok) {
         if (!ok)
@@ -155,7 +189,7 @@ void DesktopNotificationCenter::fallBack()
 {
     if (m_delivery != NotificationDelivery::System)
         return;
-    m_delivery = NotificationDelivery::AppOnly;
+    m_delivery = NotificationDelivery::AppAfterRefusal;
     // Whatever the manager still holds is taken back, so nothing shows twice.
     if (m_timers)
         QCoro::connect(m_timers->sync({}), this, [](bool) {});
@@ -173,13 +207,23 @@ QMetaObject::Connection DesktopNotificationCenter::onDeliveryChanged(QObject *co
     return connect(this, &DesktopNotificationCenter::deliveryChanged, context, std::move(changed));
 }
 
-std::optional<NotificationRequest> DesktopNotificationCenter::findPending(const QByteArray &bytes, const QString &id)
+std::optional<NotificationRequest> DesktopNotificationCenter::findPending(const QByteArray &bytes, const QString &key)
 {
     for (const NotificationRequest &request : parsePending(bytes)) {
-        if (request.id == id)
+        if (request.id == key || SystemdUserTimers::token(request.id) == key)
             return request;
     }
     return std::nullopt;
+}
+
+QString DesktopNotificationCenter::shownRecordName(const QString &id)
+{
+    return SystemdUserTimers::token(id) + QStringLiteral(".shown");
+}
+
+QByteArray DesktopNotificationCenter::shownRecord(const NotificationRequest &request)
+{
+    return truncatedToMinute(request.fireAt).toString(kDateFormat).toLatin1();
 }
 
 QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId)
@@ -263,7 +307,7 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
         request.fireAt = truncatedToMinute(request.fireAt);
 
     const QList<Entry> before = m_entries;
-    const Entry entry{request, firstDue(request, m_clock->now())};
+    const Entry entry{request, firstDue(request, m_clock->now()), {}};
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [&](const Entry &e) { return e.request.id == request.id; });
     if (it != m_entries.end())
@@ -312,12 +356,12 @@ QList<NotificationRequest> DesktopNotificationCenter::pending() const
 
 QDateTime DesktopNotificationCenter::wakeAt(const Entry &entry) const
 {
-    if (m_delivery == NotificationDelivery::AppOnly)
+    if (m_delivery != NotificationDelivery::System)
         return entry.due;
-    // The manager shows them; the app only drops shown one-shot requests.
+    // The manager shows them; the app looks after one-shot requests once their time is past.
     if (entry.request.repeat == NotificationRequest::Repeat::Daily)
         return {};
-    return entry.request.fireAt.addSecs(kShownOnceKeptSecs);
+    return std::max(entry.request.fireAt.addSecs(kNotifierGraceSecs), entry.recheckAt);
 }
 
 QDateTime DesktopNotificationCenter::nextDue() const
@@ -335,15 +379,24 @@ void DesktopNotificationCenter::deliverDue()
 {
     const QDateTime now = m_clock->now();
     if (m_delivery == NotificationDelivery::System) {
-        QStringList shown;
+        if (m_checkingPast)
+            return; // the check under way arms the timer when it ends
+        QStringList past;
         for (const Entry &e : std::as_const(m_entries)) {
             const QDateTime at = wakeAt(e);
             if (at.isValid() && at <= now)
-                shown.append(e.request.id);
+                past.append(e.request.id);
         }
-        if (!shown.isEmpty())
-            removePending(shown);
-        arm();
+        if (past.isEmpty()) {
+            arm();
+            return;
+        }
+        m_checkingPast = true;
+        m_timer.stop();
+        QCoro::connect(checkPast(past), this, [this] {
+            m_checkingPast = false;
+            arm();
+        });
         return;
     }
     const bool authorized = storedStatus() == NotificationAuthorization::Authorized;
@@ -372,6 +425,55 @@ void DesktopNotificationCenter::deliverDue()
             show(request);
     }
     arm();
+}
+
+QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
+{
+    QPointer<DesktopNotificationCenter> self(this);
+    const QString folder = m_files->folder(kFolder, false);
+    QStringList done;
+    QList<NotificationRequest> missed;
+    for (const QString &id : std::as_const(ids)) {
+        const auto find = [this, &id] {
+            return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.request.id == id; });
+        };
+        auto it = find();
+        if (it == m_entries.end())
+            continue;
+        const NotificationRequest request = it->request;
+        const std::optional<QByteArray> record =
+            folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id));
+        if (record && *record == shownRecord(request)) {
+            done.append(id);
+            continue;
+        }
+        // Not shown yet: while its notifier still runs (or waits to run again) it may show it.
+        const bool running = m_timers && co_await m_timers->notifierRunning(id);
+        if (!self)
+            co_return;
+        it = find();
+        if (it == m_entries.end() || it->request != request)
+            continue; // replaced or withdrawn meanwhile
+        if (running) {
+            it->recheckAt = m_clock->now().addSecs(kNotifierRecheckSecs);
+            continue;
+        }
+        // Missed (the desktop was not there, or the notifier never ran): the app shows it.
+        done.append(id);
+        missed.append(request);
+    }
+    if (!done.isEmpty()) {
+        removePending(done);
+        for (const QString &id : std::as_const(done)) {
+            if (!folder.isEmpty())
+                m_files->remove(folder + u'/' + shownRecordName(id));
+        }
+    }
+    // Without consent they pass silently, as the system would do.
+    if (storedStatus() == NotificationAuthorization::Authorized) {
+        for (const NotificationRequest &request : std::as_const(missed))
+            show(request);
+    }
 }
 
 void DesktopNotificationCenter::arm()
@@ -420,7 +522,7 @@ void DesktopNotificationCenter::load()
         return;
     const QDateTime now = m_clock->now();
     for (const NotificationRequest &request : parsePending(*bytes))
-        m_entries.append(Entry{request, firstDue(request, now)});
+        m_entries.append(Entry{request, firstDue(request, now), {}});
 }
 
 bool DesktopNotificationCenter::save(QString *errorText)

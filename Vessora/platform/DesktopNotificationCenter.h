@@ -24,10 +24,12 @@ class SystemdUserTimers;
 // Where the user's service manager takes them (useServiceManager), each is handed to it as a
 // timer whose service runs the app's notifier mode, which shows it through the desktop's
 // notification service (org.freedesktop.Notifications on the session bus) whether the app runs
-// or not; the app then shows none itself, and drops a one-shot request a day after its time.
-// Otherwise, or once the manager refuses a request, an in-app scheduler shows them while the
-// app runs: a one-shot request missed while the app was closed shows at the next start; daily
-// requests continue from the next due minute.
+// or not, and leaves a record beside the file when it showed a one-shot request. The app then
+// shows only the one-shot requests whose time passed with no record and no notifier still at
+// work (the desktop was not there in time), and drops the others. Otherwise, or once the
+// manager refuses a request, an in-app scheduler shows them while the app runs: a one-shot
+// request missed while the app was closed shows at the next start; daily requests continue
+// from the next due minute.
 class DesktopNotificationCenter : public QObject, public NotificationCenter
 {
     Q_OBJECT
@@ -58,8 +60,14 @@ public:
     NotificationDelivery delivery() const override { return m_delivery; }
     QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
 
-    // The request with this id in the pending file's bytes (what the notifier mode shows).
-    static std::optional<NotificationRequest> findPending(const QByteArray &bytes, const QString &id);
+    // The request with this id, or whose id has this token (SystemdUserTimers::token), in the
+    // pending file's bytes (what the notifier mode shows).
+    static std::optional<NotificationRequest> findPending(const QByteArray &bytes, const QString &key);
+    // The notifier's record that it showed a one-shot request: the file's name beside the
+    // pending file, and what it holds (the request's time, so a new request of the same id is
+    // not taken for shown).
+    static QString shownRecordName(const QString &id);
+    static QByteArray shownRecord(const NotificationRequest &request);
     // The call that shows a request on the desktop's notification service.
     static QDBusMessage notifyCall(const NotificationRequest &request, uint replacesId = 0);
 
@@ -81,6 +89,7 @@ private:
     struct Entry {
         NotificationRequest request;
         QDateTime due;
+        QDateTime recheckAt; // with the manager: when to look again whether it was shown
     };
 
     NotificationAuthorization storedStatus() const;
@@ -93,12 +102,16 @@ private:
     QDateTime wakeAt(const Entry &entry) const;
     // The service manager refused: the app shows the requests itself from now on.
     void fallBack();
+    // With the manager: of these one-shot requests past their time, drops the ones a notifier
+    // showed, shows the ones none did, and waits for those whose notifier is still at work.
+    QCoro::Task<> checkPast(QStringList ids);
 
     Preferences *m_preferences;
     AppFiles *m_files;
     Clock *m_clock;
     Asker m_asker;
     bool m_asking = false;
+    bool m_checkingPast = false;
     QList<Entry> m_entries;
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
     QTimer m_timer;

@@ -30,6 +30,7 @@ struct NotificationRequest {
 enum class NotificationDelivery {
     System,  // the system: they show whether the app is open or not
     AppOnly, // the app itself: they show only while it runs
+    AppAfterRefusal, // the app itself, because the system did not take them
 };
 
 enum class NotificationAuthorization { NotDetermined, Denied, Authorized };

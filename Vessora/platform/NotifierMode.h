@@ -6,13 +6,17 @@
 
 namespace vessora::platform {
 
-// The app's notifier mode, "<binary> --show-notification <id>", which the service of a reminder's
-// timer runs: it reads that one request from the pending-requests file, shows it through the
-// desktop's notification service and exits. It opens no window, no journal and no keyring.
+// The app's notifier mode, "<binary> --show-notification <token>", which the service of a
+// reminder's timer runs: it reads the request with that token (SystemdUserTimers::token; an id
+// is taken too, as earlier versions' units passed it) from the pending-requests file, shows it
+// through the desktop's notification service and exits. It opens no window, no journal and no
+// keyring, reads the pending file only when it is a regular file of a sane size, and creates
+// nothing but, once a one-shot request was shown, the record that says so beside that file.
 // Call it first thing in main(), before any application object exists: nothing when the
 // arguments do not ask for it (the app starts as usual), else the exit code. Exits 0 when the
-// request was shown or the user has not allowed notifications, non-zero (and silently) for a
-// malformed argument, an id with no pending request, or a notification service that failed.
+// request was shown or the user has not allowed notifications; non-zero (and silently) for a
+// malformed argument (2), no such pending request (3), or a notification service that did not
+// come up or refused within two minutes (4).
 std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organization, const QString &application);
 
 // Whether an id can be a request's (what the notifier mode accepts on its command line).

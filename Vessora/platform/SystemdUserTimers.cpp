@@ -1,12 +1,16 @@
 #include "platform/SystemdUserTimers.h"
 
+#include "platform/Clock.h"
 #include "platform/DesktopAppFiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDBusConnection>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
@@ -14,8 +18,10 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 
 namespace vessora::platform {
 
@@ -31,8 +37,22 @@ const QString kStartUnit = QStringLiteral("StartUnit");
 const QString kReloadManager = QStringLiteral("Reload");
 const QString kEnableUnitFiles = QStringLiteral("EnableUnitFiles");
 const QString kDisableUnitFiles = QStringLiteral("DisableUnitFiles");
+const QString kListUnitsByNames = QStringLiteral("ListUnitsByNames");
+const QString kUnitListSignature = QStringLiteral("a(ssssssouso)");
 // systemd's longest unit name is 255 characters; the prefix and ".service" take 29.
 constexpr qsizetype kMaxEscapedId = 255 - 29;
+// Hex digits of the id's digest in a unit name (128 bits).
+constexpr qsizetype kTokenLength = 32;
+// How often, and how far apart, a just-started timer is looked at while its start is still
+// under way in the manager.
+constexpr int kStateLooks = 20;
+constexpr int kStateLookGapMs = 50;
+// What systemd refuses in an executable's name (besides control characters), and '$', which
+// it takes literally there while the same line's arguments read "$$" as '$'.
+bool unsafeInExecutable(QChar c)
+{
+    return c == u'"' || c == u'\'' || c == u'\\' || c == u'$';
+}
 
 // A local date and time with no zone: carried as UTC so arithmetic ignores every clock change.
 QDateTime unzonedWallTime(const QDate &date, const QTime &time)
@@ -91,6 +111,22 @@ bool usableCalendarZone(const QString &name)
     return true;
 }
 
+// The rows of a ListUnitsByNames answer; nothing when it is not one.
+std::optional<QList<SystemdUnitRow>> unitRows(const QDBusMessage &reply)
+{
+    if (reply.arguments().isEmpty())
+        return std::nullopt;
+    const QVariant first = reply.arguments().constFirst();
+    if (!first.canConvert<QDBusArgument>())
+        return std::nullopt;
+    const QDBusArgument argument = first.value<QDBusArgument>();
+    if (argument.currentSignature() != kUnitListSignature)
+        return std::nullopt;
+    QList<SystemdUnitRow> rows;
+    argument >> rows;
+    return rows;
+}
+
 } // namespace
 
 SystemdUserTimers::SystemdUserTimers(Options options, QObject *parent)
@@ -105,6 +141,7 @@ SystemdUserTimers::SystemdUserTimers(Options options, QObject *parent)
     m_zone = m_options.timeZone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(m_options.timeZone);
     if (m_options.service.isEmpty())
         m_options.service = kManagerService;
+    registerSystemdUnitRow();
 }
 
 bool SystemdUserTimers::available() const
@@ -116,7 +153,17 @@ bool SystemdUserTimers::available() const
     return bus.interface()->isServiceRegistered(m_options.service).value();
 }
 
+QString SystemdUserTimers::token(const QString &id)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(kTokenLength));
+}
+
 QString SystemdUserTimers::unitName(const QString &id)
+{
+    return kUnitPrefix + token(id);
+}
+
+QString SystemdUserTimers::legacyUnitName(const QString &id)
 {
     // As systemd-escape writes a name: letters, digits, ':', '_' and (not first) '.' stay; every
     // other byte of the UTF-8 form becomes \xNN. No escaped id holds a '-'.
@@ -131,10 +178,15 @@ QString SystemdUserTimers::unitName(const QString &id)
         else
             escaped += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
     }
-    // An id too long for a unit name goes by its digest, after a '-' no escaped id starts with.
+    // An id too long for a unit name went by its digest, after a '-' no escaped id starts with.
     if (escaped.isEmpty() || escaped.size() > kMaxEscapedId)
         escaped = u'-' + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
     return kUnitPrefix + escaped;
+}
+
+bool SystemdUserTimers::hasLegacyTimer(const QString &id) const
+{
+    return QFile::exists(path(legacyUnitName(id) + kTimerSuffix));
 }
 
 QStringList SystemdUserTimers::calendarExpressions(const NotificationRequest &request, const QTimeZone &zone,
@@ -184,6 +236,40 @@ std::optional<QString> SystemdUserTimers::execArgument(const QString &argument)
     return quoted;
 }
 
+std::optional<QString> SystemdUserTimers::execCommand(const QString &program, const QStringList &arguments)
+{
+    if (!program.startsWith(u'/'))
+        return std::nullopt;
+    QStringList words;
+    bool direct = true;
+    for (const QChar c : program) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return std::nullopt;
+        direct = direct && !unsafeInExecutable(c);
+    }
+    if (direct) {
+        // The executable's name: only specifiers need escaping in what is left.
+        QString name = QStringLiteral("\"");
+        for (const QChar c : program) {
+            if (c == u'%')
+                name += c;
+            name += c;
+        }
+        words.append(name + u'"');
+    } else {
+        // The shell runs its first operand ("$0") with the rest ("$@"); the path stays data.
+        words << QStringLiteral("/bin/sh") << QStringLiteral("-c") << *execArgument(QStringLiteral("exec \"$0\" \"$@\""))
+              << *execArgument(program);
+    }
+    for (const QString &argument : arguments) {
+        const auto word = execArgument(argument);
+        if (!word)
+            return std::nullopt;
+        words.append(*word);
+    }
+    return words.join(u' ');
+}
+
 std::optional<QByteArray> SystemdUserTimers::timerText(const NotificationRequest &request, const QDateTime &now) const
 {
     const QStringList calendars = calendarExpressions(request, m_zone, now);
@@ -203,13 +289,20 @@ std::optional<QByteArray> SystemdUserTimers::timerText(const NotificationRequest
 
 std::optional<QByteArray> SystemdUserTimers::serviceText(const QString &id) const
 {
-    const auto program = execArgument(m_program);
-    const auto argument = execArgument(id);
-    if (m_program.isEmpty() || !program || !argument)
+    const auto command = execCommand(m_program, {kNotifierSwitch, token(id)});
+    if (!command)
         return std::nullopt;
+    // The notifier waits up to two minutes for the desktop's notification service (a timer that
+    // catches up at login fires before the desktop is there); when it still could not show the
+    // request it fails and runs again, a few times, while the request is pending. A request it
+    // does not find, or arguments it refuses, are not tried again. It never runs longer than
+    // the start timeout.
     const QString text = QStringLiteral("# A reminder of Vessora's. The app rewrites and removes this file itself.\n"
-                                        "[Unit]\nDescription=Vessora reminder\n\n[Service]\nType=oneshot\nExecStart=")
-        + *program + u' ' + *execArgument(kNotifierSwitch) + u' ' + *argument + u'\n';
+                                        "[Unit]\nDescription=Vessora reminder\n"
+                                        "StartLimitIntervalSec=20min\nStartLimitBurst=6\n\n"
+                                        "[Service]\nType=oneshot\nExecStart=")
+        + *command
+        + QStringLiteral("\nTimeoutStartSec=150s\nRestart=on-failure\nRestartSec=30s\nRestartPreventExitStatus=2 3\n");
     return text.toUtf8();
 }
 
@@ -245,8 +338,8 @@ void SystemdUserTimers::endTurn()
     emit turnEnded();
 }
 
-QCoro::Task<bool> SystemdUserTimers::callManager(const QString &method, const QVariantList &arguments,
-                                                 QString *errorName)
+QCoro::Task<std::optional<QDBusMessage>> SystemdUserTimers::callManagerReply(const QString &method,
+                                                                            const QVariantList &arguments)
 {
     QDBusConnection bus = m_options.busName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(m_options.busName);
     QDBusMessage call = QDBusMessage::createMethodCall(m_options.service, kManagerPath, kManagerInterface, method);
@@ -254,14 +347,71 @@ QCoro::Task<bool> SystemdUserTimers::callManager(const QString &method, const QV
     QPointer<QDBusPendingCallWatcher> watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     co_await qCoro(watcher.data(), &QDBusPendingCallWatcher::finished);
     if (!watcher)
-        co_return false;
+        co_return std::nullopt;
     watcher->deleteLater();
-    if (watcher->isError()) {
-        if (errorName)
-            *errorName = watcher->error().name();
-        co_return false;
+    if (watcher->isError())
+        co_return std::nullopt;
+    co_return watcher->reply();
+}
+
+QCoro::Task<bool> SystemdUserTimers::callManager(const QString &method, const QVariantList &arguments)
+{
+    co_return (co_await callManagerReply(method, arguments)).has_value();
+}
+
+QCoro::Task<std::optional<QList<SystemdUnitRow>>> SystemdUserTimers::listUnits(const QStringList &units)
+{
+    QVariantList arguments;
+    arguments.append(QVariant(units));
+    const auto reply = co_await callManagerReply(kListUnitsByNames, arguments);
+    if (!reply)
+        co_return std::nullopt;
+    co_return unitRows(*reply);
+}
+
+QCoro::Task<bool> SystemdUserTimers::timerInForce(const QString &unit)
+{
+    QPointer<SystemdUserTimers> self(this);
+    const QString timer = unit + kTimerSuffix;
+    const QString service = unit + kServiceSuffix;
+    // The start job is queued when StartUnit answers; the timer is active once it has run.
+    for (int look = 0; look < kStateLooks; ++look) {
+        if (look > 0) {
+            QTimer gap;
+            gap.setSingleShot(true);
+            gap.start(kStateLookGapMs);
+            co_await gap;
+        }
+        if (!self)
+            co_return false;
+        const QStringList both{timer, service};
+        const auto rows = co_await listUnits(both);
+        if (!self || !rows || rows->size() != 2)
+            co_return false;
+        const SystemdUnitRow &t = rows->at(0).name == timer ? rows->at(0) : rows->at(1);
+        const SystemdUnitRow &s = rows->at(0).name == timer ? rows->at(1) : rows->at(0);
+        if (t.name != timer || s.name != service)
+            co_return false;
+        // A unit file the manager could not read, or whose settings it refused, never runs.
+        if (t.loadState != u"loaded" || s.loadState != u"loaded")
+            co_return false;
+        if (t.activeState == u"active")
+            co_return true;
+        if (t.activeState != u"activating" && t.jobId == 0)
+            co_return false;
     }
-    co_return true;
+    co_return false;
+}
+
+QCoro::Task<bool> SystemdUserTimers::notifierRunning(QString id)
+{
+    const QString service = unitName(id) + kServiceSuffix;
+    const QStringList one{service};
+    const auto rows = co_await listUnits(one);
+    if (!rows || rows->size() != 1 || rows->constFirst().name != service)
+        co_return false;
+    const QString state = rows->constFirst().activeState;
+    co_return state == u"activating" || state == u"active" || state == u"deactivating" || state == u"reloading";
 }
 
 QCoro::Task<bool> SystemdUserTimers::install(NotificationRequest request)
@@ -279,9 +429,18 @@ QCoro::Task<bool> SystemdUserTimers::install(NotificationRequest request)
 QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &request)
 {
     QPointer<SystemdUserTimers> self(this);
+    // Units an earlier version wrote for this id go first, so the request never fires twice.
+    if (!co_await uninstallOne(legacyUnitName(request.id)) || !self)
+        co_return false;
     const QString unit = unitName(request.id);
     const QString timer = unit + kTimerSuffix;
-    const auto timerBytes = timerText(request, QDateTime::currentDateTime());
+    const QDateTime now = m_options.clock ? m_options.clock->now() : QDateTime::currentDateTime();
+    // A one-time request whose time has passed is the app's to show when no notifier did; its
+    // units, if any, are left as they are (their service may be trying still), and none are
+    // written (a new timer would catch up at once and show it a second time).
+    if (request.repeat == NotificationRequest::Repeat::Once && request.fireAt <= now)
+        co_return true;
+    const auto timerBytes = timerText(request, now);
     const auto serviceBytes = serviceText(request.id);
     if (!timerBytes || !serviceBytes || !DesktopAppFiles::makePrivateFolders(m_unitFolder))
         co_return false;
@@ -312,7 +471,9 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
     }
     if (!co_await callManager(kEnableUnitFiles, enableArguments) || !self)
         co_return false;
-    co_return co_await callManager(kStartUnit, unitArguments);
+    if (!co_await callManager(kStartUnit, unitArguments) || !self)
+        co_return false;
+    co_return co_await timerInForce(unit);
 }
 
 QCoro::Task<bool> SystemdUserTimers::uninstall(QStringList ids)
@@ -323,9 +484,11 @@ QCoro::Task<bool> SystemdUserTimers::uninstall(QStringList ids)
         co_return false;
     bool ok = true;
     for (const QString &id : std::as_const(ids)) {
-        ok = co_await uninstallOne(unitName(id)) && ok;
-        if (!self)
-            co_return false;
+        for (const QString &unit : {unitName(id), legacyUnitName(id)}) {
+            ok = co_await uninstallOne(unit) && ok;
+            if (!self)
+                co_return false;
+        }
     }
     endTurn();
     co_return ok;
@@ -390,6 +553,39 @@ QCoro::Task<bool> SystemdUserTimers::sync(QList<NotificationRequest> requests)
     }
     endTurn();
     co_return ok;
+}
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SystemdUnitRow &row)
+{
+    argument.beginStructure();
+    argument << row.name << row.description << row.loadState << row.activeState << row.subState << row.following
+             << QDBusObjectPath(row.path.isEmpty() ? QStringLiteral("/") : row.path) << row.jobId << row.jobType
+             << QDBusObjectPath(row.jobPath.isEmpty() ? QStringLiteral("/") : row.jobPath);
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SystemdUnitRow &row)
+{
+    QDBusObjectPath path;
+    QDBusObjectPath jobPath;
+    argument.beginStructure();
+    argument >> row.name >> row.description >> row.loadState >> row.activeState >> row.subState >> row.following >> path
+        >> row.jobId >> row.jobType >> jobPath;
+    argument.endStructure();
+    row.path = path.path();
+    row.jobPath = jobPath.path();
+    return argument;
+}
+
+void registerSystemdUnitRow()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<SystemdUnitRow>();
+        qDBusRegisterMetaType<QList<SystemdUnitRow>>();
+        return true;
+    }();
+    (void)registered;
 }
 
 } // namespace vessora::platform

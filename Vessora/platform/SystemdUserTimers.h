@@ -10,19 +10,52 @@
 
 #include <optional>
 
+class QDBusArgument;
 class QDBusMessage;
 
 namespace vessora::platform {
 
+class Clock;
+
+// One row of the manager's ListUnitsByNames answer (D-Bus signature "(ssssssouso)").
+struct SystemdUnitRow {
+    QString name;
+    QString description;
+    QString loadState;   // "loaded", "not-found", "bad-setting", "error", "masked"
+    QString activeState; // "active", "inactive", "activating", "failed", ...
+    QString subState;
+    QString following;
+    QString path;
+    uint jobId = 0;
+    QString jobType;
+    QString jobPath;
+};
+QDBusArgument &operator<<(QDBusArgument &argument, const SystemdUnitRow &row);
+const QDBusArgument &operator>>(const QDBusArgument &argument, SystemdUnitRow &row);
+// Registers the row with QtDBus (done by SystemdUserTimers' constructor).
+void registerSystemdUnitRow();
+
+// Where SystemdUserTimers finds the manager, the units and the binary.
+struct SystemdUserTimersOptions {
+    QString busName;     // a named QDBusConnection; empty: the session bus
+    QString service;     // the manager's bus name; empty: kManagerService
+    QString unitFolder;  // empty: $XDG_CONFIG_HOME/systemd/user
+    QString program;     // the binary the services run; empty: this process's binary
+    QByteArray timeZone; // an IANA zone; empty: the device's zone
+    Clock *clock = nullptr; // the time requests are compared with; none: the system's
+};
+
 // Hands pending notification requests to the user's service manager (systemd's user instance),
 // so they show while the app is closed. Each request becomes a timer with its service in the
-// user's unit folder ($XDG_CONFIG_HOME/systemd/user), both owner-only, named after the
-// request's identifier (escaped as systemd escapes names; the body never appears in a name).
-// The timer fires at the request's local time in the device's zone; the service runs the app's
-// own binary in its notifier mode ("<binary> --show-notification <id>"), which reads the
-// request from the pending-requests file and shows it. The units are loaded, enabled, started,
-// stopped and disabled through the manager's D-Bus interface (org.freedesktop.systemd1 on the
-// session bus). Operations run one at a time, in the order they were asked for.
+// user's unit folder ($XDG_CONFIG_HOME/systemd/user), both owner-only, named after a digest of
+// the request's identifier: the unit list, the unit files and the notifier's command line say
+// nothing of what a reminder is about (no id, body or kind). The timer fires at the request's
+// local time in the device's zone; the service runs the app's own binary in its notifier mode
+// ("<binary> --show-notification <token>"), which finds the request in the pending-requests
+// file by that token and shows it. The units are loaded, enabled, started, stopped and disabled
+// through the manager's D-Bus interface (org.freedesktop.systemd1 on the session bus); a timer
+// counts as installed only once the manager has loaded both units and the timer is active.
+// Operations run one at a time, in the order they were asked for.
 class SystemdUserTimers : public QObject
 {
     Q_OBJECT
@@ -32,18 +65,15 @@ public:
     // The notifier mode's command-line switch.
     inline static const QString kNotifierSwitch = QStringLiteral("--show-notification");
 
-    struct Options {
-        QString busName;     // a named QDBusConnection; empty: the session bus
-        QString service;     // the manager's bus name; empty: kManagerService
-        QString unitFolder;  // empty: $XDG_CONFIG_HOME/systemd/user
-        QString program;     // the binary the services run; empty: this process's binary
-        QByteArray timeZone; // an IANA zone; empty: the device's zone
-    };
+    using Options = SystemdUserTimersOptions;
 
     explicit SystemdUserTimers(Options options = {}, QObject *parent = nullptr);
 
     // Whether a service manager answers on the bus (its name is owned there).
     bool available() const;
+    // Whether the service of this request's timer is running or waiting to run again (its
+    // notifier may still show the request). False when the manager cannot tell.
+    QCoro::Task<bool> notifierRunning(QString id);
 
     // Writes the request's units and starts its timer, replacing the units of the same id.
     // False when the units could not be written or the manager refused them.
@@ -58,8 +88,16 @@ public:
     // Whether an operation is under way (the next one waits for it).
     bool busy() const { return m_busy; }
 
+    // What stands for an id in unit names and on the notifier's command line: a digest of it,
+    // which says nothing of the request.
+    static QString token(const QString &id);
     // The unit name for an id, without its ".timer"/".service" suffix.
     static QString unitName(const QString &id);
+    // The name earlier versions gave an id's units (the id escaped as systemd-escape does): such
+    // units are taken away when the id's units are written or removed.
+    static QString legacyUnitName(const QString &id);
+    // Whether the folder holds a timer an earlier version wrote for this id.
+    bool hasLegacyTimer(const QString &id) const;
     // The OnCalendar= values for a request in a zone, looking a year ahead from `now`. A daily
     // request is one repeating expression; on a day whose clock skips its time (a spring clock
     // change), a one-day expression adds the moment the clock jumps to, so the day is not missed.
@@ -67,8 +105,14 @@ public:
     // clock shows twice (autumn) elapses the first time. Empty when the zone has no usable name.
     static QStringList calendarExpressions(const NotificationRequest &request, const QTimeZone &zone,
                                            const QDateTime &now);
-    // One Exec= argument, quoted for systemd (nothing when it cannot be written on one line).
+    // One Exec= argument after the first, quoted as systemd reads a command line: in double
+    // quotes with C-style escapes, '$' as "$$" and '%' as "%%" (nothing when it cannot be
+    // written on one line).
     static std::optional<QString> execArgument(const QString &argument);
+    // The ExecStart= value that runs `program` with `arguments`. systemd takes '$' literally in
+    // the executable's name and refuses quotes and backslashes there: such a binary is started
+    // through /bin/sh, which is handed the path as an argument (and runs it with exec).
+    static std::optional<QString> execCommand(const QString &program, const QStringList &arguments);
     // The unit files' texts; nothing when the request cannot be written as units.
     std::optional<QByteArray> timerText(const NotificationRequest &request, const QDateTime &now) const;
     std::optional<QByteArray> serviceText(const QString &id) const;
@@ -77,9 +121,14 @@ private:
     QCoro::Task<> waitForTurn();
     void endTurn();
     QCoro::Task<bool> installOne(const NotificationRequest &request);
-    QCoro::Task<bool> uninstallOne(const QString &id);
-    // Calls the manager; false on an error reply (the error's name goes to *errorName).
-    QCoro::Task<bool> callManager(const QString &method, const QVariantList &arguments, QString *errorName = nullptr);
+    QCoro::Task<bool> uninstallOne(const QString &unit);
+    // Whether the manager loaded the unit's timer and service and the timer is active.
+    QCoro::Task<bool> timerInForce(const QString &unit);
+    QCoro::Task<std::optional<QList<SystemdUnitRow>>> listUnits(const QStringList &units);
+    // Calls the manager; nothing on an error reply.
+    QCoro::Task<std::optional<QDBusMessage>> callManagerReply(const QString &method, const QVariantList &arguments);
+    // Calls the manager; false on an error reply.
+    QCoro::Task<bool> callManager(const QString &method, const QVariantList &arguments);
     QString path(const QString &unit) const;
     bool writePrivate(const QString &file, const QByteArray &data) const;
 
@@ -94,3 +143,5 @@ signals:
 };
 
 } // namespace vessora::platform
+
+Q_DECLARE_METATYPE(vessora::platform::SystemdUnitRow)

@@ -30,9 +30,12 @@ QString ReminderSettingsController::deliveryNote() const
     const platform::NotificationCenter *center = store() ? store()->platform().notifications : nullptr;
     if (!center)
         return {};
-    const char *key = center->delivery() == platform::NotificationDelivery::System
-        ? QT_TRID_NOOP("reminder.delivery_system")
-        : QT_TRID_NOOP("reminder.delivery_app");
+    const char *key = QT_TRID_NOOP("reminder.delivery_app");
+    switch (center->delivery()) {
+    case platform::NotificationDelivery::System: key = QT_TRID_NOOP("reminder.delivery_system"); break;
+    case platform::NotificationDelivery::AppOnly: break;
+    case platform::NotificationDelivery::AppAfterRefusal: key = QT_TRID_NOOP("reminder.delivery_refused"); break;
+    }
     return core::localized(QString::fromLatin1(key), language());
 }
 

@@ -2148,6 +2148,10 @@ Event codes: %3</translation>
         <source>Reminders come only while LUMÁE is open.</source>
         <translation>Reminders come only while LUMÁE is open.</translation>
     </message>
+    <message id="reminder.delivery_refused">
+        <source>The system could not take the reminders, so they come only while LUMÁE is open.</source>
+        <translation>The system could not take the reminders, so they come only while LUMÁE is open.</translation>
+    </message>
     <message id="reminder.delivery_system">
         <source>Reminders come even when LUMÁE is closed.</source>
         <translation>Reminders come even when LUMÁE is closed.</translation>

@@ -2137,6 +2137,10 @@ Mã sự kiện: %3</translation>
         <source>Lời nhắc chỉ đến khi LUMÁE đang mở.</source>
         <translation>Lời nhắc chỉ đến khi LUMÁE đang mở.</translation>
     </message>
+    <message id="reminder.delivery_refused">
+        <source>Hệ thống không nhận được lời nhắc, nên lời nhắc chỉ đến khi LUMÁE đang mở.</source>
+        <translation>Hệ thống không nhận được lời nhắc, nên lời nhắc chỉ đến khi LUMÁE đang mở.</translation>
+    </message>
     <message id="reminder.delivery_system">
         <source>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</source>
         <translation>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</translation>

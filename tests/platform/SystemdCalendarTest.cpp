@@ -183,15 +183,25 @@ TEST(SystemdCalendarTest, DailyAndOneTimeRemindersAcrossClockChanges)
 
 TEST(SystemdCalendarTest, UnitNamesAndExecArgumentsAreEscaped)
 {
-    EXPECT_EQ(SystemdUserTimers::unitName(QStringLiteral("vessora.checkin")), QStringLiteral("vessora-notification-vessora.checkin"));
-    // systemd-escape's form: the name never holds spaces, slashes or another '-'.
-    EXPECT_EQ(SystemdUserTimers::unitName(QStringLiteral("lumae.clinic.rem.a b/c-1")),
+    // A unit's name is a digest of the id: the same for the same id, and nothing of the id in it.
+    const QString checkin = SystemdUserTimers::unitName(QStringLiteral("vessora.checkin"));
+    EXPECT_EQ(checkin, SystemdUserTimers::kUnitPrefix + SystemdUserTimers::token(QStringLiteral("vessora.checkin")));
+    EXPECT_EQ(checkin, SystemdUserTimers::unitName(QStringLiteral("vessora.checkin")));
+    EXPECT_NE(checkin, SystemdUserTimers::unitName(QStringLiteral("vessora.pill")));
+    for (const QString &id : {QStringLiteral("vessora.period"), QStringLiteral("lumae.clinic.rem.a b/c-1"), QString(300, QLatin1Char('x'))}) {
+        const QString token = SystemdUserTimers::token(id);
+        EXPECT_EQ(token.size(), 32);
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]+$")).match(token).hasMatch()) << token.toStdString();
+    }
+
+    // The names earlier versions wrote (removed when found): systemd-escape's form of the id.
+    EXPECT_EQ(SystemdUserTimers::legacyUnitName(QStringLiteral("vessora.checkin")), QStringLiteral("vessora-notification-vessora.checkin"));
+    EXPECT_EQ(SystemdUserTimers::legacyUnitName(QStringLiteral("lumae.clinic.rem.a b/c-1")),
               QStringLiteral("vessora-notification-lumae.clinic.rem.a\\x20b\\x2fc\\x2d1"));
-    EXPECT_EQ(SystemdUserTimers::unitName(QStringLiteral(".hé")), QStringLiteral("vessora-notification-\\x2eh\\xc3\\xa9"));
-    const QString longName = SystemdUserTimers::unitName(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(SystemdUserTimers::legacyUnitName(QStringLiteral(".hé")), QStringLiteral("vessora-notification-\\x2eh\\xc3\\xa9"));
+    const QString longName = SystemdUserTimers::legacyUnitName(QString(300, QLatin1Char('x')));
     EXPECT_LE(longName.size() + 8, 255);
     EXPECT_TRUE(longName.startsWith(QStringLiteral("vessora-notification--")));
-    EXPECT_NE(longName, SystemdUserTimers::unitName(QString(301, QLatin1Char('x'))));
 
     EXPECT_EQ(SystemdUserTimers::execArgument(QStringLiteral("/opt/My Apps/vessora")), QStringLiteral("\"/opt/My Apps/vessora\""));
     EXPECT_EQ(SystemdUserTimers::execArgument(QStringLiteral("a\"b\\c%h$HOME")), QStringLiteral("\"a\\\"b\\\\c%%h$$HOME\""));

@@ -1,6 +1,7 @@
 // Reminders handed to the user's service manager, on the test session's own D-Bus: a stand-in
-// for systemd's Manager interface sees the units written, enabled, replaced and removed, and the
-// notifier mode, run as a process, shows a request on a stand-in notification service.
+// for systemd's Manager interface sees the units written, enabled, replaced and removed, and
+// loads them by systemd's rules (a command line it would refuse leaves the service unloaded);
+// the notifier mode, run as a process, shows a request on a stand-in notification service.
 #include "platform/DataFolderLock.h"
 #include "platform/DesktopAppFiles.h"
 #include "platform/DesktopNotificationCenter.h"
@@ -15,21 +16,109 @@
 #include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <time.h>
 
 using namespace vessora::platform;
 using vessora::testing::FixedClock;
 using vessora::testing::MemoryPreferences;
 
 namespace {
+
+// A command line as systemd reads an ExecStart= value: specifiers ("%%" only here) on the
+// whole line, then words split and unquoted with C-style escapes; the executable's name must
+// hold no quote, backslash or control character and is taken as it stands, while the other
+// words read "$$" as '$' (no other variable is set here). Nothing when systemd would refuse it.
+std::optional<QStringList> systemdCommandLine(const QString &value)
+{
+    QString line;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'%')
+            line += value[i];
+        else if (i + 1 < value.size() && value[i + 1] == u'%')
+            line += value[++i];
+        else
+            return std::nullopt;
+    }
+    QStringList words;
+    QByteArray word;
+    bool inWord = false, quoted = false;
+    const QByteArray bytes = line.toUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (!quoted && c == ' ') {
+            if (inWord)
+                words.append(QString::fromUtf8(word));
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\\') {
+            if (++i >= bytes.size())
+                return std::nullopt;
+            const char e = bytes[i];
+            if (e == '\\' || e == '"' || e == '\'')
+                word += e;
+            else if (e == 'x' && i + 2 < bytes.size()) {
+                word += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else
+                return std::nullopt;
+        } else {
+            word += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words.append(QString::fromUtf8(word));
+    if (words.isEmpty() || !words[0].startsWith(u'/'))
+        return std::nullopt;
+    for (const QChar c : words[0]) {
+        if (c.unicode() < 0x20 || c == u'"' || c == u'\'' || c == u'\\')
+            return std::nullopt; // "Executable name contains special characters"
+    }
+    for (qsizetype w = 1; w < words.size(); ++w) {
+        QString expanded;
+        for (qsizetype i = 0; i < words[w].size(); ++i) {
+            if (words[w][i] != u'$')
+                expanded += words[w][i];
+            else if (i + 1 < words[w].size() && words[w][i + 1] == u'$')
+                expanded += words[w][++i];
+            else
+                return std::nullopt; // a variable this test does not set
+        }
+        words[w] = expanded;
+    }
+    return words;
+}
+
+// The value of a unit file's setting.
+QString unitSetting(const QByteArray &text, const QByteArray &key)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
+    }
+    return {};
+}
 
 // Stands in for systemd's user manager: records each call and what the unit folder held when
 // a timer was enabled; refuses everything when told to.
@@ -47,7 +136,9 @@ public:
     QList<Call> calls;
     QHash<QString, QByteArray> enabledTexts; // timer name -> its text when enabled
     QSet<QString> running;
+    QHash<QString, QString> serviceStates; // service name -> its ActiveState (default "inactive")
     bool refuse = false;
+    bool badSetting = false; // every service is refused when loaded
     QString unitFolder;
 
     QStringList methods() const
@@ -84,6 +175,29 @@ public slots:
         if (record(QStringLiteral("StopUnit"), {unit}) && !running.remove(unit))
             sendErrorReply(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), unit);
         return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/1"));
+    }
+    // Loads each unit from the folder: a service whose command line systemd would refuse is
+    // "bad-setting"; a started timer is active.
+    QList<SystemdUnitRow> ListUnitsByNames(const QStringList &names)
+    {
+        record(QStringLiteral("ListUnitsByNames"), names);
+        QList<SystemdUnitRow> rows;
+        for (const QString &name : names) {
+            SystemdUnitRow row;
+            row.name = name;
+            QFile f(unitFolder + u'/' + name);
+            if (!f.open(QIODevice::ReadOnly)) {
+                row.loadState = QStringLiteral("not-found");
+            } else {
+                const QByteArray text = f.readAll();
+                const bool service = name.endsWith(QStringLiteral(".service"));
+                const bool refused = service && (badSetting || !systemdCommandLine(unitSetting(text, "ExecStart")));
+                row.loadState = refused ? QStringLiteral("bad-setting") : QStringLiteral("loaded");
+            }
+            row.activeState = running.contains(name) ? QStringLiteral("active") : serviceStates.value(name, QStringLiteral("inactive"));
+            rows.append(row);
+        }
+        return rows;
     }
 
 private:
@@ -172,6 +286,55 @@ QByteArray readUnit(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Runs the notifier mode as a process with the app's data and settings under these folders;
+// its exit code, or -1 when it did not end within the time (or crashed).
+int runNotifier(const QStringList &arguments, const QString &data, const QString &config, int timeoutMs = 10000,
+                QByteArray *output = nullptr, const QString &program = QStringLiteral(VESSORA_NOTIFIER_PROBE),
+                const QHash<QString, QString> &extraEnvironment = {}, const std::function<void()> &whileRunning = {})
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (auto it = extraEnvironment.begin(); it != extraEnvironment.end(); ++it)
+        env.insert(it.key(), it.value());
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (whileRunning)
+        whileRunning();
+    // The stand-ins answer from this event loop while the process waits for them.
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = process.readAllStandardOutput() + process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// Sets the process's time zone for a scope.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const QByteArray &zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~TimeZoneScope()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
+
 // A bus name of this process's own, so test programs sharing the session bus never meet.
 QString managerServiceName()
 {
@@ -184,11 +347,16 @@ protected:
     {
         if (!QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "no D-Bus session bus";
+        registerSystemdUnitRow();
         registration = std::make_unique<StandInRegistration>(QStringLiteral("vessora-test-systemd1"), managerServiceName(),
                                                              QStringLiteral("/org/freedesktop/systemd1"), &manager);
         ASSERT_TRUE(registration->ok);
-        timers = std::make_unique<SystemdUserTimers>(SystemdUserTimers::Options{
-            {}, managerServiceName(), unitFolder, QStringLiteral("/opt/Vessora app/vessora"), "Europe/Berlin"});
+        timers = makeTimers(QStringLiteral("/opt/Vessora app/vessora"));
+    }
+    std::unique_ptr<SystemdUserTimers> makeTimers(const QString &program)
+    {
+        return std::make_unique<SystemdUserTimers>(
+            SystemdUserTimers::Options{{}, managerServiceName(), unitFolder, program, "Europe/Berlin", &clock});
     }
     void TearDown() override { registration.reset(); }
 
@@ -207,7 +375,9 @@ protected:
 
     QTemporaryDir temp;
     QString unitFolder = temp.path() + QStringLiteral("/config/systemd/user");
-    DesktopAppFiles files{temp.path() + QStringLiteral("/data")};
+    // Where the notifier, as the app, finds the app's files with XDG_DATA_HOME at temp/data.
+    QString dataFolder = temp.path() + QStringLiteral("/data/Vessora/Vessora");
+    DesktopAppFiles files{dataFolder};
     MemoryPreferences preferences;
     FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(8, 0))};
     ManagerStandIn manager{unitFolder};
@@ -224,46 +394,66 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     ASSERT_TRUE(settle());
     EXPECT_TRUE(manager.calls.isEmpty()) << "nothing pending, nothing to hand over";
 
-    const QString checkin = QStringLiteral("vessora-notification-vessora.checkin.timer");
+    const QString checkin = SystemdUserTimers::unitName(QStringLiteral("vessora.checkin")) + QStringLiteral(".timer");
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.checkin"), 20, 0)));
-    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("Reload"), QStringLiteral("EnableUnitFiles"), QStringLiteral("StartUnit")}));
+    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("Reload"), QStringLiteral("EnableUnitFiles"), QStringLiteral("StartUnit"),
+                                              QStringLiteral("ListUnitsByNames")}));
     EXPECT_EQ(manager.calls[1].units, QStringList{checkin});
     EXPECT_TRUE(manager.running.contains(checkin));
     const QByteArray timerText = manager.enabledTexts.value(checkin);
     EXPECT_TRUE(timerText.contains("\nOnCalendar=*-*-* 20:00:00 Europe/Berlin\n")) << timerText.constData();
     EXPECT_TRUE(timerText.contains("\nWantedBy=timers.target\n"));
     EXPECT_FALSE(timerText.contains("Persistent=")) << "a missed daily reminder is not shown late";
-    const QByteArray serviceText = readUnit(unitFolder + QStringLiteral("/vessora-notification-vessora.checkin.service"));
-    EXPECT_TRUE(serviceText.contains("\nExecStart=\"/opt/Vessora app/vessora\" \"--show-notification\" \"vessora.checkin\"\n"))
+    const QByteArray serviceText = readUnit(unitFolder + u'/' + SystemdUserTimers::unitName(QStringLiteral("vessora.checkin"))
+                                            + QStringLiteral(".service"));
+    EXPECT_EQ(unitSetting(serviceText, "ExecStart"), QStringLiteral("\"/opt/Vessora app/vessora\" \"--show-notification\" \"%1\"")
+                                                           .arg(SystemdUserTimers::token(QStringLiteral("vessora.checkin"))))
         << serviceText.constData();
+    // Bounded: a notifier that hangs is stopped; one that could not show is run again, a few times.
+    EXPECT_FALSE(unitSetting(serviceText, "TimeoutStartSec").isEmpty());
+    EXPECT_EQ(unitSetting(serviceText, "Restart"), QStringLiteral("on-failure"));
+    EXPECT_FALSE(unitSetting(serviceText, "StartLimitBurst").isEmpty());
     for (const QString &file : unitFiles())
         EXPECT_EQ(QFile(unitFolder + u'/' + file).permissions() & 0x0077, 0) << file.toStdString() << " is owner-only";
 
-    // A clinic reminder: its id escaped in the names, its body in no name and no unit.
+    // A clinic reminder and the journal's: the names and the files say nothing of what they are
+    // about (no id, kind, body or cycle word), as the unit list would show it.
     manager.calls.clear();
     const QString secret = QStringLiteral("Tái khám phụ khoa");
     ASSERT_TRUE(add(*center, onceAt(QStringLiteral("lumae.clinic.rem.r 1/x"), QDateTime(QDate(2026, 4, 19), QTime(9, 30)), secret)));
-    const QString clinic = QStringLiteral("vessora-notification-lumae.clinic.rem.r\\x201\\x2fx.timer");
+    ASSERT_TRUE(add(*center, onceAt(QStringLiteral("vessora.period"), QDateTime(QDate(2026, 4, 17), QTime(20, 0)),
+                                    QStringLiteral("Your period may start in two days"))));
+    ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.pill"), 21, 0, QStringLiteral("Time for your pill"))));
+    const QString clinic = SystemdUserTimers::unitName(QStringLiteral("lumae.clinic.rem.r 1/x")) + QStringLiteral(".timer");
     ASSERT_TRUE(manager.enabledTexts.contains(clinic)) << unitFiles().join(u' ').toStdString();
     EXPECT_TRUE(manager.enabledTexts.value(clinic).contains("\nOnCalendar=2026-04-19 09:30:00 Europe/Berlin\n"));
     EXPECT_TRUE(manager.enabledTexts.value(clinic).contains("\nPersistent=true\n"));
+    EXPECT_EQ(unitFiles().size(), 8);
     for (const QString &file : unitFiles()) {
-        EXPECT_FALSE(file.contains(QStringLiteral("khám"))) << file.toStdString();
-        EXPECT_FALSE(readUnit(unitFolder + u'/' + file).contains(secret.toUtf8())) << file.toStdString();
+        const QByteArray text = readUnit(unitFolder + u'/' + file);
+        for (const char *word : {"clinic", "rem.r", "period", "pill", "checkin", "khám", "cycle", "kinh"}) {
+            EXPECT_FALSE(file.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << file.toStdString();
+            EXPECT_FALSE(text.toLower().contains(QByteArray(word))) << file.toStdString() << " holds " << word;
+        }
+        EXPECT_FALSE(text.contains(secret.toUtf8())) << file.toStdString();
+        EXPECT_EQ(unitSetting(text, "Description"), QStringLiteral("Vessora reminder"));
     }
+    center->removePending({QStringLiteral("vessora.period"), QStringLiteral("vessora.pill")});
+    ASSERT_TRUE(settle());
     EXPECT_EQ(unitFiles().size(), 4);
 
     // The same id replaces: the running timer is stopped, rewritten, reloaded and started again.
     manager.calls.clear();
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.checkin"), 7, 30)));
-    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("Reload"),
-                                              QStringLiteral("EnableUnitFiles"), QStringLiteral("StartUnit")}));
+    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("Reload"), QStringLiteral("EnableUnitFiles"),
+                                              QStringLiteral("StartUnit"), QStringLiteral("ListUnitsByNames")}));
     EXPECT_TRUE(manager.enabledTexts.value(checkin).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
     EXPECT_EQ(unitFiles().size(), 4);
     // An unchanged request is only made sure of: no rewrite, no reload.
     manager.calls.clear();
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.checkin"), 7, 30)));
-    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("EnableUnitFiles"), QStringLiteral("StartUnit")}));
+    EXPECT_EQ(manager.methods(),
+              (QStringList{QStringLiteral("EnableUnitFiles"), QStringLiteral("StartUnit"), QStringLiteral("ListUnitsByNames")}));
 
     // Withdrawal stops, disables and removes the units; unknown ids cost nothing.
     manager.calls.clear();
@@ -274,19 +464,23 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     EXPECT_FALSE(manager.running.contains(checkin));
     EXPECT_EQ(unitFiles().size(), 2);
 
-    // The app shows nothing itself: the one-shot request stays for its timer's notifier a day
-    // after its time, then goes with its units.
+    // The app shows nothing itself: at its time the one-shot request is its timer's notifier's;
+    // once that one left its record of showing it, the request goes with its units and record.
     QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
-    EXPECT_EQ(center->nextDue(), QDateTime(QDate(2026, 4, 20), QTime(9, 30)));
-    clock.current = QDateTime(QDate(2026, 4, 19), QTime(9, 31));
+    EXPECT_EQ(center->nextDue(), QDateTime(QDate(2026, 4, 19), QTime(9, 31)));
+    clock.current = QDateTime(QDate(2026, 4, 19), QTime(9, 30, 30));
     center->deliverDue();
     EXPECT_EQ(center->pending().size(), 1);
+    const NotificationRequest clinicRequest = center->pending().constFirst();
+    const QString record = dataFolder + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(clinicRequest.id);
+    ASSERT_TRUE(files.writeAtomic(record, DesktopNotificationCenter::shownRecord(clinicRequest)));
     manager.calls.clear();
-    clock.current = QDateTime(QDate(2026, 4, 20), QTime(9, 30));
+    clock.current = QDateTime(QDate(2026, 4, 19), QTime(9, 31));
     center->deliverDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 5000));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(center->pending().isEmpty());
     EXPECT_TRUE(unitFiles().isEmpty());
+    EXPECT_FALSE(QFile::exists(record));
     EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("DisableUnitFiles"), QStringLiteral("Reload")}));
     EXPECT_TRUE(delivered.isEmpty());
 }
@@ -298,20 +492,24 @@ TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackT
         DesktopNotificationCenter before(&preferences, &files, &clock);
         ASSERT_TRUE(add(before, dailyAt(QStringLiteral("vessora.pill"), 21, 0)));
     }
+    // Units an earlier version named after the ids: one of a request that is gone, and the
+    // running timer of the pending pill request, which must not fire beside its new one.
     ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(unitFolder));
-    for (const char *stale : {"vessora-notification-vessora.period.timer", "vessora-notification-vessora.period.service"}) {
+    for (const char *stale : {"vessora-notification-vessora.period.timer", "vessora-notification-vessora.period.service",
+                              "vessora-notification-vessora.pill.timer", "vessora-notification-vessora.pill.service"}) {
         QFile f(unitFolder + u'/' + QLatin1String(stale));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    manager.running.insert(QStringLiteral("vessora-notification-vessora.pill.timer"));
     QFile other(unitFolder + QStringLiteral("/someone-else.timer"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
 
     auto center = makeCenter();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(unitFiles(), (QStringList{QStringLiteral("someone-else.timer"), QStringLiteral("vessora-notification-vessora.pill.service"),
-                                        QStringLiteral("vessora-notification-vessora.pill.timer")}));
-    EXPECT_TRUE(manager.running.contains(QStringLiteral("vessora-notification-vessora.pill.timer")));
+    const QString pill = SystemdUserTimers::unitName(QStringLiteral("vessora.pill"));
+    EXPECT_EQ(unitFiles(), (QStringList{QStringLiteral("someone-else.timer"), pill + QStringLiteral(".service"), pill + QStringLiteral(".timer")}));
+    EXPECT_EQ(manager.running, QSet<QString>{pill + QStringLiteral(".timer")});
     EXPECT_EQ(center->delivery(), NotificationDelivery::System);
 
     // The manager refuses: the request is kept, the units are taken back, and the app shows
@@ -320,7 +518,7 @@ TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackT
     center->onDeliveryChanged(this->timers.get(), [&changes] { ++changes; });
     manager.refuse = true;
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.checkin"), 20, 0)));
-    EXPECT_EQ(center->delivery(), NotificationDelivery::AppOnly);
+    EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(center->pending().size(), 2);
     ASSERT_TRUE(settle());
@@ -330,7 +528,6 @@ TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackT
 
 TEST_F(SystemdUserTimersTest, ARunWithoutTheDataFolderLeavesTheOwnersUnitsAlone)
 {
-    const QString dataFolder = temp.path() + QStringLiteral("/data");
     DataFolderLock owner(dataFolder);
     ASSERT_TRUE(owner.held());
     {
@@ -354,7 +551,7 @@ TEST_F(SystemdUserTimersTest, ARunWithoutTheDataFolderLeavesTheOwnersUnitsAlone)
 
 TEST_F(SystemdUserTimersTest, WithoutAManagerOnTheBusTheAppKeepsTheReminders)
 {
-    SystemdUserTimers absent(SystemdUserTimers::Options{{}, QStringLiteral("org.vessora.test.nobody"), unitFolder, {}, {}});
+    SystemdUserTimers absent(SystemdUserTimers::Options{{}, QStringLiteral("org.vessora.test.nobody"), unitFolder, {}, {}, nullptr});
     EXPECT_FALSE(absent.available());
     DesktopNotificationCenter center(&preferences, &files, &clock);
     center.useServiceManager(&absent);
@@ -362,6 +559,165 @@ TEST_F(SystemdUserTimersTest, WithoutAManagerOnTheBusTheAppKeepsTheReminders)
     ASSERT_TRUE(add(center, dailyAt(QStringLiteral("vessora.checkin"), 20, 0)));
     EXPECT_TRUE(unitFiles().isEmpty());
     EXPECT_EQ(center.nextDue(), QDateTime(QDate(2026, 4, 1), QTime(20, 0)));
+}
+
+TEST_F(SystemdUserTimersTest, ABinaryUnderAnyFolderNameIsWhatTheServiceRuns)
+{
+    // Folders named by the user; each of these characters means something to systemd.
+    const QStringList folders{QStringLiteral("it's mine"), QStringLiteral("say \"hi\""), QStringLiteral("back\\slash"),
+                              QStringLiteral("cost $HOME $$1"), QStringLiteral("100% sure %h"), QStringLiteral("plain")};
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    const QString runtime = temp.path() + QStringLiteral("/runtime");
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(runtime));
+    const QString noSettings = temp.path() + QStringLiteral("/notifier-config");
+    ASSERT_TRUE(QDir().mkpath(noSettings));
+    bool systemdChecked = false;
+    for (const QString &folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString binary = temp.path() + QStringLiteral("/apps/") + folder + QStringLiteral("/vessora");
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(binary).path()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VESSORA_NOTIFIER_PROBE), binary));
+        ASSERT_TRUE(QFile::setPermissions(binary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        auto pathTimers = makeTimers(binary);
+        DesktopNotificationCenter center(&preferences, &files, &clock);
+        center.useServiceManager(pathTimers.get());
+        ASSERT_TRUE(add(center, dailyAt(QStringLiteral("vessora.pill"), 21, 0)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pathTimers->busy(); }, 5000));
+        if (center.delivery() != NotificationDelivery::System) {
+            // Not taken: the app keeps the request and Settings says why.
+            EXPECT_EQ(center.delivery(), NotificationDelivery::AppAfterRefusal);
+            continue;
+        }
+        // Taken: systemd loads the service, and what it would run is this binary, which finds the
+        // request (without consent it ends at once, 0; an unknown request would be 3).
+        const QString servicePath = unitFolder + u'/' + SystemdUserTimers::unitName(QStringLiteral("vessora.pill")) + QStringLiteral(".service");
+        const QByteArray service = readUnit(servicePath);
+        const auto command = systemdCommandLine(unitSetting(service, "ExecStart"));
+        ASSERT_TRUE(command.has_value()) << service.constData();
+        EXPECT_EQ(runNotifier(command->mid(1), temp.path() + QStringLiteral("/data"), noSettings, 10000, nullptr, command->constFirst()), 0)
+            << command->join(u" | ").toStdString();
+        if (command->constFirst() == binary) {
+            EXPECT_EQ(command->mid(1), (QStringList{QStringLiteral("--show-notification"), SystemdUserTimers::token(QStringLiteral("vessora.pill"))}));
+        }
+        // systemd's own reading of the unit, where it is installed.
+        if (!analyze.isEmpty()) {
+            QProcess verify;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+            verify.setProcessEnvironment(env);
+            verify.start(analyze, {QStringLiteral("--user"), QStringLiteral("verify"), QStringLiteral("--man=no"), servicePath});
+            ASSERT_TRUE(verify.waitForFinished(20000));
+            const QByteArray said = verify.readAllStandardOutput() + verify.readAllStandardError();
+            if (!said.contains("Failed to initialize manager")) {
+                systemdChecked = true;
+                EXPECT_EQ(verify.exitCode(), 0) << said.constData();
+                EXPECT_FALSE(said.contains("special characters")) << said.constData();
+            }
+        }
+        center.removePending({QStringLiteral("vessora.pill")});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pathTimers->busy(); }, 5000));
+    }
+    if (!systemdChecked)
+        std::printf("systemd-analyze could not load the units here: their command lines were checked by the rule only\n");
+}
+
+TEST_F(SystemdUserTimersTest, AServiceTheManagerDidNotLoadFallsBackToTheApp)
+{
+    // StartUnit answers with a job even for a timer whose service systemd refused to load.
+    manager.badSetting = true;
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.pill"), 21, 0)));
+    EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+    EXPECT_TRUE(manager.methods().contains(QStringLiteral("StartUnit")));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(unitFiles().isEmpty());
+    EXPECT_EQ(center->nextDue(), QDateTime(QDate(2026, 4, 1), QTime(21, 0)));
+}
+
+TEST_F(SystemdUserTimersTest, AOneTimeReminderItsNotifierCouldNotShowShowsFromTheApp)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-app"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const QString period = QStringLiteral("vessora.period");
+    const QString service = SystemdUserTimers::unitName(period) + QStringLiteral(".service");
+    const auto askedAbout = [&] {
+        return std::count_if(manager.calls.begin(), manager.calls.end(),
+                             [&](const ManagerStandIn::Call &c) { return c.method == u"ListUnitsByNames" && c.units == QStringList{service}; });
+    };
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, onceAt(period, QDateTime(QDate(2026, 4, 17), QTime(20, 0)), QStringLiteral("Soon"))));
+        ASSERT_TRUE(settle());
+
+        // Its time passed; the notifier is still waiting for the desktop (or to run again).
+        manager.serviceStates.insert(service, QStringLiteral("activating"));
+        clock.current = QDateTime(QDate(2026, 4, 17), QTime(20, 5));
+        center->deliverDue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return askedAbout() == 1; }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(center->pending().size(), 1);
+        EXPECT_TRUE(server.shown.isEmpty());
+
+        // It gave up without showing it: the app shows it and withdraws it.
+        manager.serviceStates.insert(service, QStringLiteral("failed"));
+        clock.current = QDateTime(QDate(2026, 4, 17), QTime(20, 7));
+        center->deliverDue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 1; }, 5000));
+        EXPECT_EQ(server.shown[0].body, QStringLiteral("Soon"));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(center->pending().isEmpty());
+        EXPECT_TRUE(unitFiles().isEmpty());
+
+        // Logged out through its time: the timer caught up at login before the desktop was there.
+        ASSERT_TRUE(add(*center, onceAt(period, QDateTime(QDate(2026, 4, 18), QTime(9, 0)), QStringLiteral("Later"))));
+        ASSERT_TRUE(settle());
+    }
+    // The next login's manager knows nothing of that run; there is no record of a showing: the
+    // app shows it when it starts.
+    manager.serviceStates.clear();
+    clock.current = QDateTime(QDate(2026, 4, 19), QTime(8, 0));
+    auto center = makeCenter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 2; }, 5000));
+    EXPECT_EQ(server.shown[1].body, QStringLiteral("Later"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(center->pending().isEmpty());
+    QTest::qWait(100);
+    EXPECT_EQ(server.shown.size(), 2);
+}
+
+TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJumps)
+{
+    // The device is in Berlin, where 02:00 became 03:00 on 28 March 2027; the request was made
+    // while it was in a zone without that change.
+    TimeZoneScope berlin("Europe/Berlin");
+    ASSERT_FALSE(QDateTime(QDate(2027, 3, 28), QTime(2, 30)).isValid());
+    const QByteArray pending = R"({"version":1,"requests":[{"id":"vessora.period","title":"LUMÁE","body":"Soon",)"
+                               R"("repeat":"once","fireAt":"2027-03-28T02:30"}]})";
+    ASSERT_TRUE(files.writeAtomic(dataFolder + QStringLiteral("/Vessora/notifications.json"), pending));
+    clock.current = QDateTime(QDate(2027, 3, 1), QTime(8, 0));
+
+    // The app's scheduler shows it when the clock has jumped, as far past 03:00 as it was past 02:00.
+    {
+        DesktopNotificationCenter inApp(&preferences, &files, &clock);
+        ASSERT_EQ(inApp.pending().size(), 1);
+        EXPECT_EQ(inApp.nextDue(), QDateTime(QDate(2027, 3, 28), QTime(3, 30)));
+    }
+    // Its timer fires at that moment, and its notifier finds it.
+    auto center = makeCenter();
+    ASSERT_TRUE(settle());
+    const QString timer = SystemdUserTimers::unitName(QStringLiteral("vessora.period")) + QStringLiteral(".timer");
+    ASSERT_TRUE(manager.enabledTexts.contains(timer)) << unitFiles().join(u' ').toStdString();
+    EXPECT_EQ(unitSetting(manager.enabledTexts.value(timer), "OnCalendar"), QStringLiteral("2027-03-28 03:30:00 Europe/Berlin"));
+    const QString noSettings = temp.path() + QStringLiteral("/notifier-config");
+    ASSERT_TRUE(QDir().mkpath(noSettings));
+    EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(QStringLiteral("vessora.period"))},
+                          temp.path() + QStringLiteral("/data"), noSettings, 10000, nullptr, QStringLiteral(VESSORA_NOTIFIER_PROBE),
+                          {{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}}),
+              0);
 }
 
 TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
@@ -389,22 +745,8 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
         ASSERT_TRUE(QCoro::waitFor(center.add(dailyAt(QStringLiteral("vessora.checkin"), 20, 0))));
     }
 
-    const auto run = [&](const QStringList &arguments, QByteArray *output = nullptr) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VESSORA_NOTIFIER_PROBE), arguments);
-        // The stand-in answers from this event loop while the process waits for it.
-        if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        if (output)
-            *output = process.readAllStandardOutput() + process.readAllStandardError();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const auto run = [&](const QStringList &arguments, QByteArray *output = nullptr, int timeoutMs = 10000) {
+        return runNotifier(arguments, data, config, timeoutMs, output);
     };
 
     EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}), 0);
@@ -422,11 +764,101 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     EXPECT_NE(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill"), QStringLiteral("extra")}), 0);
     EXPECT_EQ(server.shown.size(), 1);
 
+    // The units' argument is the id's token; the request is found by it.
+    EXPECT_EQ(run({QStringLiteral("--show-notification"), SystemdUserTimers::token(QStringLiteral("vessora.checkin"))}), 0);
+    ASSERT_EQ(server.shown.size(), 2);
+    EXPECT_EQ(server.shown[1].body, QStringLiteral("Check in"));
+
+    // The pending file as it must not be read: each ends at once with "no such request" and
+    // shows nothing (a FIFO in its place would block the open and the read; a huge file would
+    // be read whole, here one that holds the request and would be shown).
+    const QString pendingPath = data + QStringLiteral("/Vessora/Vessora/Vessora/notifications.json");
+    const QByteArray pendingBytes = readUnit(pendingPath);
+    ASSERT_FALSE(pendingBytes.isEmpty());
+    const auto replacePending = [&](const QByteArray &bytes) {
+        QFile::remove(pendingPath);
+        QFile f(pendingPath);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const struct {
+        const char *name;
+        std::function<bool()> put;
+    } unreadable[] = {
+        {"a FIFO", [&] { return QFile::remove(pendingPath) && ::mkfifo(QFile::encodeName(pendingPath).constData(), 0600) == 0; }},
+        {"a file of more than a megabyte", [&] { return replacePending(pendingBytes + QByteArray(2 * 1024 * 1024, ' ')); }},
+        {"a symbolic link", [&] {
+             const QString elsewhere = home.path() + QStringLiteral("/elsewhere.json");
+             QFile::remove(elsewhere);
+             return QFile::copy(pendingPath, elsewhere) && QFile::remove(pendingPath) && QFile::link(elsewhere, pendingPath);
+         }},
+    };
+    for (const auto &c : unreadable) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.put());
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, nullptr, 5000), 3);
+        EXPECT_LT(took.elapsed(), 4000);
+        EXPECT_EQ(server.shown.size(), 2);
+        QFile::remove(pendingPath);
+        ASSERT_TRUE(replacePending(pendingBytes));
+    }
+
     // Without the user's consent a due request passes silently.
     preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("denied"));
     preferences.sync();
     EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.checkin")}), 0);
-    EXPECT_EQ(server.shown.size(), 1);
+    EXPECT_EQ(server.shown.size(), 2);
+    // With no settings at all likewise, and the notifier creates none.
+    const QString noSettings = home.path() + QStringLiteral("/no-config");
+    ASSERT_TRUE(QDir().mkpath(noSettings));
+    EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), QStringLiteral("vessora.checkin")}, data, noSettings), 0);
+    EXPECT_EQ(server.shown.size(), 2);
+    EXPECT_TRUE(QDir(noSettings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
+        << QDir(noSettings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+TEST(NotifierModeTest, WaitsForTheNotificationServiceAndRecordsAOneTimeRequestShown)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    QTemporaryDir home;
+    const QString data = home.path() + QStringLiteral("/data");
+    const QString config = home.path() + QStringLiteral("/config");
+    const QString appData = data + QStringLiteral("/Vessora/Vessora");
+    DesktopAppFiles files(appData);
+    SettingsPreferences preferences(config + QStringLiteral("/Vessora/Vessora.conf"));
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    preferences.sync();
+    FixedClock clock;
+    const NotificationRequest period =
+        onceAt(QStringLiteral("vessora.period"), QDateTime(QDate(2026, 4, 17), QTime(20, 0)), QStringLiteral("Soon"));
+    {
+        DesktopNotificationCenter center(&preferences, &files, &clock);
+        ASSERT_TRUE(QCoro::waitFor(center.add(period)));
+    }
+
+    // A timer catching up at login runs the notifier before the desktop's notification service
+    // is there; the service comes a moment later.
+    NotificationServerStandIn server;
+    std::unique_ptr<StandInRegistration> registration;
+    bool registered = false;
+    const int exitCode = runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(period.id)}, data, config,
+                                     20000, nullptr, QStringLiteral(VESSORA_NOTIFIER_PROBE), {}, [&] {
+                                         QTest::qWait(2500);
+                                         registration = std::make_unique<StandInRegistration>(
+                                             QStringLiteral("vessora-test-notifier-late"), QStringLiteral("org.freedesktop.Notifications"),
+                                             QStringLiteral("/org/freedesktop/Notifications"), &server);
+                                         registered = registration->ok;
+                                     });
+    if (!registered)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(server.shown.size(), 1);
+    EXPECT_EQ(server.shown[0].body, QStringLiteral("Soon"));
+    // Its record tells the app that this request, at this time, was shown.
+    EXPECT_EQ(readUnit(appData + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(period.id)),
+              DesktopNotificationCenter::shownRecord(period));
 }
 
 #include "SystemdUserTimersTest.moc"

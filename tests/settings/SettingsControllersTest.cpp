@@ -260,12 +260,19 @@ TEST_F(SettingsDevice, ReminderDeliveryLineSaysWhetherRemindersComeWhileTheAppIs
     EXPECT_EQ(reminders.deliveryNote(), text("reminder.delivery_system"));
     EXPECT_FALSE(reminders.deliveryNote().isEmpty());
 
-    // The service manager refused a reminder: the app keeps them, and the line says so at once.
+    // No service manager: the app keeps them, and the line says so at once.
     QSignalSpy changed(&reminders, &ReminderSettingsController::deliveryNoteChanged);
     center.switchTo(vessora::platform::NotificationDelivery::AppOnly);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(reminders.deliveryNote(), text("reminder.delivery_app"));
     EXPECT_NE(reminders.deliveryNote(), text("reminder.delivery_system"));
+
+    // The manager did not take a reminder (a unit it could not load): the line says that too.
+    center.switchTo(vessora::platform::NotificationDelivery::AppAfterRefusal);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(reminders.deliveryNote(), text("reminder.delivery_refused"));
+    EXPECT_NE(reminders.deliveryNote(), text("reminder.delivery_app"));
+    EXPECT_FALSE(reminders.deliveryNote().startsWith(u"reminder."));
 }
 
 TEST_F(SettingsDevice, UpdateCardFollowsTheCheckState)
