@@ -593,7 +593,10 @@ TEST_F(SystemdUserTimersTest, ABinaryUnderAnyFolderNameIsWhatTheServiceRuns)
         const QString servicePath = unitFolder + u'/' + SystemdUserTimers::unitName(QStringLiteral("vessora.pill")) + QStringLiteral(".service");
         const QByteArray service = readUnit(servicePath);
         const auto command = systemdCommandLine(unitSetting(service, "ExecStart"));
-        ASSERT_TRUE(command.has_value()) << service.constData();
+        if (!command) {
+            ADD_FAILURE() << "systemd would refuse: " << service.constData();
+            continue;
+        }
         EXPECT_EQ(runNotifier(command->mid(1), temp.path() + QStringLiteral("/data"), noSettings, 10000, nullptr, command->constFirst()), 0)
             << command->join(u" | ").toStdString();
         if (command->constFirst() == binary) {
