@@ -337,6 +337,14 @@ void DesktopNotificationCenter::removePending(const QStringList &ids)
         save(nullptr);
         arm();
     }
+    // A notifier's record of showing a request goes with it.
+    if (const QString folder = m_files->folder(kFolder, false); !folder.isEmpty()) {
+        for (const QString &id : ids) {
+            const QString record = folder + u'/' + shownRecordName(id);
+            if (m_files->exists(record))
+                m_files->remove(record);
+        }
+    }
     if (m_delivery == NotificationDelivery::System && m_timers) {
         QCoro::connect(m_timers->uninstall(ids), this, [this](bool ok) {
             if (!ok)
@@ -462,13 +470,8 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
         done.append(id);
         missed.append(request);
     }
-    if (!done.isEmpty()) {
+    if (!done.isEmpty())
         removePending(done);
-        for (const QString &id : std::as_const(done)) {
-            if (!folder.isEmpty())
-                m_files->remove(folder + u'/' + shownRecordName(id));
-        }
-    }
     // Without consent they pass silently, as the system would do.
     if (storedStatus() == NotificationAuthorization::Authorized) {
         for (const NotificationRequest &request : std::as_const(missed))

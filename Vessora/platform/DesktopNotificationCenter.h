@@ -75,7 +75,7 @@ public:
     // scheduler's timer calls it; tests on a fixed clock call it directly.
     void deliverDue();
     // When the next pending request is due (invalid when nothing is pending). With the service
-    // manager in force: when the next shown one-shot request is dropped.
+    // manager in force: when the app next looks whether a past one-shot request was shown.
     QDateTime nextDue() const;
 
 signals:

@@ -137,6 +137,9 @@ SystemdUserTimers::SystemdUserTimers(Options options, QObject *parent)
     if (m_unitFolder.isEmpty())
         m_unitFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
             + QStringLiteral("/systemd/user");
+    // The user manager's own folders go with the default unit folder only.
+    if (m_options.unitFolder.isEmpty())
+        m_stampFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/systemd/timers");
     m_program = m_options.program.isEmpty() ? QCoreApplication::applicationFilePath() : m_options.program;
     m_zone = m_options.timeZone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(m_options.timeZone);
     if (m_options.service.isEmpty())
@@ -514,6 +517,9 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
         co_return false;
     ok = QFile::remove(timerPath) && ok;
     ok = (QFile::remove(servicePath) || !QFile::exists(servicePath)) && ok;
+    // The manager keeps a persistent timer's last run in a stamp named after it.
+    if (!m_stampFolder.isEmpty())
+        QFile::remove(m_stampFolder + QStringLiteral("/stamp-") + timer);
     ok = co_await callManager(kReloadManager, noArguments) && ok;
     co_return ok;
 }

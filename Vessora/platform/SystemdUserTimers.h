@@ -134,6 +134,7 @@ private:
 
     Options m_options;
     QString m_unitFolder;
+    QString m_stampFolder; // where the manager keeps persistent timers' stamps; empty: not looked after
     QString m_program;
     QTimeZone m_zone;
     bool m_busy = false;

@@ -692,6 +692,32 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderItsNotifierCouldNotShowShowsFromTh
     EXPECT_EQ(server.shown.size(), 2);
 }
 
+TEST_F(SystemdUserTimersTest, APastOneTimeReminderAnEarlierVersionHandedOverIsNotShownAgain)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-upgrade"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    {
+        DesktopNotificationCenter before(&preferences, &files, &clock);
+        ASSERT_TRUE(add(before, onceAt(QStringLiteral("vessora.period"), QDateTime(QDate(2026, 4, 1), QTime(7, 0)), QStringLiteral("Soon"))));
+    }
+    // Its timer, under the name that version gave it, fired an hour ago; its notifier left no record.
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(unitFolder));
+    for (const char *suffix : {".timer", ".service"}) {
+        QFile f(unitFolder + u'/' + SystemdUserTimers::legacyUnitName(QStringLiteral("vessora.period")) + QLatin1String(suffix));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    auto center = makeCenter();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(center->pending().isEmpty());
+    EXPECT_TRUE(unitFiles().isEmpty());
+    QTest::qWait(100);
+    EXPECT_TRUE(server.shown.isEmpty());
+}
+
 TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJumps)
 {
     // The device is in Berlin, where 02:00 became 03:00 on 28 March 2027; the request was made
