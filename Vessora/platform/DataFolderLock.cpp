@@ -59,7 +59,8 @@ FolderLockInfo readFolderLockInfo(int fd)
     FolderLockInfo info;
     bool ok = false;
     info.pid = lines.value(0).toLongLong(&ok);
-    info.readable = ok && info.pid > 0;
+    // At least the three lines every QLockFile writes, each ended: anything else is garbled.
+    info.readable = ok && info.pid > 0 && lines.size() >= 4;
     if (!info.readable)
         return info;
     const QByteArray host = lines.value(2);
