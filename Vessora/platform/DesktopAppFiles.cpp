@@ -18,12 +18,12 @@ namespace vessora::platform {
 namespace {
 
 constexpr QFile::Permissions kFileMode = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 // What a write's temporary file adds to the file's name, before six random letters or digits:
 // a name no one else gives a file, so clean-up can tell the writer's own leftovers from the
 // user's copies ("journal.aesgcm.backup").
 constexpr char kWriteMark[] = ".vessora-write-";
-constexpr QFile::Permissions kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 void setError(QString *error, const QString &text)
 {
@@ -329,18 +329,14 @@ bool isOwnWriteFile(const QString &path, bool older)
 int removeLeftoversIn(const QDir &folder, const QString &fileName)
 {
     const QString prefix = fileName + u'.';
-    const QString marked = fileName + QLatin1String(kWriteMark);
+    const QString markedPrefix = fileName + QLatin1String(kWriteMark);
     int removed = 0;
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
-        bool older = false;
-        if (name.startsWith(marked) && isWriteSuffix(QStringView(name).mid(marked.size()))) {
-            older = false;
-        } else if (name.startsWith(prefix) && isOlderWriteSuffix(QStringView(name).mid(prefix.size()))) {
-            older = true;
-        } else {
+        const bool marked = name.startsWith(markedPrefix) && isWriteSuffix(QStringView(name).mid(markedPrefix.size()));
+        const bool older = !marked && name.startsWith(prefix) && isOlderWriteSuffix(QStringView(name).mid(prefix.size()));
+        if (!marked && !older)
             continue;
-        }
         const QString path = folder.filePath(name);
         if (isOwnWriteFile(path, older) && QFile::remove(path))
             ++removed;

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QStandardPaths>
 #include <QWindow>
 
 #include <sys/stat.h>
