@@ -7,7 +7,8 @@ import Vessora.Settings
 
 // Stands in for the whole app while the journal could not be opened. It names the desktop
 // keyring when that is what failed, and says so when the app is already open elsewhere (another
-// login session holds the data: nothing can be tried again in this run, so there is no retry);
+// login session holds the data) or its data folder cannot be written (nothing can be tried
+// again in either run, so there is no retry);
 // "Try again" runs the store's opening again (the root moves on once it succeeds), and the
 // report link leads to the diagnostics screen, pushed onto this screen's own stack.
 StackView {
@@ -57,7 +58,8 @@ StackView {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_title")
+                        text: stack.store.dataFolderUnwritable ? qsTrId("unavailable.unwritable_title")
+                            : stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_title")
                             : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
                             : qsTrId("unavailable.title")
                         font: LUMAEType.weighted(LUMAEType.heroTitle, Font.Bold)
@@ -70,7 +72,9 @@ StackView {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_description")
+                        text: stack.store.dataFolderUnwritable
+                            ? qsTrId("unavailable.unwritable_description").arg(stack.store.dataFolder)
+                            : stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_description")
                             : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_description")
                             : qsTrId("unavailable.description")
                         font: LUMAEType.subheadline

@@ -47,13 +47,15 @@ int main(int argc, char *argv[])
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
     // running window to the front and ends; one that cannot reach the holder (another login
-    // session, or a run that does not answer) shows the unavailable screen and writes nothing.
+    // session, or a run that does not answer) shows the unavailable screen and writes nothing,
+    // as does one whose data folder cannot be written (no run holds it).
     platform::DataFolderLock folderLock;
     const QString dataFolder = folderLock.folder();
     platform::InstanceChannel instance(dataFolder);
     if (folderLock.held())
         instance.listen();
-    else if (platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
+    else if (folderLock.heldElsewhere()
+             && platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
         return 0;
     const bool ownsData = folderLock.held();
 

@@ -206,6 +206,16 @@ bool AppStore::openElsewhere() const
     return m_platform.files && m_platform.files->inUseElsewhere();
 }
 
+bool AppStore::dataFolderUnwritable() const
+{
+    return m_platform.files && m_platform.files->dataFolderUnwritable();
+}
+
+QString AppStore::dataFolder() const
+{
+    return m_platform.files ? m_platform.files->root() : QString();
+}
+
 bool AppStore::retryOpen()
 {
     if (m_ready)

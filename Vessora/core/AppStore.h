@@ -72,9 +72,15 @@ class AppStore : public QObject {
     Q_PROPERTY(bool keyringNeeded READ keyringNeeded NOTIFY keyringNeededChanged)
     // The run's context for screen objects: this store's language and clock.
     Q_PROPERTY(vessora::core::AppContext *context READ context CONSTANT)
-    // True for the whole run when another run of the app holds the data folder (open in
-    // another window or login session): the journal is never opened and nothing is written.
+    // True for the whole run when this run does not hold the data folder, most often because
+    // another run of the app does (open in another window or login session): the journal is
+    // never opened and nothing is written.
     Q_PROPERTY(bool openElsewhere READ openElsewhere CONSTANT)
+    // True for the whole run when the data folder could not be held because it cannot be
+    // written (read-only, full): openElsewhere is true as well, and nothing is opened.
+    Q_PROPERTY(bool dataFolderUnwritable READ dataFolderUnwritable CONSTANT)
+    // The data folder, for the texts that name it.
+    Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
 
 public:
     static constexpr auto kKeychainService = "com.mirovant.vessora";
@@ -141,6 +147,8 @@ public:
     bool hasVault() const { return m_vault.has_value(); }
     bool keyringNeeded() const { return m_keyringNeeded; }
     bool openElsewhere() const;
+    bool dataFolderUnwritable() const;
+    QString dataFolder() const;
     const EncryptedVault *vault() const { return m_vault ? &*m_vault : nullptr; }
     const SecureKeys &keys() const { return m_keys; }
     const platform::Platform &platform() const { return m_platform; }

@@ -43,9 +43,13 @@ public:
     virtual bool move(const QString &from, const QString &to) = 0;
     // Marks a folder as excluded from backups; a successful no-op on the desktop.
     virtual bool excludeFromBackup(const QString &path) = 0;
-    // True when another run of the app holds the data folder: nothing in it may be opened or
-    // written by this run (every read finds nothing and every write fails).
+    // True when this run does not hold the data folder, most often because another run of the
+    // app does: nothing in it may be opened or written by this run (every read finds nothing and
+    // every write fails).
     virtual bool inUseElsewhere() const { return false; }
+    // True when this run does not hold the data folder because the folder cannot be written
+    // (read-only, full, or not the user's): inUseElsewhere() is true as well.
+    virtual bool dataFolderUnwritable() const { return false; }
 };
 
 } // namespace vessora::platform

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -20,6 +19,11 @@ namespace {
 
 constexpr QFile::Permissions kFileMode = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions kFolderMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// What a write's temporary file adds to the file's name, before six random letters or digits:
+// a name no one else gives a file, so clean-up can tell the writer's own leftovers from the
+// user's copies ("journal.aesgcm.backup").
+constexpr char kWriteMark[] = ".vessora-write-";
 
 void setError(QString *error, const QString &text)
 {
@@ -191,9 +195,9 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
         }
     }
 
-    // "<name>." and six letters or digits beside the file, created here with mode 0600, so no
-    // byte lands in a file anyone else may read.
-    QByteArray temporary = replacedName + ".XXXXXX";
+    // "<name>.vessora-write-" and six letters or digits beside the file, created here with mode
+    // 0600, so no byte lands in a file anyone else may read.
+    QByteArray temporary = replacedName + kWriteMark + "XXXXXX";
     int fd;
     do {
         fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -259,12 +263,17 @@ bool DesktopAppFiles::exists(const QString &path) const
 
 AppFiles::Presence DesktopAppFiles::presence(const QString &path) const
 {
+    const QByteArray name = QFile::encodeName(touch(path));
     struct stat st {};
-    if (::stat(QFile::encodeName(touch(path)).constData(), &st) == 0)
+    if (::stat(name.constData(), &st) == 0)
         return Presence::Present;
     // Only "no such entry" says the file is not there; a folder on the way that cannot be
     // searched (EACCES) or is a file (ENOTDIR) says nothing about it.
-    return errno == ENOENT ? Presence::Missing : Presence::Unknown;
+    if (errno != ENOENT)
+        return Presence::Unknown;
+    // Nor does a link whose file is not there (a synced drive not mounted): the file is
+    // somewhere, out of reach.
+    return ::lstat(name.constData(), &st) == 0 ? Presence::Unknown : Presence::Missing;
 }
 
 int DesktopAppFiles::removeWriteLeftovers(const QString &path)
@@ -272,22 +281,85 @@ int DesktopAppFiles::removeWriteLeftovers(const QString &path)
     return removeLeftoversOf(resolve(path));
 }
 
+namespace {
+
+// Six letters or digits, as mkostemp and QTemporaryFile fill "XXXXXX".
+bool isWriteSuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+// Six random letters and digits as the app's writes before the mark named them: at least two
+// capitals and two small letters, which a word, a date, a number or a capitalised name
+// ("backup", "2024ab", "BACKUP", "Backup") never has, and some random names do not either
+// (those stay: a leftover kept costs some space, a copy removed costs the user's data).
+bool isOlderWriteSuffix(QStringView suffix)
+{
+    if (!isWriteSuffix(suffix))
+        return false;
+    int upper = 0;
+    int lower = 0;
+    for (const QChar c : suffix) {
+        upper += c.isUpper() ? 1 : 0;
+        lower += c.isLower() ? 1 : 0;
+    }
+    return upper >= 2 && lower >= 2;
+}
+
+// What a write of this run's user leaves: a regular file of the user's own (not a link, not a
+// second name of another file). The older names also need the writer's mode: nobody else may
+// read it.
+bool isOwnWriteFile(const QString &path, bool older)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1)
+        return false;
+    return !older || (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Removes the leftovers of writes of `fileName` in `folder`; answers how many.
+int removeLeftoversIn(const QDir &folder, const QString &fileName)
+{
+    const QString prefix = fileName + u'.';
+    const QString markedPrefix = fileName + QLatin1String(kWriteMark);
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const bool marked = name.startsWith(markedPrefix) && isWriteSuffix(QStringView(name).mid(markedPrefix.size()));
+        const bool older = !marked && name.startsWith(prefix) && isOlderWriteSuffix(QStringView(name).mid(prefix.size()));
+        if (!marked && !older)
+            continue;
+        const QString path = folder.filePath(name);
+        if (isOwnWriteFile(path, older) && QFile::remove(path))
+            ++removed;
+    }
+    return removed;
+}
+
+} // namespace
+
 int DesktopAppFiles::removeLeftoversOf(const QString &resolved) const
 {
-    // A write goes to "<name>.XXXXXX" (six random letters or digits) and renames it over the
-    // file; a process killed between the two leaves it behind.
-    static const QRegularExpression suffix(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    // A write goes to "<name>.vessora-write-XXXXXX" (six random letters or digits) and renames it
+    // over the file; a process killed between the two leaves it behind. Earlier versions named
+    // it "<name>.XXXXXX": such a name is removed only where it is surely one.
     const QFileInfo target(resolved);
-    const QString prefix = target.fileName() + u'.';
-    const QFileInfoList entries =
-        target.dir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    int removed = 0;
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (!name.startsWith(prefix) || !suffix.match(name.mid(prefix.size())).hasMatch())
-            continue;
-        if (QFile::remove(entry.filePath()))
-            ++removed;
+    int removed = removeLeftoversIn(target.dir(), target.fileName());
+    // A write through a link makes its temporary file beside the file the link names.
+    if (target.isSymLink()) {
+        const QString linked = target.canonicalFilePath();
+        if (!linked.isEmpty() && linked != resolved) {
+            const QFileInfo real(linked);
+            removed += removeLeftoversIn(real.dir(), real.fileName());
+        }
     }
     return removed;
 }

@@ -13,7 +13,8 @@ namespace vessora::platform {
 // The app's files on the desktop, under QStandardPaths::AppDataLocation unless another root is
 // given (tests use a temporary folder). Relative paths are taken from the root. Every folder this
 // creates has mode 0700; every file written has mode 0600 and replaces the old one atomically
-// (a temporary file beside it, "<name>." and six letters or digits, renamed over the old one), so
+// (a temporary file beside it, "<name>.vessora-write-" and six letters or digits, renamed over
+// the old one; beside the file a link names, for a write through the link), so
 // a failed write leaves the previous bytes in place. The new bytes are written straight to the
 // file (so a full disk or a file-size limit is seen as it happens) and synced to the disk before
 // the rename, and the folder is synced after
@@ -31,9 +32,12 @@ public:
     std::optional<QByteArray> read(const QString &path) const override;
     bool exists(const QString &path) const override;
     Presence presence(const QString &path) const override;
-    // The leftovers are the temporary files of the path's writes (this class's or QSaveFile's):
-    // "<name>." and six letters or digits, regular files in the same folder. Nothing else is
-    // touched.
+    // The leftovers are the temporary files of the path's writes: "<name>.vessora-write-" and
+    // six letters or digits, regular files of this user in the same folder (and, for a link,
+    // beside the file it names). The older name, "<name>." and six letters or digits, goes only
+    // where it surely is one: six random characters with two capitals and two small letters at
+    // least, in a private file (no access for others) of this user with one name. Nothing else
+    // is touched: "journal.aesgcm.backup" or "journal.aesgcm.2024ab" are the user's.
     int removeWriteLeftovers(const QString &path) override;
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;

@@ -1,14 +1,20 @@
 #include "platform/InstanceChannel.h"
 
+#include "platform/DesktopAppFiles.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcVessoraInstance, "vessora.instance", QtWarningMsg)
 
@@ -19,6 +25,47 @@ namespace {
 constexpr char kActivateRequest[] = "activate\n";
 constexpr char kActivateReply[] = "ok\n";
 constexpr int kInstanceConnectWaitMs = 1500;
+// A local socket's path must fit in sockaddr_un's 108 bytes, its end included.
+constexpr int kInstanceSocketPathMax = 107;
+
+// A folder only this user can enter: a real folder (not a link) of this user's own that no one
+// else may search or write. With `create`, one that is missing is made (mode 0700) first; one
+// that is there is never changed.
+bool isPrivateSocketFolder(const QString &path, bool create)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (create)
+        ::mkdir(name.constData(), S_IRWXU);
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+           && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Where the channel's socket lives: a folder of this user's alone, so no other user can take its
+// name first or answer in its place. The session's runtime folder when it is such a folder; else
+// one of the user's own in the temporary folder, then in the user's cache (a name in the shared
+// temporary folder another user may have made first). Empty when none can be had.
+QString instanceSocketFolder(qsizetype nameLength)
+{
+    const auto fits = [nameLength](const QString &folder) {
+        return QFile::encodeName(folder).size() + 1 + nameLength <= kInstanceSocketPathMax;
+    };
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && fits(runtime) && isPrivateSocketFolder(runtime, false))
+        return QDir::cleanPath(runtime);
+    const QString user = QString::number(::geteuid());
+    const QStringList candidates{
+        QDir(QDir::tempPath()).filePath(QStringLiteral("vessora-") + user),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath(QStringLiteral("vessora-sockets")),
+    };
+    for (const QString &folder : candidates) {
+        if (QDir::isAbsolutePath(folder) && fits(folder) && DesktopAppFiles::makePrivateFolders(QFileInfo(folder).path())
+            && isPrivateSocketFolder(folder, true))
+            return folder;
+    }
+    qCWarning(lcVessoraInstance) << "no private folder for the instance channel";
+    return {};
+}
 
 QString instanceWindowState(const QWindow *window)
 {
@@ -50,16 +97,19 @@ QString InstanceChannel::socketPath(const QString &dataFolder)
     const QByteArray key = QCryptographicHash::hash(
         (canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical).toUtf8() + '\0' + desktop.toUtf8(),
         QCryptographicHash::Sha256);
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(QStringLiteral("vessora-") + QString::fromLatin1(key.left(12).toHex()));
+    const QString name = QStringLiteral("vessora-") + QString::fromLatin1(key.left(12).toHex());
+    const QString folder = instanceSocketFolder(name.size());
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 bool InstanceChannel::listen()
 {
     if (m_server.isListening())
         return true;
+    if (m_path.isEmpty()) {
+        qCWarning(lcVessoraInstance) << "cannot listen for later starts: no private folder for the channel";
+        return false;
+    }
     // Whoever holds the data folder owns its socket: one a killed run left behind goes.
     QLocalServer::removeServer(m_path);
     if (!m_server.listen(m_path)) {
@@ -143,6 +193,8 @@ void InstanceChannel::bringToFront(QWindow *window)
 bool InstanceChannel::askToActivate(const QString &dataFolder, std::chrono::milliseconds timeout)
 {
     const QString path = socketPath(dataFolder);
+    if (path.isEmpty())
+        return false;
     const QDeadlineTimer deadline(timeout);
     // The running app listens right after taking the lock, so it may be a moment away from
     // listening; a channel still missing after that is another desktop's.

@@ -12,9 +12,10 @@ class QWindow;
 namespace vessora::platform {
 
 // How a later start of the app on the same desktop reaches the run that holds the data folder:
-// a local socket of the user's own (in XDG_RUNTIME_DIR, else the temporary folder) named after
-// the data folder and the desktop (its display), so a start in another login session finds
-// nothing here. The later start asks the running app to come to the front and exits.
+// a local socket in a folder only the user can enter (XDG_RUNTIME_DIR when it is one, else a
+// folder of the user's own in the temporary folder or the user's cache, never one another user
+// made), named after the data folder and the desktop (its display), so a start in another login
+// session finds nothing here. The later start asks the running app to come to the front and exits.
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +35,8 @@ public:
     static bool askToActivate(const QString &dataFolder, std::chrono::milliseconds timeout);
     // Restores the window when it is minimised or hidden, raises it and asks for activation.
     static void bringToFront(QWindow *window);
-    // The socket's path for the data folder on this desktop.
+    // The socket's path for the data folder on this desktop (its folder made when missing);
+    // empty when the user has no private folder for it.
     static QString socketPath(const QString &dataFolder);
 
 signals:

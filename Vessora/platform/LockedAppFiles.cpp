@@ -15,6 +15,11 @@ bool LockedAppFiles::inUseElsewhere() const
     return !m_lock.held();
 }
 
+bool LockedAppFiles::dataFolderUnwritable() const
+{
+    return m_lock.unwritable();
+}
+
 QString LockedAppFiles::folder(const QString &relative, bool create)
 {
     return m_lock.held() ? m_files.folder(relative, create) : QString();
@@ -24,7 +29,8 @@ bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QS
 {
     if (!m_lock.held()) {
         if (error)
-            *error = QStringLiteral("The data folder is in use by another run of the app.");
+            *error = m_lock.unwritable() ? QStringLiteral("The data folder cannot be written.")
+                                         : QStringLiteral("The data folder is in use by another run of the app.");
         return false;
     }
     return m_files.writeAtomic(path, data, error);

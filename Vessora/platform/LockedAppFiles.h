@@ -25,6 +25,7 @@ public:
     bool move(const QString &from, const QString &to) override;
     bool excludeFromBackup(const QString &path) override;
     bool inUseElsewhere() const override;
+    bool dataFolderUnwritable() const override;
 
 private:
     AppFiles &m_files;

@@ -2900,6 +2900,14 @@ Event codes: %3</translation>
         <source>Journal unavailable</source>
         <translation>Journal unavailable</translation>
     </message>
+    <message id="unavailable.unwritable_description">
+        <source>The folder that holds Vessora's journal and files (%1) is read-only, full or not owned by your account, so this window reads and saves nothing. Free some disk space or allow writing to that folder, then start Vessora again.</source>
+        <translation>The folder that holds Vessora's journal and files (%1) is read-only, full or not owned by your account, so this window reads and saves nothing. Free some disk space or allow writing to that folder, then start Vessora again.</translation>
+    </message>
+    <message id="unavailable.unwritable_title">
+        <source>Vessora can't write to its data folder</source>
+        <translation>Vessora can't write to its data folder</translation>
+    </message>
     <message id="update.a11y.dismiss">
         <source>Dismiss the update notice</source>
         <translation>Dismiss the update notice</translation>

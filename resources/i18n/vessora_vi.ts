@@ -2885,6 +2885,14 @@ Mã sự kiện: %3</translation>
         <source>Không mở được nhật ký</source>
         <translation>Không mở được nhật ký</translation>
     </message>
+    <message id="unavailable.unwritable_description">
+        <source>Thư mục chứa nhật ký và các tệp của Vessora (%1) đang chỉ cho đọc, đã đầy hoặc không thuộc về tài khoản của bạn, nên cửa sổ này không đọc và không lưu gì. Hãy giải phóng dung lượng ổ đĩa hoặc cho phép ghi vào thư mục đó, rồi mở lại Vessora.</source>
+        <translation>Thư mục chứa nhật ký và các tệp của Vessora (%1) đang chỉ cho đọc, đã đầy hoặc không thuộc về tài khoản của bạn, nên cửa sổ này không đọc và không lưu gì. Hãy giải phóng dung lượng ổ đĩa hoặc cho phép ghi vào thư mục đó, rồi mở lại Vessora.</translation>
+    </message>
+    <message id="unavailable.unwritable_title">
+        <source>Vessora không thể ghi vào thư mục dữ liệu</source>
+        <translation>Vessora không thể ghi vào thư mục dữ liệu</translation>
+    </message>
     <message id="update.a11y.dismiss">
         <source>Ẩn thông báo cập nhật</source>
         <translation>Ẩn thông báo cập nhật</translation>

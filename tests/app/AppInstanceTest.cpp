@@ -11,8 +11,10 @@
 #include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QSysInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +23,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vessora;
 
@@ -79,8 +86,11 @@ private:
 // One run of the app, its diagnostics (stderr) read as they come.
 class AppProcess {
 public:
-    explicit AppProcess(const AppProcessHome &home)
+    // `inChild` runs in the child before the app starts (to drop root's rights, say).
+    explicit AppProcess(const AppProcessHome &home, const std::function<void()> &inChild = {})
     {
+        if (inChild)
+            m_process.setChildProcessModifier(inChild);
         m_process.setProcessEnvironment(home.environment());
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
@@ -260,4 +270,87 @@ TEST(AppInstanceTest, TheSecondStoreOnAFolderCannotWrite)
     // The first store saves on as before.
     EXPECT_FALSE(storeFirst.openElsewhere());
     EXPECT_TRUE(QCoro::waitFor(storeFirst.save([](core::Journal &j) { j.profile.cycleLength = 30; })));
+}
+
+// A lock file that no live process on this computer can hold (empty, garbled, or another
+// computer's: restored from a backup, a moved home folder) made every start say "already open
+// elsewhere"; the start takes it over, and the lock it leaves is the user's alone (0600).
+TEST(AppInstanceTest, ALockNoRunHereCanHoldIsTakenOverAtTheNextStart)
+{
+    const struct {
+        const char *name;
+        QByteArray contents;
+    } cases[] = {
+        {"empty", {}},
+        {"garbled", "\x7f\x01 not a lock\n"},
+        // A live process's number, but written on another computer.
+        {"another computer's", QByteArray::number(QCoreApplication::applicationPid()) + "\nvessora\nsomewhere-else\n"
+                                   + "0123456789abcdef0123456789abcdef\n" + QSysInfo::bootUniqueId() + '\n'},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppProcessHome home;
+        const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+        ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+
+        AppProcess start(home);
+        ASSERT_TRUE(start.waitFor(kProcessWindowReady.toByteArray())) << start.told().toStdString();
+        EXPECT_TRUE(start.told().contains(kProcessHolding.toByteArray())) << start.told().toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        start.signal(SIGKILL);
+        start.waitForEnd();
+    }
+}
+
+// A data folder that cannot be written is not "open elsewhere": the start says so, shows its
+// window (the unavailable screen) and writes nothing. Root may write into any folder, so as root
+// the app runs as the user "nobody", over a HOME of nobody's whose data folder is root's.
+TEST(AppInstanceTest, AStartOnAReadOnlyDataFolderSaysSoAndWritesNothing)
+{
+    AppProcessHome home;
+    ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+    // The preferences of an earlier run, as the other start tests have them.
+    const QString settings = QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nsession-active=true\napp-language=en\n");
+    }
+    std::function<void()> inChild;
+    if (::geteuid() == 0) {
+        constexpr uid_t kNobody = 65534;
+        QDirIterator it(home.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        ASSERT_EQ(::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody), 0);
+        while (it.hasNext())
+            ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(home.dataFolder()).constData(), 0, 0), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(home.dataFolder()).constData(), 0755), 0);
+        inChild = [] {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0
+                || ::setresuid(kNobody, kNobody, kNobody) != 0)
+                ::_exit(126);
+        };
+    } else {
+        ASSERT_EQ(::chmod(QFile::encodeName(home.dataFolder()).constData(), 0500), 0);
+    }
+    const QMap<QString, QByteArray> before = home.files();
+
+    AppProcess start(home, inChild);
+    ASSERT_TRUE(start.waitFor("data folder lock: cannot write the data folder")) << start.told().toStdString();
+    EXPECT_FALSE(start.told().contains("held by another run")) << start.told().toStdString();
+    // It shows its window instead of ending, and asks no other run for the front.
+    EXPECT_FALSE(start.waitForEnd(1500)) << start.told().toStdString();
+    EXPECT_FALSE(start.told().contains("cannot reach")) << start.told().toStdString();
+    start.signal(SIGTERM);
+    ASSERT_TRUE(start.waitForEnd());
+    EXPECT_EQ(home.files(), before);
+    ::chmod(QFile::encodeName(home.dataFolder()).constData(), 0700);
 }

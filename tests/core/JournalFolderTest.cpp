@@ -85,6 +85,14 @@ TEST(JournalFolder, AJournalThatCannotBeLookedForOpensNothingAndChangesNothing)
         {"the journal is a folder",
          [](RealFilesDevice &d) { return !d.files.folder(QStringLiteral("Vessora/journal.aesgcm")).isEmpty(); },
          [](RealFilesDevice &d) { QDir().rmdir(d.journalPath()); }},
+        // A link in the journal's place whose file is not there (a synced drive not mounted):
+        // the journal is somewhere out of reach, not missing.
+        {"the journal is a link to nothing",
+         [](RealFilesDevice &d) {
+             return !d.files.folder(QStringLiteral("Vessora")).isEmpty()
+                    && QFile::link(d.temp.filePath(QStringLiteral("unmounted/journal.aesgcm")), d.journalPath());
+         },
+         [](RealFilesDevice &d) { QFile::remove(d.journalPath()); }},
         // EACCES: a folder that cannot be searched (root is never denied, so only as a user).
         {"the folder cannot be searched",
          [](RealFilesDevice &d) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using vessora::platform::DesktopAppFiles;
@@ -156,6 +158,8 @@ TEST_F(DesktopAppFilesTest, PresenceTellsAMissingFileFromOneThatCannotBeLookedFo
     ASSERT_TRUE(files.writeAtomic(QStringLiteral("Vessora/journal.aesgcm"), "x"));
     ASSERT_TRUE(files.writeAtomic(QStringLiteral("blocker"), "x"));
     ASSERT_FALSE(files.folder(QStringLiteral("locked")).isEmpty());
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/unmounted/journal.aesgcm"), root() + QStringLiteral("/Vessora/dangling.aesgcm")));
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/Vessora/journal.aesgcm"), root() + QStringLiteral("/Vessora/linked.aesgcm")));
 
     using Presence = DesktopAppFiles::Presence;
     struct Case {
@@ -170,6 +174,9 @@ TEST_F(DesktopAppFilesTest, PresenceTellsAMissingFileFromOneThatCannotBeLookedFo
         // A folder on the way is a regular file: the lookup fails with ENOTDIR, even for root.
         {"blocker/journal.aesgcm", Presence::Unknown},
         {"Vessora/journal.aesgcm/inner", Presence::Unknown},
+        // A link whose file is not there (a drive not mounted) is out of reach, not missing.
+        {"Vessora/dangling.aesgcm", Presence::Unknown},
+        {"Vessora/linked.aesgcm", Presence::Present},
     };
     for (const Case &c : cases)
         EXPECT_EQ(files.presence(QString::fromLatin1(c.path)), c.expected) << c.path;
@@ -182,36 +189,168 @@ TEST_F(DesktopAppFilesTest, PresenceTellsAMissingFileFromOneThatCannotBeLookedFo
     ASSERT_TRUE(QFile::setPermissions(root() + QStringLiteral("/locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
+// Only the writer's own temporary files are leftovers. Every "<name>." and six letters or digits
+// used to go, the user's "journal.aesgcm.backup" and "journal.aesgcm.2024ab" among them; the
+// older name of the writer's files now goes only where it surely is one.
 TEST_F(DesktopAppFilesTest, WriteLeftoversOfOneFileAreRemovedAndNothingElse)
 {
+    enum Kind { File, Folder, Link, HardLink, OtherUser };
+    struct Case {
+        const char *name;
+        int mode;
+        Kind kind;
+        bool removed;
+    };
+    const Case cases[] = {
+        // The writer's temporary files.
+        {"journal.aesgcm.vessora-write-Ab3xY9", 0600, File, true},
+        {"journal.aesgcm.vessora-write-abc123", 0600, File, true},
+        {"journal.aesgcm.vessora-write-AB12CD", 0644, File, true},
+        // The older name, where it surely is the writer's: random, private, the user's, one name.
+        {"journal.aesgcm.QwErTy", 0600, File, true},
+        {"journal.aesgcm.AB12cd", 0600, File, true},
+        {"journal.aesgcm.xYzK9q", 0600, File, true},
+        // The user's own copies.
+        {"journal.aesgcm.backup", 0600, File, false},
+        {"journal.aesgcm.2024ab", 0600, File, false},
+        {"journal.aesgcm.BACKUP", 0600, File, false},
+        {"journal.aesgcm.Backup", 0600, File, false},
+        {"journal.aesgcm.copy01", 0600, File, false},
+        {"journal.aesgcm.unreadable-20260315T090000Z", 0600, File, false},
+        // The older name that others may read, or that is a second name of another file.
+        {"journal.aesgcm.QwErTy", 0644, File, false},
+        {"journal.aesgcm.QwErTy", 0600, HardLink, false},
+        // Not a file of this user, not a file, or not the journal's.
+        {"journal.aesgcm.vessora-write-Ab3xY9", 0600, OtherUser, false},
+        {"journal.aesgcm.QwErTy", 0600, OtherUser, false},
+        {"journal.aesgcm.vessora-write-Ab3xY9", 0700, Folder, false},
+        {"journal.aesgcm.QwErTy", 0700, Folder, false},
+        {"journal.aesgcm.vessora-write-Ab3xY9", 0600, Link, false},
+        {"journal.aesgcm.vessora-write-Ab3xY", 0600, File, false},
+        {"journal.aesgcm.vessora-write-Ab3xY9z", 0600, File, false},
+        {"journal.aesgcm.vessora-write-Ab-xY9", 0600, File, false},
+        {"journal.aesgcm.QwErT", 0600, File, false},
+        {"journal.aesgcm.QwErTyU", 0600, File, false},
+        {"journal.aesgcmXQwErTy", 0600, File, false},
+        {"pending.json.QwErTy", 0600, File, false},
+        {"pending.json.vessora-write-Ab3xY9", 0600, File, false},
+    };
     DesktopAppFiles files(root());
-    const QString folder = files.folder(QStringLiteral("Vessora"));
-    const QString path = folder + QStringLiteral("/journal.aesgcm");
-    ASSERT_TRUE(files.writeAtomic(path, "current"));
-    // What QSaveFile leaves when killed between writing its temporary file and renaming it.
-    const QStringList leftovers{QStringLiteral("journal.aesgcm.Ltlowh"), QStringLiteral("journal.aesgcm.AB12cd")};
-    // Names that only look alike, or belong to another file, stay.
-    const QStringList kept{QStringLiteral("journal.aesgcm"),
-                           QStringLiteral("journal.aesgcm.unreadable-20260315T090000Z"),
-                           QStringLiteral("journal.aesgcm.Ltlow"),
-                           QStringLiteral("journal.aesgcm.Ltlowhx"),
-                           QStringLiteral("journal.aesgcm.Lt-owh"),
-                           QStringLiteral("journal.aesgcmXLtlowh"),
-                           QStringLiteral("pending.json.Ltlowh")};
-    for (const QString &name : leftovers + kept.mid(1))
-        ASSERT_TRUE(files.writeAtomic(folder + u'/' + name, "older"));
-    // A folder of that name is not a leftover either.
-    ASSERT_FALSE(files.folder(QStringLiteral("Vessora/journal.aesgcm.Qwerty")).isEmpty());
+    int row = 0;
+    for (const Case &c : cases) {
+        const QString where = QStringLiteral("%1: %2 %3 %4").arg(row).arg(QLatin1String(c.name)).arg(c.mode, 0, 8).arg(int(c.kind));
+        SCOPED_TRACE(where.toStdString());
+        if (c.kind == OtherUser && ::geteuid() != 0) {
+            std::cout << "  (skipped, only root can give a file away: " << qPrintable(where) << ")\n";
+            continue;
+        }
+        const QString folder = files.folder(QStringLiteral("row%1").arg(row++));
+        const QString path = folder + QStringLiteral("/journal.aesgcm");
+        ASSERT_TRUE(files.writeAtomic(path, "current"));
+        const QString planted = folder + u'/' + QLatin1String(c.name);
+        switch (c.kind) {
+        case Folder:
+            ASSERT_TRUE(QDir().mkdir(planted));
+            break;
+        case Link:
+            ASSERT_TRUE(files.writeAtomic(folder + QStringLiteral("/elsewhere"), "kept"));
+            ASSERT_TRUE(QFile::link(folder + QStringLiteral("/elsewhere"), planted));
+            break;
+        case HardLink:
+            ASSERT_TRUE(files.writeAtomic(folder + QStringLiteral("/elsewhere"), "kept"));
+            ASSERT_EQ(::link(QFile::encodeName(folder + QStringLiteral("/elsewhere")).constData(),
+                             QFile::encodeName(planted).constData()), 0);
+            break;
+        case File:
+        case OtherUser: {
+            QFile file(planted);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+            file.write("older");
+            file.close();
+            if (c.kind == OtherUser) {
+                ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+            }
+            break;
+        }
+        }
+        if (c.kind != Link) {
+            ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), mode_t(c.mode)), 0);
+        }
 
-    EXPECT_EQ(files.removeWriteLeftovers(path), 2);
-    QStringList expected = kept + QStringList{QStringLiteral("journal.aesgcm.Qwerty")};
-    expected.sort();
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-              expected);
-    EXPECT_EQ(files.read(path), QByteArray("current"));
-    // Nothing left: nothing to do, also for a folder that does not exist.
-    EXPECT_EQ(files.removeWriteLeftovers(path), 0);
+        EXPECT_EQ(files.removeWriteLeftovers(path), c.removed ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(planted) || QFileInfo(planted).isSymLink(), !c.removed);
+        EXPECT_EQ(files.read(path), QByteArray("current"));
+        // Nothing left: nothing to do.
+        EXPECT_EQ(files.removeWriteLeftovers(path), 0);
+    }
     EXPECT_EQ(files.removeWriteLeftovers(QStringLiteral("nowhere/journal.aesgcm")), 0);
+}
+
+// The writer names its temporary file so that only it makes that name: what a write killed
+// before its rename leaves (here: the temporary file as it was at that moment) goes at the next
+// start, also for a write through a link, whose temporary file is beside the file the link names.
+TEST_F(DesktopAppFilesTest, WhatAKilledWriteLeavesGoesAtTheNextStart)
+{
+    // Keeps the temporary file as a kill before the rename would leave it.
+    class KilledAppFiles : public DesktopAppFiles {
+    public:
+        using DesktopAppFiles::DesktopAppFiles;
+        QStringList known; // the folder's files before the write
+        QStringList left;
+
+    protected:
+        bool beforeCommit(const QString &path) override
+        {
+            const QFileInfo target(QFileInfo(path).isSymLink() ? QFileInfo(path).canonicalFilePath() : path);
+            const QDir folder = target.dir();
+            for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+                if (known.contains(name))
+                    continue;
+                // A second name survives the unlink of the abandoned write; the first goes back
+                // to it afterwards.
+                if (::link(QFile::encodeName(folder.filePath(name)).constData(),
+                           QFile::encodeName(folder.filePath(name) + QStringLiteral(".kept")).constData()) == 0)
+                    left.append(folder.filePath(name));
+            }
+            return false;
+        }
+    };
+    const QString folder = DesktopAppFiles(root()).folder(QStringLiteral("Vessora"));
+    const QString elsewhere = DesktopAppFiles(root()).folder(QStringLiteral("synced"));
+    const QString journal = folder + QStringLiteral("/journal.aesgcm");
+    const QString linked = folder + QStringLiteral("/clinic.json");
+    const QString real = elsewhere + QStringLiteral("/clinic.json");
+    ASSERT_TRUE(DesktopAppFiles(root()).writeAtomic(journal, "journal"));
+    ASSERT_TRUE(DesktopAppFiles(root()).writeAtomic(real, "clinic"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    // The user's own copies beside both.
+    for (const QString &copy : {journal + QStringLiteral(".backup"), real + QStringLiteral(".2024ab")})
+        ASSERT_TRUE(DesktopAppFiles(root()).writeAtomic(copy, "mine"));
+
+    QStringList left;
+    for (const QString &path : {journal, linked}) {
+        KilledAppFiles killed(root());
+        killed.known = QFileInfo(QFileInfo(path).canonicalFilePath()).dir().entryList(QDir::Files | QDir::Hidden);
+        EXPECT_FALSE(killed.writeAtomic(path, "newer"));
+        ASSERT_EQ(killed.left.size(), 1) << path.toStdString();
+        const QString temporary = killed.left.first();
+        EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith(QFileInfo(path).fileName() + QStringLiteral(".vessora-write-")))
+            << temporary.toStdString();
+        EXPECT_EQ(QFileInfo(temporary).path(), QFileInfo(QFileInfo(path).canonicalFilePath()).path());
+        ASSERT_TRUE(QFile::rename(temporary + QStringLiteral(".kept"), temporary));
+        EXPECT_EQ(modeOf(temporary), 0600);
+        left.append(temporary);
+    }
+
+    DesktopAppFiles next(root());
+    EXPECT_EQ(next.read(journal), QByteArray("journal"));
+    EXPECT_EQ(next.read(linked), QByteArray("clinic"));
+    for (const QString &temporary : left)
+        EXPECT_FALSE(QFileInfo::exists(temporary)) << temporary.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("clinic.json"), QStringLiteral("journal.aesgcm"), QStringLiteral("journal.aesgcm.backup")}));
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("clinic.json"), QStringLiteral("clinic.json.2024ab")}));
 }
 
 TEST_F(DesktopAppFilesTest, PrivateFileIsMadeOrNarrowedToTheOwner)
@@ -255,12 +394,12 @@ TEST_F(DesktopAppFilesTest, AFilesFirstTouchInARunRemovesItsLeftovers)
     };
     DesktopAppFiles planting(root());
     for (const Case &c : cases)
-        ASSERT_TRUE(planting.writeAtomic(root() + u'/' + QLatin1String(c.file) + QStringLiteral(".xYz123"), "old")) << c.file;
+        ASSERT_TRUE(planting.writeAtomic(root() + u'/' + QLatin1String(c.file) + QStringLiteral(".vessora-write-xYz123"), "old")) << c.file;
 
     DesktopAppFiles files(root());
     for (const Case &c : cases) {
         const QString path = QString::fromLatin1(c.file);
-        const QString leftover = root() + u'/' + path + QStringLiteral(".xYz123");
+        const QString leftover = root() + u'/' + path + QStringLiteral(".vessora-write-xYz123");
         ASSERT_TRUE(QFile::exists(leftover)) << c.file;
         c.touch(files, path);
         EXPECT_FALSE(QFile::exists(leftover)) << c.file;

@@ -2,9 +2,14 @@
 // window to the front; the channel is the folder's and the desktop's own.
 #include "platform/InstanceChannel.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -12,7 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <iostream>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vessora::platform;
 using namespace std::chrono_literals;
@@ -107,4 +116,125 @@ TEST(InstanceChannelTest, TheChannelIsTheFolderAndTheDesktopsOwn)
     else
         qputenv("DISPLAY", display);
     EXPECT_EQ(InstanceChannel::socketPath(a.path()), path);
+}
+
+// The channel's socket lives in a folder only this user can enter. Without XDG_RUNTIME_DIR it
+// used to be a predictable name in the shared temporary folder: another user who made it first
+// left the app without its channel, and a later start talked to that user's socket instead.
+TEST(InstanceChannelTest, TheSocketIsInAFolderOnlyThisUserCanEnter)
+{
+    QTemporaryDir data;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedRuntime.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", savedTemp);
+        if (savedTemp.isNull())
+            qunsetenv("TMPDIR");
+    });
+    const auto ownFolder = [](const QString &path, mode_t mode) {
+        return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    const auto otherUsersFolder = [](const QString &path, mode_t mode) {
+        return QDir().mkpath(path) && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0
+               && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    };
+    enum Runtime { Unset, Private, Shared, OtherUsers, Missing };
+    enum Squat { None, OtherUsersFolder, SharedFolder, LinkToShared };
+    const struct {
+        const char *name;
+        Runtime runtime;
+        Squat squat; // what is already at the user's name in the temporary folder
+        bool asRootOnly;
+    } cases[] = {
+        {"the session's runtime folder", Private, None, false},
+        {"no runtime folder", Unset, None, false},
+        {"a runtime folder that does not exist", Missing, None, false},
+        {"a runtime folder others may enter", Shared, None, false},
+        {"a runtime folder of another user", OtherUsers, None, true},
+        {"no runtime folder, the name taken by another user", Unset, OtherUsersFolder, true},
+        {"no runtime folder, the name a folder others may write", Unset, SharedFolder, false},
+        {"no runtime folder, the name a link to a shared folder", Unset, LinkToShared, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asRootOnly && ::geteuid() != 0) {
+            std::cout << "  (skipped, only root can give a folder away: " << c.name << ")\n";
+            continue;
+        }
+        QTemporaryDir sandbox;
+        const QString shared = sandbox.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(shared));
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        qputenv("TMPDIR", QFile::encodeName(shared));
+        const QString runtime = sandbox.filePath(QStringLiteral("runtime"));
+        switch (c.runtime) {
+        case Unset:
+            qunsetenv("XDG_RUNTIME_DIR");
+            break;
+        case Private:
+            ASSERT_TRUE(ownFolder(runtime, 0700));
+            break;
+        case Shared:
+            ASSERT_TRUE(ownFolder(runtime, 01777));
+            break;
+        case OtherUsers:
+            ASSERT_TRUE(otherUsersFolder(runtime, 0700));
+            break;
+        case Missing:
+            break;
+        }
+        if (c.runtime != Unset)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString squatted = QDir(shared).filePath(QStringLiteral("vessora-%1").arg(::geteuid()));
+        switch (c.squat) {
+        case None:
+            break;
+        case OtherUsersFolder:
+            ASSERT_TRUE(otherUsersFolder(squatted, 0755));
+            break;
+        case SharedFolder:
+            ASSERT_TRUE(ownFolder(squatted, 0777));
+            break;
+        case LinkToShared:
+            ASSERT_TRUE(QFile::link(shared, squatted));
+            break;
+        }
+        // What another user would answer from a socket where the channel would be without its
+        // checks: the old name in the shared folder, or in the folder taken at the user's name.
+        QLocalServer impostor;
+        const QString predictable = QDir(c.squat == None ? shared : squatted)
+                                        .filePath(QFileInfo(InstanceChannel::socketPath(data.path())).fileName());
+        if (c.squat != None) {
+            ASSERT_TRUE(impostor.listen(predictable));
+            QObject::connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor] {
+                while (QLocalSocket *socket = impostor.nextPendingConnection())
+                    socket->write("ok\n");
+            });
+        }
+
+        const QString path = InstanceChannel::socketPath(data.path());
+        ASSERT_FALSE(path.isEmpty());
+        EXPECT_LT(QFile::encodeName(path).size(), 108);
+        const QString folder = QFileInfo(path).path();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &st), 0) << folder.toStdString();
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder.toStdString();
+        EXPECT_EQ(st.st_uid, ::geteuid()) << folder.toStdString();
+        EXPECT_EQ(st.st_mode & 077, 0u) << folder.toStdString();
+        if (c.runtime == Private) {
+            EXPECT_EQ(folder, runtime);
+        }
+        EXPECT_NE(path, predictable);
+
+        // The holder listens there, and a later start reaches it, not the impostor.
+        InstanceChannel channel(data.path());
+        ASSERT_TRUE(channel.listen());
+        int requests = 0;
+        QObject::connect(&channel, &InstanceChannel::activationRequested, [&requests] { ++requests; });
+        EXPECT_TRUE(instanceAskFromThread(data.path(), 5s));
+        EXPECT_EQ(requests, 1);
+    }
 }

@@ -38,7 +38,8 @@ public:
     // journal saved before), damagedJournal (false; true: the saved journal is tampered with),
     // onboarded (true), pin ("" for none; a PIN also locks the store), language ("vi"), update
     // ({version, build, notes} offered by the manifest; none when absent), openElsewhere (false;
-    // true: another run holds the data folder).
+    // true: another run holds the data folder), unwritable (false; true: the data folder cannot
+    // be written, so this run does not hold it).
     Q_INVOKABLE QObject *makeController(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -61,6 +62,7 @@ public:
         if (!options.value(QStringLiteral("ready"), true).toBool())
             d.fake.secrets.failReadCode = -25308;
         d.fake.files.heldElsewhere = options.value(QStringLiteral("openElsewhere"), false).toBool();
+        d.fake.files.unwritable = options.value(QStringLiteral("unwritable"), false).toBool();
 
         const QVariantMap update = options.value(QStringLiteral("update")).toMap();
         if (!update.isEmpty()) {
@@ -79,7 +81,7 @@ public:
         d.store = std::make_unique<core::AppStore>(d.platform, d.diagnostics.get());
         d.updates = std::make_unique<core::UpdateManager>(d.platform);
         // As in the app, a run without the data folder has no clinic facade.
-        if (!d.fake.files.heldElsewhere)
+        if (!d.fake.files.inUseElsewhere())
             d.clinic = std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
                                                                 clinic::ClinicBuildMode::internalMock, d.platform);
         core::Diagnostics *diagnostics = d.diagnostics.get();

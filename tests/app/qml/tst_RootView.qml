@@ -107,6 +107,33 @@ Item {
         // Another run holds the data folder (another login session): the screen says the app is
         // open elsewhere in the store's language, offers no retry and no alert, and nothing is
         // written, checked for or locked, whatever the scene does.
+        // A data folder that cannot be written used to say the app was open elsewhere: it has
+        // its own texts, naming the folder, and like a folder held elsewhere it offers no retry
+        // and writes nothing.
+        function test_anUnwritableDataFolderSaysSo_data() {
+            return [ { tag: "vi", language: "vi" }, { tag: "en", language: "en" } ]
+        }
+        function test_anUnwritableDataFolderSaysSo(data) {
+            const root = makeRoot({ newUser: true, unwritable: true, language: data.language })
+            verify(root.store.dataFolderUnwritable)
+            verify(!root.store.ready)
+            compare(root.controller.navigator.screen, Navigator.Unavailable)
+            verify(findChild(root, "unavailableView").visible)
+            compare(findChild(root, "unavailableTitle").text,
+                    Localization.text("unavailable.unwritable_title", root.store.language))
+            compare(findChild(root, "unavailableDescription").text,
+                    Localization.text("unavailable.unwritable_description", root.store.language).arg(root.store.dataFolder))
+            verify(findChild(root, "unavailableTitle").text !== "unavailable.unwritable_title")
+            verify(findChild(root, "unavailableDescription").text.includes(root.store.dataFolder))
+            verify(findChild(root, "unavailableTitle").text
+                   !== Localization.text("unavailable.elsewhere_title", root.store.language))
+            verify(!findChild(root, "unavailableRetryButton").visible)
+            verify(!root.controller.showErrorAlert)
+            const writes = fixture.writes(root.controller)
+            compare(writes.files, 0)
+            compare(writes.secrets, 0)
+        }
+
         function test_openElsewhereSaysSoAndWritesNothing_data() {
             return [ { tag: "vi", language: "vi" }, { tag: "en", language: "en" } ]
         }

@@ -67,11 +67,12 @@ std::optional<QByteArray> bytesOf(const QString &path)
     return file.readAll();
 }
 
-// Temporary files of a replace (QSaveFile's "<name>.XXXXXX") left in the file's folder.
+// Temporary files of a replace (the app files' "<name>.vessora-write-XXXXXX", QSaveFile's
+// "<name>.XXXXXX") left in the file's folder.
 QStringList leftoversOf(const QString &path)
 {
     const QFileInfo info(path);
-    const QRegularExpression name(QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QRegularExpression name(QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.(vessora-write-)?[A-Za-z0-9]{6}$"));
     QStringList found;
     for (const QString &entry : info.dir().entryList(QDir::Files | QDir::Hidden))
         if (name.match(entry).hasMatch())
