@@ -60,13 +60,18 @@ void forwardUpdate(QAccessibleEvent *event)
 
 // A name given while an item is still being built is its first name, not a change: the bridge
 // reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
-// the moment the sheet opens.
+// the moment the sheet opens. What a field that hides its text sends goes on with the mask in
+// place of the text (Qt Quick puts the text itself in its updates).
 void itemUpdateHandler(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged) {
         auto *item = qobject_cast<QQuickItem *>(event->object());
         if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
             return;
+    }
+    if (MaskedTextAccessible::hidesText(event->object())) {
+        MaskedTextAccessible::forwardMasked(event, &forwardUpdate);
+        return;
     }
     forwardUpdate(event);
 }
