@@ -10,9 +10,9 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
-#include "platform/QmlSetup.h"
 #include "reports/ReportManager.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -25,9 +25,6 @@
 #include <QQmlEngine>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 
 #include <memory>
 #include <vector>
@@ -182,12 +179,7 @@ public:
     // Turns the accessibility layer on, as a screen reader on the desktop does (before the
     // screens it reads are built): through the platform's side, so the items also send their
     // updates.
-    Q_INVOKABLE void activateAccessibility()
-    {
-        if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
-            platform->setActive(true);
-        QAccessible::setActive(true);
-    }
+    Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
 
     // What the desktop's accessibility bridge reads of an item through Qt's accessibility
     // interface: name, description, value, password state, and through the text interface the
@@ -226,80 +218,15 @@ public:
         return read;
     }
 
-    // Records from now on the updates the app's accessibility layer lets through to the desktop's
-    // bridge, as the bridge sees them (the recorder stands in for the bridge, behind the layer).
-    Q_INVOKABLE void recordAccessibleUpdates()
-    {
-        s_updates.clear();
-        if (!s_recording) {
-            QAccessible::installUpdateHandler(&recordUpdate);
-            platform::installItemAccessibility();
-            s_recording = true;
-        }
-    }
-
-    // The updates recorded so far, oldest first: for each the sender's objectName, the kind
-    // ("insert", "delete", "value", "name" or the number of the event type) and every text it
-    // carries to the bridge (an update of text both deletes and inserts; a name change carries
-    // the name the bridge reads with it).
-    Q_INVOKABLE QVariantList accessibleUpdates() const { return s_updates; }
+    // The updates the app's accessibility layer lets through to the desktop's bridge from now on
+    // (see recordAccessibleUpdates() in support/QuickTestSetup.h).
+    Q_INVOKABLE void recordAccessibleUpdates() { testing::recordAccessibleUpdates(); }
+    Q_INVOKABLE QVariantList accessibleUpdates() const { return testing::recordedAccessibleUpdates(); }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).
-    Q_INVOKABLE void reset()
-    {
-        m_devices.clear();
-        if (s_recording) {
-            QAccessible::installUpdateHandler(nullptr);
-            platform::installItemAccessibility();
-            s_recording = false;
-            s_updates.clear();
-        }
-    }
+    Q_INVOKABLE void reset() { m_devices.clear(); }
 
 private:
-    static void addUpdate(QAccessibleEvent *event, const QString &kind, const QString &text)
-    {
-        const QObject *sender = event->object();
-        s_updates.append(QVariantMap{{QStringLiteral("object"), sender ? sender->objectName() : QString()},
-                                     {QStringLiteral("kind"), kind},
-                                     {QStringLiteral("text"), text}});
-    }
-
-    static void recordUpdate(QAccessibleEvent *event)
-    {
-        switch (event->type()) {
-        case QAccessible::TextInserted:
-            addUpdate(event, QStringLiteral("insert"), static_cast<QAccessibleTextInsertEvent *>(event)->textInserted());
-            break;
-        case QAccessible::TextRemoved:
-            addUpdate(event, QStringLiteral("delete"), static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved());
-            break;
-        case QAccessible::TextUpdated: {
-            const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
-            if (!update->textRemoved().isEmpty())
-                addUpdate(event, QStringLiteral("delete"), update->textRemoved());
-            if (!update->textInserted().isEmpty())
-                addUpdate(event, QStringLiteral("insert"), update->textInserted());
-            break;
-        }
-        case QAccessible::ValueChanged:
-            addUpdate(event, QStringLiteral("value"),
-                      static_cast<QAccessibleValueChangeEvent *>(event)->value().toString());
-            break;
-        case QAccessible::NameChanged: {
-            QAccessibleInterface *iface = event->accessibleInterface();
-            addUpdate(event, QStringLiteral("name"), iface ? iface->text(QAccessible::Name) : QString());
-            break;
-        }
-        default:
-            addUpdate(event, QString::number(int(event->type())), QString());
-            break;
-        }
-    }
-
-    static inline bool s_recording = false;
-    static inline QVariantList s_updates;
-
     struct Device {
         FakePlatform fake;
         Platform platform;
