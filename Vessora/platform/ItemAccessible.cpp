@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -105,6 +106,11 @@ QAccessible::State ItemAccessible::state() const
         st.focusable = false;
         st.focused = false;
     }
+    // Only the item that has the keyboard is focused, not the focus scopes around it (a sheet, a
+    // page): a screen reader that looks for the focused object takes the first it finds, and
+    // keys typed into a PIN field of a sheet would be spoken as keys typed into the sheet.
+    if (st.focused && quickItem->window() && quickItem->window()->activeFocusItem() != quickItem)
+        st.focused = false;
     const QVariant expanded = quickItem->property("accessibleExpanded");
     if (expanded.isValid()) {
         st.expandable = true;

@@ -23,6 +23,8 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -216,6 +218,20 @@ public:
         read.insert(QStringLiteral("text"), pieces.first());
         read.insert(QStringLiteral("pieces"), pieces);
         return read;
+    }
+
+    // The objectNames of the items under `root` (itself included) that the desktop's bridge
+    // reads as focused, in the order a screen reader looking for the focused object meets them.
+    Q_INVOKABLE QStringList focusedAccessibles(QQuickItem *root) const
+    {
+        QStringList names;
+        if (!root)
+            return names;
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(root); iface && iface->state().focused)
+            names << root->objectName();
+        for (QQuickItem *child : root->childItems())
+            names << focusedAccessibles(child);
+        return names;
     }
 
     // The updates the app's accessibility layer lets through to the desktop's bridge from now on

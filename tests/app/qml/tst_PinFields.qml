@@ -212,5 +212,24 @@ Item {
             for (const u of updates)
                 verify(!/[0-9]/.test(u.text), u.object + " " + u.kind + ": " + u.text)
         }
+
+        // Only the field with the keyboard reads as focused, not the sheet or screen around it: a
+        // screen reader that finds the sheet first (after a click into it) speaks the digits
+        // typed as keys of the sheet; into the field it speaks none.
+        function test_onlyTheTypingFieldReadsFocused_data() {
+            return [
+                { tag: "lock", screen: "lock", name: "unlockPIN" },
+                { tag: "settings: create", screen: "settings", name: "settingsCreatePIN" },
+                { tag: "settings: confirm", screen: "settings", name: "settingsConfirmPIN" },
+            ]
+        }
+
+        function test_onlyTheTypingFieldReadsFocused(data) {
+            fixture.activateAccessibility()
+            const input = field(data.screen, data.name)
+            input.forceActiveFocus()
+            tryVerify(() => input.activeFocus)
+            compare(fixture.focusedAccessibles(scene.Window.window.contentItem), [data.name])
+        }
     }
 }
