@@ -115,6 +115,13 @@ void activateAccessibility()
     QAccessible::setActive(true);
 }
 
+void deactivateAccessibility()
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(false);
+    QAccessible::setActive(false);
+}
+
 void recordAccessibleUpdates()
 {
     s_recordedUpdates.clear();

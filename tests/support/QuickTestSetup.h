@@ -65,6 +65,8 @@ QVariantMap accessibleReading(QObject *item);
 // Turns accessibility on as a screen reader on the desktop does: the platform's side too, so the
 // items also send their updates (before the screens it reads are built).
 void activateAccessibility();
+// Turns it off again, as when the screen reader quits (items no longer send updates).
+void deactivateAccessibility();
 
 // Records from now on the updates the app's accessibility layer lets through to the desktop's
 // bridge, as the bridge receives them (the recorder stands in for the bridge, behind the layer),

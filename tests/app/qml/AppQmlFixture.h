@@ -182,6 +182,8 @@ public:
     // screens it reads are built): through the platform's side, so the items also send their
     // updates.
     Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
+    // And off again, as when the screen reader quits.
+    Q_INVOKABLE void deactivateAccessibility() { testing::deactivateAccessibility(); }
 
     // What the desktop's accessibility bridge reads of an item through Qt's accessibility
     // interface: name, description, value, password state, and through the text interface the

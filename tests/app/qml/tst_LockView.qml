@@ -17,6 +17,11 @@ Item {
             LockView { anchors.fill: parent }
         }
 
+        // The screen reader of a test goes with it.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
+
         function makeLock() {
             const controller = fixture.makeController({ pin: "246810" })
             verify(controller.store.locked)

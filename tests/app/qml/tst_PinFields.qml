@@ -35,6 +35,11 @@ Item {
         name: "PinFields"
         when: windowShown
 
+        // The screen reader of a test goes with it.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
+
         // The field of each screen, built on a store of its own.
         function field(screen, name) {
             const store = fixture.makeController({}).store

@@ -109,6 +109,7 @@ public:
     // Accessibility on as a screen reader turns it on, and the updates the app's accessibility
     // layer lets through to the desktop's bridge from then on (support/QuickTestSetup.h).
     Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
+    Q_INVOKABLE void deactivateAccessibility() { testing::deactivateAccessibility(); }
     Q_INVOKABLE void recordAccessibleUpdates() { testing::recordAccessibleUpdates(); }
     Q_INVOKABLE QVariantList accessibleUpdates() const { return testing::recordedAccessibleUpdates(); }
 

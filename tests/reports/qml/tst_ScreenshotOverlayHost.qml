@@ -26,6 +26,11 @@ Item {
         name: "ScreenshotOverlayHost"
         when: windowShown
 
+        // The timing tests measure without a screen reader's work in between.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
+
         function makeHost(options) {
             const device = fixture.makeDevice(scene, options || {})
             const host = createTemporaryObject(hostComponent, scene, { store: device.store, reports: device.reports })
