@@ -5,9 +5,8 @@
 // normal echo mode reads as any other item does. Its role and actions stay Qt Quick's own; the
 // field is marked as a password field. Its name and description are its `accessibleName` and
 // `accessibleDescription` properties where it has them (Qt Quick keeps neither for a password
-// field). The updates such a field sends (text
-// typed, removed or replaced, a new value) carry the mask too, as the bridge passes their text on
-// to the screen reader without asking the field.
+// field). The updates such a field sends (text typed, removed or replaced, a new value) carry the
+// mask too, as the bridge passes their text on to the screen reader without asking the field.
 
 #include "platform/ItemAccessible.h"
 
