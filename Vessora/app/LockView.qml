@@ -96,7 +96,7 @@ Rectangle {
                 font: LUMAEType.tracked(LUMAEType.title3, text.length > 0 ? 6 : 0)
                 // The field has the keyboard as soon as the lock screen shows.
                 focus: true
-                Accessible.description: qsTrId("lock.a11y.pin_hint")
+                accessibleDescription: qsTrId("lock.a11y.pin_hint")
                 background: Rectangle {
                     radius: LUMAERadius.field
                     color: LUMAEPalette.card

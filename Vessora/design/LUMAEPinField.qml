@@ -5,12 +5,18 @@ import Vessora.Design
 // The masked field of a six-digit PIN (lock screen, onboarding, the settings PIN sheet). It
 // takes the ASCII digits 0-9 only, at most six: a typed or pasted text with anything else is
 // refused whole, and a longer paste is cut at six. Screens give it the placeholder, the
-// accessibility identifier, the bound text and, where they want one, a background. Like the dots
-// on screen, what an accessibility client reads of it is the mask, never the PIN (the password
-// echo mode is what the app's accessible interface for text fields goes by), and the PIN cannot
-// be copied or cut out of it.
+// accessibility identifier, the bound text and, where they want one, a background and a hint for
+// the screen reader. Like the dots on screen, what an accessibility client reads of it, and what
+// the updates it sends carry, is the mask, never the PIN (the password echo mode is what the app's
+// accessible interface for text fields goes by), and the PIN cannot be copied or cut out of it.
 TextField {
     id: field
+
+    // What a screen reader names the field (its label) and reads as its hint. Qt Quick keeps
+    // no Accessible.name of a password field and puts the placeholder over its description, so
+    // the app's accessible interface reads these two.
+    property string accessibleName: placeholderText
+    property string accessibleDescription
 
     echoMode: TextInput.Password
     passwordCharacter: "\u2022"
@@ -22,7 +28,9 @@ TextField {
     selectionColor: LUMAEPalette.selection
     selectedTextColor: LUMAEPalette.ink
     font: LUMAEType.body
-    Accessible.name: placeholderText
+    // Kept in step, so that a change of either is announced.
+    Accessible.name: accessibleName
+    Accessible.description: accessibleDescription
 
     LUMAEFocusRing { cornerRadius: LUMAERadius.field }
 

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -60,13 +61,18 @@ void forwardUpdate(QAccessibleEvent *event)
 
 // A name given while an item is still being built is its first name, not a change: the bridge
 // reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
-// the moment the sheet opens.
+// the moment the sheet opens. What a field that hides its text sends goes on with the mask in
+// place of the text (Qt Quick puts the text itself in its updates).
 void itemUpdateHandler(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged) {
         auto *item = qobject_cast<QQuickItem *>(event->object());
         if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
             return;
+    }
+    if (MaskedTextAccessible::hidesText(event->object())) {
+        MaskedTextAccessible::forwardMasked(event, &forwardUpdate);
+        return;
     }
     forwardUpdate(event);
 }
@@ -100,6 +106,11 @@ QAccessible::State ItemAccessible::state() const
         st.focusable = false;
         st.focused = false;
     }
+    // Only the item that has the keyboard is focused, not the focus scopes around it (a sheet, a
+    // page): a screen reader that looks for the focused object takes the first it finds, and
+    // keys typed into a PIN field of a sheet would be spoken as keys typed into the sheet.
+    if (st.focused && quickItem->window() && quickItem->window()->activeFocusItem() != quickItem)
+        st.focused = false;
     const QVariant expanded = quickItem->property("accessibleExpanded");
     if (expanded.isValid()) {
         st.expandable = true;

@@ -5,7 +5,8 @@
 // out of the focus chain, and a button announces when that changes; an item faded out with an
 // ancestor (a page behind a cover) is invisible; an item with an `accessibleExpanded` property is an
 // expander, expanded while it is true. An item with an `accessibleRole` property reads as that role
-// (a Controls button otherwise puts back its own role when accessibility turns on).
+// (a Controls button otherwise puts back its own role when accessibility turns on). Only the item
+// with the keyboard reads as focused, never a focus scope around it.
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 

@@ -21,14 +21,56 @@ bool MaskedTextAccessible::hidesText(const QObject *item)
     return echo.isValid() && echo.toInt() != kEchoNormal;
 }
 
-QString MaskedTextAccessible::mask() const
+QString MaskedTextAccessible::maskOf(const QObject *field, qsizetype length)
 {
-    const QObject *field = object();
     if (!field || field->property("echoMode").toInt() == kEchoNone)
         return {};
     const QString character = field->property("passwordCharacter").toString();
     const QChar maskCharacter = character.isEmpty() ? kEchoMaskCharacter : character.front();
-    return QString(field->property("length").toInt(), maskCharacter);
+    return QString(length, maskCharacter);
+}
+
+QString MaskedTextAccessible::mask() const
+{
+    const QObject *field = object();
+    return maskOf(field, field ? field->property("length").toInt() : 0);
+}
+
+void MaskedTextAccessible::forwardMasked(QAccessibleEvent *event, void (*forward)(QAccessibleEvent *))
+{
+    QObject *field = event->object();
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *typed = static_cast<QAccessibleTextInsertEvent *>(event);
+        QAccessibleTextInsertEvent masked(field, typed->changePosition(),
+                                          maskOf(field, typed->textInserted().size()));
+        forward(&masked);
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        QAccessibleTextRemoveEvent masked(field, removed->changePosition(),
+                                          maskOf(field, removed->textRemoved().size()));
+        forward(&masked);
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *replaced = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent masked(field, replaced->changePosition(),
+                                          maskOf(field, replaced->textRemoved().size()),
+                                          maskOf(field, replaced->textInserted().size()));
+        forward(&masked);
+        return;
+    }
+    case QAccessible::ValueChanged: {
+        QAccessibleValueChangeEvent masked(field, maskOf(field, field->property("length").toInt()));
+        forward(&masked);
+        return;
+    }
+    default:
+        forward(event);
+        return;
+    }
 }
 
 QAccessible::State MaskedTextAccessible::state() const
@@ -41,8 +83,17 @@ QAccessible::State MaskedTextAccessible::state() const
 
 QString MaskedTextAccessible::text(QAccessible::Text textType) const
 {
-    if (hidden() && textType == QAccessible::Value)
-        return mask();
+    if (hidden()) {
+        if (textType == QAccessible::Value)
+            return mask();
+        // Qt Quick answers no name for a password field and puts the placeholder over its
+        // description: the field declares both for the screen reader.
+        const char *declared = textType == QAccessible::Name          ? "accessibleName"
+                               : textType == QAccessible::Description ? "accessibleDescription"
+                                                                      : nullptr;
+        if (const QVariant text = declared ? object()->property(declared) : QVariant(); text.isValid())
+            return text.toString();
+    }
     return QAccessibleQuickItem::text(textType);
 }
 

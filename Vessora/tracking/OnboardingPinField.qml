@@ -13,6 +13,5 @@ LUMAEPinField {
     color: LUMAEPalette.ink
     placeholderTextColor: LUMAEPalette.inkPlaceholder
     font: LUMAEType.body
-    Accessible.name: placeholderText
     background: Item {}
 }

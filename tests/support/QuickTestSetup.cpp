@@ -4,6 +4,9 @@
 #include "platform/QmlSetup.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,6 +46,106 @@ void QuickTestSetup::cleanupTestCase()
 {
     if (m_reset)
         m_reset();
+    stopRecordingAccessibleUpdates();
+}
+
+namespace {
+
+bool s_recordingUpdates = false;
+QVariantList s_recordedUpdates;
+
+void addRecordedUpdate(QAccessibleEvent *event, const QString &kind, const QString &text)
+{
+    const QObject *sender = event->object();
+    QAccessibleInterface *iface = event->accessibleInterface();
+    s_recordedUpdates.append(QVariantMap{
+        {QStringLiteral("object"), sender ? sender->objectName() : QString()},
+        {QStringLiteral("role"), iface ? int(iface->role()) : -1},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("text"), text},
+    });
+}
+
+void recordUpdate(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        addRecordedUpdate(event, QStringLiteral("insert"),
+                          static_cast<QAccessibleTextInsertEvent *>(event)->textInserted());
+        break;
+    case QAccessible::TextRemoved:
+        addRecordedUpdate(event, QStringLiteral("delete"),
+                          static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved());
+        break;
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        if (!update->textRemoved().isEmpty())
+            addRecordedUpdate(event, QStringLiteral("delete"), update->textRemoved());
+        if (!update->textInserted().isEmpty())
+            addRecordedUpdate(event, QStringLiteral("insert"), update->textInserted());
+        break;
+    }
+    case QAccessible::ValueChanged:
+        addRecordedUpdate(event, QStringLiteral("value"),
+                          static_cast<QAccessibleValueChangeEvent *>(event)->value().toString());
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::ObjectShow: {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        addRecordedUpdate(event,
+                          event->type() == QAccessible::NameChanged ? QStringLiteral("name") : QStringLiteral("show"),
+                          iface ? iface->text(QAccessible::Name) : QString());
+        break;
+    }
+    case QAccessible::ObjectHide:
+        addRecordedUpdate(event, QStringLiteral("hide"), QString());
+        break;
+    default:
+        addRecordedUpdate(event, QString::number(int(event->type())), QString());
+        break;
+    }
+}
+
+} // namespace
+
+void activateAccessibility()
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+    QAccessible::setActive(true);
+}
+
+void deactivateAccessibility()
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(false);
+    QAccessible::setActive(false);
+}
+
+void recordAccessibleUpdates()
+{
+    s_recordedUpdates.clear();
+    if (s_recordingUpdates)
+        return;
+    // Installed first, the app's layer forwards to it what it lets through.
+    QAccessible::installUpdateHandler(&recordUpdate);
+    platform::installItemAccessibility();
+    s_recordingUpdates = true;
+}
+
+QVariantList recordedAccessibleUpdates()
+{
+    return s_recordedUpdates;
+}
+
+void stopRecordingAccessibleUpdates()
+{
+    if (!s_recordingUpdates)
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    platform::installItemAccessibility();
+    s_recordingUpdates = false;
+    s_recordedUpdates.clear();
 }
 
 QVariantMap accessibleReading(QObject *item)

@@ -21,6 +21,7 @@
 #include "platform/Haptics.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QTest>
 
@@ -60,6 +61,24 @@ private:
 // What the desktop's accessibility bridge reads of `item`: whether its role is a button or a radio
 // button, its name and its states (empty when it has no accessible side).
 QVariantMap accessibleReading(QObject *item);
+
+// Turns accessibility on as a screen reader on the desktop does: the platform's side too, so the
+// items also send their updates (before the screens it reads are built).
+void activateAccessibility();
+// Turns it off again, as when the screen reader quits (items no longer send updates).
+void deactivateAccessibility();
+
+// Records from now on the updates the app's accessibility layer lets through to the desktop's
+// bridge, as the bridge receives them (the recorder stands in for the bridge, behind the layer),
+// dropping those recorded before. Each is a map: `object` (the sender's objectName), `role` (its
+// QAccessible::Role), `kind` ("insert", "delete", "value", "name", "show", "hide" or the number
+// of another event type) and `text` (what the update carries to the bridge: the text inserted or
+// deleted, the value; for a name change or a shown object, the name the bridge reads with it).
+// An update of text is recorded as its delete and its insert.
+void recordAccessibleUpdates();
+QVariantList recordedAccessibleUpdates();
+// Takes the recorder out again (QuickTestSetup does it after the last test).
+void stopRecordingAccessibleUpdates();
 
 } // namespace vessora::testing
 

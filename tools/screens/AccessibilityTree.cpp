@@ -25,6 +25,7 @@ QString treeRoleName(QAccessible::Role role)
     case QAccessible::Grouping: return QStringLiteral("group");
     case QAccessible::Dialog: return QStringLiteral("dialog");
     case QAccessible::AlertMessage: return QStringLiteral("alert");
+    case QAccessible::Notification: return QStringLiteral("notification");
     case QAccessible::ScrollBar: return QStringLiteral("scroll-bar");
     case QAccessible::StaticText: return QStringLiteral("text");
     case QAccessible::Heading: return QStringLiteral("heading");
@@ -75,7 +76,8 @@ bool treeRoleIsInteractive(QAccessible::Role role)
 bool treeRoleMustBeNamed(QAccessible::Role role)
 {
     return treeRoleIsInteractive(role) || role == QAccessible::Dialog || role == QAccessible::ScrollBar
-        || role == QAccessible::Graphic || role == QAccessible::AlertMessage;
+        || role == QAccessible::Graphic || role == QAccessible::AlertMessage
+        || role == QAccessible::Notification;
 }
 
 QString treeStates(const QAccessible::State &s)

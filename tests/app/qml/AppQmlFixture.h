@@ -12,6 +12,7 @@
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -22,6 +23,9 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -177,8 +181,11 @@ public:
     Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
 
     // Turns the accessibility layer on, as a screen reader on the desktop does (before the
-    // screens it reads are built).
-    Q_INVOKABLE void activateAccessibility() { QAccessible::setActive(true); }
+    // screens it reads are built): through the platform's side, so the items also send their
+    // updates.
+    Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
+    // And off again, as when the screen reader quits.
+    Q_INVOKABLE void deactivateAccessibility() { testing::deactivateAccessibility(); }
 
     // What the desktop's accessibility bridge reads of an item through Qt's accessibility
     // interface: name, description, value, password state, and through the text interface the
@@ -216,6 +223,25 @@ public:
         read.insert(QStringLiteral("pieces"), pieces);
         return read;
     }
+
+    // The objectNames of the items under `root` (itself included) that the desktop's bridge
+    // reads as focused, in the order a screen reader looking for the focused object meets them.
+    Q_INVOKABLE QStringList focusedAccessibles(QQuickItem *root) const
+    {
+        QStringList names;
+        if (!root)
+            return names;
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(root); iface && iface->state().focused)
+            names << root->objectName();
+        for (QQuickItem *child : root->childItems())
+            names << focusedAccessibles(child);
+        return names;
+    }
+
+    // The updates the app's accessibility layer lets through to the desktop's bridge from now on
+    // (see recordAccessibleUpdates() in support/QuickTestSetup.h).
+    Q_INVOKABLE void recordAccessibleUpdates() { testing::recordAccessibleUpdates(); }
+    Q_INVOKABLE QVariantList accessibleUpdates() const { return testing::recordedAccessibleUpdates(); }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).
     Q_INVOKABLE void reset() { m_devices.clear(); }

@@ -17,6 +17,11 @@ Item {
             LockView { anchors.fill: parent }
         }
 
+        // The screen reader of a test goes with it.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
+
         function makeLock() {
             const controller = fixture.makeController({ pin: "246810" })
             verify(controller.store.locked)
@@ -103,6 +108,26 @@ Item {
             tryCompare(view.store, "locked", false)
             compare(message.text, "")
             compare(field.text, "")
+        }
+
+        // A wrong PIN is spoken at once, wherever the focus is: a notification (what the
+        // desktop's screen reader speaks as it shows) named by the message shows each time,
+        // also for the same message again.
+        function test_wrongPinIsSpokenAsANotification() {
+            fixture.activateAccessibility()
+            const view = makeLock()
+            const field = findChild(view, "unlockPIN")
+            const button = findChild(view, "unlockButton")
+            waitForRendering(view)
+            fixture.recordAccessibleUpdates()
+            const expected = Localization.text("error.pin_mismatch", view.store.language)
+            for (const attempt of [1, 2]) {
+                field.text = "135790"
+                mouseClick(button)
+                tryCompare(field, "text", "")
+                const shown = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification)
+                compare(shown.map(u => u.text), Array(attempt).fill(expected), "attempt " + attempt)
+            }
         }
     }
 }

@@ -9,7 +9,7 @@ import Vessora.Tracking
 // The three PIN fields (lock screen, onboarding's PIN step, the settings PIN sheet) take the
 // ASCII digits 0-9 only, at most six, whether typed or pasted; a paste with anything else in
 // it is refused whole. What an accessibility client reads of them is the mask, never the PIN,
-// and the PIN cannot be copied out.
+// nor do the updates sent about them carry it, and the PIN cannot be copied out.
 Item {
     id: scene
     width: 390
@@ -34,6 +34,11 @@ Item {
     TestCase {
         name: "PinFields"
         when: windowShown
+
+        // The screen reader of a test goes with it.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
 
         // The field of each screen, built on a store of its own.
         function field(screen, name) {
@@ -98,7 +103,7 @@ Item {
 
         function test_accessibleTextIsTheMask_data() {
             return [
-                { tag: "lock", screen: "lock", name: "unlockPIN" },
+                { tag: "lock", screen: "lock", name: "unlockPIN", hint: "lock.a11y.pin_hint" },
                 { tag: "onboarding: create", screen: "onboarding", name: "createPIN" },
                 { tag: "onboarding: confirm", screen: "onboarding", name: "confirmPIN" },
                 { tag: "settings: create", screen: "settings", name: "settingsCreatePIN" },
@@ -110,9 +115,14 @@ Item {
             fixture.activateAccessibility()
             const input = field(data.screen, data.name)
             verify(input, data.tag)
-            const name = input.Accessible.name
-            const description = input.Accessible.description
+            // Named by its label, the placeholder, with its hint (if any) as the description,
+            // also with the accessibility layer on as a screen reader turns it on.
+            const name = input.placeholderText
+            const description = data.hint ? qsTrId(data.hint) : ""
             verify(name.length > 0)
+            verify(!data.hint || description.length > 0)
+            compare(fixture.accessibleText(input).name, name)
+            compare(fixture.accessibleText(input).description, description)
             input.forceActiveFocus()
             for (const c of "123456")
                 keyClick(c)
@@ -141,6 +151,90 @@ Item {
             input.cut()
             compare(fixture.clipboardText(), "clipboard")
             compare(input.text, "123456")
+        }
+
+        // Typing, erasing and every emptying of the field (a wrong PIN at the lock screen, the
+        // sheet's save and cancel) send updates to the screen reader. Qt Quick puts the text
+        // itself in those that carry text; what the bridge receives is the mask.
+        function test_updatesCarryTheMask_data() {
+            return [
+                { tag: "lock: a wrong PIN", screen: "lock", fields: ["unlockPIN"], end: "wrongPIN" },
+                { tag: "onboarding: erased", screen: "onboarding", fields: ["createPIN", "confirmPIN"], end: "erase" },
+                { tag: "settings: saved", screen: "settings", fields: ["settingsCreatePIN", "settingsConfirmPIN"], end: "save" },
+                { tag: "settings: cancelled", screen: "settings", fields: ["settingsCreatePIN", "settingsConfirmPIN"], end: "cancel" },
+            ]
+        }
+
+        function test_updatesCarryTheMask(data) {
+            fixture.activateAccessibility()
+            const store = fixture.makeController({ pin: data.screen === "lock" ? "246810" : "" }).store
+            let view
+            if (data.screen === "lock") {
+                view = createTemporaryObject(lockComponent, scene, { store: store })
+            } else if (data.screen === "onboarding") {
+                view = createTemporaryObject(onboardingComponent, scene)
+                view.controller.store = store
+                view.controller.usePIN = true
+            } else {
+                view = createTemporaryObject(sheetComponent, scene)
+                view.controller.store = store
+                view.controller.open()
+                tryCompare(view, "opened", true)
+                view = view.contentItem
+            }
+            const fields = data.fields.map(name => findChild(view, name))
+            fields.forEach((f, i) => verify(f, data.fields[i]))
+            waitForRendering(view)
+
+            fixture.recordAccessibleUpdates()
+            for (const f of fields) {
+                f.forceActiveFocus()
+                for (const c of "135790")
+                    keyClick(c)
+                compare(f.text, "135790")
+                if (data.end === "erase") {
+                    keyClick(Qt.Key_Backspace)
+                    keyClick(Qt.Key_Backspace)
+                }
+            }
+            if (data.end === "wrongPIN") {
+                keyClick(Qt.Key_Return)
+                tryVerify(() => findChild(view, "unlockMessage").text.length > 0)
+            } else if (data.end !== "erase") {
+                mouseClick(findChild(view, data.end === "save" ? "savePIN" : "cancelPIN"))
+            }
+            fields.forEach((f, i) => tryVerify(() => f.text.length < 6, 5000, data.fields[i]))
+
+            const updates = fixture.accessibleUpdates().filter(u => data.fields.includes(u.object))
+            for (const name of data.fields) {
+                const ofField = updates.filter(u => u.object === name)
+                verify(ofField.length > 0, name)
+                // The emptied field says that six characters went, as six dots.
+                const deleted = ofField.filter(u => u.kind === "delete").map(u => u.text)
+                if (data.end !== "erase")
+                    verify(deleted.includes("\u2022".repeat(6)), name + " deleted: " + JSON.stringify(deleted))
+            }
+            for (const u of updates)
+                verify(!/[0-9]/.test(u.text), u.object + " " + u.kind + ": " + u.text)
+        }
+
+        // Only the field with the keyboard reads as focused, not the sheet or screen around it: a
+        // screen reader that finds the sheet first (after a click into it) speaks the digits
+        // typed as keys of the sheet; into the field it speaks none.
+        function test_onlyTheTypingFieldReadsFocused_data() {
+            return [
+                { tag: "lock", screen: "lock", name: "unlockPIN" },
+                { tag: "settings: create", screen: "settings", name: "settingsCreatePIN" },
+                { tag: "settings: confirm", screen: "settings", name: "settingsConfirmPIN" },
+            ]
+        }
+
+        function test_onlyTheTypingFieldReadsFocused(data) {
+            fixture.activateAccessibility()
+            const input = field(data.screen, data.name)
+            input.forceActiveFocus()
+            tryVerify(() => input.activeFocus)
+            compare(fixture.focusedAccessibles(scene.Window.window.contentItem), [data.name])
         }
     }
 }

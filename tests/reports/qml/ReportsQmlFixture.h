@@ -12,8 +12,10 @@
 #include "platform/DesktopWindowCapture.h"
 #include "platform/SystemClock.h"
 #include "reports/ReportShotImageProvider.h"
+#include "support/QuickTestSetup.h"
 
 #include <QQmlEngine>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -104,6 +106,13 @@ public:
         d.fake.imagePicker.files = {{QUrl(QStringLiteral("file:///photos/a.jpg")), testJpeg(98)}};
         d.reports->addPickedFiles({QUrl(QStringLiteral("file:///photos/huge.png")), QUrl(QStringLiteral("file:///photos/a.jpg"))});
     }
+    // Accessibility on as a screen reader turns it on, and the updates the app's accessibility
+    // layer lets through to the desktop's bridge from then on (support/QuickTestSetup.h).
+    Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
+    Q_INVOKABLE void deactivateAccessibility() { testing::deactivateAccessibility(); }
+    Q_INVOKABLE void recordAccessibleUpdates() { testing::recordAccessibleUpdates(); }
+    Q_INVOKABLE QVariantList accessibleUpdates() const { return testing::recordedAccessibleUpdates(); }
+
     void reset() { m_devices.clear(); }
 
 private:

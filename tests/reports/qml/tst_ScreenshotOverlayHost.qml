@@ -26,6 +26,11 @@ Item {
         name: "ScreenshotOverlayHost"
         when: windowShown
 
+        // The timing tests measure without a screen reader's work in between.
+        function cleanup() {
+            fixture.deactivateAccessibility()
+        }
+
         function makeHost(options) {
             const device = fixture.makeDevice(scene, options || {})
             const host = createTemporaryObject(hostComponent, scene, { store: device.store, reports: device.reports })
@@ -198,6 +203,24 @@ Item {
             compare(host.reports.outbox.queuedCount, 1)
             verify(host.reports.toasts.isWarning)
             compare(child(host, "reportToastText").text, Localization.text("report.toast.queued", AppLanguage.En))
+        }
+
+        // The report's fate is spoken as the toast shows: a notification (what the desktop's
+        // screen reader speaks as it shows) named by the toast's words.
+        function test_aQueuedReportIsSpokenAsANotification() {
+            fixture.activateAccessibility()
+            const host = makeHost({ upload: "fail" })
+            host.reports.resumeDraft()
+            settle()
+            host.reports.formState.formText = "The history chart is empty."
+            fixture.recordAccessibleUpdates()
+            mouseClick(child(host, "sendReportButton"))
+            compare(host.reports.outbox.queuedCount, 1)
+            const queued = Localization.text("report.toast.queued", AppLanguage.En)
+            compare(child(host, "reportToastText").text, queued)
+            tryVerify(() => fixture.accessibleUpdates().some(
+                          u => u.kind === "show" && u.role === Accessible.Notification && u.text === queued),
+                      5000, JSON.stringify(fixture.accessibleUpdates().filter(u => u.kind === "show")))
         }
 
         function test_saveDraftIsDisabledWhileSending() {
