@@ -10,7 +10,7 @@ import Vessora.Settings
 // login session holds the data: nothing can be tried again in this run, so there is no retry);
 // "Try again" runs the store's opening again (the root moves on once it succeeds), and the
 // report link leads to the diagnostics screen, pushed onto this screen's own stack.
-StackView {
+LUMAENavigationStack {
     id: stack
     objectName: "unavailableView"
 
@@ -19,7 +19,7 @@ StackView {
     required property Diagnostics diagnostics
 
     function openDiagnostics() {
-        stack.push(diagnosticsScreen)
+        stack.show(diagnosticsScreen, null)
     }
 
     Component {

@@ -67,7 +67,11 @@ Item {
         z: 1
         title: qsTrId("clinic.chat.nav_title")
         showsBack: view.canGoBack
-        onBackClicked: view.StackView.view.pop()
+        onBackClicked: {
+            const stack = view.StackView.view as LUMAENavigationStack
+            if (stack)
+                stack.back()
+        }
     }
 
     Rectangle {
