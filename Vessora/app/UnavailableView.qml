@@ -1,6 +1,5 @@
 import QtQuick
 import Vessora.Design
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Settings

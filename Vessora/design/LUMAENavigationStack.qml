@@ -41,6 +41,19 @@ StackView {
     }
 
     Keys.onEscapePressed: event => { event.accepted = stack.back() }
+    // Tab from the shown screen itself (it holds the keyboard as it comes, but is no stop of its
+    // own) goes on from it: to its first control, or back from it; Qt Quick would start from the
+    // first stop of the whole window instead.
+    Keys.onTabPressed: event => { event.accepted = stack.tabFromFocus(!(event.modifiers & Qt.ShiftModifier)) }
+    Keys.onBacktabPressed: event => { event.accepted = stack.tabFromFocus(false) }
+    function tabFromFocus(forward: bool): bool {
+        const from = stack.Window.activeFocusItem
+        const next = from ? from.nextItemInFocusChain(forward) : null
+        if (!next || next === from)
+            return false
+        next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
 
     LUMAEFocusReturn {
         id: openers
