@@ -747,15 +747,17 @@ Item {
             verify(findChild(focused(), "focusRing").visible, "the item keeps its ring")
         }
 
-        // "Today" from three weeks back: the keyboard lands on today's day, and no day of the
-        // old week stays a stop.
-        function test_theTodayButtonHandsTheKeyboardToTodaysDay() {
+        // "Today" from weeks back: the keyboard lands on today's day (built only as the strip
+        // slides there from far back), and no day of the old week keeps it or stays a stop.
+        function test_theTodayButtonHandsTheKeyboardToTodaysDay_data() {
+            return [{ tag: "3 weeks back", weeks: 3 }, { tag: "12 weeks back", weeks: 12 }]
+        }
+        function test_theTodayButtonHandsTheKeyboardToTodaysDay(data) {
             const app = makeHome()
             const controller = app.today.controller
-            controller.shiftWeek(-1)
-            controller.shiftWeek(-1)
-            controller.shiftWeek(-1)
-            tryCompare(controller, "weekOffset", -3)
+            for (let i = 0; i < data.weeks; ++i)
+                controller.shiftWeek(-1)
+            tryCompare(controller, "weekOffset", -data.weeks)
             wait(600)
             const button = tabTo(app.today, "todayJumpToTodayButton")
             keyClick(Qt.Key_Space)
