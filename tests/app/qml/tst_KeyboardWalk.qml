@@ -750,17 +750,34 @@ Item {
         // "Today" from weeks back: the keyboard lands on today's day (built only as the strip
         // slides there from far back), and no day of the old week keeps it or stays a stop.
         function test_theTodayButtonHandsTheKeyboardToTodaysDay_data() {
-            return [{ tag: "3 weeks back", weeks: 3 }, { tag: "12 weeks back", weeks: 12 }]
+            return [{ tag: "12 weeks back", weeks: 12 },
+                    { tag: "swiped 2 weeks back", weeks: 2, swipe: true },
+                    { tag: "clicked from a day 2 weeks back", weeks: 2, click: true }]
         }
         function test_theTodayButtonHandsTheKeyboardToTodaysDay(data) {
             const app = makeHome()
             const controller = app.today.controller
-            for (let i = 0; i < data.weeks; ++i)
-                controller.shiftWeek(-1)
+            const pager = findChild(app.today, "todayWeekStripPager")
+            for (let i = 0; i < data.weeks; ++i) {
+                if (data.swipe) {
+                    mouseDrag(pager, pager.width * 0.2, pager.height / 2, pager.width * 0.6, 0)
+                    tryCompare(controller, "weekOffset", -(i + 1), 3000)
+                    wait(500)
+                } else {
+                    controller.shiftWeek(-1)
+                }
+            }
             tryCompare(controller, "weekOffset", -data.weeks)
             wait(600)
             const button = tabTo(app.today, "todayJumpToTodayButton")
-            keyClick(Qt.Key_Space)
+            if (data.click) {
+                // The keyboard on a day of the old week, the button clicked.
+                keyClick(Qt.Key_Tab)
+                verify(nameOf(focused()).startsWith("todayWeekDay-"), nameOf(focused()))
+                mouseClick(button)
+            } else {
+                keyClick(Qt.Key_Space)
+            }
             tryCompare(controller, "weekOffset", 0)
             tryVerify(() => nameOf(focused()).startsWith("todayWeekDay-") && focused().isSelected, 3000,
                       "today's day has the keyboard: " + nameOf(focused()))
