@@ -1,6 +1,5 @@
 import QtQuick
 import Vessora.Design
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Core
 import Vessora.Settings
@@ -11,7 +10,7 @@ import Vessora.Settings
 // again in either run, so there is no retry);
 // "Try again" runs the store's opening again (the root moves on once it succeeds), and the
 // report link leads to the diagnostics screen, pushed onto this screen's own stack.
-StackView {
+LUMAENavigationStack {
     id: stack
     objectName: "unavailableView"
 
@@ -20,7 +19,7 @@ StackView {
     required property Diagnostics diagnostics
 
     function openDiagnostics() {
-        stack.push(diagnosticsScreen)
+        stack.show(diagnosticsScreen, null)
     }
 
     Component {

@@ -49,8 +49,9 @@ ClinicScreenFrame {
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: {
-            if (view.StackView.view)
-                view.StackView.view.push(bookingScreen, { store: view.store, clinic: view.clinic })
+            const stack = view.StackView.view as LUMAENavigationStack
+            if (stack)
+                stack.show(bookingScreen, { store: view.store, clinic: view.clinic })
         }
         contentItem: Item {
             implicitHeight: children[0].implicitHeight

@@ -24,7 +24,7 @@ Item {
         ClinicChatView {}
     }
 
-    StackView {
+    LUMAENavigationStack {
         id: stack
         anchors.fill: parent
         initialItem: Item {
@@ -159,6 +159,6 @@ Item {
 
     // Pushes the chat of one thread onto the inbox's stack.
     function openThread(threadID) {
-        stack.push(chatScreen, { store: view.store, clinic: view.clinic, initialThreadID: threadID })
+        stack.show(chatScreen, { store: view.store, clinic: view.clinic, initialThreadID: threadID })
     }
 }

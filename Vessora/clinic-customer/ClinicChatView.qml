@@ -67,7 +67,11 @@ Item {
         z: 1
         title: qsTrId("clinic.chat.nav_title")
         showsBack: view.canGoBack
-        onBackClicked: view.StackView.view.pop()
+        onBackClicked: {
+            const stack = view.StackView.view as LUMAENavigationStack
+            if (stack)
+                stack.back()
+        }
     }
 
     Rectangle {
@@ -341,7 +345,14 @@ Item {
                     opacity: view.controller.draftFilled ? 1 : 0.4
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTrId("clinic.chat.send")
-                    onClicked: view.controller.startSend()
+                    // Sent, the button is disabled until the next message: the keyboard goes
+                    // back to the composer.
+                    onClicked: {
+                        const held = sendButton.activeFocus
+                        view.controller.startSend()
+                        if (held)
+                            field.forceActiveFocus()
+                    }
                     contentItem: Item {
                         LUMAESymbol {
                             anchors.centerIn: parent

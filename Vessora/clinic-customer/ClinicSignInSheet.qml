@@ -30,7 +30,19 @@ ClinicSheetFrame {
     Connections {
         target: sheet.controller
         function onDismissed() { sheet.closeRequested() }
+        // The code field appears in the request button's place and takes the keyboard.
+        function onOtpSentChanged() {
+            if (sheet.controller.otpSent)
+                focusCode.restart()
+        }
     }
+    Timer {
+        id: focusCode
+        interval: 0
+        onTriggered: otpField.forceActiveFocus()
+    }
+    // The sheet opens with the phone field focused.
+    readonly property Item initialFocusItem: phoneField
 
     ClinicBrandRow {
         badge: qsTrId("clinic.auth.mock_badge")
@@ -115,11 +127,17 @@ ClinicSheetFrame {
 
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
         LUMAETextField {
+            id: phoneField
             objectName: "clinicPhoneField"
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: sheet.controller.phone
             onTextEdited: sheet.controller.phone = text
+            // Return asks for the code.
+            onAccepted: {
+                if (!sheet.controller.otpSent && sheet.controller.requestEnabled)
+                    sheet.controller.startRequestCode()
+            }
         }
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
         LUMAETextField {
@@ -153,6 +171,7 @@ ClinicSheetFrame {
                 }
             }
             LUMAETextField {
+                id: otpField
                 objectName: "clinicOTPField"
                 label: qsTrId("clinic.auth.otp_label")
                 placeholderText: sheet.controller.demoCode
@@ -161,6 +180,11 @@ ClinicSheetFrame {
                 strokeWidth: 1.2
                 text: sheet.controller.otpCode
                 onTextEdited: sheet.controller.otpCode = text
+                // Return signs in once the code may be checked.
+                onAccepted: {
+                    if (sheet.controller.verifyEnabled)
+                        sheet.controller.startVerify()
+                }
             }
             PrimaryActionStyle {
                 objectName: "clinicVerifyOTPButton"

@@ -6,9 +6,10 @@ import Vessora.Clinic
 import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
-// The role switcher: one card per clinic role, the session's role marked; a tap switches the
-// session to that role and closes the sheet once the facade has refreshed. Closing tells the
-// presenter by `closeRequested`.
+// The role switcher: one card per clinic role, the session's role marked; a tap (or Space or
+// Return on a card the keyboard reached) switches the session to that role and closes the sheet
+// once the facade has refreshed. The cards read as a group of radio buttons, the session's role
+// checked. Closing tells the presenter by `closeRequested`.
 ClinicSheetFrame {
     id: sheet
     required property AppStore store
@@ -55,7 +56,8 @@ ClinicSheetFrame {
                 objectName: identifier
                 Layout.fillWidth: true
                 implicitHeight: cardRow.implicitHeight + 2 * LUMAESpacing.mediumLarge
-                Accessible.role: Accessible.Button
+                activeFocusOnTab: true
+                Accessible.role: Accessible.RadioButton
                 Accessible.name: titleText.text
                 Accessible.description: descriptionText.text
                 Accessible.checkable: true
@@ -128,6 +130,11 @@ ClinicSheetFrame {
                 LUMAECardPressStyle {
                     pressedScale: 0.985
                     onClicked: sheet.controller.startChoose(card.key)
+                }
+                LUMAEFocusRing {
+                    cornerRadius: LUMAERadius.xLarge
+                    pressKeys: true
+                    onActivated: sheet.controller.startChoose(card.key)
                 }
             }
         }

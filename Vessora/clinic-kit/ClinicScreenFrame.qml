@@ -45,7 +45,15 @@ Item {
     property real rowSpacing: LUMAESpacing.mediumLarge
     property alias trailing: trailingColumn.data
 
-    readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
+    // The item pushed on the navigation stack: the frame, or the screen that holds it.
+    property Item page: frame
+    readonly property bool canGoBack: page.StackView.view !== null && page.StackView.index > 0
+    // Goes back, as Escape does.
+    function goBack() {
+        const stack = frame.page.StackView.view as LUMAENavigationStack
+        if (stack)
+            stack.back()
+    }
 
     // Scrolls the column so that one of its items shows at the top, just below the bar.
     function bringIntoView(item) {
@@ -69,7 +77,7 @@ Item {
         z: 1
         title: frame.title
         showsBack: frame.canGoBack
-        onBackClicked: frame.StackView.view.pop()
+        onBackClicked: frame.goBack()
     }
     ListView {
         id: scroll

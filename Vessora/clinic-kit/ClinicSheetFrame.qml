@@ -55,6 +55,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {}
+        // A control the keyboard reaches shows whole.
+        LUMAEFocusScroll.enabled: true
 
         ColumnLayout {
             id: column

@@ -22,6 +22,7 @@ Item {
     ClinicScreenFrame {
         id: frame
         anchors.fill: parent
+        page: view
         title: qsTrId("clinic.reminder.nav_title")
         identifier: "clinicRemindersScreen"
         topInset: LUMAESpacing.small

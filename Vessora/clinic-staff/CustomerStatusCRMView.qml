@@ -20,6 +20,7 @@ Item {
     ClinicScreenFrame {
         id: frame
         anchors.fill: parent
+        page: view
         title: qsTrId("clinic.crm.nav_title")
         identifier: "staffCustomerStatusScreen"
         topInset: LUMAESpacing.small

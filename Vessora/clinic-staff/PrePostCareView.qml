@@ -25,6 +25,11 @@ ClinicScreenFrame {
     heading: qsTrId("clinic.care.title")
     subtitle: qsTrId("clinic.care.subtitle")
 
+    // A ticked item is built anew with its plan's checklist: the checklist item that had the
+    // keyboard (by its identifier) takes it again, with the focus ring when it had the ring.
+    property string refocusItem
+    property bool refocusRing: false
+
     StaffFilterChips {
         model: view.controller.phaseChips
         onPicked: key => view.controller.selectPhase(key)
@@ -84,7 +89,19 @@ ClinicScreenFrame {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.title
                     Accessible.checked: modelData.completed
-                    onClicked: view.controller.startToggle(card.key, itemRow.modelData.key)
+                    onClicked: {
+                        if (itemRow.activeFocus) {
+                            view.refocusItem = itemRow.objectName
+                            view.refocusRing = itemRow.focusRingShown
+                        }
+                        view.controller.startToggle(card.key, itemRow.modelData.key)
+                    }
+                    Component.onCompleted: {
+                        if (view.refocusItem.length > 0 && view.refocusItem === objectName) {
+                            view.refocusItem = ""
+                            itemRow.forceActiveFocus(view.refocusRing ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                        }
+                    }
                     RowLayout {
                         id: itemLayout
                         width: parent.width

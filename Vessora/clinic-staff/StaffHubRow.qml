@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // One row of a staff hub: a symbol on a mauve disc, the screen's title and a one-line count,
-// and a chevron, on the card surface. A tap runs `clicked`.
+// and a chevron, on the card surface. A tap, or Space or Return while it has the keyboard, runs
+// `clicked`.
 Item {
     id: row
     property string symbol
@@ -13,6 +14,7 @@ Item {
 
     Layout.fillWidth: true
     implicitHeight: content.implicitHeight + 2 * LUMAESpacing.large
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: subtitle
@@ -68,5 +70,10 @@ Item {
         target: card
         pressedScale: 0.985
         onClicked: row.clicked()
+    }
+    LUMAEFocusRing {
+        cornerRadius: LUMAERadius.xLarge
+        pressKeys: true
+        onActivated: row.clicked()
     }
 }

@@ -38,6 +38,7 @@ StaffTabPage {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: entryRow.implicitHeight + 2 * LUMAESpacing.medium
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: entry.clicked()
@@ -78,6 +79,11 @@ StaffTabPage {
             target: entryFace
             pressedScale: 0.985
             onClicked: entry.clicked()
+        }
+        LUMAEFocusRing {
+            cornerRadius: LUMAERadius.card
+            pressKeys: true
+            onActivated: entry.clicked()
         }
     }
 
@@ -303,6 +309,7 @@ StaffTabPage {
                         objectName: "staffConfirmAppt-" + queueRow.key
                         implicitWidth: confirmText.implicitWidth + 2 * LUMAESpacing.medium
                         implicitHeight: Math.max(28, confirmText.implicitHeight + LUMAESpacing.xSmall)
+                        activeFocusOnTab: visible
                         Accessible.role: Accessible.Button
                         Accessible.name: confirmText.text
                         Accessible.onPressAction: view.controller.startConfirm(queueRow.key)
@@ -322,6 +329,11 @@ StaffTabPage {
                         LUMAECardPressStyle {
                             target: confirmFace
                             onClicked: view.controller.startConfirm(queueRow.key)
+                        }
+                        LUMAEFocusRing {
+                            cornerRadius: height / 2
+                            pressKeys: true
+                            onActivated: view.controller.startConfirm(queueRow.key)
                         }
                     }
                 }

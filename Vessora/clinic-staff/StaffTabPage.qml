@@ -19,11 +19,10 @@ Item {
     default property alias content: column.data
 
     function push(screen: Component) {
-        if (screen)
-            stack.push(screen)
+        stack.show(screen, null)
     }
 
-    StackView {
+    LUMAENavigationStack {
         id: stack
         anchors.fill: parent
         initialItem: root
@@ -45,6 +44,9 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ScrollIndicator.vertical: ScrollIndicator {}
+            // A control the keyboard reaches shows whole, above the tab bar.
+            LUMAEFocusScroll.enabled: true
+            LUMAEFocusScroll.bottomInset: 124
             ColumnLayout {
                 id: column
                 readonly property real outerWidth: page.maximumWidth > 0 ? Math.min(scroll.width, page.maximumWidth)

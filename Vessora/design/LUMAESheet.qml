@@ -39,7 +39,8 @@ Dialog {
     property color scrimColor: LUMAEPalette.accentOutline
     property Component content: null
     property var contentProperties: ({})
-    // The item that takes the focus when the sheet opens; its first control when null.
+    // The item that takes the focus when the sheet opens; when null, the built content's own
+    // `initialFocusItem` if it names one, else its first control.
     property Item initialFocusItem: null
     // The item the focus goes back to when the sheet closes; when null, the item that held
     // the focus as the sheet opened.
@@ -245,6 +246,9 @@ Dialog {
         // Risen, the sheet follows the window's size again.
         sheet.y = Qt.binding(() => sheet.restingY)
         let first = sheet.initialFocusItem
+        // Built content may name the control that takes the keyboard first.
+        if (!first && sheet.shownItem && sheet.shownItem.initialFocusItem)
+            first = sheet.shownItem.initialFocusItem
         if (!first || !first.visible || !first.enabled) {
             first = sheet.contentItem.nextItemInFocusChain(true)
             if (!sheet.holds(first))

@@ -21,6 +21,8 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight + LUMAESpacing.xSmall + 72 + LUMAESpacing.xLarge
     boundsBehavior: Flickable.StopAtBounds
+    // A control the keyboard reaches shows whole.
+    LUMAEFocusScroll.enabled: true
     ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
     component SectionTitle: Text {
@@ -48,6 +50,7 @@ Flickable {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.medium
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: title
         Accessible.onPressAction: capsule.clicked()
@@ -72,6 +75,11 @@ Flickable {
         LUMAECardPressStyle {
             target: face
             onClicked: capsule.clicked()
+        }
+        LUMAEFocusRing {
+            cornerRadius: capsule.height / 2
+            pressKeys: true
+            onActivated: capsule.clicked()
         }
     }
 
@@ -324,6 +332,7 @@ Flickable {
                     objectName: packageId
                     Layout.fillWidth: true
                     implicitHeight: rowLayout.implicitHeight + 2 * LUMAESpacing.xxSmall
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: title
                     Accessible.description: price
@@ -375,6 +384,11 @@ Flickable {
                         target: rowLayout
                         pressedScale: 0.985
                         onClicked: view.viewPackages()
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: LUMAERadius.control
+                        pressKeys: true
+                        onActivated: view.viewPackages()
                     }
                 }
             }

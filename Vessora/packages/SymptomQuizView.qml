@@ -52,6 +52,25 @@ Item {
         id: ownController
         store: view.store
     }
+    // The keyboard goes to what appears: the first answer of each question (so Return goes on
+    // to Continue, not to Close), the result's page when the result takes the questions' place.
+    readonly property Item initialFocusItem: answers.count > 0 ? answers.itemAt(0) : null
+    // Once the new question's answers or the result are built.
+    Timer {
+        id: focusShown
+        interval: 0
+        onTriggered: {
+            const target = view.controller.showingResult ? resultLoader.item as Item
+                                                         : answers.count > 0 ? answers.itemAt(0) : null
+            if (target && view.Window.window && view.Window.activeFocusItem !== target)
+                target.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: view.controller
+        function onStepChanged() { focusShown.restart() }
+        function onShowingResultChanged() { focusShown.restart() }
+    }
     Connections {
         target: view.controller
         function onCloseRequested() { view.closeRequested() }
@@ -214,6 +233,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.smallMedium
                     Repeater {
+                        id: answers
                         model: view.controller.options
                         delegate: SymptomQuizOptionCard {
                             required property int index

@@ -89,7 +89,11 @@ Rectangle {
             width: implicitContentWidth + 16
             Accessible.role: Accessible.Button
             Accessible.name: qsTrId("common.back")
-            onClicked: view.StackView.view.pop()
+            onClicked: {
+                const stack = view.StackView.view as LUMAENavigationStack
+                if (stack)
+                    stack.back()
+            }
             // The row's own size is the content size: nothing inside depends on the button's.
             contentItem: Row {
                 leftPadding: LUMAESpacing.xxSmall

@@ -32,7 +32,7 @@ Item {
         id: remindersScreen
         ReminderSettingsView {
             store: view.store
-            onBackRequested: stack.pop()
+            onBackRequested: stack.back()
         }
     }
     Component {
@@ -45,11 +45,11 @@ Item {
     Component {
         id: galleryScreen
         LUMAEComponentGalleryView {
-            onBackRequested: stack.pop()
+            onBackRequested: stack.back()
         }
     }
 
-    StackView {
+    LUMAENavigationStack {
         id: stack
         objectName: "settingsStack"
         anchors.fill: parent
@@ -67,6 +67,9 @@ Item {
                 contentHeight: column.implicitHeight + LUMAESpacing.xxSmall + 124
                 clip: true
                 ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
+                // A control the keyboard reaches shows whole, above the dock.
+                LUMAEFocusScroll.enabled: true
+                LUMAEFocusScroll.bottomInset: 124
 
                 ColumnLayout {
                     id: column
@@ -186,7 +189,7 @@ Item {
                             objectName: "remindersLink"
                             symbol: "bell"
                             text: qsTrId("settings.reminders_link")
-                            onClicked: stack.push(remindersScreen)
+                            onClicked: stack.show(remindersScreen, null)
                         }
                     }
 
@@ -276,7 +279,7 @@ Item {
                             objectName: "diagnosticsLink"
                             symbol: "stethoscope"
                             text: qsTrId("settings.report_problem")
-                            onClicked: stack.push(diagnosticsScreen)
+                            onClicked: stack.show(diagnosticsScreen, null)
                         }
                         Text {
                             objectName: "aboutLine"
@@ -308,7 +311,7 @@ Item {
                             Layout.fillWidth: true
                             implicitHeight: Math.max(44, galleryRow.implicitHeight)
                             Accessible.name: qsTrId("settings.open_component_gallery")
-                            onClicked: stack.push(galleryScreen)
+                            onClicked: stack.show(galleryScreen, null)
                             RowLayout {
                                 id: galleryRow
                                 anchors.fill: parent

@@ -122,9 +122,13 @@ void CalendarController::moveSelection(int days, int months)
     if (!target.isValid() || target == selected)
         return;
     bumpTick();
+    // The month and the selection move together, so the keyboard's day goes straight to the
+    // target and never stops on the first day of the month left behind or of the new one.
+    m_displayedMonth = QDate(target.year(), target.month(), 1);
     if (m_navigator)
         m_navigator->setSelectedDate(calendar.startOfDay(target));
-    setDisplayedMonth(target);
+    else
+        refresh();
 }
 
 void CalendarController::openDailyLog()

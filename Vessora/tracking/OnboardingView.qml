@@ -201,7 +201,14 @@ Item {
                 implicitWidth: contentItem.implicitWidth + 2 * LUMAESpacing.xLarge
                 Accessible.role: Accessible.Button
                 Accessible.name: text
-                onClicked: view.controller.goBack()
+                // Back on the first step leaves: the keyboard goes on to Continue.
+                onClicked: {
+                    const ring = backButton.focusRingShown
+                    const held = backButton.activeFocus
+                    view.controller.goBack()
+                    if (held && !backButton.visible)
+                        continueButton.forceActiveFocus(ring ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                }
                 contentItem: Text {
                     text: backButton.text
                     horizontalAlignment: Text.AlignHCenter
@@ -217,6 +224,7 @@ Item {
                 }
             }
             PrimaryActionStyle {
+                id: continueButton
                 objectName: "onboardingContinue"
                 Layout.fillWidth: true
                 text: view.controller.continueTitle

@@ -35,29 +35,18 @@ Item {
     LUMAESelectionHaptic { trigger: today.weekPageHapticTick }
     LUMAESelectionHaptic { trigger: today.daySelectHapticTick }
 
-    StackView {
+    LUMAENavigationStack {
         id: stack
         objectName: "todayStack"
         anchors.fill: parent
         initialItem: page
     }
 
-    // Pushes a new screen of `screen` over the page; its closeRequested signal goes back. The
-    // new screen takes the keyboard (Tab goes on to its first control), and going back hands
-    // it to what opened the screen.
+    // Pushes a new screen of `screen` over the page (the stack gives it the keyboard, and going
+    // back, by its back button, its closeRequested or Escape, hands the keyboard to what opened it).
     function show(screen: Component): Item {
-        opener.remember()
-        const item = screen ? stack.push(screen) : null
-        if (item)
-            item.forceActiveFocus()
-        if (item && item.closeRequested)
-            item.closeRequested.connect(() => {
-                stack.pop()
-                opener.restore()
-            })
-        return item
+        return stack.show(screen, null)
     }
-    LUMAEFocusReturn { id: opener }
 
     Component {
         id: page

@@ -400,3 +400,28 @@ TEST_F(CalendarControllerTest, TheGridsKeysMoveTheSelectionAndTheKeyboardDayFoll
     c.shiftMonth(2);
     EXPECT_EQ(c.keyboardDay(), "2027-04-01");
 }
+
+// Page Up and Page Down take the keyboard's day to the same day of the new month (the month's
+// last day where it has no such day) in one move: a stop on a 1st on the way would hand the
+// grid's focus to that cell and leave it there.
+TEST_F(CalendarControllerTest, AMonthStepMovesTheKeyboardDayOnceToTheSameDay)
+{
+    TrackingTestDevice device(QDateTime(QDate(2027, 1, 31), QTime(10, 0)));
+    CalendarController c;
+    c.setStore(device.store.get());
+    c.setNavigator(device.navigator.get());
+    const struct {
+        int months;
+        const char *day;
+    } steps[] = {{1, "2027-02-28"}, {1, "2027-03-28"}, {-2, "2027-01-28"}, {-1, "2026-12-28"}};
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.day);
+        QStringList seen;
+        const auto watch = QObject::connect(&c, &CalendarController::keyboardDayChanged, &c,
+                                            [&] { seen << c.keyboardDay(); });
+        c.moveSelection(0, s.months);
+        QObject::disconnect(watch);
+        EXPECT_EQ(seen, QStringList{QString::fromLatin1(s.day)});
+        EXPECT_EQ(c.monthKey(), QString::fromLatin1(s.day).left(8) + "01");
+    }
+}

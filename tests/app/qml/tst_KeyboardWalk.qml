@@ -4,9 +4,10 @@ import Vessora.Core
 import Vessora.App
 
 // The keyboard alone through the root as the app's window holds it: Tab and Shift+Tab walk
-// Today, its clinic section, booking and the overlays in reading order, each stop scrolled
-// whole into view; Escape closes what is on top and the keyboard goes back to what opened it;
-// Tab leaves a multi-line field; the grids' arrows move the day.
+// Today, its clinic section, booking, the staff screens, Settings and the overlays in reading
+// order, each stop scrolled whole into view; Escape closes what is on top or goes back from a
+// pushed screen, and the keyboard goes back to what opened it; a control that leaves hands the
+// keyboard to what takes its place; Tab leaves a multi-line field; the grids' keys move the day.
 Item {
     id: scene
     width: 390
@@ -427,6 +428,420 @@ Item {
             compare(controller.dayKey, start)
             keyClick(Qt.Key_Space)
             tryCompare(controller, "dayKey", moved)
+        }
+
+        // --- Helpers of the cases below ---------------------------------------------------------
+        // Walks Tab from `container` and answers the stop named `name` (failing when none is).
+        function tabTo(container, name) {
+            container.forceActiveFocus()
+            const stop = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item) === name).pop()
+            compare(nameOf(stop), name)
+            return stop
+        }
+        function tryFocused(name, message) {
+            tryVerify(() => nameOf(focused()) === name, 3000, (message || "the keyboard on " + name) + ", not on "
+                      + nameOf(focused()))
+        }
+        // The focus is on an item that shows and takes input.
+        function verifyFocusUsable() {
+            const item = focused()
+            verify(item && item !== scene && item.visible && item.enabled, "focus on a usable item: " + nameOf(item))
+            for (let at = item; at; at = at.parent)
+                verify(at.visible, nameOf(item) + " lies in something shown")
+        }
+        function switchRole(app, role) {
+            app.home.clinic.startSwitchRole(role)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+            if (role !== "customer" && role !== "guest") {
+                tryVerify(() => findChild(app.root, "staffShell") !== null, 5000)
+                wait(400)
+            }
+        }
+        function staffPage(app) {
+            const host = findChild(app.root, "staffTabPage")
+            tryVerify(() => host.current !== null)
+            return host.current
+        }
+
+        // The role switcher's cards are Tab stops read as radio buttons, the session's role
+        // checked; Space or Return on one switches to that role.
+        function test_theRoleSwitcherCardsAreRadioStopsChosenByTheKeyboard_data() {
+            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }]
+        }
+        function test_theRoleSwitcherCardsAreRadioStopsChosenByTheKeyboard(data) {
+            const app = makeHome()
+            switchRole(app, "customer")
+            const opener = tabTo(app.today, "debugRoleSwitcherButton")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(app.root, "debugRoleSwitcherSheet") !== null)
+            const sheet = findChild(app.root, "debugRoleSwitcherSheet").parent
+            tryVerify(() => isInside(focused(), sheet), 2000)
+            wait(400)
+            const stops = walk(Qt.Key_Tab, Qt.NoModifier, null, stop => verifyShown(stop, null, 0))
+            const cards = stops.filter(item => nameOf(item).startsWith("roleOption-"))
+            compare(names(cards).join(" "), "roleOption-guest roleOption-customer roleOption-staff_reception "
+                    + "roleOption-staff_clinical roleOption-manager")
+            for (const card of cards) {
+                compare(card.Accessible.role, Accessible.RadioButton, nameOf(card))
+                compare(card.Accessible.checked, nameOf(card) === "roleOption-customer", nameOf(card))
+            }
+            // The manager's card, by the keyboard: the staff shell takes over.
+            sheet.forceActiveFocus()
+            walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item) === "roleOption-manager")
+            verify(findChild(focused(), "focusRing").visible, "the card shows its ring")
+            keyClick(data.key)
+            tryCompare(app.root.controller.navigator, "showsStaffShell", true, 5000)
+            tryCompare(app.root.controller.navigator, "showRoleSwitcher", false)
+        }
+
+        // The staff queue home: the two entries and the confirm buttons are stops; Return on an
+        // entry opens its screen, with its back button, and Escape comes back to the entry.
+        function test_theStaffQueueHomesEntriesAndConfirmsAreReached() {
+            const app = makeHome()
+            switchRole(app, "manager")
+            const page = staffPage(app)
+            page.forceActiveFocus()
+            const stops = walk(Qt.Key_Tab, Qt.NoModifier, null,
+                               stop => verifyShown(stop, isInside(stop, page) ? findChild(page, "staffHomeScreen") : null, 124))
+            const stopNames = names(stops)
+            verify(stopNames.indexOf("staffOpenAppointments") >= 0, stopNames.join(" "))
+            verify(stopNames.indexOf("staffOpenExamCalendar") > stopNames.indexOf("staffOpenAppointments"), stopNames.join(" "))
+            const confirms = stopNames.filter(name => name.startsWith("staffConfirmAppt-"))
+            verify(confirms.length >= 1, stopNames.join(" "))
+            compare(confirms.length, page.controller.queue.rowCount() > 0
+                    ? stops.filter(item => nameOf(item).startsWith("staffConfirmAppt-")).length : 0)
+            const entry = tabTo(page, "staffOpenAppointments")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(page, "clinicAppointmentsScreen") !== null, 3000)
+            wait(400)
+            const back = findChild(page, "clinicBackButton")
+            verify(back && back.visible, "the pushed screen has its back button")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(page, "clinicAppointmentsScreen") === null, 3000)
+            compare(focused(), entry)
+        }
+
+        // Every screen a staff hub pushes has its back button; the back button, and Escape, go
+        // back, and the row that opened the screen has the keyboard again, also after a click.
+        function test_everyPushedStaffScreenGoesBackToItsRow_data() {
+            return [
+                { tag: "pipeline, mouse", tab: 1, row: "staffOpenCustomerStatus", screen: "staffCustomerStatusScreen", mouse: true, escape: true },
+                { tag: "orders, keyboard", tab: 2, row: "staffOpenOrders", screen: "clinicOrdersScreen", mouse: false, escape: false },
+                { tag: "care, mouse", tab: 2, row: "staffOpenCare", screen: "clinicCareScreen", mouse: true, escape: false },
+                { tag: "reminders, keyboard", tab: 2, row: "staffOpenReminders", screen: "clinicRemindersScreen", mouse: false, escape: true },
+            ]
+        }
+        function test_everyPushedStaffScreenGoesBackToItsRow(data) {
+            const app = makeHome()
+            switchRole(app, "manager")
+            app.root.controller.navigator.staffTab = data.tab
+            tryVerify(() => findChild(staffPage(app), data.row) !== null)
+            const page = staffPage(app)
+            wait(400)
+            const row = findChild(page, data.row)
+            if (data.mouse) {
+                mouseClick(row)
+            } else {
+                tabTo(page, data.row)
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(() => findChild(page, data.screen) !== null, 3000)
+            wait(400)
+            const screen = findChild(page, data.screen)
+            verify(isInside(focused(), screen.parent) || isInside(focused(), screen.parent.parent), "the screen has the keyboard")
+            const back = findChild(page, "clinicBackButton")
+            verify(back && back.visible, "the pushed screen has its back button")
+            verifyShown(back, null, 0)
+            if (data.escape) {
+                keyClick(Qt.Key_Escape)
+            } else {
+                keyClick(Qt.Key_Tab)
+                compare(focused(), back, "Tab reaches Back first")
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(() => findChild(page, data.screen) === null, 3000)
+            compare(focused(), row, "the row has the keyboard back")
+            compare(findChild(row, "focusRing").visible, !data.mouse, "the ring shows when the keyboard opened it")
+        }
+
+        // Escape goes back from a screen pushed on Today; the tile that opened it, clicked or
+        // pressed, has the keyboard again, and Escape on Today itself changes nothing.
+        function test_escapeGoesBackFromTodaysPushedScreens_data() {
+            return [{ tag: "booking, mouse", tile: "clinicEntry-booking", screen: "clinicBookingScreen", mouse: true },
+                    { tag: "chat, keyboard", tile: "clinicEntry-chat", screen: "chatMessageField", mouse: false }]
+        }
+        function test_escapeGoesBackFromTodaysPushedScreens(data) {
+            const app = makeHome()
+            switchRole(app, "customer")
+            const tile = findChild(app.today, data.tile)
+            verify(tile, data.tile)
+            if (data.mouse) {
+                findChild(app.today, "todayScroll").contentY = tile.mapToItem(findChild(app.today, "todayScroll").contentItem, 0, 0).y - 200
+                wait(100)
+                mouseClick(tile)
+            } else {
+                tabTo(app.today, data.tile)
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(() => findChild(app.today, data.screen) !== null, 3000)
+            tryVerify(() => !findChild(app.today, "todayStack").busy)
+            compare(findChild(app.today, "todayStack").depth, 2)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app.today, data.screen) === null, 3000)
+            compare(findChild(app.today, "todayStack").depth, 1)
+            compare(focused(), tile)
+            keyClick(Qt.Key_Escape)
+            compare(findChild(app.today, "todayStack").depth, 1)
+            compare(focused(), tile)
+        }
+
+        // The quiz by the keyboard alone: the first question has the keyboard (Return does not
+        // close the quiz); each new question and the result take it; the result's stops are all
+        // reached and shown, and the wheel scrolls it.
+        function test_theQuizAndItsResultByTheKeyboard() {
+            const app = makeHome()
+            const card = tabTo(app.today, "symptomQuiz")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(app.root, "symptomQuizView") !== null)
+            const quiz = findChild(app.root, "symptomQuizView")
+            tryVerify(() => isInside(focused(), quiz), 2000)
+            wait(400)
+            verify(nameOf(focused()) !== "quizCloseButton", "the question has the keyboard, not Close")
+            // Each question: the first answer has the keyboard, Space picks it (where nothing is
+            // picked yet), Return goes on; Return never closes the quiz.
+            for (let step = 0; step < quiz.controller.totalSteps - 1; ++step) {
+                compare(quiz.controller.step, step)
+                verify(focused().Accessible.role === Accessible.RadioButton || focused().Accessible.role === Accessible.CheckBox,
+                       "an answer has the keyboard on step " + step + ": " + nameOf(focused()))
+                verify(isInside(focused(), quiz))
+                if (!quiz.controller.continueEnabled)
+                    keyClick(Qt.Key_Space)
+                tryVerify(() => quiz.controller.continueEnabled)
+                keyClick(Qt.Key_Return)
+                verify(app.root.controller.navigator.showSymptomQuiz, "Return keeps the quiz")
+                tryCompare(quiz.controller, "step", step + 1)
+                tryVerify(() => focused() && focused().visible && isInside(focused(), quiz)
+                          && nameOf(focused()) !== "quizCloseButton", 2000, "step " + (step + 1) + ": " + nameOf(focused()))
+            }
+            // The last question: Submit ("See the result") by the keyboard; it leaves, and the
+            // result has the keyboard.
+            const submit = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item) === "quizSubmitButton").pop()
+            compare(nameOf(submit), "quizSubmitButton")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => quiz.controller.showingResult)
+            const result = findChild(quiz, "symptomQuizResult")
+            tryVerify(() => isInside(focused(), result), 2000, "the result has the keyboard: " + nameOf(focused()))
+            verifyFocusUsable()
+            // Every stop of the result is reached and shown whole: the related packages, Done,
+            // Retake and Clear.
+            const stops = walk(Qt.Key_Tab, Qt.NoModifier, null, stop => verifyShown(stop, null, 0))
+            const stopNames = names(stops)
+            for (const name of ["quizDoneButton", "quizRetakeButton", "quizClearButton"])
+                verify(stopNames.indexOf(name) >= 0, name + " in " + stopNames.join(" "))
+            const related = quiz.controller.result.relatedPackages
+            for (let i = 0; i < related.count; ++i)
+                verify(stops.some(item => isInside(item, findChild(result, "quizRelatedPackages"))), "a related package is a stop")
+            // The wheel scrolls the result.
+            result.contentY = 0
+            mouseWheel(result, result.width / 2, result.height / 2, 0, -360)
+            tryVerify(() => result.contentY > 0, 2000, "the wheel scrolled the result")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => findChild(app.root, "symptomQuizView") === null, 3000)
+            compare(focused(), card)
+        }
+
+        // Page Up and Page Down in the calendar: the keyboard stays in the grid, on the same day
+        // of the new month (its last day where it has no such day).
+        function test_theCalendarsPageKeysKeepTheKeyboardOnTheDay() {
+            const app = makeHome()
+            app.root.controller.navigator.tab = 1
+            tryVerify(() => findChild(app.root, "calendarView") !== null, 3000)
+            const view = findChild(app.root, "calendarView")
+            wait(500)
+            const grid = findChild(view, "calendarDayGrid")
+            view.forceActiveFocus()
+            const start = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item).startsWith("calendar-day-")).pop()
+            verify(start, "a day of the grid is a stop")
+            function shifted(key, months) {
+                const [y, m, d] = key.split("-").map(Number)
+                const month = new Date(Date.UTC(y, m - 1 + months, 1))
+                const last = new Date(Date.UTC(month.getUTCFullYear(), month.getUTCMonth() + 1, 0)).getUTCDate()
+                const pad = n => String(n).padStart(2, "0")
+                return month.getUTCFullYear() + "-" + pad(month.getUTCMonth() + 1) + "-" + pad(Math.min(d, last))
+            }
+            let day = nameOf(focused()).slice("calendar-day-".length)
+            for (const [key, months] of [[Qt.Key_PageDown, 1], [Qt.Key_PageDown, 1], [Qt.Key_PageUp, -1], [Qt.Key_PageUp, -1], [Qt.Key_PageUp, -1]]) {
+                const expected = shifted(day, months)
+                keyClick(key)
+                tryFocused("calendar-day-" + expected)
+                verify(isInside(focused(), grid))
+                verify(findChild(focused(), "focusRing").visible, "the day shows the ring")
+                // No other cell keeps a ring.
+                const rings = []
+                for (let i = 0; i < grid.children.length; ++i) {
+                    const ring = findChild(grid.children[i], "focusRing")
+                    if (ring && ring.visible)
+                        rings.push(ring)
+                }
+                compare(rings.length, 1)
+                day = expected
+            }
+        }
+
+        // A control that leaves as it is pressed hands the keyboard to what takes its place.
+        function test_onboardingsBackOnTheSecondStepHandsTheKeyboardToContinue() {
+            const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController({ onboarded: false }) })
+            tryVerify(() => findChild(root, "onboardingView") !== null)
+            const view = findChild(root, "onboardingView")
+            view.controller.eligible = true
+            view.controller.accepted = true
+            keyClick(Qt.Key_Return)
+            tryCompare(view.controller, "step", 1)
+            tabTo(view, "onboardingBack")
+            keyClick(Qt.Key_Return)
+            tryCompare(view.controller, "step", 0)
+            tryFocused("onboardingContinue")
+            verifyFocusUsable()
+        }
+
+        function test_theChatsSendHandsTheKeyboardBackToTheComposer() {
+            const app = makeHome()
+            switchRole(app, "customer")
+            app.today.controller.openClinicDestination("chat")
+            tryVerify(() => findChild(app.today, "chatMessageField") !== null, 3000)
+            tryVerify(() => !findChild(app.today, "todayStack").busy)
+            const field = findChild(app.today, "chatMessageField")
+            const screen = findChild(app.today, "todayStack").currentItem
+            const controller = screen.controller
+            const count = controller.messages.count
+            field.forceActiveFocus()
+            keyClick(Qt.Key_H)
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_Tab)
+            tryFocused("chatSendButton")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => controller.messages.count > count, 3000)
+            verify(isInside(focused(), field), "the composer has the keyboard: " + nameOf(focused()))
+            verifyFocusUsable()
+        }
+
+        function test_aCarePlanItemKeepsTheKeyboardWhenTicked() {
+            const app = makeHome()
+            switchRole(app, "manager")
+            app.root.controller.navigator.staffTab = 2
+            tryVerify(() => findChild(staffPage(app), "staffOpenCare") !== null)
+            const page = staffPage(app)
+            app.root.controller.navigator.open(Navigator.Care)
+            tryVerify(() => findChild(page, "clinicCareScreen") !== null, 3000)
+            wait(400)
+            const screen = findChild(page, "clinicCareScreen")
+            screen.forceActiveFocus()
+            const item = walk(Qt.Key_Tab, Qt.NoModifier, stop => nameOf(stop).startsWith("careItem-")).pop()
+            const name = nameOf(item)
+            verify(name.startsWith("careItem-"), name)
+            const before = item.Accessible.checked
+            keyClick(Qt.Key_Space)
+            tryVerify(() => findChild(page, name) !== null && findChild(page, name).Accessible.checked !== before, 3000)
+            tryFocused(name)
+            verifyFocusUsable()
+            verify(findChild(focused(), "focusRing").visible, "the item keeps its ring")
+        }
+
+        // "Today" from weeks back: the keyboard lands on today's day (built only as the strip
+        // slides there from far back), and no day of the old week keeps it or stays a stop.
+        function test_theTodayButtonHandsTheKeyboardToTodaysDay_data() {
+            return [{ tag: "12 weeks back", weeks: 12 },
+                    { tag: "swiped 2 weeks back", weeks: 2, swipe: true },
+                    { tag: "clicked from a day 2 weeks back", weeks: 2, click: true }]
+        }
+        function test_theTodayButtonHandsTheKeyboardToTodaysDay(data) {
+            const app = makeHome()
+            const controller = app.today.controller
+            const pager = findChild(app.today, "todayWeekStripPager")
+            for (let i = 0; i < data.weeks; ++i) {
+                if (data.swipe) {
+                    mouseDrag(pager, pager.width * 0.2, pager.height / 2, pager.width * 0.6, 0)
+                    tryCompare(controller, "weekOffset", -(i + 1), 3000)
+                    wait(500)
+                } else {
+                    controller.shiftWeek(-1)
+                }
+            }
+            tryCompare(controller, "weekOffset", -data.weeks)
+            wait(600)
+            const button = tabTo(app.today, "todayJumpToTodayButton")
+            if (data.click) {
+                // The keyboard on a day of the old week, the button clicked.
+                keyClick(Qt.Key_Tab)
+                verify(nameOf(focused()).startsWith("todayWeekDay-"), nameOf(focused()))
+                mouseClick(button)
+            } else {
+                keyClick(Qt.Key_Space)
+            }
+            tryCompare(controller, "weekOffset", 0)
+            tryVerify(() => nameOf(focused()).startsWith("todayWeekDay-") && focused().isSelected, 3000,
+                      "today's day has the keyboard: " + nameOf(focused()))
+            compare(controller.weekOffset, 0)
+            wait(600)
+            verifyFocusUsable()
+            const strip = findChild(app.today, "todayWeekStripPager")
+            app.today.forceActiveFocus()
+            const days = walk(Qt.Key_Tab, Qt.NoModifier, item => item.objectName === "lumaeTab-0")
+                .filter(item => nameOf(item).startsWith("todayWeekDay-"))
+            verify(days.length >= 1)
+            for (const day of days) {
+                const x = day.mapToItem(strip, 0, 0).x
+                verify(x >= 0 && x + day.width <= strip.width, nameOf(day) + " is on the shown week")
+            }
+        }
+
+        // Every stop of Settings shows whole above the dock when the keyboard reaches it.
+        function test_settingsStopsAreScrolledIntoView() {
+            const app = makeHome()
+            app.root.controller.navigator.tab = 3
+            tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+            const view = findChild(app.root, "settingsView")
+            wait(500)
+            const scroll = findChild(view, "settingsScroll")
+            view.forceActiveFocus()
+            const stops = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item).startsWith("lumaeTab-"),
+                               stop => { if (isInside(stop, scroll)) verifyShown(stop, scroll, 124) })
+            verify(names(stops).indexOf("openReportForm") >= 0, names(stops).join(" "))
+        }
+
+        // Sign-in by the keyboard: the phone field has it as the sheet opens; Return asks for the
+        // code (or the request button does), the code field takes the keyboard, and Return there
+        // signs in.
+        function test_signInByTheKeyboard_data() {
+            return [{ tag: "return in the phone field", button: false }, { tag: "the request button", button: true }]
+        }
+        function test_signInByTheKeyboard(data) {
+            const app = makeHome()
+            const entry = tabTo(app.today, "clinicSignInEntry")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => findChild(app.root, "clinicSignInSheet") !== null)
+            tryFocused("clinicPhoneField", "the phone field has the keyboard as the sheet opens")
+            const sheet = findChild(app.root, "clinicSignInSheet").shownItem
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const digit of "0909123456")
+                keyClick(Qt.Key_0 + Number(digit))
+            compare(sheet.controller.phone, "0909123456")
+            if (data.button) {
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Tab)
+                tryFocused("clinicRequestOTPButton")
+                keyClick(Qt.Key_Space)
+            } else {
+                keyClick(Qt.Key_Return)
+            }
+            tryVerify(() => sheet.controller.otpSent, 3000, "the code was sent to " + sheet.controller.phone + ": "
+                      + findChild(sheet, "clinicSignInError").text)
+            tryFocused("clinicOTPField", "the code field takes the keyboard")
+            verifyFocusUsable()
+            tryVerify(() => sheet.controller.verifyEnabled)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 3000)
+            tryCompare(app.root.controller.navigator, "showSignInSheet", false, 3000)
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.ClinicCustomer
 
 Item {
@@ -19,7 +20,8 @@ Item {
     }
     Component {
         id: stackComponent
-        StackView {
+        // The app's navigation stack, on which the screen's back and push act.
+        LUMAENavigationStack {
             anchors.fill: parent
             initialItem: Item {}
         }

@@ -17,7 +17,8 @@ Item {
     }
     Component {
         id: stackComponent
-        StackView {
+        // The app's navigation stack, on which the screen's back and push act.
+        LUMAENavigationStack {
             anchors.fill: parent
             initialItem: Item {}
         }
