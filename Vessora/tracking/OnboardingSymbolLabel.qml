@@ -14,7 +14,7 @@ RowLayout {
     LUMAESymbol {
         id: glyph
         pointSize: 17
-        color: LUMAEPalette.accent
+        color: LUMAEPalette.plum
     }
     Text {
         id: label

@@ -42,7 +42,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: barButton.strong ? LUMAEType.headline : LUMAEType.body
-            color: LUMAEPalette.accent
+            // The accent's own plum in light; in dark the fixed accent is too dark to read on
+            // the sheet, so text takes the plum's dark variant.
+            color: LUMAEPalette.plum
             opacity: barButton.down ? 0.5 : 1
         }
         background: Item {}
@@ -61,7 +63,7 @@ Item {
             text: linkButton.text
             verticalAlignment: Text.AlignVCenter
             font: LUMAEType.body
-            color: LUMAEPalette.accent
+            color: LUMAEPalette.plum
             opacity: linkButton.down ? 0.5 : 1
         }
         background: Item {}
@@ -213,7 +215,7 @@ Item {
                         height: 46
                         enabled: !blank && !future
                         opacity: blank ? 0 : 1
-                        readonly property color tint: selected ? LUMAEPalette.accent
+                        readonly property color tint: selected ? LUMAEPalette.plum
                                                     : future ? LUMAEPalette.inkUnavailable
                                                     : LUMAEPalette.ink
                         Accessible.role: Accessible.CheckBox
