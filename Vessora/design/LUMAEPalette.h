@@ -233,6 +233,8 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor orangeFill READ orangeFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor orangeTint READ orangeTint NOTIFY colorsChanged)
     Q_PROPERTY(QColor orangeWash READ orangeWash NOTIFY colorsChanged)
+    Q_PROPERTY(QColor chosenSegment READ chosenSegment NOTIFY colorsChanged)
+    Q_PROPERTY(QColor chosenSegmentText READ chosenSegmentText NOTIFY colorsChanged)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -400,6 +402,12 @@ public:
     QColor orangeFill() const { return alpha(orange(), 0.14); } // a report sheet's icon well
     QColor orangeTint() const { return alpha(orange(), 0.12); } // a draft badge
     QColor orangeWash() const { return alpha(orange(), 0.1); } // a prominent report action
+
+    // The chosen segment of a segmented control, raised on its mauve track: the card in light;
+    // in dark the card is as dark as the track, so the segment takes the mauve itself.
+    QColor chosenSegment() const { return dark() ? mauve() : card(); }
+    // The title on the chosen segment: the plum in light, the ink on the dark scheme's mauve.
+    QColor chosenSegmentText() const { return dark() ? ink() : plum(); }
 
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;

@@ -141,6 +141,7 @@ Item {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {
             objectName: "dailyLogScrollIndicator"
+            active: true // shown at rest too: the sheet has more below
             bottomPadding: footer.height + LUMAESpacing.xxxSmall
         }
 

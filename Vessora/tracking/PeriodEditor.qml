@@ -120,7 +120,8 @@ Item {
         clip: true
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" }
+        // Shown at rest too, so the sheet tells at once that there is more below.
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator"; active: true }
         // A day or a link the keyboard reaches shows whole.
         LUMAEFocusScroll.enabled: true
         model: editor.months
@@ -130,9 +131,11 @@ Item {
         header: ColumnLayout {
             width: monthList.width
             spacing: LUMAESpacing.xLarge
-            Item { implicitHeight: 0 }
             Text {
                 Layout.fillWidth: true
+                // The content's inset at the top too: a layout gives no spacing before an
+                // empty first item.
+                Layout.topMargin: monthList.contentInset
                 Layout.leftMargin: monthList.contentInset
                 Layout.rightMargin: monthList.contentInset
                 text: qsTrId("period_editor.subtitle")

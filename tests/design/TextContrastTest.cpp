@@ -252,6 +252,10 @@ const std::vector<Surfaces> &surfaceTable()
          {QStringLiteral("statsGradientStart"), QStringLiteral("statsGradientEnd")}},
         {QStringLiteral("design/LUMAEStatsPanel.qml"), QStringLiteral("onAccent"),
          {QStringLiteral("statsGradientStart"), QStringLiteral("statsGradientEnd")}},
+        // The chosen segment of a segmented control and of the report form's kind toggle.
+        {{}, QStringLiteral("chosenSegmentText"), {QStringLiteral("chosenSegment")}},
+        {QStringLiteral("reports/ReportFormView.qml"), QStringLiteral("ink"),
+         {QStringLiteral("background"), QStringLiteral("card"), QStringLiteral("chosenSegment")}},
         // The urgent tag inside one's own (plum) bubble is white with plum text.
         {QStringLiteral("clinic-customer/ClinicChatView.qml"), QStringLiteral("plumFixed"), {QStringLiteral("onAccent")}},
     };
@@ -423,4 +427,28 @@ TEST(TextContrast, EveryTextColourOfTheViewsIsReadableInBothSchemes)
         EXPECT_TRUE(letThrough.contains(&entry))
             << "no longer needed: " << qPrintable(entry.role) << " at " << entry.opacity << " ("
             << qPrintable(entry.scheme) << ") " << entry.why;
+}
+
+// The chosen segment of a segmented control must stand out from its mauve track in dark at least
+// as clearly as in light (where the card is white on a pale track), on the page and on a card.
+TEST(TextContrast, TheChosenSegmentStandsOutFromItsTrackInDarkAsInLight)
+{
+    platform::Appearance appearance;
+    LUMAEPalette palette;
+    palette.setAppearance(&appearance);
+    const auto standOut = [&](bool dark, const QString &track, const QString &under) {
+        appearance.setDark(dark);
+        const QColor page = *paletteColor(palette, under);
+        const QColor trackColour = over(*paletteColor(palette, track), page);
+        return contrastRatio(over(*paletteColor(palette, QStringLiteral("chosenSegment")), trackColour), trackColour);
+    };
+    // The appointments' picker lies on tintSubtle, the report form's kind toggle on tintSoft.
+    for (const QString &track : {QStringLiteral("tintSubtle"), QStringLiteral("tintSoft")}) {
+        for (const QString &under : {QStringLiteral("background"), QStringLiteral("card")}) {
+            const double light = standOut(false, track, under);
+            const double dark = standOut(true, track, under);
+            EXPECT_GE(dark, light) << qPrintable(track) << " on " << qPrintable(under);
+            EXPECT_GE(dark, 1.5) << qPrintable(track) << " on " << qPrintable(under);
+        }
+    }
 }
