@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
 import Vessora.Design
 
 // The app's one modal sheet. While `shown` is true it rises from the bottom edge over a dimmed
@@ -34,7 +35,9 @@ Dialog {
     // own height) as the height their content needs.
     // Space kept free at the sides and below a fitted card.
     property real edgeInset: 0
-    property real cornerRadius: LUMAERadius.xLarge
+    // Every sheet rising from the bottom edge has the same rounded top corners; its content is
+    // kept inside them.
+    property real cornerRadius: LUMAERadius.sheet
     property bool dragIndicator: false
     property color scrimColor: LUMAEPalette.accentOutline
     property Component content: null
@@ -113,6 +116,31 @@ Dialog {
     Item {
         id: holder
         anchors.fill: parent
+        // Content that paints up to its top edge (a bar, a full-bleed background) is cut to the
+        // sheet's rounded corners, drawn through a mask while the sheet shows. The software
+        // scene graph has no shader effects: there the content keeps its square corners.
+        layer.enabled: sheet.visible && !sheet.cover && sheet.background !== null && sheet.cornerRadius > 0
+                       && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask { maskSource: cornerMask }
+    }
+    // The sheet's shape over the holder: rounded at the top only, measured from the sheet's own
+    // top edge (above the holder by the grabber's padding).
+    Item {
+        id: cornerMask
+        visible: false
+        width: holder.width
+        height: holder.height
+        clip: true
+        Rectangle {
+            y: -sheet.topPadding
+            width: parent.width
+            height: parent.height + sheet.topPadding
+            radius: sheet.cornerRadius
+            Rectangle {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: Math.min(parent.height, parent.radius)
+            }
+        }
     }
 
     // The grabber, and the strip along the top edge that a downward drag closes the sheet by.
