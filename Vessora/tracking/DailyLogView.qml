@@ -287,6 +287,9 @@ Item {
                         isSelected: model.selected
                         layout: LUMAERoundButtonLayout.LabelInside
                         circleSize: 70
+                        // Each button keeps its circle's width: the row stays centred with its
+                        // own spacing however wide the sheet is.
+                        Layout.fillWidth: false
                         onAction: sheet.chooseFlow(model.raw)
                     }
                 }

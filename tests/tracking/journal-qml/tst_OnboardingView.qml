@@ -262,7 +262,7 @@ Item {
             compare(findChild(view, "lastPeriodDate").text, "Nov 16, 2026")
             tap(view, "onboardingContinue")
             tap(view, "cycleLengthPlus")
-            compare(findChild(view, "cycleLengthValue").text, "29 days")
+            compare(findChild(view, "cycleLengthValue").text, "29\u00a0days")
             tap(view, "onboardingContinue")
             tap(view, "periodLengthMinus")
             tap(view, "onboardingContinue")
