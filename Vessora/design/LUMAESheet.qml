@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Vessora.Design
 
 // The app's one modal sheet. While `shown` is true it rises from the bottom edge over a dimmed
@@ -116,31 +115,33 @@ Dialog {
     Item {
         id: holder
         anchors.fill: parent
-        // Content that paints up to its top edge (a bar, a full-bleed background) is cut to the
-        // sheet's rounded corners, drawn through a mask while the sheet shows. The software
-        // scene graph has no shader effects: there the content keeps its square corners.
-        layer.enabled: sheet.visible && !sheet.cover && sheet.background !== null && sheet.cornerRadius > 0
-                       && GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: OpacityMask { maskSource: cornerMask }
     }
-    // The sheet's shape over the holder: rounded at the top only, measured from the sheet's own
-    // top edge (above the holder by the grabber's padding).
+    // Content that paints up to its top edge (a bar, a full-bleed background) is cut to the
+    // sheet's rounded top corners: while the sheet shows, its picture is drawn through the
+    // sheet's shape instead of the content itself, which still takes every press and key. The
+    // software scene graph cannot draw that shape: there the content keeps its square corners.
+    readonly property bool roundsContent: sheet.visible && !sheet.cover && sheet.background !== null
+                                          && sheet.cornerRadius > 0 && holder.GraphicsInfo.api !== GraphicsInfo.Software
+    // The content's picture, kept up to date but shown only through the shape below (an
+    // invisible source would stop updating, so it sits in an empty clip instead).
     Item {
-        id: cornerMask
-        visible: false
-        width: holder.width
-        height: holder.height
+        width: 0
+        height: 0
         clip: true
-        Rectangle {
-            y: -sheet.topPadding
-            width: parent.width
-            height: parent.height + sheet.topPadding
-            radius: sheet.cornerRadius
-            Rectangle {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: Math.min(parent.height, parent.radius)
-            }
+        ShaderEffectSource {
+            id: holderPicture
+            width: holder.width
+            height: holder.height
+            sourceItem: sheet.roundsContent ? holder : null
+            hideSource: true
         }
+    }
+    LUMAERoundedTop {
+        anchors.fill: holder
+        visible: sheet.roundsContent
+        source: holderPicture
+        cornerRadius: sheet.cornerRadius
+        topInset: sheet.topPadding
     }
 
     // The grabber, and the strip along the top edge that a downward drag closes the sheet by.

@@ -3,9 +3,11 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // A secondary note in an onboarding section (footnote unless the page says otherwise). The
-// note's height follows its wrapped lines at the card's width, so a long note (the reminder
-// note in Vietnamese) stays inside its card.
+// note wraps at the card's own width, not at the width the card's layout hands it: a layout
+// does not hear of a height that changes while it lays out, so a long note (the reminder note
+// in Vietnamese) would keep the height of one line and run out of its card.
 Item {
+    id: noteRow
     property alias text: note.text
     property alias font: note.font
     Layout.fillWidth: true
@@ -14,7 +16,7 @@ Item {
         id: note
         x: LUMAESpacing.large
         y: LUMAESpacing.medium
-        width: parent.width - 2 * LUMAESpacing.large
+        width: Math.max(0, (noteRow.parent ? noteRow.parent.width : noteRow.width) - 2 * LUMAESpacing.large)
         wrapMode: Text.WordWrap
         font: LUMAEType.footnote
         color: LUMAEPalette.inkIntro
