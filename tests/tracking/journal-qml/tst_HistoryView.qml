@@ -101,7 +101,8 @@ Item {
             const chart = findChild(view, "historyChart")
             const points = []
             const collect = item => {
-                for (const child of item.children) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
                     if (child.objectName.startsWith("chartPoint-") && child.visible)
                         points.push(child)
                     collect(child)

@@ -162,6 +162,55 @@ Item {
             verify(findChild(view, "onboardingArtwork").visible)
         }
 
+        // The first step's wrapped rows in Vietnamese, on a phone and after the window widens
+        // to a desktop's: each symbol stays centred beside its text and the note under them
+        // stays inside its card.
+        function test_wrappedRowsStayInTheirCardsAsTheWindowWidens() {
+            const view = makeView({ language: "vi" })
+            const all = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    all.push(child)
+                    collect(child)
+                }
+            }
+            const cardOf = item => {
+                for (let p = item.parent; p; p = p.parent) {
+                    if (p.border !== undefined && p.radius > 0)
+                        return p
+                }
+                return null
+            }
+            const check = when => {
+                all.length = 0
+                collect(view)
+                const rows = all.filter(item => item.symbol !== undefined && item.visible)
+                compare(rows.length, 2, when)
+                for (const row of rows) {
+                    const glyph = row.children[0]
+                    const label = row.children[1]
+                    const middle = item => item.mapToItem(view, 0, item.height / 2).y
+                    verify(Math.abs(middle(glyph) - middle(label)) <= 1, when + ": symbol beside " + label.text)
+                }
+                const note = all.find(item => item.text === Localization.text("onboarding.backup_note", AppLanguage.Vi)
+                                              && item.lineCount !== undefined)
+                verify(note, when)
+                const card = cardOf(note)
+                verify(card, when)
+                const bottom = note.mapToItem(card, 0, note.height).y
+                verify(bottom <= card.height + 0.5, when + ": the note ends at " + bottom + " in a card " + card.height + " high")
+            }
+            check("phone")
+            scene.width = 1024
+            try {
+                waitForRendering(view)
+                check("desktop")
+            } finally {
+                scene.width = 390
+            }
+        }
+
         function test_eachStepPressPlaysOneHapticUnlessMotionIsReduced() {
             const view = makeView({})
             tap(view, "ageConsent")
