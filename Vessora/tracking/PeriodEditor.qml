@@ -128,9 +128,17 @@ Item {
         readonly property real contentInset: LUMAESpacing.xLarge
         readonly property real columnWidth: (width - 2 * contentInset - 6 * 8) / 7
 
+        // Whether the user has scrolled the list himself.
+        property bool userScrolled: false
+        onMovementStarted: userScrolled = true
+
         header: ColumnLayout {
             width: monthList.width
             spacing: LUMAESpacing.xLarge
+            // The header settles its height (the subtitle wraps) after the list has placed the
+            // first month under it, and the list keeps that month where it was, pushing the
+            // header's top up under the bar: until the user scrolls, the top stays in view.
+            onHeightChanged: if (!monthList.userScrolled) Qt.callLater(monthList.positionViewAtBeginning)
             Text {
                 Layout.fillWidth: true
                 // The content's inset at the top too: a layout gives no spacing before an
