@@ -120,11 +120,11 @@ Item {
             const buttons = ["flow-Spotting", "flow-Light", "flow-Medium", "flow-Heavy"].map(name => findChild(sheet, name))
             for (const button of buttons)
                 verify(button)
-            const left = button => button.mapToItem(sheet, 0, 0).x
+            // The circles, 70 across, each centred in its button.
+            const centre = button => button.mapToItem(sheet, button.width / 2, 0).x
             for (let i = 1; i < buttons.length; ++i)
-                fuzzyCompare(left(buttons[i]) - left(buttons[i - 1]) - buttons[i - 1].width, 8, 0.5)
-            const last = buttons[buttons.length - 1]
-            const middle = (left(buttons[0]) + left(last) + last.width) / 2
+                fuzzyCompare(centre(buttons[i]) - centre(buttons[i - 1]) - 70, 8, 0.5)
+            const middle = (centre(buttons[0]) + centre(buttons[buttons.length - 1])) / 2
             const scroller = findChild(sheet, "dailyLogScroll")
             fuzzyCompare(middle, scroller.mapToItem(sheet, scroller.width / 2, 0).x, 1)
         }
