@@ -1,8 +1,10 @@
 // Text contrast: every palette colour a view gives its text, read from the views' sources,
 // measured in the light and the dark scheme against the surfaces that text is drawn on.
 // Text needs 4.5 : 1, large text (24 px, or 18.7 px bold) 3 : 1. The only pairs let through
-// are the ones the app's design sets down as they are; they are listed below with the reason,
-// and a listed pair that no view draws any more, or that now passes, fails the test too.
+// are the ones the app's design sets down as they are (a palette colour at the opacity a screen
+// names, or the platform's secondary, tertiary and placeholder styles a screen asks for); they
+// are listed below with the reason, and a listed pair that no view draws any more, or that now
+// passes, fails the test too.
 #include "design/LUMAEPalette.h"
 #include "design/LUMAEType.h"
 #include "platform/Appearance.h"
@@ -292,6 +294,7 @@ const std::vector<Prescribed> &prescribedPairs()
         {QStringLiteral("copper"), 1, QStringLiteral("light"), {}, "copper is the palette's caption colour"},
         {QStringLiteral("sage"), 1, QStringLiteral("light"), {}, "the success marks of settings and the update card are sage"},
         {QStringLiteral("orange"), 1, QStringLiteral("light"), {}, "the report tools and the support section are orange"},
+        // The platform's secondary and tertiary styles, drawn in ink at 0.6 to 0.7.
         {QStringLiteral("inkTertiary"), 1, QStringLiteral("light"), {}, "ink at 0.6: axis labels, weekday initials, status lines"},
         {QStringLiteral("inkIntro"), 1, QStringLiteral("light"), {}, "ink at 0.62: a sheet's introduction, the onboarding notes"},
         {QStringLiteral("inkNotice"), 1, QStringLiteral("light"), {}, "ink at 0.65: the report form's empty attachments line"},
