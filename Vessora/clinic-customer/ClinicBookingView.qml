@@ -196,7 +196,7 @@ ClinicScreenFrame {
                 Accessible.name: qsTrId("clinic.booking.date_label") + " " + text
                 text: view.controller.dateText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                color: LUMAEPalette.plumFixed
+                color: LUMAEPalette.ink
             }
         }
         LUMAEDatePicker {

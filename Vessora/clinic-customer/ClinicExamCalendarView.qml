@@ -135,13 +135,16 @@ ClinicScreenFrame {
             width: parent.width - 2 * LUMAESpacing.smallMedium
             spacing: LUMAESpacing.smallMedium
             // The time column is 52 wide whatever the time's length, so the rows'
-            // second columns line up; a longer time ("10:30 AM") wraps inside it.
+            // second columns line up; a longer time ("10:30 AM") stays on one line, set a
+            // little smaller to fit.
             Text {
                 Layout.preferredWidth: 52
                 Layout.minimumWidth: 52
                 Layout.maximumWidth: 52
                 Layout.alignment: Qt.AlignTop
-                wrapMode: Text.WordWrap
+                maximumLineCount: 1
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: LUMAEType.caption2.pixelSize
                 text: exam.time
                 font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                 color: LUMAEPalette.plum
@@ -209,7 +212,10 @@ ClinicScreenFrame {
                         Layout.preferredWidth: 52
                         Layout.minimumWidth: 52
                         Layout.maximumWidth: 52
-                        wrapMode: Text.WordWrap
+                        // One line, fitted to the column like the exams' times above.
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: LUMAEType.caption2.pixelSize
                         text: slotRow.time
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.plum

@@ -60,7 +60,7 @@ ClinicSheetFrame {
                 objectName: "newReminderDue"
                 text: sheet.controller.newDueText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
-                color: LUMAEPalette.plumFixed
+                color: LUMAEPalette.ink
             }
         }
         LUMAEDatePicker {

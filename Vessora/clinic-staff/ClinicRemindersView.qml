@@ -147,14 +147,29 @@ Item {
                         }
                     }
                     Text {
+                        id: reminderTitle
                         Layout.fillWidth: true
                         text: card.title
                         wrapMode: Text.Wrap
                         font.family: LUMAEType.subheadline.family
                         font.pixelSize: LUMAEType.subheadline.pixelSize
                         font.weight: Font.DemiBold
-                        font.strikeout: card.completed
-                        color: card.completed ? LUMAEPalette.mauve : LUMAEPalette.plum
+                        color: LUMAEPalette.plum
+                        // A done reminder keeps its plum title, struck through in mauve: the
+                        // same text laid out the same way, drawn struck in mauve underneath.
+                        Text {
+                            visible: card.completed
+                            z: -1
+                            anchors.fill: parent
+                            text: reminderTitle.text
+                            wrapMode: reminderTitle.wrapMode
+                            font.family: reminderTitle.font.family
+                            font.pixelSize: reminderTitle.font.pixelSize
+                            font.weight: reminderTitle.font.weight
+                            font.strikeout: true
+                            color: LUMAEPalette.mauve
+                            Accessible.ignored: true
+                        }
                     }
                     Text {
                         Layout.fillWidth: true

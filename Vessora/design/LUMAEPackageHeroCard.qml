@@ -155,15 +155,24 @@ Item {
                     pointSize: 13
                     color: LUMAEPalette.inkSecondary
                 }
-                // The duration wraps rather than shrinks or cuts ("60 minutes each" in full).
+                // The duration wraps rather than shrinks or cuts ("60 minutes each" in full),
+                // and keeps its phrases whole: when it does not fit on one line it breaks after
+                // each " · ", so no phrase leaves a word alone on the next line.
                 Text {
                     objectName: "heroDuration"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 6
-                    text: root.duration
+                    Layout.preferredWidth: durationLine.advanceWidth
+                    text: durationLine.advanceWidth <= width + 0.5 ? root.duration
+                                                                  : root.duration.split(" · ").join(" ·\n")
                     color: LUMAEPalette.inkSecondary
                     font: LUMAEType.detail
                     wrapMode: Text.WordWrap
+                    TextMetrics {
+                        id: durationLine
+                        font: LUMAEType.detail
+                        text: root.duration
+                    }
                 }
                 Text {
                     text: root.price

@@ -135,6 +135,13 @@ QColor LUMAEPalette::alpha(const QColor &color, double opacity) const
     return c;
 }
 
+QColor LUMAEPalette::over(const QColor &top, const QColor &bottom)
+{
+    const float a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a), 1.0f);
+}
+
 QVariantList LUMAEPalette::pageGradientStops() const
 {
     QVariantList out;

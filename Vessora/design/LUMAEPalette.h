@@ -233,6 +233,9 @@ class LUMAEPalette : public QObject {
     Q_PROPERTY(QColor orangeFill READ orangeFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor orangeTint READ orangeTint NOTIFY colorsChanged)
     Q_PROPERTY(QColor orangeWash READ orangeWash NOTIFY colorsChanged)
+    Q_PROPERTY(QColor chosenSegment READ chosenSegment NOTIFY colorsChanged)
+    Q_PROPERTY(QColor chosenSegmentText READ chosenSegmentText NOTIFY colorsChanged)
+    Q_PROPERTY(QColor accentDisabledSolid READ accentDisabledSolid NOTIFY colorsChanged)
 public:
     // Follows the app's Appearance instance (QML builds one palette per engine this way).
     explicit LUMAEPalette(QObject *parent = nullptr);
@@ -401,6 +404,16 @@ public:
     QColor orangeTint() const { return alpha(orange(), 0.12); } // a draft badge
     QColor orangeWash() const { return alpha(orange(), 0.1); } // a prominent report action
 
+    // The chosen segment of a segmented control, raised on its mauve track: the card in light;
+    // in dark the card is as dark as the track, so the segment takes the mauve itself.
+    QColor chosenSegment() const { return dark() ? mauve() : card(); }
+    // The title on the chosen segment: the plum in light, the ink on the dark scheme's mauve.
+    QColor chosenSegmentText() const { return dark() ? ink() : plum(); }
+
+    // A primary capsule while disabled: the disabled accent laid on the page colour, opaque, so
+    // the capsule looks the same over a plain page and over a gradient or artwork.
+    QColor accentDisabledSolid() const { return over(accentDisabled(), background()); }
+
     // The colour with its opacity multiplied by the given factor ("plum at opacity 0.4").
     Q_INVOKABLE QColor alpha(const QColor &color, double opacity) const;
     // The page gradient's stops for the current scheme: a list of { position, color }.
@@ -410,6 +423,9 @@ signals:
     void colorsChanged();
 
 private:
+    // `top` (at its own opacity) laid over an opaque `bottom`.
+    static QColor over(const QColor &top, const QColor &bottom);
+
     QPointer<platform::Appearance> m_appearance;
     QMetaObject::Connection m_connection;
 };

@@ -19,6 +19,7 @@ inline constexpr int button = 14;  // form buttons, stat tiles, grouped sections
 inline constexpr int card = 16;    // cards and alerts
 inline constexpr int large = 20;   // banners and hero cards
 inline constexpr int xLarge = 24;  // the widest cards' outer rounding
+inline constexpr int sheet = 28;   // the top corners of a sheet rising from the bottom edge
 } // namespace radius
 
 class LUMAERadius : public QObject {
@@ -34,6 +35,7 @@ class LUMAERadius : public QObject {
     Q_PROPERTY(int card READ card CONSTANT)
     Q_PROPERTY(int large READ large CONSTANT)
     Q_PROPERTY(int xLarge READ xLarge CONSTANT)
+    Q_PROPERTY(int sheet READ sheet CONSTANT)
 public:
     using QObject::QObject;
 
@@ -46,6 +48,7 @@ public:
     static int card() { return radius::card; }
     static int large() { return radius::large; }
     static int xLarge() { return radius::xLarge; }
+    static int sheet() { return radius::sheet; }
 };
 
 } // namespace vessora::design

@@ -4,9 +4,9 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // A segmented picker: one capsule per title on a faint track, the chosen one raised on the card
-// colour. `current` is the chosen index and only the caller changes it: a tap, Space or Return
-// asks for an index through `chosen(index)`, and choosing the chosen option again keeps it
-// chosen. Options are named objectName + "-" + index.
+// colour (the mauve in dark). `current` is the chosen index and only the caller changes it: a
+// tap, Space or Return asks for an index through `chosen(index)`, and choosing the chosen option
+// again keeps it chosen. Options are named objectName + "-" + index.
 Rectangle {
     id: control
     property var titles: []
@@ -46,11 +46,11 @@ Rectangle {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     font: LUMAEType.weighted(LUMAEType.footnote, option.checked ? Font.DemiBold : Font.Normal)
-                    color: option.checked ? LUMAEPalette.plum : LUMAEPalette.ink
+                    color: option.checked ? LUMAEPalette.chosenSegmentText : LUMAEPalette.ink
                 }
                 background: Rectangle {
                     radius: height / 2
-                    color: option.checked ? LUMAEPalette.card : "transparent"
+                    color: option.checked ? LUMAEPalette.chosenSegment : "transparent"
                     LUMAEFocusRing {
                         target: option
                         cornerRadius: height / 2

@@ -34,7 +34,9 @@ Dialog {
     // own height) as the height their content needs.
     // Space kept free at the sides and below a fitted card.
     property real edgeInset: 0
-    property real cornerRadius: LUMAERadius.xLarge
+    // Every sheet rising from the bottom edge has the same rounded top corners; its content is
+    // kept inside them.
+    property real cornerRadius: LUMAERadius.sheet
     property bool dragIndicator: false
     property color scrimColor: LUMAEPalette.accentOutline
     property Component content: null
@@ -114,6 +116,33 @@ Dialog {
     Item {
         id: holder
         anchors.fill: parent
+    }
+    // Content that paints up to its top edge (a bar, a full-bleed background) is cut to the
+    // sheet's rounded top corners: while the sheet shows, its picture is drawn through the
+    // sheet's shape instead of the content itself, which still takes every press and key. The
+    // software scene graph cannot draw that shape: there the content keeps its square corners.
+    readonly property bool roundsContent: sheet.visible && !sheet.cover && sheet.background !== null
+                                          && sheet.cornerRadius > 0 && holder.GraphicsInfo.api !== GraphicsInfo.Software
+    // The content's picture, kept up to date but shown only through the shape below (an
+    // invisible source would stop updating, so it sits in an empty clip instead).
+    Item {
+        width: 0
+        height: 0
+        clip: true
+        ShaderEffectSource {
+            id: holderPicture
+            width: holder.width
+            height: holder.height
+            sourceItem: sheet.roundsContent ? holder : null
+            hideSource: true
+        }
+    }
+    LUMAERoundedTop {
+        anchors.fill: holder
+        visible: sheet.roundsContent
+        source: holderPicture
+        cornerRadius: sheet.cornerRadius
+        topInset: sheet.topPadding
     }
 
     // The grabber, and the strip along the top edge that a downward drag closes the sheet by.

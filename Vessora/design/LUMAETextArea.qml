@@ -63,10 +63,14 @@ FocusScope {
         border.width: 1
     }
 
+    // The text scrolls inside the padding: at most `maximumLines` whole lines show, with the
+    // padding kept clear above and below them.
     Flickable {
         id: flick
         objectName: "textAreaFlickable"
         anchors.fill: parent
+        anchors.topMargin: field.verticalPadding
+        anchors.bottomMargin: field.verticalPadding
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
@@ -74,11 +78,11 @@ FocusScope {
         contentWidth: width
         contentHeight: area.implicitHeight
 
-        // Scrolls just enough that the cursor's line shows whole, with the padding around it.
+        // Scrolls just enough that the cursor's line shows whole.
         function showCursor() {
             const r = area.cursorRectangle
-            const top = r.y - field.verticalPadding
-            const bottom = r.y + r.height + field.verticalPadding
+            const top = r.y
+            const bottom = r.y + r.height
             if (top < contentY)
                 contentY = Math.max(0, top)
             else if (bottom > contentY + height)
@@ -95,8 +99,8 @@ FocusScope {
             focus: true
             leftPadding: field.horizontalPadding
             rightPadding: field.horizontalPadding
-            topPadding: field.verticalPadding
-            bottomPadding: field.verticalPadding
+            topPadding: 0
+            bottomPadding: 0
             wrapMode: TextEdit.Wrap
             color: LUMAEPalette.ink
             selectionColor: LUMAEPalette.selection

@@ -4,7 +4,8 @@ import Vessora.Design
 
 // The full-width plum capsule of primary form actions: a button with this look. Use it as a
 // button (text, enabled, onClicked). No scale, shadow or animation of its own: the capsule
-// alone shows the press (0.8) and the disabled state (0.38).
+// alone shows the press (0.8) and the disabled state (0.38, laid on the page colour so it looks
+// the same over any backdrop).
 LUMAEButton {
     id: control
     pressFeedback: false
@@ -22,6 +23,8 @@ LUMAEButton {
     }
     background: Rectangle {
         radius: height / 2
-        color: LUMAEPalette.alpha(LUMAEPalette.brandPlum, LUMAERules.primaryActionOpacity(control.enabled, control.down))
+        color: control.enabled
+               ? LUMAEPalette.alpha(LUMAEPalette.brandPlum, LUMAERules.primaryActionOpacity(control.enabled, control.down))
+               : LUMAEPalette.accentDisabledSolid
     }
 }

@@ -109,7 +109,7 @@ Item {
                                 background: Rectangle {
                                     radius: LUMAERadius.control
                                     color: !segment.selected ? "transparent"
-                                         : segment.modelData === "bug" ? LUMAEPalette.orangeFixed : LUMAEPalette.card
+                                         : segment.modelData === "bug" ? LUMAEPalette.orangeFixed : LUMAEPalette.chosenSegment
                                     Behavior on color { ColorAnimation { duration: LUMAEMotion.tintDuration; easing: LUMAEMotion.tintEasing } }
                                 }
                                 Text {

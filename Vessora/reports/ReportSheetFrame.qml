@@ -3,8 +3,8 @@ import Vessora.Design
 
 // A sheet of the report flow rising from the bottom edge over a dimmed window, at half height
 // (medium, taller when `contentHeight` needs it) or nearly the full height (large), with a drag
-// indicator and 28 px corners. A press outside it, a downward drag of its top edge or Escape
-// closes it and asks the owner to lower its flag (`dismissRequested`).
+// indicator. A press outside it, a downward drag of its top edge or Escape closes it and asks
+// the owner to lower its flag (`dismissRequested`).
 LUMAESheet {
     id: frame
 
@@ -13,6 +13,5 @@ LUMAESheet {
 
     presentation: large ? LUMAESheet.Large : LUMAESheet.Medium
     dragIndicator: true
-    cornerRadius: 28
     onDismissed: frame.dismissRequested()
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vessora.Design
 import Vessora.Settings
@@ -91,27 +90,13 @@ LUMAESheet {
                 }
             }
         }
-        LUMAEButton {
+        // The app's primary capsule, in the weight of every other primary pill.
+        PrimaryActionStyle {
             objectName: "savePIN"
-            focusRadius: height / 2
-            Layout.fillWidth: true
-            implicitHeight: 48
             enabled: sheet.controller.canSave
-            Accessible.name: saveLabel.text
+            text: qsTrId("settings.pin_save")
+            Accessible.name: text
             onClicked: sheet.save()
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: LUMAEPalette.plumFixed
-                opacity: parent.enabled ? (parent.down ? 0.8 : 1) : 0.38
-            }
-            Text {
-                id: saveLabel
-                anchors.centerIn: parent
-                text: qsTrId("settings.pin_save")
-                font: LUMAEType.headline
-                color: LUMAEPalette.onAccent
-            }
         }
         Text {
             Layout.fillWidth: true

@@ -169,26 +169,14 @@ Rectangle {
                             color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
-                        LUMAEButton {
+                        // A plain button of the form: its title in the accent, no fill.
+                        LUMAETextButton {
                             objectName: "applyRemindersButton"
-                            focusRadius: height / 2
                             Layout.fillWidth: true
-                            implicitHeight: 48
-                            Accessible.name: applyLabel.text
+                            implicitHeight: 44
+                            text: qsTrId("reminders.apply")
+                            Accessible.name: text
                             onClicked: controller.apply()
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: height / 2
-                                color: LUMAEPalette.plumFixed
-                                opacity: parent.down ? 0.8 : 1
-                            }
-                            Text {
-                                id: applyLabel
-                                anchors.centerIn: parent
-                                text: qsTrId("reminders.apply")
-                                font: LUMAEType.headline
-                                color: LUMAEPalette.onAccent
-                            }
                         }
                         Text {
                             objectName: "reminderStatusText"

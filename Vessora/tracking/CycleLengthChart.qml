@@ -21,10 +21,14 @@ Item {
     readonly property real plotRight: width - axisWidth
     readonly property real plotBottom: height - dateRow.height - 6
     readonly property real axisWidth: 30
-    readonly property real plotWidth: Math.max(1, plotRight - plotLeft - 8)
+    // The points' span: inset from the plot's edges so that the first and last start, centred
+    // under their points, stay inside the chart.
+    readonly property real pointsLeft: Math.max(plotLeft + 4, firstDate.implicitWidth / 2)
+    readonly property real pointsRight: Math.min(plotRight - 4, width - lastDate.implicitWidth / 2)
+    readonly property real plotWidth: Math.max(1, pointsRight - pointsLeft)
     readonly property real plotHeight: Math.max(1, plotBottom - plotTop)
 
-    function px(x) { return plotLeft + 4 + x * plotWidth }
+    function px(x) { return pointsLeft + x * plotWidth }
     function py(days) { return plotBottom - days / Math.max(1, controller.chartMax) * plotHeight }
 
     // Grid and day scale.
@@ -108,17 +112,16 @@ Item {
         }
     }
 
-    // The first and last start, each centred under its point as far as the plot's edges allow
-    // (so the first starts at the leading edge, the last ends at the trailing one, and a single
-    // point's date sits right under it).
+    // The first and last start, each centred under its point (the points keep clear of the
+    // edges for it; a label wider than the chart's half still stays inside the chart).
     Item {
         id: dateRow
         anchors.bottom: parent.bottom
-        width: chart.plotRight
+        width: chart.width
         height: firstDate.implicitHeight
 
         function labelX(pointX, labelWidth) {
-            return Math.max(chart.plotLeft, Math.min(chart.px(pointX) - labelWidth / 2, chart.plotRight - labelWidth))
+            return Math.max(0, Math.min(chart.px(pointX) - labelWidth / 2, chart.width - labelWidth))
         }
         readonly property var points: chart.controller.chartPoints
 
@@ -131,6 +134,7 @@ Item {
             color: LUMAEPalette.inkTertiary
         }
         Text {
+            id: lastDate
             objectName: "chartLastDate"
             x: dateRow.points.length > 0 ? dateRow.labelX(dateRow.points[dateRow.points.length - 1].x, width) : 0
             visible: chart.controller.chartDateLabels.length > 1

@@ -141,6 +141,7 @@ Item {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {
             objectName: "dailyLogScrollIndicator"
+            active: true // shown at rest too: the sheet has more below
             bottomPadding: footer.height + LUMAESpacing.xxxSmall
         }
 
@@ -286,6 +287,9 @@ Item {
                         isSelected: model.selected
                         layout: LUMAERoundButtonLayout.LabelInside
                         circleSize: 70
+                        // Each button keeps its circle's width: the row stays centred with its
+                        // own spacing however wide the sheet is.
+                        Layout.fillWidth: false
                         onAction: sheet.chooseFlow(model.raw)
                     }
                 }

@@ -50,7 +50,7 @@ ColumnLayout {
                             Layout.rightMargin: LUMAESpacing.large
                             name: choice.checked ? "checkmark.circle.fill" : "circle"
                             pointSize: 20
-                            color: LUMAEPalette.accent
+                            color: LUMAEPalette.plum
                         }
                     }
                     background: Item {}

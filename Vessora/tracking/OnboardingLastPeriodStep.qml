@@ -57,7 +57,7 @@ ColumnLayout {
                     text: dateButton.text
                     verticalAlignment: Text.AlignVCenter
                     font: LUMAEType.weighted(LUMAEType.body, Font.Medium)
-                    color: LUMAEPalette.accent
+                    color: LUMAEPalette.ink
                 }
                 background: Item {}
             }

@@ -15,7 +15,7 @@ LUMAEButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         font: LUMAEType.title3
-        color: LUMAEPalette.accent
+        color: LUMAEPalette.plum
     }
     background: Rectangle {
         radius: LUMAERadius.control

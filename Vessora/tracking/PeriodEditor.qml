@@ -42,7 +42,9 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font: barButton.strong ? LUMAEType.headline : LUMAEType.body
-            color: LUMAEPalette.accent
+            // The accent's own plum in light; in dark the fixed accent is too dark to read on
+            // the sheet, so text takes the plum's dark variant.
+            color: LUMAEPalette.plum
             opacity: barButton.down ? 0.5 : 1
         }
         background: Item {}
@@ -61,7 +63,7 @@ Item {
             text: linkButton.text
             verticalAlignment: Text.AlignVCenter
             font: LUMAEType.body
-            color: LUMAEPalette.accent
+            color: LUMAEPalette.plum
             opacity: linkButton.down ? 0.5 : 1
         }
         background: Item {}
@@ -118,19 +120,30 @@ Item {
         clip: true
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" }
+        // Shown at rest too, so the sheet tells at once that there is more below.
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator"; active: true }
         // A day or a link the keyboard reaches shows whole.
         LUMAEFocusScroll.enabled: true
         model: editor.months
         readonly property real contentInset: LUMAESpacing.xLarge
         readonly property real columnWidth: (width - 2 * contentInset - 6 * 8) / 7
 
+        // Whether the user has scrolled the list himself.
+        property bool userScrolled: false
+        onMovementStarted: userScrolled = true
+
         header: ColumnLayout {
             width: monthList.width
             spacing: LUMAESpacing.xLarge
-            Item { implicitHeight: 0 }
+            // The header settles its height (the subtitle wraps) after the list has placed the
+            // first month under it, and the list keeps that month where it was, pushing the
+            // header's top up under the bar: until the user scrolls, the top stays in view.
+            onHeightChanged: if (!monthList.userScrolled) Qt.callLater(monthList.positionViewAtBeginning)
             Text {
                 Layout.fillWidth: true
+                // The content's inset at the top too: a layout gives no spacing before an
+                // empty first item.
+                Layout.topMargin: monthList.contentInset
                 Layout.leftMargin: monthList.contentInset
                 Layout.rightMargin: monthList.contentInset
                 text: qsTrId("period_editor.subtitle")
@@ -213,7 +226,7 @@ Item {
                         height: 46
                         enabled: !blank && !future
                         opacity: blank ? 0 : 1
-                        readonly property color tint: selected ? LUMAEPalette.accent
+                        readonly property color tint: selected ? LUMAEPalette.plum
                                                     : future ? LUMAEPalette.inkUnavailable
                                                     : LUMAEPalette.ink
                         Accessible.role: Accessible.CheckBox

@@ -1475,17 +1475,17 @@ Event codes: %3</translation>
         <translation>Step %1 of %2</translation>
     </message>
     <message id="onboarding.stepper_cycle" numerus="yes">
-        <source>%1 days</source>
+        <source>%1 days</source>
         <translation>
-            <numerusform>%1 day</numerusform>
-            <numerusform>%1 days</numerusform>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
         </translation>
     </message>
     <message id="onboarding.stepper_period" numerus="yes">
-        <source>%1 days</source>
+        <source>%1 days</source>
         <translation>
-            <numerusform>%1 day</numerusform>
-            <numerusform>%1 days</numerusform>
+            <numerusform>%1 day</numerusform>
+            <numerusform>%1 days</numerusform>
         </translation>
     </message>
     <message id="onboarding.title.0">
@@ -2543,17 +2543,17 @@ Event codes: %3</translation>
         <translation>Set up a PIN</translation>
     </message>
     <message id="settings.stepper_cycle" numerus="yes">
-        <source>Cycle length: %1 days</source>
+        <source>Cycle length: %1 days</source>
         <translation>
-            <numerusform>Cycle length: %1 day</numerusform>
-            <numerusform>Cycle length: %1 days</numerusform>
+            <numerusform>Cycle length: %1 day</numerusform>
+            <numerusform>Cycle length: %1 days</numerusform>
         </translation>
     </message>
     <message id="settings.stepper_period" numerus="yes">
-        <source>Period length: %1 days</source>
+        <source>Period length: %1 days</source>
         <translation>
-            <numerusform>Period length: %1 day</numerusform>
-            <numerusform>Period length: %1 days</numerusform>
+            <numerusform>Period length: %1 day</numerusform>
+            <numerusform>Period length: %1 days</numerusform>
         </translation>
     </message>
     <message id="settings.title">

@@ -1466,15 +1466,15 @@ Mã sự kiện: %3</translation>
         <translation>Bước %1/%2</translation>
     </message>
     <message id="onboarding.stepper_cycle" numerus="yes">
-        <source>%1 ngày</source>
+        <source>%1 ngày</source>
         <translation>
-            <numerusform>%1 ngày</numerusform>
+            <numerusform>%1 ngày</numerusform>
         </translation>
     </message>
     <message id="onboarding.stepper_period" numerus="yes">
-        <source>%1 ngày</source>
+        <source>%1 ngày</source>
         <translation>
-            <numerusform>%1 ngày</numerusform>
+            <numerusform>%1 ngày</numerusform>
         </translation>
     </message>
     <message id="onboarding.title.0">
@@ -2530,15 +2530,15 @@ Mã sự kiện: %3</translation>
         <translation>Đặt mã PIN</translation>
     </message>
     <message id="settings.stepper_cycle" numerus="yes">
-        <source>Độ dài chu kỳ: %1 ngày</source>
+        <source>Độ dài chu kỳ: %1 ngày</source>
         <translation>
-            <numerusform>Độ dài chu kỳ: %1 ngày</numerusform>
+            <numerusform>Độ dài chu kỳ: %1 ngày</numerusform>
         </translation>
     </message>
     <message id="settings.stepper_period" numerus="yes">
-        <source>Số ngày hành kinh: %1 ngày</source>
+        <source>Số ngày hành kinh: %1 ngày</source>
         <translation>
-            <numerusform>Số ngày hành kinh: %1 ngày</numerusform>
+            <numerusform>Số ngày hành kinh: %1 ngày</numerusform>
         </translation>
     </message>
     <message id="settings.title">

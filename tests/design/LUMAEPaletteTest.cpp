@@ -248,3 +248,22 @@ TEST(LUMAEPaletteTest, RolesAreTheColourAtTheOpacityTheyNameInBothSchemes)
             EXPECT_TRUE(property.isConstant());
     }
 }
+
+// The disabled primary capsule is the disabled accent laid on the page colour: opaque, so it
+// looks the same whatever lies behind it, in both schemes.
+TEST(LUMAEPaletteTest, TheDisabledCapsuleIsTheDisabledAccentOnThePageOpaque)
+{
+    platform::Appearance appearance;
+    LUMAEPalette qmlPalette;
+    qmlPalette.setAppearance(&appearance);
+    for (const bool dark : {false, true}) {
+        appearance.setDark(dark);
+        const QColor solid = qmlPalette.accentDisabledSolid();
+        const QColor page = qmlPalette.background();
+        const QColor plum = qmlPalette.plumFixed();
+        EXPECT_EQ(solid.alphaF(), 1.0f);
+        EXPECT_NEAR(solid.redF(), plum.redF() * 0.38 + page.redF() * 0.62, 1e-4);
+        EXPECT_NEAR(solid.greenF(), plum.greenF() * 0.38 + page.greenF() * 0.62, 1e-4);
+        EXPECT_NEAR(solid.blueF(), plum.blueF() * 0.38 + page.blueF() * 0.62, 1e-4);
+    }
+}

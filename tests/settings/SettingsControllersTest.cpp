@@ -81,8 +81,8 @@ TEST_F(SettingsDevice, StepsStayInRangeSaveOnceAndRescheduleWithoutAsking)
         EXPECT_EQ(reschedules(), before + 1) << c.asked;
     }
     EXPECT_EQ(fake.notifications.authorizationRequests, 0);
-    EXPECT_EQ(settings.cycleLabel(), QStringLiteral("Cycle length: 18 days"));
-    EXPECT_EQ(settings.periodLabel(), QStringLiteral("Period length: 14 days"));
+    EXPECT_EQ(settings.cycleLabel(), QStringLiteral("Cycle length: 18\u00a0days"));
+    EXPECT_EQ(settings.periodLabel(), QStringLiteral("Period length: 14\u00a0days"));
 }
 
 TEST_F(SettingsDevice, AFailedSaveKeepsTheStoredValueShowsTheErrorAndReschedulesNothing)
@@ -131,7 +131,7 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     settings.setLanguage(AppLanguage::vi);
     EXPECT_GE(texts.count(), 1);
     EXPECT_EQ(settings.cycleLabel(), localizedFormat(QStringLiteral("settings.stepper_cycle"), AppLanguage::vi, 28));
-    EXPECT_NE(settings.cycleLabel(), QStringLiteral("Cycle length: 28 days"));
+    EXPECT_NE(settings.cycleLabel(), QStringLiteral("Cycle length: 28\u00a0days"));
     EXPECT_EQ(settings.focusLabels().first(), localizedFocus(QStringLiteral("Track cycles"), AppLanguage::vi));
 
     EXPECT_FALSE(settings.hasDraft());

@@ -161,6 +161,9 @@ Item {
             mouseClick(primary)
             compare(root.primaryClicks, 0)
             compare(LUMAERules.primaryActionOpacity(false, true), 0.38)
+            // Disabled, the capsule is opaque: the same look over a plain page and a gradient.
+            compare(primary.background.color, LUMAEPalette.accentDisabledSolid)
+            compare(primary.background.color.a, 1)
             primary.enabled = true
             mouseClick(primary)
             compare(root.primaryClicks, 1)

@@ -159,6 +159,9 @@ Item {
             compare(sheet.width, root.width - 2 * data.inset)
             compare(sheet.y + sheet.height, root.height - data.inset)
             compare(sheet.dim, data.presentation !== LUMAESheet.Cover)
+            // One shape for every sheet rising from the bottom edge: the sheet radius.
+            compare(sheet.background.radius, data.presentation === LUMAESheet.Cover ? 0 : LUMAERadius.sheet)
+            compare(LUMAERadius.sheet, 28)
         }
 
         // Opened, the sheet's first control has the keyboard; Tab walks the sheet only, and no

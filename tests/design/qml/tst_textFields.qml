@@ -93,6 +93,22 @@ Item {
             verify(cursorShows(area), "the cursor's line is in view at the end")
         }
 
+        // A note longer than the limit, at rest at its start: the frame shows its first lines
+        // whole and nothing of the next one, with the padding clear above and below the text.
+        function test_atRestTheFrameShowsWholeLinesWithItsPaddingBelow() {
+            area.text = lines(6)
+            waitForRendering(area)
+            verify(area.scrolls)
+            const flick = findChild(area, "textAreaFlickable")
+            compare(flick.contentY, 0)
+            // The part of the frame the text can show in, in the field's coordinates.
+            const top = flick.mapToItem(area, 0, 0).y
+            const bottom = flick.mapToItem(area, 0, flick.height).y
+            fuzzyCompare(top, area.verticalPadding, 0.5)
+            fuzzyCompare(area.height - bottom, area.verticalPadding, 0.5)
+            fuzzyCompare(bottom - top, area.maximumLines * area.lineSpan, 1)
+        }
+
         // Text set from outside (a restored draft) with the cursor at its end shows that end.
         function test_theCursorStaysInViewWhenTheTextIsSetFromOutside() {
             area.forceActiveFocus()

@@ -48,7 +48,7 @@ Item {
             // Written on the store's save thread; the reschedule follows the answer.
             tryVerify(() => fixture.journalWrites() === writes + 1)
             tryVerify(() => fixture.reschedules() === before + 1)
-            compare(child(view, "cycleStepperLabel").text, "Cycle length: 29 days")
+            compare(child(view, "cycleStepperLabel").text, "Cycle length: 29\u00a0days")
             compare(box.to, 60)
             compare(child(view, "periodStepperBox").to, 14)
             compare(child(view, "periodStepperBox").from, 1)
@@ -71,7 +71,7 @@ Item {
             compare(view.store.language, AppLanguage.En)
             compare(header.text, "Settings")
             verify(header.text !== vi)
-            compare(child(view, "cycleStepperLabel").text, "Cycle length: 28 days")
+            compare(child(view, "cycleStepperLabel").text, "Cycle length: 28\u00a0days")
             compare(child(view, "language-en").title, "English")
         }
 

@@ -107,6 +107,28 @@ Item {
             compare(scroller.contentY, settled)
         }
 
+        // The flow buttons are one centred row with 8 between them, on a phone and in a 900 px
+        // wide window alike.
+        function test_theFlowRowIsCentredWithItsSpacing_data() {
+            return [{ tag: "phone", component: sheetComponent }, { tag: "900 wide", component: desktopSheetComponent }]
+        }
+        function test_theFlowRowIsCentredWithItsSpacing(data) {
+            const sheet = createTemporaryObject(data.component, scene,
+                                                { store: fixture.makeStore({}), date: new Date("2026-11-18T00:00:00") })
+            verify(sheet)
+            waitForRendering(sheet)
+            const buttons = ["flow-Spotting", "flow-Light", "flow-Medium", "flow-Heavy"].map(name => findChild(sheet, name))
+            for (const button of buttons)
+                verify(button)
+            // The circles, 70 across, each centred in its button.
+            const centre = button => button.mapToItem(sheet, button.width / 2, 0).x
+            for (let i = 1; i < buttons.length; ++i)
+                fuzzyCompare(centre(buttons[i]) - centre(buttons[i - 1]) - 70, 8, 0.5)
+            const middle = (centre(buttons[0]) + centre(buttons[buttons.length - 1])) / 2
+            const scroller = findChild(sheet, "dailyLogScroll")
+            fuzzyCompare(middle, scroller.mapToItem(sheet, scroller.width / 2, 0).x, 1)
+        }
+
         function test_flowAndPeriodCoupleThroughTheButtons() {
             const sheet = makeSheet({})
             const toggle = findChild(sheet, "periodBleeding")

@@ -95,6 +95,31 @@ Item {
             verify(!findChild(findChild(view, "cycle-2026-10-05"), "cycleOmittedNote").visible)
         }
 
+        // The first and last start stand centred under the first and last point, inside the chart.
+        function test_theDateLabelsAreCentredUnderTheirPoints() {
+            const view = makeView({ sample: "cycles15" })
+            const chart = findChild(view, "historyChart")
+            const points = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName.startsWith("chartPoint-") && child.visible)
+                        points.push(child)
+                    collect(child)
+                }
+            }
+            collect(chart)
+            const centre = item => item.mapToItem(chart, item.width / 2, 0).x
+            points.sort((a, b) => centre(a) - centre(b))
+            for (const [name, point] of [["chartFirstDate", points[0]], ["chartLastDate", points[points.length - 1]]]) {
+                const label = findChild(chart, name)
+                verify(label.visible)
+                fuzzyCompare(centre(label), centre(point), 0.5)
+                const left = label.mapToItem(chart, 0, 0).x
+                verify(left >= 0 && left + label.width <= chart.width, name + " runs out of the chart")
+            }
+        }
+
         function test_theSwitchSavesTheExclusion() {
             const view = makeView({ sample: "cycles15" })
             const toggle = findChild(view, "exclude-2026-10-05")

@@ -13,6 +13,10 @@ Item {
         id: onboardingComponent
         OnboardingView { anchors.fill: parent }
     }
+    Component {
+        id: controllerComponent
+        OnboardingController {}
+    }
 
     TestCase {
         name: "OnboardingView"
@@ -162,6 +166,103 @@ Item {
             verify(findChild(view, "onboardingArtwork").visible)
         }
 
+        // The first step's wrapped rows in Vietnamese, on a phone and after the window widens to
+        // a desktop's: each symbol stays centred beside its text and the note stays in its card.
+        function test_wrappedRowsStayInTheirCardsAsTheWindowWidens() {
+            const view = makeView({ language: "vi" })
+            const all = []
+            const collect = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    all.push(child)
+                    collect(child)
+                }
+            }
+            const cardOf = item => {
+                for (let p = item.parent; p; p = p.parent) {
+                    if (p.border !== undefined && p.radius > 0)
+                        return p
+                }
+                return null
+            }
+            // A note, found by its text, ends inside its card.
+            const noteFits = (key, when) => {
+                all.length = 0
+                collect(view)
+                const note = all.find(item => item.text === Localization.text(key, AppLanguage.Vi)
+                                              && item.lineCount !== undefined && item.visible)
+                verify(note, when)
+                const card = cardOf(note)
+                verify(card, when)
+                const bottom = note.mapToItem(card, 0, note.height).y
+                verify(bottom <= card.height + 0.5, when + ": the note ends at " + bottom + " in a card " + card.height + " high")
+            }
+            const check = when => {
+                all.length = 0
+                collect(view)
+                const rows = all.filter(item => item.symbol !== undefined && item.visible)
+                compare(rows.length, 2, when)
+                for (const row of rows) {
+                    const glyph = row.children[0]
+                    const label = row.children[1]
+                    const middle = item => item.mapToItem(view, 0, item.height / 2).y
+                    verify(Math.abs(middle(glyph) - middle(label)) <= 1, when + ": symbol beside " + label.text)
+                }
+                noteFits("onboarding.backup_note", when)
+            }
+            check("phone")
+            scene.width = 1024
+            try {
+                waitForRendering(view)
+                check("desktop")
+            } finally {
+                scene.width = 390
+            }
+        }
+
+        // The last step's reminder note wraps onto two lines on a phone and stays inside its
+        // card, also on a screen that opens at that step.
+        function test_theLastStepsNoteStaysInItsCard() {
+            const store = fixture.makeStore({ onboarded: false, language: "vi" })
+            // Made before the screen and gone after it: the screen reads it to the end.
+            const controller = controllerComponent.createObject(scene, { store: store })
+            controller.eligible = true
+            controller.accepted = true
+            while (controller.step < 7)
+                controller.advanceStep()
+            const view = onboardingComponent.createObject(scene, { store: store, controller: controller })
+            verify(view)
+            try {
+                waitForRendering(view)
+                lastNoteFits(view)
+            } finally {
+                view.destroy()
+                controller.destroy()
+            }
+        }
+        function lastNoteFits(view) {
+            const note = findAll(view, item => item.text === Localization.text("onboarding.reminder_note", AppLanguage.Vi)
+                                               && item.lineCount !== undefined && item.visible)[0]
+            verify(note)
+            verify(note.lineCount >= 2, "the note fits on one line: the case does not arise")
+            let card = note.parent
+            while (card && !(card.border !== undefined && card.radius > 0))
+                card = card.parent
+            verify(card)
+            const bottom = note.mapToItem(card, 0, note.height).y
+            verify(bottom <= card.height + 0.5, "the note ends at " + bottom + " in a card " + card.height + " high")
+        }
+        function findAll(item, test) {
+            const out = []
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (test(child))
+                    out.push(child)
+                out.push(...findAll(child, test))
+            }
+            return out
+        }
+
         function test_eachStepPressPlaysOneHapticUnlessMotionIsReduced() {
             const view = makeView({})
             tap(view, "ageConsent")
@@ -262,7 +363,7 @@ Item {
             compare(findChild(view, "lastPeriodDate").text, "Nov 16, 2026")
             tap(view, "onboardingContinue")
             tap(view, "cycleLengthPlus")
-            compare(findChild(view, "cycleLengthValue").text, "29 days")
+            compare(findChild(view, "cycleLengthValue").text, "29\u00a0days")
             tap(view, "onboardingContinue")
             tap(view, "periodLengthMinus")
             tap(view, "onboardingContinue")

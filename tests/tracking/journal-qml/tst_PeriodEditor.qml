@@ -38,6 +38,25 @@ Item {
             mouseClick(item, item.width / 2, item.height / 2)
         }
 
+        // Opened, the sheet shows its top: the subtitle starts the content inset (20) below the
+        // list's top edge, under the bar, and the scroll indicator shows at rest.
+        function test_opensAtItsTopWithTheSubtitleInset() {
+            const editor = makeEditor({ language: "vi" })
+            const list = findChild(editor, "periodMonths")
+            const earlier = findChild(editor, "periodEarlierMonths")
+            tryVerify(() => earlier.mapToItem(list, 0, 0).y > 0, 1000, "the header's top is scrolled away")
+            let subtitle = null
+            for (let i = 0; i < earlier.parent.children.length; ++i) {
+                const child = earlier.parent.children[i]
+                if (child.text === Localization.text("period_editor.subtitle", AppLanguage.Vi))
+                    subtitle = child
+            }
+            verify(subtitle)
+            tryVerify(() => Math.abs(subtitle.mapToItem(list, 0, 0).y - 20) <= 0.5, 1000,
+                      "the subtitle starts at " + subtitle.mapToItem(list, 0, 0).y)
+            verify(findChild(editor, "periodScrollIndicator").active)
+        }
+
         function test_opensOnThreeMonthsAndAddsTwelveEarlier() {
             const editor = makeEditor({}, "2026-03-20T09:00:00")
             for (const key of ["2026-03-01", "2026-04-01", "2026-05-01"])
