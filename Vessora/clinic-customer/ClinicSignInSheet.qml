@@ -116,6 +116,7 @@ ClinicSheetFrame {
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
         LUMAETextField {
             objectName: "clinicPhoneField"
+            label: qsTrId("clinic.auth.phone_label")
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: sheet.controller.phone
@@ -124,6 +125,7 @@ ClinicSheetFrame {
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
         LUMAETextField {
             objectName: "clinicNameField"
+            label: qsTrId("clinic.auth.name_label")
             placeholderText: qsTrId("clinic.auth.name_placeholder")
             text: sheet.controller.displayName
             onTextEdited: sheet.controller.displayName = text

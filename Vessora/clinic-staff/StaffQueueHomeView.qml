@@ -251,6 +251,7 @@ StaffTabPage {
                 required property string statusKey
                 required property bool statusHighlighted
                 required property string when
+                required property string spokenSubject
                 required property bool pending
                 objectName: identifier
                 Layout.fillWidth: true
@@ -305,6 +306,7 @@ StaffTabPage {
                         implicitHeight: Math.max(28, confirmText.implicitHeight + LUMAESpacing.xSmall)
                         Accessible.role: Accessible.Button
                         Accessible.name: confirmText.text
+                        Accessible.description: queueRow.spokenSubject
                         Accessible.onPressAction: view.controller.startConfirm(queueRow.key)
                         Rectangle {
                             id: confirmFace

@@ -44,7 +44,7 @@ Item {
             contentHeight: column.implicitHeight + page.topPadding + 124
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
             ColumnLayout {
                 id: column
                 readonly property real outerWidth: page.maximumWidth > 0 ? Math.min(scroll.width, page.maximumWidth)

@@ -137,6 +137,7 @@ FocusScope {
     }
 
     ScrollIndicator {
+        Accessible.name: qsTrId("a11y.scroll_text")
         anchors.right: field.right
         anchors.top: field.top
         anchors.bottom: field.bottom

@@ -250,6 +250,7 @@ Item {
                         model: form.fields.formScreenshots
                         delegate: Item {
                             id: tile
+                            required property int index
                             required property string shotId
                             required property string source
                             width: 78
@@ -270,6 +271,7 @@ Item {
                                 width: 34
                                 height: 34
                                 Accessible.name: qsTrId("report.a11y.remove_shot")
+                                Accessible.description: qsTrId("report.a11y.shot_number").arg(tile.index + 1)
                                 onClicked: form.fields.removeFormScreenshot(tile.shotId)
                                 Item {
                                     anchors.fill: parent

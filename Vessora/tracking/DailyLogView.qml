@@ -141,6 +141,7 @@ Item {
         clip: true
         ScrollIndicator.vertical: ScrollIndicator {
             objectName: "dailyLogScrollIndicator"
+            Accessible.name: qsTrId("a11y.scroll_page")
             bottomPadding: footer.height + LUMAESpacing.xxxSmall
         }
 

@@ -118,7 +118,7 @@ Item {
         clip: true
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" }
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator" ; Accessible.name: qsTrId("a11y.scroll_page") }
         // A day or a link the keyboard reaches shows whole.
         LUMAEFocusScroll.enabled: true
         model: editor.months

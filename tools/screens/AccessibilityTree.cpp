@@ -1,6 +1,8 @@
 #include "AccessibilityTree.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -9,6 +11,9 @@
 #include <QQuickWindow>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <memory>
 
 namespace vessora::screens {
 
@@ -48,6 +53,7 @@ QString treeRoleName(QAccessible::Role role)
     case QAccessible::TitleBar: return QStringLiteral("title-bar");
     case QAccessible::Animation: return QStringLiteral("animation");
     case QAccessible::Separator: return QStringLiteral("separator");
+    case QAccessible::Indicator: return QStringLiteral("indicator");
     default: return QStringLiteral("role-%1").arg(int(role));
     }
 }
@@ -75,7 +81,8 @@ bool treeRoleIsInteractive(QAccessible::Role role)
 bool treeRoleMustBeNamed(QAccessible::Role role)
 {
     return treeRoleIsInteractive(role) || role == QAccessible::Dialog || role == QAccessible::ScrollBar
-        || role == QAccessible::Graphic || role == QAccessible::AlertMessage;
+        || role == QAccessible::Indicator || role == QAccessible::PageTabList || role == QAccessible::Graphic
+        || role == QAccessible::AlertMessage;
 }
 
 QString treeStates(const QAccessible::State &s)
@@ -123,12 +130,17 @@ bool treeCutOff(const QQuickItem *item)
     return false;
 }
 
-// A text key left untranslated ("common.done"), or a field named by a sample value ("482915").
+// A text key left untranslated ("common.done"), a bare sign ("‹"), or a field named by a sample
+// value ("482915") or by its placeholder's example or prompt ("Ví dụ: 0909123456", "Thêm ghi chú…").
 bool treeNameIsNotWords(const QString &name, QAccessible::Role role)
 {
     static const QRegularExpression key(QStringLiteral("^[a-z0-9_]+(\\.[A-Za-z0-9_-]+)+$"));
     static const QRegularExpression digits(QStringLiteral("^[0-9 .,:/+-]+$"));
-    return key.match(name).hasMatch() || (role == QAccessible::EditableText && digits.match(name).hasMatch());
+    static const QRegularExpression wordless(QStringLiteral("^[^\\p{L}\\p{N}]*$"));
+    static const QRegularExpression sample(QStringLiteral("^(Ví dụ|e\\.g\\.)|(…|\\.\\.\\.)$"));
+    if (key.match(name).hasMatch() || wordless.match(name).hasMatch())
+        return true;
+    return role == QAccessible::EditableText && (digits.match(name).hasMatch() || sample.match(name).hasMatch());
 }
 
 bool treeDrawnDisabled(const QObject *object)
@@ -140,8 +152,15 @@ bool treeDrawnDisabled(const QObject *object)
     return isDisabled.isValid() && isDisabled.typeId() == QMetaType::Bool && isDisabled.toBool();
 }
 
+// A control that can be switched (a switch, a check box) and is there to be switched: the
+// bridge's Toggle and Press actions must do what a click does.
+struct TreeToggle {
+    std::size_t row;
+    QAccessible::Id id;
+};
+
 void treeWalk(QAccessibleInterface *iface, int depth, QStringList buttonNames,
-              std::vector<AccessibleRow> &rows)
+              std::vector<AccessibleRow> &rows, std::vector<TreeToggle> &toggles)
 {
     if (!iface || !iface->isValid())
         return;
@@ -180,12 +199,92 @@ void treeWalk(QAccessibleInterface *iface, int depth, QStringList buttonNames,
         row.faults << QStringLiteral("button inside a button of the same name");
     if ((role == QAccessible::StaticText || role == QAccessible::Heading) && !hidden && row.name.isEmpty())
         row.faults << QStringLiteral("empty text exposed");
+    if (QAccessibleValueInterface *value = iface->valueInterface(); value && !hidden
+        && (role == QAccessible::SpinBox || role == QAccessible::Slider)
+        && value->minimumValue().toDouble() >= value->maximumValue().toDouble())
+        row.faults << QStringLiteral("empty range %1..%2").arg(value->minimumValue().toString(),
+                                                                 value->maximumValue().toString());
+    row.shown = item ? item->isVisible() && !transparent : !hidden;
+    row.interactive = treeRoleIsInteractive(role);
+    if (state.checkable && row.shown && !state.disabled && iface->actionInterface())
+        toggles.push_back({rows.size(), QAccessible::uniqueId(iface)});
     rows.push_back(row);
 
     if (role == QAccessible::Button)
         buttonNames << row.name;
     for (int i = 0; i < iface->childCount(); ++i)
-        treeWalk(iface->child(i), depth + 1, buttonNames, rows);
+        treeWalk(iface->child(i), depth + 1, buttonNames, rows, toggles);
+}
+
+// Two controls of one kind on one screen that read alike (the same role, name and description):
+// a screen reader user cannot tell which record (appointment, cycle, customer...) each acts on.
+// Controls of a kind share the first part of their identifier ("apptCancel" of
+// "apptCancel-appt-01"); controls without an identifier are of one kind.
+QString treeLookalikeKey(const AccessibleRow &row)
+{
+    return row.identifier.section(u'-', 0, 0) + u'|' + row.role + u'|' + row.name + u'|' + row.description;
+}
+
+void treeFindLookalikes(std::vector<AccessibleRow> &rows)
+{
+    QHash<QString, int> seen;
+    for (const AccessibleRow &row : rows)
+        if (row.shown && row.interactive && !row.name.isEmpty())
+            ++seen[treeLookalikeKey(row)];
+    for (AccessibleRow &row : rows)
+        if (row.shown && row.interactive && !row.name.isEmpty() && seen.value(treeLookalikeKey(row)) > 1)
+            row.faults << QStringLiteral("reads like another control");
+}
+
+// Runs a bridge action on a control and reports whether its checked state turned over and
+// whether it told its screen so, as a click does (`toggled`, where the control has it). The
+// interface is looked up by its id each time: a row the screen rebuilds takes its interface along.
+QStringList treeActionFaults(QAccessible::Id id, const QString &action)
+{
+    QAccessibleInterface *iface = QAccessible::accessibleInterface(id);
+    QObject *object = iface ? iface->object() : nullptr;
+    if (!object)
+        return {};
+    const QMetaObject *meta = object->metaObject();
+    const int toggledIndex = meta->indexOfSignal("toggled()");
+    std::unique_ptr<QSignalSpy> told;
+    if (toggledIndex >= 0)
+        told = std::make_unique<QSignalSpy>(object, meta->method(toggledIndex));
+    const bool before = iface->state().checked;
+    iface->actionInterface()->doAction(action);
+    // A control that shows what its screen stored turns over once the store has answered.
+    const auto checkedNow = [id, before] {
+        QAccessibleInterface *now = QAccessible::accessibleInterface(id);
+        return now && now->isValid() ? now->state().checked : before;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (checkedNow() == before && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!QAccessible::accessibleInterface(id))
+        return {};
+    QStringList faults;
+    if (checkedNow() == before)
+        faults << QStringLiteral("%1 action leaves it as it was").arg(action);
+    else if (told && told->isEmpty())
+        faults << QStringLiteral("%1 action switches it without telling the screen").arg(action);
+    return faults;
+}
+
+// Toggle, then Press, on every switch and check box shown: each turns it over, so the control
+// ends as it began. (A radio button or a segment that is on stays on.)
+void treeCheckToggles(std::vector<AccessibleRow> &rows, const std::vector<TreeToggle> &toggles)
+{
+    for (const TreeToggle &toggle : toggles) {
+        for (const QString &action : {QAccessibleActionInterface::toggleAction(),
+                                      QAccessibleActionInterface::pressAction()}) {
+            QAccessibleInterface *iface = QAccessible::accessibleInterface(toggle.id);
+            if (!iface || !iface->isValid() || iface->role() != QAccessible::CheckBox
+                || !iface->actionInterface()->actionNames().contains(action))
+                continue;
+            rows[toggle.row].faults << treeActionFaults(toggle.id, action);
+        }
+    }
 }
 
 void treeActivate(QQuickItem *item)
@@ -231,8 +330,11 @@ std::vector<AccessibleRow> inspectAccessibleTree(QQuickWindow &window)
         rows.push_back(row);
         return rows;
     }
+    std::vector<TreeToggle> toggles;
     for (int i = 0; i < root->childCount(); ++i)
-        treeWalk(root->child(i), 0, {}, rows);
+        treeWalk(root->child(i), 0, {}, rows, toggles);
+    treeFindLookalikes(rows);
+    treeCheckToggles(rows, toggles);
     return rows;
 }
 

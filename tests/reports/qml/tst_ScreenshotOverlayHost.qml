@@ -307,16 +307,18 @@ Item {
                 const at = area.mapToItem(null, r.x, r.y)
                 return at.y >= box.y - 0.5 && at.y + r.height <= box.y + editor.height + 0.5
             }
+            const empty = editor.height
             let heights = []
             for (let line = 1; line <= 30; ++line) {
                 keyClick(Qt.Key_X)
                 keyClick(Qt.Key_Return)
+                waitForItemPolished(editor.parent)
                 heights.push(editor.height)
                 verify(cursorInView(), "the cursor is hidden on line " + line)
             }
             compare(host.reports.formState.formText.split("\n").length, 31)
             compare(heights[29], heights[14], "the text box grows without limit")
-            verify(heights[14] > heights[0], "the text box does not grow")
+            verify(heights[14] > empty, "the text box does not grow")
 
             const scroller = child(host, "reportFormScroll")
             const send = child(host, "sendReportButton")
