@@ -203,6 +203,8 @@ Item {
                             font: LUMAEType.footnote
                             color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                         SettingsHairline {}
                         SettingsLabel {
@@ -285,6 +287,8 @@ Item {
                             font: LUMAEType.caption
                             color: LUMAEPalette.inkDescription
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
 
@@ -297,6 +301,8 @@ Item {
                             font: LUMAEType.footnote
                             color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
 

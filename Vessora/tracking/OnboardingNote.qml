@@ -11,4 +11,7 @@ Text {
     wrapMode: Text.WordWrap
     font: LUMAEType.footnote
     color: LUMAEPalette.inkIntro
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+    Accessible.ignored: text.length === 0
 }

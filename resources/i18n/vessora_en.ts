@@ -651,6 +651,10 @@
         <source>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</source>
         <translation>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</translation>
     </message>
+    <message id="clinic.examcal.a11y.has_exams">
+        <source>exams booked</source>
+        <translation>exams booked</translation>
+    </message>
     <message id="clinic.examcal.badge">
         <source>Clinic schedule</source>
         <translation>Clinic schedule</translation>

@@ -647,6 +647,10 @@
         <source>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</source>
         <translation>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</translation>
     </message>
+    <message id="clinic.examcal.a11y.has_exams">
+        <source>có buổi khám</source>
+        <translation>có buổi khám</translation>
+    </message>
     <message id="clinic.examcal.badge">
         <source>Lịch phòng khám</source>
         <translation>Lịch phòng khám</translation>

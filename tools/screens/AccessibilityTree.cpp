@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 
 namespace vessora::screens {
@@ -366,6 +367,41 @@ QStringList readingsOf(const QString &scene)
 {
     // One row per scene: the values shown only as text or drawing, which must still be read.
     static const QHash<QString, QStringList> readings{
+        {QStringLiteral("today-before-window"),
+         {u"Ngày 20 của chu kỳ, Còn khoảng 10 ngày đến kỳ kinh, Dự kiến: 28 thg 12 – 1 thg 1, Ghi kỳ kinh"_s}},
+        {QStringLiteral("today-inside-window"),
+         {u"Ngày 28 của chu kỳ, Khoảng dự kiến kỳ kinh: 27 thg 12 – 31 thg 12, Ghi kỳ kinh"_s}},
+        {QStringLiteral("onboarding-step-1"), {u"Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xoá luôn nhật ký."_s}},
+        {QStringLiteral("onboarding-step-3"),
+         {u"Không nhớ cũng không sao, bạn có thể ghi lại sau."_s, u"[button] Ngày trước"_s, u"[button] Ngày sau"_s}},
+        {QStringLiteral("onboarding-step-3-picker"), {u"[dialog] Kỳ kinh gần nhất"_s}},
+        {QStringLiteral("onboarding-step-6"), {u"Khi bật, ứng dụng sẽ không hiển thị những ngày dễ thụ thai."_s}},
+        {QStringLiteral("history-empty"),
+         {u"Chưa có chu kỳ nào"_s, u"Ghi lại những ngày hành kinh để xem các chu kỳ của bạn tại đây."_s}},
+        {QStringLiteral("settings-page"),
+         {u"Nhật ký được mã hoá trên máy này"_s,
+          u"Dữ liệu chu kỳ chỉ nằm trên máy của bạn và không bao giờ được gửi đi."_s, u"Phiên bản 0.1.1 (1)"_s}},
+        {QStringLiteral("settings-reminders"), {u"[spin-box] Giờ nhắc: giờ"_s, u"[spin-box] Giờ nhắc: phút"_s}},
+        {QStringLiteral("clinic-signin"), {u"[text-field] Số điện thoại"_s}},
+        {QStringLiteral("clinic-prereg-form"),
+         {u"[text-field] Số điện thoại"_s, u"[text-field] Thời gian mong muốn"_s}},
+        {QStringLiteral("clinic-appointments-upcoming"), {u"Cân bằng chu kỳ & nội tiết, Th 2, 16 thg 3, 10:30"_s}},
+        {QStringLiteral("clinic-exam-calendar"),
+         {u"[button, selected] Chủ Nhật, 15 tháng 3, có buổi khám"_s,
+          u"14:00, Chăm sóc vùng chậu, dịu kỳ kinh, Chuyên viên Hoàng Lan (Mẫu), Phòng chăm sóc 02, "
+          u"Trần Minh Anh (Mẫu), Chờ xác nhận"_s,
+          u"09:00, BS. Phạm Thu Trang (Mẫu), Phòng khám 01, Còn trống"_s,
+          u"14:00, Chuyên viên Hoàng Lan (Mẫu), Phòng chăm sóc 02, Đã kín"_s}},
+        {QStringLiteral("clinic-exam-calendar-free-day"),
+         {u"[button, selected] Thứ Ba, 17 tháng 3"_s, u"Không có buổi khám nào trong ngày này."_s}},
+        {QStringLiteral("staff-orders"),
+         {u"Cân bằng chu kỳ & nội tiết, Nguyễn Thu Hà (Mẫu), Đang thực hiện, Đã xong 3/5 buổi, 1.450.000 ₫ (Mẫu)"_s,
+          u"Chăm sóc vùng chậu, dịu kỳ kinh, Trần Minh Anh (Mẫu), Hoàn thành, Đã xong 3/3 buổi, 1.150.000 ₫ (Mẫu)"_s}},
+        {QStringLiteral("staff-care"),
+         {u"[check-box, checked] Mặc quần áo rộng, thoải mái khi đến phòng khám"_s,
+          u"[check-box] Uống đủ nước, không dùng cà phê đậm trong 2 giờ trước lịch hẹn"_s,
+          u"[text-field] Ghi chú theo dõi"_s}},
+        {QStringLiteral("daily-log-empty"), {u"[text-field] Ghi chú"_s}},
         {QStringLiteral("calendar-month-full"),
          {u"Kỳ kinh"_s, u"Dự đoán"_s, u"Dễ thụ thai"_s, u"Ghi chép"_s, u"Độ dài chu kỳ: 28 ngày"_s,
           u"Số ngày hành kinh: 5 ngày"_s, u"Kỳ kinh tới: khoảng 25 thg 11"_s}},
@@ -389,13 +425,31 @@ QStringList readingsOf(const QString &scene)
     return readings.value(scene);
 }
 
+// Whether a shown element has the role and the state a reading "[role] name" or
+// "[role, state] name" asks for, and that name.
+bool treeOffersControl(const std::vector<AccessibleRow> &rows, const QString &reading)
+{
+    static const QRegularExpression form(QStringLiteral("^\\[([a-z-]+)(?:, ([a-z-]+))?\\] (.+)$"));
+    const QRegularExpressionMatch m = form.match(reading);
+    if (!m.hasMatch())
+        return false;
+    return std::any_of(rows.begin(), rows.end(), [&m](const AccessibleRow &row) {
+        const QStringList states = row.states.split(u',');
+        return row.role == m.captured(1) && row.name == m.captured(3)
+            && (m.captured(2).isEmpty() || states.contains(m.captured(2)))
+            && !states.contains(QStringLiteral("invisible"));
+    });
+}
+
 QStringList missingReadings(const QString &scene, const std::vector<AccessibleRow> &rows)
 {
     const QStringList said = spokenText(rows).split(QLatin1Char('\n'));
     QStringList missing;
-    for (const QString &reading : readingsOf(scene))
-        if (!said.contains(reading))
+    for (const QString &reading : readingsOf(scene)) {
+        const bool control = reading.startsWith(u'[');
+        if (control ? !treeOffersControl(rows, reading) : !said.contains(reading))
             missing << reading;
+    }
     return missing;
 }
 

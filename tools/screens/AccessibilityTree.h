@@ -41,8 +41,9 @@ QString accessibleTable(const QString &scene, const std::vector<AccessibleRow> &
 // can say on the screen, for checks of values that must be exposed.
 QString spokenText(const std::vector<AccessibleRow> &rows);
 
-// The values a scene must let a screen reader say (in Vietnamese) that are not on any control:
-// each a whole name or description of a shown element. Empty for a scene without such a list.
+// The values a scene must let a screen reader say (in Vietnamese): each a whole name or
+// description of a shown element, or "[role] name" / "[role, state] name" for a control that must
+// read as that role (in that state). Empty for a scene without such a list.
 QStringList readingsOf(const QString &scene);
 
 // Those of the scene's readings that the tree does not offer.
