@@ -21,6 +21,7 @@ const core::ListRoles<AppointmentRow> &AppointmentRow::roles()
         {"roomName", &AppointmentRow::roomName},
         {"clinicianName", &AppointmentRow::clinicianName},
         {"notes", &AppointmentRow::notes},
+        {"spokenSubject", &AppointmentRow::spokenSubject},
         {"showConfirm", &AppointmentRow::showConfirm},
         {"showReschedule", &AppointmentRow::showReschedule},
         {"showComplete", &AppointmentRow::showComplete},
@@ -112,16 +113,21 @@ void ClinicAppointmentsController::refresh()
             if (isUpcoming(a, bound) != (m_segment == 0))
                 continue;
             const Offer offer = offerFor(a.status, staff);
+            const QString when = dates::weekdayDayMonthTime(a.scheduledAt, language());
+            QStringList subject{core::localized(a.packageTitleKey, language()), when};
+            if (staff)
+                subject << a.customerName;
             rows.append({.key = a.id,
                          .identifier = QStringLiteral("appointmentCard-") + a.id,
                          .titleKey = a.packageTitleKey,
                          .customerLine = staff ? a.customerName + QStringLiteral(" · ") + a.phone : QString(),
                          .statusKey = clinic::labelKey(a.status),
                          .statusHighlighted = a.status == AppointmentStatus::confirmed,
-                         .when = dates::weekdayDayMonthTime(a.scheduledAt, language()),
+                         .when = when,
                          .roomName = a.roomName,
                          .clinicianName = a.clinicianName,
                          .notes = a.notes,
+                         .spokenSubject = subject.join(QStringLiteral(", ")),
                          .showConfirm = offer.confirm,
                          .showReschedule = offer.reschedule,
                          .showComplete = offer.complete,

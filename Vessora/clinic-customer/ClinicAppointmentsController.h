@@ -29,6 +29,9 @@ struct AppointmentRow {
     QString roomName;
     QString clinicianName;
     QString notes;
+    // Which appointment the card's actions act on, as a screen reader says it after each action:
+    // the service, the time and, for staff, the customer.
+    QString spokenSubject;
     bool showConfirm = false;
     bool showReschedule = false;
     bool showComplete = false;

@@ -33,6 +33,7 @@ ClinicScreenFrame {
 
     LUMAESegmentedControl {
         objectName: "appointmentsSegment"
+        Accessible.name: qsTrId("clinic.appt.a11y.segment")
         titles: [qsTrId("clinic.appt.segment_upcoming"), qsTrId("clinic.appt.segment_past")]
         current: view.controller.segment
         onChosen: index => view.controller.segment = index
@@ -102,6 +103,7 @@ ClinicScreenFrame {
         required property string roomName
         required property string clinicianName
         required property string notes
+        required property string spokenSubject
         required property bool showConfirm
         required property bool showReschedule
         required property bool showComplete
@@ -167,6 +169,7 @@ ClinicScreenFrame {
             verticalSpacing: LUMAESpacing.small
             LUMAEPillButton {
                 objectName: "apptConfirm-" + card.key
+                Accessible.description: card.spokenSubject
                 visible: card.showConfirm
                 filled: true
                 text: qsTrId("clinic.appt.action.confirm")
@@ -174,19 +177,23 @@ ClinicScreenFrame {
             }
             LUMAEPillButton {
                 objectName: "apptReschedule-" + card.key
+                Accessible.description: card.spokenSubject
                 visible: card.showReschedule
                 text: qsTrId("clinic.appt.action.reschedule")
                 onClicked: view.controller.startAction(card.key, "reschedule")
             }
             LUMAEPillButton {
                 objectName: "apptComplete-" + card.key
+                Accessible.description: card.spokenSubject
                 visible: card.showComplete
                 text: qsTrId("clinic.appt.action.complete")
                 onClicked: view.controller.startAction(card.key, "complete")
             }
         }
         LUMAETextButton {
+            objectName: "apptCancel-" + card.key
             visible: card.showCancel
+            Accessible.description: card.spokenSubject
             Layout.topMargin: LUMAESpacing.xxxSmall
             implicitHeight: Math.max(32, implicitContentHeight)
             text: qsTrId("clinic.appt.action.cancel")

@@ -42,7 +42,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 spacing: LUMAESpacing.mediumLarge
-                ScrollIndicator.vertical: ScrollIndicator {}
+                ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
                 model: view.controller.threads
 
                 header: Item {

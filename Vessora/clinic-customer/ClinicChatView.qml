@@ -152,7 +152,7 @@ Item {
         clip: true
         spacing: LUMAESpacing.smallMedium
         model: view.controller.messages
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
         // A page at its top stays there when the part above the rows grows or shrinks as its
         // content loads, as a plain scrolling column would.
         property real keptOriginY: 0
@@ -329,6 +329,7 @@ Item {
                     radius: 18
                     fillColor: LUMAEPalette.cardFrosted
                     placeholderText: qsTrId("clinic.chat.placeholder")
+                    accessibleName: qsTrId("clinic.chat.a11y.message")
                     text: view.controller.draftText
                     onTextChanged: if (text !== view.controller.draftText) view.controller.draftText = text
                     // Enter sends, Shift+Enter starts a new line.

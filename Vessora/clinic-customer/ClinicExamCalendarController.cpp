@@ -15,6 +15,7 @@ const core::ListRoles<ExamDayRow> &ExamDayRow::roles()
         {"key", &ExamDayRow::key},
         {"identifier", &ExamDayRow::identifier},
         {"weekday", &ExamDayRow::weekday},
+        {"spokenName", &ExamDayRow::spokenName},
         {"day", &ExamDayRow::day},
         {"selected", &ExamDayRow::selected},
         {"hasExams", &ExamDayRow::hasExams},
@@ -29,6 +30,7 @@ const core::ListRoles<ExamRow> &ExamRow::roles()
         {"time", &ExamRow::time},
         {"titleKey", &ExamRow::titleKey},
         {"detail", &ExamRow::detail},
+        {"spoken", &ExamRow::spoken},
         {"customerName", &ExamRow::customerName},
         {"statusKey", &ExamRow::statusKey},
         {"statusHighlighted", &ExamRow::statusHighlighted},
@@ -42,6 +44,7 @@ const core::ListRoles<ExamSlotRow> &ExamSlotRow::roles()
         {"key", &ExamSlotRow::key},
         {"time", &ExamSlotRow::time},
         {"clinicianName", &ExamSlotRow::clinicianName},
+        {"spoken", &ExamSlotRow::spoken},
         {"roomName", &ExamSlotRow::roomName},
         {"statusKey", &ExamSlotRow::statusKey},
         {"available", &ExamSlotRow::available},
@@ -92,25 +95,37 @@ void ClinicExamCalendarController::refresh()
     for (int n = 0; n < kStripLength; ++n) {
         const QDateTime day = dates::addDays(today, n);
         const QString key = core::dayKey(day);
+        const bool hasExams = !examsOn(appointments, key).isEmpty();
+        QString spokenName = dates::weekdayDayMonth(day, language());
+        if (hasExams)
+            spokenName += QStringLiteral(", ")
+                + core::localized(QString::fromLatin1(QT_TRID_NOOP("clinic.examcal.a11y.has_exams")), language());
         days.append({.key = key,
                      .identifier = QStringLiteral("examDay-") + key,
                      .weekday = dates::shortWeekday(day, language()),
                      .day = dates::dayNumber(day, language()),
+                     .spokenName = spokenName,
                      .selected = key == selectedKey,
-                     .hasExams = !examsOn(appointments, key).isEmpty()});
+                     .hasExams = hasExams});
     }
     m_dayRows.setRows(std::move(days));
 
     const bool staff = staffViewer();
     QList<ExamRow> exams;
     for (const ClinicAppointment &a : examsOn(appointments, selectedKey)) {
+        QStringList spoken{dates::time(a.scheduledAt, language()), core::localized(a.packageTitleKey, language()),
+                           a.clinicianName, a.roomName};
+        if (staff)
+            spoken << a.customerName;
+        spoken << core::localized(clinic::labelKey(a.status), language());
         exams.append({.key = a.id,
                       .time = dates::time(a.scheduledAt, language()),
                       .titleKey = a.packageTitleKey,
                       .detail = a.clinicianName + QStringLiteral(" · ") + a.roomName,
                       .customerName = staff ? a.customerName : QString(),
                       .statusKey = clinic::labelKey(a.status),
-                      .statusHighlighted = a.status == AppointmentStatus::confirmed});
+                      .statusHighlighted = a.status == AppointmentStatus::confirmed,
+                      .spoken = spoken.join(QStringLiteral(", "))});
     }
     m_examRows.setRows(std::move(exams));
 
@@ -127,13 +142,18 @@ void ClinicExamCalendarController::updateSlotRows()
 {
     QList<ExamSlotRow> rows;
     for (const ExamSlot &slot : m_slots) {
+        const QString time = dates::time(slot.date, language());
+        const QString statusKey = QString::fromLatin1(slot.available ? QT_TRID_NOOP("clinic.examcal.slot_open")
+                                                                     : QT_TRID_NOOP("clinic.examcal.slot_booked"));
         rows.append({.key = slot.id,
-                     .time = dates::time(slot.date, language()),
+                     .time = time,
                      .clinicianName = slot.clinicianName,
                      .roomName = slot.roomName,
-                     .statusKey = QString::fromLatin1(slot.available ? QT_TRID_NOOP("clinic.examcal.slot_open")
-                                                                     : QT_TRID_NOOP("clinic.examcal.slot_booked")),
-                     .available = slot.available});
+                     .statusKey = statusKey,
+                     .available = slot.available,
+                     .spoken = QStringList{time, slot.clinicianName, slot.roomName,
+                                           core::localized(statusKey, language())}
+                                   .join(QStringLiteral(", "))});
     }
     m_slotRows.setRows(std::move(rows));
 }

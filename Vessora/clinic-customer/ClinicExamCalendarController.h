@@ -17,6 +17,8 @@ struct ExamDayRow {
     QString identifier; // "examDay-" + day key
     QString weekday;
     QString day;
+    // The day as a screen reader says it: the full date, and whether exams are booked on it.
+    QString spokenName;
     bool selected = false;
     bool hasExams = false;
     friend bool operator==(const ExamDayRow &, const ExamDayRow &) = default;
@@ -32,6 +34,8 @@ struct ExamRow {
     QString customerName; // staff only; empty otherwise
     QString statusKey;
     bool statusHighlighted = false;
+    // The exam read as one line: time, service, clinician, room, customer and status.
+    QString spoken;
     friend bool operator==(const ExamRow &, const ExamRow &) = default;
     static const core::ListRoles<ExamRow> &roles();
 };
@@ -44,6 +48,8 @@ struct ExamSlotRow {
     QString roomName;
     QString statusKey;
     bool available = false;
+    // The slot read as one line: time, clinician, room and whether it is free.
+    QString spoken;
     friend bool operator==(const ExamSlotRow &, const ExamSlotRow &) = default;
     static const core::ListRoles<ExamSlotRow> &roles();
 };

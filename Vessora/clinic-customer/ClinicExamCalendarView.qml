@@ -46,15 +46,17 @@ ClinicScreenFrame {
                     required property string identifier
                     required property string weekday
                     required property string day
+                    required property string spokenName
                     required property bool selected
                     required property bool hasExams
 
                     objectName: identifier
                     width: 52
                     height: 68
-                    Accessible.name: weekday + " " + day
+                    Accessible.name: spokenName
                     Accessible.checkable: true
                     Accessible.checked: selected
+                    Accessible.selected: selected
                     readonly property color ink: selected ? LUMAEPalette.onAccent : LUMAEPalette.ink
 
                     onClicked: view.controller.selectDay(chip.key)
@@ -105,6 +107,8 @@ ClinicScreenFrame {
             visible: view.controller.exams.count === 0
             Layout.fillWidth: true
             text: qsTrId("clinic.examcal.no_exams")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             wrapMode: Text.WordWrap
             font: LUMAEType.footnote
             color: LUMAEPalette.ink
@@ -121,8 +125,12 @@ ClinicScreenFrame {
         required property string customerName
         required property string statusKey
         required property bool statusHighlighted
+        required property string spoken
 
         objectName: "examRow-" + key
+        // The exam reads as one line: time, service, clinician, room, customer and status.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: spoken
         x: view.cardRowX
         width: view.cardRowWidth
         implicitHeight: examRow.implicitHeight + 2 * LUMAESpacing.smallMedium
@@ -179,6 +187,7 @@ ClinicScreenFrame {
                 Layout.alignment: Qt.AlignTop
                 text: qsTrId(exam.statusKey)
                 highlighted: exam.statusHighlighted
+                Accessible.ignored: true
             }
         }
     }
@@ -203,8 +212,12 @@ ClinicScreenFrame {
                     required property string roomName
                     required property string statusKey
                     required property bool available
+                    required property string spoken
 
                     objectName: "examSlot-" + key
+                    // The slot reads as one line: time, clinician, room and whether it is free.
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: spoken
                     Layout.fillWidth: true
                     Layout.topMargin: LUMAESpacing.xxSmall
                     Layout.bottomMargin: LUMAESpacing.xxSmall
@@ -239,6 +252,7 @@ ClinicScreenFrame {
                     ClinicStatusPill {
                         text: qsTrId(slotRow.statusKey)
                         highlighted: slotRow.available
+                        Accessible.ignored: true
                     }
                 }
             }

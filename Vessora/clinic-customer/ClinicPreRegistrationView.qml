@@ -55,6 +55,7 @@ ClinicScreenFrame {
         ClinicFormLabel { text: qsTrId("clinic.prereg.name_label") }
         LUMAETextField {
             objectName: "preregNameField"
+            label: qsTrId("clinic.prereg.name_label")
             placeholderText: qsTrId("clinic.auth.name_placeholder")
             text: view.controller.fullName
             onTextEdited: view.controller.fullName = text
@@ -62,6 +63,7 @@ ClinicScreenFrame {
         ClinicFormLabel { text: qsTrId("clinic.auth.phone_label") }
         LUMAETextField {
             objectName: "preregPhoneField"
+            label: qsTrId("clinic.auth.phone_label")
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: view.controller.phone
@@ -99,6 +101,7 @@ ClinicScreenFrame {
         ClinicFormLabel { text: qsTrId("clinic.prereg.timeframe_label") }
         LUMAETextField {
             objectName: "preregTimeframeField"
+            label: qsTrId("clinic.prereg.timeframe_label")
             placeholderText: qsTrId("clinic.prereg.timeframe_placeholder")
             text: view.controller.preferredTimeframe
             onTextEdited: view.controller.preferredTimeframe = text
@@ -106,6 +109,7 @@ ClinicScreenFrame {
         ClinicFormLabel { text: qsTrId("clinic.prereg.notes_label") }
         LUMAETextArea {
             objectName: "preregNotesField"
+            accessibleName: qsTrId("clinic.prereg.notes_label")
             minimumLines: 2
             maximumLines: 5
             placeholderText: qsTrId("clinic.prereg.notes_placeholder")

@@ -129,6 +129,7 @@ ClinicSheetFrame {
         LUMAETextField {
             id: phoneField
             objectName: "clinicPhoneField"
+            label: qsTrId("clinic.auth.phone_label")
             placeholderText: qsTrId("clinic.auth.phone_placeholder")
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: sheet.controller.phone
@@ -142,6 +143,7 @@ ClinicSheetFrame {
         ClinicFormLabel { text: qsTrId("clinic.auth.name_label") }
         LUMAETextField {
             objectName: "clinicNameField"
+            label: qsTrId("clinic.auth.name_label")
             placeholderText: qsTrId("clinic.auth.name_placeholder")
             text: sheet.controller.displayName
             onTextEdited: sheet.controller.displayName = text

@@ -127,6 +127,11 @@ QString weekdayDayMonthTime(const QDateTime &instant, core::AppLanguage language
     return format(instant, language, "ddd, MMM d, h:mm AP", "ddd, d MMM, HH:mm");
 }
 
+QString weekdayDayMonth(const QDateTime &instant, core::AppLanguage language)
+{
+    return format(instant, language, "dddd, MMMM d", "dddd, d MMMM");
+}
+
 QString dayMonthYear(const QDateTime &instant, core::AppLanguage language)
 {
     return format(instant, language, "MMMM d, yyyy", "d MMMM, yyyy");

@@ -41,6 +41,8 @@ QString dayShortMonth(const QDateTime &instant, core::AppLanguage language);
 QString dayShortMonthTime(const QDateTime &instant, core::AppLanguage language);
 // Abbreviated weekday, day, abbreviated month and time: "Sun, Mar 15, 9:30 AM".
 QString weekdayDayMonthTime(const QDateTime &instant, core::AppLanguage language);
+// The full weekday, day and the month's full name: "Sunday, March 15", "Chủ Nhật, 15 tháng 3".
+QString weekdayDayMonth(const QDateTime &instant, core::AppLanguage language);
 // Day, the month's full name and year: "March 15, 2026", "15 tháng 3, 2026".
 QString dayMonthYear(const QDateTime &instant, core::AppLanguage language);
 // The abbreviated weekday alone: "Sun", "CN".

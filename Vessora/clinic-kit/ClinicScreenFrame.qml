@@ -89,7 +89,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         spacing: frame.rowSpacing
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
         // A control the keyboard reaches shows whole, clear of the bottom inset.
         LUMAEFocusScroll.enabled: true
         LUMAEFocusScroll.bottomInset: frame.bottomInset

@@ -54,7 +54,7 @@ Item {
         contentHeight: column.implicitHeight + LUMAESpacing.xLarge + frame.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
         // A control the keyboard reaches shows whole.
         LUMAEFocusScroll.enabled: true
 

@@ -53,6 +53,9 @@ struct CarePlanRow {
     bool phaseHighlighted = false;
     QString title;
     QString customerName; // staff only; empty otherwise
+    // Which plan the note field and the add button belong to, as a screen reader says it: the
+    // plan's title and, for staff, the customer.
+    QString spokenSubject;
     QList<CarePlanItem> items;
     QList<CarePlanLogEntry> logs;
     QString draft;

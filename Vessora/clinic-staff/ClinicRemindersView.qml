@@ -187,6 +187,7 @@ Item {
                 implicitWidth: scheduleRow.implicitWidth
                 implicitHeight: scheduleRow.implicitHeight + LUMAESpacing.xxSmall
                 Accessible.name: scheduleText.text
+                Accessible.description: card.title
                 onClicked: view.controller.startSchedule(card.key)
                 Row {
                     id: scheduleRow

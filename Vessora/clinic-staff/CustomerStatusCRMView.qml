@@ -104,6 +104,7 @@ Item {
                 implicitWidth: updateText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: updateText.implicitHeight + 2 * LUMAESpacing.xSmall
                 Accessible.name: updateText.text
+                Accessible.description: card.fullName
                 onClicked: view.controller.beginEdit(card.key)
                 Rectangle {
                     anchors.fill: parent

@@ -15,6 +15,7 @@ const core::ListRoles<OrderRow> &OrderRow::roles()
         {"statusHighlighted", &OrderRow::statusHighlighted},
         {"sessionsText", &OrderRow::sessionsText},
         {"price", &OrderRow::price},
+        {"spokenSummary", &OrderRow::spokenSummary},
         {"fraction", &OrderRow::fraction},
         {"canAddSession", &OrderRow::canAddSession},
         {"showsMarkCompleted", &OrderRow::showsMarkCompleted},
@@ -51,19 +52,26 @@ void OrderStatusController::refresh()
     QList<OrderRow> rows;
     if (clinic()) {
         const bool staff = staffViewer();
-        for (const ClinicOrder &o : clinic()->orders())
+        for (const ClinicOrder &o : clinic()->orders()) {
+            const QString sessions = core::localizedFormat(QStringLiteral("clinic.order.sessions_progress"),
+                                                           language(), o.completedSessions, o.totalSessions);
+            QStringList spoken{core::localized(o.packageTitleKey, language())};
+            if (staff)
+                spoken << o.customerName;
+            spoken << core::localized(labelKey(o.status), language()) << sessions << o.priceDisplay;
             rows.append({.key = o.id,
                          .identifier = QStringLiteral("clinicOrder-") + o.id,
                          .packageTitleKey = o.packageTitleKey,
                          .customerName = staff ? o.customerName : QString(),
                          .statusKey = labelKey(o.status),
                          .statusHighlighted = o.status == OrderStatus::inProgress || o.status == OrderStatus::completed,
-                         .sessionsText = core::localizedFormat(QStringLiteral("clinic.order.sessions_progress"),
-                                                               language(), o.completedSessions, o.totalSessions),
+                         .sessionsText = sessions,
                          .price = o.priceDisplay,
+                         .spokenSummary = spoken.join(QStringLiteral(", ")),
                          .fraction = orderProgressFraction(o.completedSessions, o.totalSessions),
                          .canAddSession = canAddSession(o),
                          .showsMarkCompleted = o.status != OrderStatus::completed});
+        }
     }
     m_orders.setRows(std::move(rows));
 }

@@ -22,6 +22,9 @@ struct OrderRow {
     bool statusHighlighted = false;
     QString sessionsText;
     QString price;
+    // The card as a screen reader reads it in one line: package, customer (staff only), status,
+    // sessions done and price.
+    QString spokenSummary;
     double fraction = 0; // the sessions done, 0 to 1
     bool canAddSession = false;
     bool showsMarkCompleted = false;

@@ -51,6 +51,7 @@ ClinicScreenFrame {
         required property bool statusHighlighted
         required property string sessionsText
         required property string price
+        required property string spokenSummary
         required property real fraction
         required property bool canAddSession
         required property bool showsMarkCompleted
@@ -60,6 +61,9 @@ ClinicScreenFrame {
         spacing: LUMAESpacing.smallMedium
         RowLayout {
             Layout.fillWidth: true
+            // The card's values read as one line: package, customer, status, sessions and price.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: card.spokenSummary
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -137,6 +141,7 @@ ClinicScreenFrame {
                 implicitWidth: addRow.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addRow.implicitHeight + 2 * LUMAESpacing.xSmall
                 Accessible.name: addText.text
+                Accessible.description: card.spokenSummary
                 onClicked: view.controller.startAddSession(card.key)
                 Rectangle {
                     anchors.fill: parent
@@ -168,6 +173,7 @@ ClinicScreenFrame {
                 implicitWidth: doneText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: doneText.implicitHeight + 2 * LUMAESpacing.xSmall
                 Accessible.name: doneText.text
+                Accessible.description: card.spokenSummary
                 onClicked: view.controller.startMarkCompleted(card.key)
                 Rectangle {
                     anchors.fill: parent

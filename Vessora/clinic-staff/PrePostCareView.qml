@@ -44,6 +44,7 @@ ClinicScreenFrame {
         required property bool phaseHighlighted
         required property string title
         required property string customerName
+        required property string spokenSubject
         required property var items
         required property var logs
         required property string draft
@@ -86,9 +87,13 @@ ClinicScreenFrame {
                     objectName: modelData.identifier
                     Layout.fillWidth: true
                     implicitHeight: itemLayout.implicitHeight
+                    // A check box with its state, whatever role the button puts back.
+                    readonly property int accessibleRole: Accessible.CheckBox
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.title
+                    Accessible.checkable: true
                     Accessible.checked: modelData.completed
+                    Accessible.onToggleAction: itemRow.clicked()
                     onClicked: {
                         if (itemRow.activeFocus) {
                             view.refocusItem = itemRow.objectName
@@ -191,6 +196,8 @@ ClinicScreenFrame {
                 objectName: "careNoteField-" + card.key
                 Layout.fillWidth: true
                 placeholderText: qsTrId("clinic.care.add_note_placeholder")
+                label: qsTrId("clinic.care.followup_title")
+                Accessible.description: card.spokenSubject
                 text: card.draft
                 font: LUMAEType.footnote
                 onTextEdited: view.controller.setDraft(card.key, text)
@@ -202,6 +209,7 @@ ClinicScreenFrame {
                 implicitWidth: addText.implicitWidth + 2 * LUMAESpacing.medium
                 implicitHeight: addText.implicitHeight + 2 * LUMAESpacing.smallMedium
                 Accessible.name: addText.text
+                Accessible.description: card.spokenSubject
                 onClicked: view.controller.startAddNote(card.key)
                 Rectangle {
                     anchors.fill: parent

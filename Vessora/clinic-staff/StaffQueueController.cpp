@@ -17,6 +17,7 @@ const core::ListRoles<QueueRow> &QueueRow::roles()
         {"statusKey", &QueueRow::statusKey},
         {"statusHighlighted", &QueueRow::statusHighlighted},
         {"when", &QueueRow::when},
+        {"spokenSubject", &QueueRow::spokenSubject},
         {"pending", &QueueRow::pending},
     };
     return table;
@@ -66,16 +67,19 @@ void StaffQueueController::refresh()
     }
     QList<QueueRow> rows;
     if (services) {
-        for (const ClinicAppointment &a : staffQueue(services->appointments()))
+        for (const ClinicAppointment &a : staffQueue(services->appointments())) {
+            const QString when = dates::dayShortMonthTime(a.scheduledAt, language());
             rows.append({.key = a.id,
                          .identifier = QStringLiteral("staffQueueRow-") + a.id,
                          .customerName = a.customerName,
                          .packageTitleKey = a.packageTitleKey,
                          .statusKey = labelKey(a.status),
                          .statusHighlighted = a.status == AppointmentStatus::confirmed,
-                         .when =
-                             dates::dayShortMonthTime(a.scheduledAt, language()) + QStringLiteral(" · ") + a.roomName,
+                         .when = when + QStringLiteral(" · ") + a.roomName,
+                         .spokenSubject = QStringList{a.customerName, core::localized(a.packageTitleKey, language()),
+                                                      when}.join(QStringLiteral(", ")),
                          .pending = a.status == AppointmentStatus::pending});
+        }
     }
     m_queue.setRows(std::move(rows));
 }

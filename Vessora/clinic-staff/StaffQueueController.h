@@ -22,6 +22,9 @@ struct QueueRow {
     QString statusKey;
     bool statusHighlighted = false;
     QString when;
+    // Which appointment the row's confirm button acts on, as a screen reader says it: the
+    // customer, the service and the time.
+    QString spokenSubject;
     bool pending = false;
     friend bool operator==(const QueueRow &, const QueueRow &) = default;
     static const core::ListRoles<QueueRow> &roles();

@@ -257,6 +257,7 @@ StaffTabPage {
                 required property string statusKey
                 required property bool statusHighlighted
                 required property string when
+                required property string spokenSubject
                 required property bool pending
                 objectName: identifier
                 Layout.fillWidth: true
@@ -312,6 +313,7 @@ StaffTabPage {
                         activeFocusOnTab: visible
                         Accessible.role: Accessible.Button
                         Accessible.name: confirmText.text
+                        Accessible.description: queueRow.spokenSubject
                         Accessible.onPressAction: view.controller.startConfirm(queueRow.key)
                         Rectangle {
                             id: confirmFace

@@ -43,7 +43,7 @@ Item {
             contentHeight: column.implicitHeight + page.topPadding + 124
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
             // A control the keyboard reaches shows whole, above the tab bar.
             LUMAEFocusScroll.enabled: true
             LUMAEFocusScroll.bottomInset: 124

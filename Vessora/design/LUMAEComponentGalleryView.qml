@@ -62,7 +62,7 @@ Item {
         contentHeight: content.implicitHeight + 8 + 124
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollIndicator.vertical: ScrollIndicator { active: true }
+        ScrollIndicator.vertical: ScrollIndicator { active: true; Accessible.name: qsTrId("a11y.scroll_page") }
 
         ColumnLayout {
             id: content

@@ -66,6 +66,9 @@ Item {
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.plum
                 font: LUMAEType.fixedSerif(21)
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                Accessible.ignored: text.length === 0
             }
             Text {
                 Layout.fillWidth: true
@@ -74,6 +77,9 @@ Item {
                 wrapMode: Text.Wrap
                 color: LUMAEPalette.inkCaption
                 font: LUMAEType.subheadline
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: text.length === 0
             }
         }
         LUMAEPrimaryPillButton {

@@ -97,6 +97,9 @@ Dialog {
     }
 
     T.Overlay.modal: Rectangle {
+        // The scrim stays just under its sheet when the sheet's level changes (Qt sets the
+        // level only as the scrim is made).
+        z: sheet.z
         color: sheet.scrimColor
         Behavior on opacity { NumberAnimation { duration: LUMAEMotion.fadeDuration; easing: LUMAEMotion.fadeEasing } }
     }

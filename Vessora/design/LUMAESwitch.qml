@@ -16,6 +16,18 @@ Switch {
     implicitHeight: indicator.implicitHeight
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
+    // A screen reader's Toggle and Press go the way of a click: the switch turns over and tells
+    // its screen (Qt would only turn it over).
+    Accessible.onToggleAction: control.clickByAssistant()
+    Accessible.onPressAction: control.clickByAssistant()
+
+    function clickByAssistant() {
+        if (!control.enabled)
+            return
+        control.toggle()
+        control.toggled()
+        control.clicked()
+    }
 
     indicator: Rectangle {
         objectName: "switchTrack"

@@ -29,6 +29,7 @@ Item {
     implicitHeight: dock.height + (extendsIntoSafeArea ? 2 : 0)
 
     Accessible.role: Accessible.PageTabList
+    Accessible.name: qsTrId("a11y.main_tabs")
 
     LUMAESelectionHaptic { trigger: root.selectedID }
 

@@ -28,6 +28,9 @@ FocusScope {
     property real radius: LUMAERadius.field
     property color fillColor: LUMAEPalette.background
     property color strokeColor: LUMAEPalette.fieldOutline
+    // Without a frame of its own, for a field that sits in a box of the form's.
+    property bool framed: true
+    property color placeholderColor: LUMAEPalette.inkPlaceholder
     // With `returnSubmits`, Return and Enter emit `submitted` instead of breaking the line;
     // Shift+Return still breaks it, and a word the input method is composing takes its Enter.
     property bool returnSubmits: false
@@ -56,6 +59,7 @@ FocusScope {
 
     Rectangle {
         id: frame
+        visible: field.framed
         anchors.fill: parent
         radius: field.radius
         color: field.fillColor
@@ -129,7 +133,7 @@ FocusScope {
                 width: area.width - area.leftPadding - area.rightPadding
                 text: field.placeholderText
                 font: area.font
-                color: LUMAEPalette.inkPlaceholder
+                color: field.placeholderColor
                 wrapMode: Text.Wrap
                 visible: area.length === 0 && area.preeditText.length === 0
             }
@@ -137,6 +141,7 @@ FocusScope {
     }
 
     ScrollIndicator {
+        Accessible.name: qsTrId("a11y.scroll_text")
         anchors.right: field.right
         anchors.top: field.top
         anchors.bottom: field.bottom

@@ -176,6 +176,7 @@ ColumnLayout {
         Layout.topMargin: -10
         spacing: LUMAESpacing.xxSmall
         Accessible.role: Accessible.PageTabList
+        Accessible.name: qsTrId("packages.a11y.carousel_pages")
         Repeater {
             model: carousel.controller.others
             delegate: LUMAEButton {

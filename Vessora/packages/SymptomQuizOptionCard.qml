@@ -24,6 +24,7 @@ Item {
     Accessible.checked: selected
     Accessible.selected: selected
     Accessible.onPressAction: card.clicked()
+    Accessible.onToggleAction: card.clicked()
 
     Item {
         id: face

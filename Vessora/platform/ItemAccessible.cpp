@@ -119,6 +119,24 @@ QAccessible::State ItemAccessible::state() const
     return st;
 }
 
+// Qt reads a range's ends from `minimumValue` and `maximumValue` only; a Controls spin box
+// names them `from` and `to`, and would report 0..0.
+QVariant ItemAccessible::minimumValue() const
+{
+    const QQuickItem *quickItem = item();
+    if (quickItem && !quickItem->property("minimumValue").isValid() && quickItem->property("from").isValid())
+        return quickItem->property("from");
+    return QAccessibleQuickItem::minimumValue();
+}
+
+QVariant ItemAccessible::maximumValue() const
+{
+    const QQuickItem *quickItem = item();
+    if (quickItem && !quickItem->property("maximumValue").isValid() && quickItem->property("to").isValid())
+        return quickItem->property("to");
+    return QAccessibleQuickItem::maximumValue();
+}
+
 void installItemAccessibility()
 {
     QAccessible::removeFactory(&quickItemFactory);

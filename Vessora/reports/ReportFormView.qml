@@ -64,6 +64,7 @@ Item {
 
         Flickable {
             id: scroller
+            objectName: "reportFormScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentHeight: content.implicitHeight + 2 * LUMAESpacing.xLarge
@@ -140,34 +141,23 @@ Item {
                         anchors.fill: parent
                         anchors.margins: LUMAESpacing.mediumLarge
                         spacing: LUMAESpacing.smallMedium
-                        TextArea {
+                        // Grows with the text to ten lines, then scrolls inside the box with the
+                        // cursor in view, so the buttons below stay within the form's reach.
+                        LUMAETextArea {
                             id: textArea
                             objectName: "reportTextEditor"
                             Layout.fillWidth: true
                             Layout.minimumHeight: 106
+                            minimumLines: 1
+                            maximumLines: 10
+                            framed: false
+                            horizontalPadding: 0
+                            verticalPadding: 0
+                            placeholderColor: LUMAEPalette.inkPrompt
+                            // Shown while the text is exactly empty (spaces hide it).
+                            placeholderText: Localization.text(form.fields.formPlaceholderKey, form.store.language)
                             text: form.fields.formText
                             onTextChanged: if (text !== form.fields.formText) form.fields.formText = text
-                            font: LUMAEType.body
-                            color: LUMAEPalette.ink
-                            wrapMode: TextEdit.Wrap
-                            background: null
-                            padding: 0
-                            Accessible.name: placeholder.text
-                            // Tab and Shift+Tab leave the text for the next and the previous control.
-                            LUMAETabFocus.leaves: true
-
-                            // Shown while the text is exactly empty (spaces hide it); taps go
-                            // through to the editor.
-                            Text {
-                                id: placeholder
-                                objectName: "reportPlaceholder"
-                                anchors.fill: parent
-                                visible: form.fields.formText.length === 0
-                                text: Localization.text(form.fields.formPlaceholderKey, form.store.language)
-                                font: LUMAEType.body
-                                color: LUMAEPalette.inkPrompt
-                                wrapMode: Text.Wrap
-                            }
                         }
                         RowLayout {
                             Layout.fillWidth: true
@@ -260,6 +250,7 @@ Item {
                         model: form.fields.formScreenshots
                         delegate: Item {
                             id: tile
+                            required property int index
                             required property string shotId
                             required property string source
                             width: 78
@@ -280,6 +271,7 @@ Item {
                                 width: 34
                                 height: 34
                                 Accessible.name: qsTrId("report.a11y.remove_shot")
+                                Accessible.description: qsTrId("report.a11y.shot_number").arg(tile.index + 1)
                                 onClicked: form.fields.removeFormScreenshot(tile.shotId)
                                 Item {
                                     anchors.fill: parent

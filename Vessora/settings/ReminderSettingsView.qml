@@ -129,7 +129,7 @@ Rectangle {
                                     controller.setTime(value, controller.minute)
                                     value = Qt.binding(() => controller.hour)
                                 }
-                                Accessible.name: qsTrId("reminders.time")
+                                Accessible.name: qsTrId("reminders.time_hour")
                             }
                             SpinBox {
                                 objectName: "reminderMinute"
@@ -152,7 +152,7 @@ Rectangle {
                                     controller.setTime(controller.hour, value)
                                     value = Qt.binding(() => controller.minute)
                                 }
-                                Accessible.name: qsTrId("reminders.time")
+                                Accessible.name: qsTrId("reminders.time_minute")
                             }
                         }
                         SettingsHairline {}

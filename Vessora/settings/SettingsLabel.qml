@@ -30,5 +30,8 @@ Item {
         font: label.font
         color: label.color
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: text.length === 0
     }
 }

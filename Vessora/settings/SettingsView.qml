@@ -206,6 +206,8 @@ Item {
                             font: LUMAEType.footnote
                             color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                         SettingsHairline {}
                         SettingsLabel {
@@ -288,6 +290,8 @@ Item {
                             font: LUMAEType.caption
                             color: LUMAEPalette.inkDescription
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
 
@@ -300,6 +304,8 @@ Item {
                             font: LUMAEType.footnote
                             color: LUMAEPalette.inkAside
                             wrapMode: Text.Wrap
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                         }
                     }
 

@@ -49,7 +49,7 @@ Item {
         contentWidth: width
         contentHeight: content.implicitHeight + 4 + 124
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "calendarScrollIndicator" }
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "calendarScrollIndicator" ; Accessible.name: qsTrId("a11y.scroll_page") }
         // A control the keyboard reaches shows whole, above the dock.
         LUMAEFocusScroll.enabled: true
         LUMAEFocusScroll.bottomInset: 124

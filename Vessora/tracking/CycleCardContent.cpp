@@ -83,6 +83,17 @@ CycleCardContent cycleCardContent(const core::Journal &journal, const QDateTime 
                    : out.noteKind == QLatin1String("uncertain") ? text("today.uncertain_note")
                                                                 : QString();
     out.ringHint = text("today.ring_hint");
+    if (out.hasCycle) {
+        QStringList spoken{out.dayNumberText + u' ' + out.ofYourCycleText};
+        for (const CycleCardLine &windowLine : out.windowLines)
+            spoken << windowLine.text;
+        spoken << out.capsuleText;
+        if (!out.noteText.isEmpty())
+            spoken << out.noteText;
+        out.ringSpoken = spoken.join(QStringLiteral(", "));
+    } else {
+        out.ringSpoken = out.helloText;
+    }
     out.quickLogTitle = text(isFocusedToday ? "today.log_today" : "today.log_selected_date");
     out.privacyText = text("today.private_note");
     return out;

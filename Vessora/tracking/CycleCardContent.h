@@ -51,6 +51,9 @@ struct CycleCardContent {
     Q_PROPERTY(QString noteKind MEMBER noteKind)
     Q_PROPERTY(QString noteText MEMBER noteText)
     Q_PROPERTY(QString ringHint MEMBER ringHint)
+    // The ring as a screen reader reads it in one line: the cycle day, the predicted window (days
+    // left and dates), the capsule's action and the note; the greeting without a cycle.
+    Q_PROPERTY(QString ringSpoken MEMBER ringSpoken)
     Q_PROPERTY(QString quickLogTitle MEMBER quickLogTitle)
     Q_PROPERTY(QString privacyText MEMBER privacyText)
 public:
@@ -69,6 +72,7 @@ public:
     QString noteKind;
     QString noteText;
     QString ringHint;
+    QString ringSpoken;
     QString quickLogTitle;
     QString privacyText;
 

@@ -142,6 +142,7 @@ Item {
         ScrollIndicator.vertical: ScrollIndicator {
             objectName: "dailyLogScrollIndicator"
             active: true // shown at rest too: the sheet has more below
+            Accessible.name: qsTrId("a11y.scroll_page")
             bottomPadding: footer.height + LUMAESpacing.xxxSmall
         }
 
@@ -326,33 +327,18 @@ Item {
                 Layout.topMargin: LUMAESpacing.xxxSmall
                 text: qsTrId("log.section.note")
             }
-            TextArea {
+            LUMAETextArea {
                 id: noteField
                 objectName: "dailyNote"
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.min(Math.max(contentHeight, 2 * fontMetrics.lineSpacing),
-                                                 4 * fontMetrics.lineSpacing) + topPadding + bottomPadding
-                padding: 11
-                wrapMode: TextEdit.Wrap
+                minimumLines: 2
+                maximumLines: 4
+                radius: LUMAERadius.button
+                fillColor: LUMAEPalette.cardFaint
+                strokeColor: LUMAEPalette.outlineStrong
                 placeholderText: qsTrId("log.note_placeholder")
-                placeholderTextColor: LUMAEPalette.inkPlaceholder
-                color: LUMAEPalette.ink
-                font: LUMAEType.body
+                accessibleName: qsTrId("log.section.note")
                 text: sheet.note
                 onTextChanged: if (text !== sheet.note) sheet.note = text
-                Accessible.name: qsTrId("log.note_placeholder")
-                // Tab and Shift+Tab leave the note for the next and the previous control.
-                LUMAETabFocus.leaves: true
-                FontMetrics {
-                    id: fontMetrics
-                    font: noteField.font
-                }
-                background: Rectangle {
-                    radius: LUMAERadius.button
-                    color: LUMAEPalette.cardFaint
-                    border.width: 1
-                    border.color: LUMAEPalette.outlineStrong
-                }
             }
 
             KitAccordion {

@@ -78,7 +78,7 @@ Item {
         model: history.hasCycles ? history.cycles : null
         // Where the periods card starts in the header, which sets it.
         property real periodsTop: 0
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "historyScrollIndicator" }
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "historyScrollIndicator" ; Accessible.name: qsTrId("a11y.scroll_page") }
         // A page at its top stays there when the part above the rows grows or shrinks as its
         // content loads, as a plain scrolling column would.
         property real keptOriginY: 0
@@ -302,6 +302,8 @@ Item {
                             objectName: "exclude-" + row.cycleId
                             checked: row.excluded
                             Accessible.name: qsTrId("history.exclude_toggle")
+                            // Which cycle: its start, as the row shows it.
+                            Accessible.description: row.startText
                             onToggled: {
                                 history.setExcluded(row.cycleId, checked)
                                 // Show what is stored: the new state, or the old one after a failed save.

@@ -40,6 +40,7 @@ ColumnLayout {
             OnboardingStepButton {
                 objectName: "lastPeriodEarlier"
                 glyph: "‹"
+                Accessible.name: qsTrId("onboarding.a11y.previous_day")
                 implicitWidth: implicitHeight
                 onClicked: page.controller.shiftLastPeriod(-1)
             }
@@ -64,6 +65,7 @@ ColumnLayout {
             OnboardingStepButton {
                 objectName: "lastPeriodLater"
                 glyph: "›"
+                Accessible.name: qsTrId("onboarding.a11y.next_day")
                 implicitWidth: implicitHeight
                 enabled: page.controller.canMoveLastPeriodLater
                 onClicked: page.controller.shiftLastPeriod(1)
@@ -77,9 +79,13 @@ ColumnLayout {
     // The last period's date picker: a month at a time, no day after today, opening on the
     // chosen day's month (built afresh for each opening). Days of the neighbouring months stay
     // blank and take no input.
-    Popup {
+    // A dialog named by its title for a screen reader; the title is not drawn.
+    Dialog {
         id: picker
         objectName: "lastPeriodPicker-popup"
+        title: qsTrId("onboarding.section.last_period")
+        header: null
+        footer: null
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min((parent ? parent.width : 0) - 2 * LUMAESpacing.xLarge, 360)

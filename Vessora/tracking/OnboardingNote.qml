@@ -20,5 +20,8 @@ Item {
         wrapMode: Text.WordWrap
         font: LUMAEType.footnote
         color: LUMAEPalette.inkIntro
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.ignored: text.length === 0
     }
 }

@@ -121,7 +121,7 @@ Item {
         spacing: LUMAESpacing.xxLarge
         boundsBehavior: Flickable.StopAtBounds
         // Shown at rest too, so the sheet tells at once that there is more below.
-        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator"; active: true }
+        ScrollIndicator.vertical: ScrollIndicator { objectName: "periodScrollIndicator"; active: true; Accessible.name: qsTrId("a11y.scroll_page") }
         // A day or a link the keyboard reaches shows whole.
         LUMAEFocusScroll.enabled: true
         model: editor.months

@@ -22,11 +22,7 @@ Column {
 
         Accessible.role: Accessible.Button
         // The ring's day, then its phase and what is left of the window, as the ring shows them.
-        Accessible.name: root.card.hasCycle
-                         ? root.card.dayNumberText + " " + root.card.ofYourCycleText
-                           + (root.card.capsuleText.length > 0 ? ", " + root.card.capsuleText : "")
-                           + (root.card.noteText.length > 0 ? ", " + root.card.noteText : "")
-                         : root.card.helloText
+        Accessible.name: root.card.ringSpoken
         Accessible.description: root.card.ringHint
         Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, Navigator.PeriodEditor)
 

@@ -11,6 +11,10 @@
         <source>Increase</source>
         <translation>Increase</translation>
     </message>
+    <message id="a11y.main_tabs">
+        <source>Main sections</source>
+        <translation>Main sections</translation>
+    </message>
     <message id="a11y.not_selected">
         <source>Not selected</source>
         <translation>Not selected</translation>
@@ -18,6 +22,10 @@
     <message id="a11y.scroll_page">
         <source>Scroll the page</source>
         <translation>Scroll the page</translation>
+    </message>
+    <message id="a11y.scroll_text">
+        <source>Scroll text</source>
+        <translation>Scroll text</translation>
     </message>
     <message id="a11y.selected">
         <source>Selected</source>
@@ -145,6 +153,10 @@
     <message id="category.Pill">
         <source>Pill</source>
         <translation>Pill</translation>
+    </message>
+    <message id="clinic.appt.a11y.segment">
+        <source>Show appointments</source>
+        <translation>Show appointments</translation>
     </message>
     <message id="clinic.appt.action.cancel">
         <source>Cancel appointment</source>
@@ -368,6 +380,10 @@
     <message id="clinic.care.title">
         <source>Care before and after treatment</source>
         <translation>Care before and after treatment</translation>
+    </message>
+    <message id="clinic.chat.a11y.message">
+        <source>Message</source>
+        <translation>Message</translation>
     </message>
     <message id="clinic.chat.a11y_message">
         <source>%1: %2, at %3</source>
@@ -634,6 +650,10 @@
     <message id="clinic.error.storage_failed">
         <source>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</source>
         <translation>The change couldn't be saved to the clinic data on this device, so it wasn't made. Please try again.</translation>
+    </message>
+    <message id="clinic.examcal.a11y.has_exams">
+        <source>exams booked</source>
+        <translation>exams booked</translation>
     </message>
     <message id="clinic.examcal.badge">
         <source>Clinic schedule</source>
@@ -1370,6 +1390,14 @@ Event codes: %3</translation>
         <source>Time to take your birth control pill.</source>
         <translation>Time to take your birth control pill.</translation>
     </message>
+    <message id="onboarding.a11y.next_day">
+        <source>Next day</source>
+        <translation>Next day</translation>
+    </message>
+    <message id="onboarding.a11y.previous_day">
+        <source>Previous day</source>
+        <translation>Previous day</translation>
+    </message>
     <message id="onboarding.age_consent">
         <source>I am 18 or older</source>
         <translation>I am 18 or older</translation>
@@ -1527,6 +1555,10 @@ Event codes: %3</translation>
     <message id="onboarding.wellness_consent">
         <source>I understand this app is not medical advice</source>
         <translation>I understand this app is not medical advice</translation>
+    </message>
+    <message id="packages.a11y.carousel_pages">
+        <source>Package pages</source>
+        <translation>Package pages</translation>
     </message>
     <message id="packages.accordion.example_subtitle">
         <source>Prices and contents are illustrative</source>
@@ -2208,6 +2240,14 @@ Event codes: %3</translation>
         <source>Reminder time</source>
         <translation>Reminder time</translation>
     </message>
+    <message id="reminders.time_hour">
+        <source>Reminder time: hour</source>
+        <translation>Reminder time: hour</translation>
+    </message>
+    <message id="reminders.time_minute">
+        <source>Reminder time: minute</source>
+        <translation>Reminder time: minute</translation>
+    </message>
     <message id="reminders.title">
         <source>Reminders</source>
         <translation>Reminders</translation>
@@ -2227,6 +2267,10 @@ Event codes: %3</translation>
     <message id="report.a11y.remove_shot">
         <source>Remove this image</source>
         <translation>Remove this image</translation>
+    </message>
+    <message id="report.a11y.shot_number">
+        <source>Image %1</source>
+        <translation>Image %1</translation>
     </message>
     <message id="report.a11y.thumbnail">
         <source>Screenshot just taken</source>

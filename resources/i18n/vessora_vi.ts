@@ -11,6 +11,10 @@
         <source>Tăng</source>
         <translation>Tăng</translation>
     </message>
+    <message id="a11y.main_tabs">
+        <source>Các mục chính</source>
+        <translation>Các mục chính</translation>
+    </message>
     <message id="a11y.not_selected">
         <source>Chưa chọn</source>
         <translation>Chưa chọn</translation>
@@ -18,6 +22,10 @@
     <message id="a11y.scroll_page">
         <source>Cuộn trang</source>
         <translation>Cuộn trang</translation>
+    </message>
+    <message id="a11y.scroll_text">
+        <source>Cuộn văn bản</source>
+        <translation>Cuộn văn bản</translation>
     </message>
     <message id="a11y.selected">
         <source>Đã chọn</source>
@@ -144,6 +152,10 @@
     <message id="category.Pill">
         <source>Thuốc tránh thai</source>
         <translation>Thuốc tránh thai</translation>
+    </message>
+    <message id="clinic.appt.a11y.segment">
+        <source>Hiển thị lịch hẹn</source>
+        <translation>Hiển thị lịch hẹn</translation>
     </message>
     <message id="clinic.appt.action.cancel">
         <source>Huỷ lịch hẹn</source>
@@ -366,6 +378,10 @@
     <message id="clinic.care.title">
         <source>Chăm sóc trước và sau điều trị</source>
         <translation>Chăm sóc trước và sau điều trị</translation>
+    </message>
+    <message id="clinic.chat.a11y.message">
+        <source>Tin nhắn</source>
+        <translation>Tin nhắn</translation>
     </message>
     <message id="clinic.chat.a11y_message">
         <source>%1: %2, lúc %3</source>
@@ -630,6 +646,10 @@
     <message id="clinic.error.storage_failed">
         <source>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</source>
         <translation>Chưa lưu được thay đổi vào dữ liệu phòng khám trên máy, nên thay đổi chưa được áp dụng. Vui lòng thử lại.</translation>
+    </message>
+    <message id="clinic.examcal.a11y.has_exams">
+        <source>có buổi khám</source>
+        <translation>có buổi khám</translation>
     </message>
     <message id="clinic.examcal.badge">
         <source>Lịch phòng khám</source>
@@ -1361,6 +1381,14 @@ Mã sự kiện: %3</translation>
         <source>Đến giờ uống thuốc tránh thai rồi.</source>
         <translation>Đến giờ uống thuốc tránh thai rồi.</translation>
     </message>
+    <message id="onboarding.a11y.next_day">
+        <source>Ngày sau</source>
+        <translation>Ngày sau</translation>
+    </message>
+    <message id="onboarding.a11y.previous_day">
+        <source>Ngày trước</source>
+        <translation>Ngày trước</translation>
+    </message>
     <message id="onboarding.age_consent">
         <source>Tôi đã đủ 18 tuổi</source>
         <translation>Tôi đã đủ 18 tuổi</translation>
@@ -1516,6 +1544,10 @@ Mã sự kiện: %3</translation>
     <message id="onboarding.wellness_consent">
         <source>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</source>
         <translation>Tôi hiểu ứng dụng này không thay thế lời khuyên y tế</translation>
+    </message>
+    <message id="packages.a11y.carousel_pages">
+        <source>Các trang gói dịch vụ</source>
+        <translation>Các trang gói dịch vụ</translation>
     </message>
     <message id="packages.accordion.example_subtitle">
         <source>Giá và nội dung chỉ để minh hoạ</source>
@@ -2197,6 +2229,14 @@ Mã sự kiện: %3</translation>
         <source>Giờ nhắc</source>
         <translation>Giờ nhắc</translation>
     </message>
+    <message id="reminders.time_hour">
+        <source>Giờ nhắc: giờ</source>
+        <translation>Giờ nhắc: giờ</translation>
+    </message>
+    <message id="reminders.time_minute">
+        <source>Giờ nhắc: phút</source>
+        <translation>Giờ nhắc: phút</translation>
+    </message>
     <message id="reminders.title">
         <source>Nhắc nhở</source>
         <translation>Nhắc nhở</translation>
@@ -2216,6 +2256,10 @@ Mã sự kiện: %3</translation>
     <message id="report.a11y.remove_shot">
         <source>Gỡ ảnh này</source>
         <translation>Gỡ ảnh này</translation>
+    </message>
+    <message id="report.a11y.shot_number">
+        <source>Ảnh %1</source>
+        <translation>Ảnh %1</translation>
     </message>
     <message id="report.a11y.thumbnail">
         <source>Ảnh chụp màn hình vừa chụp</source>

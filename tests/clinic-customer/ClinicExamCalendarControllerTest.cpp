@@ -5,6 +5,7 @@
 #include "HeldSlotsRepository.h"
 
 #include "clinic-customer/ClinicExamCalendarController.h"
+#include "clinic-kit/ClinicDates.h"
 
 #include <gtest/gtest.h>
 
@@ -81,4 +82,30 @@ TEST(ClinicExamCalendar, TheLastDayChosenWinsWhateverOrderTheLoadsFinishIn)
     QTest::qWait(100);
     for (const ExamSlot &s : screen.loadedSlots())
         EXPECT_TRUE(s.id.startsWith("slot-2026-03-17-")) << s.id.toStdString();
+}
+
+// What a screen reader says of the strip's days, the exams and the slots, in the screen's
+// language: the full date (and whether exams are booked), and each exam and slot as one line.
+TEST(ClinicExamCalendar, SpokenLinesNameTheDayAndEachSlotInTheLanguage)
+{
+    ClinicHarness h;
+    h.become(ClinicRole::staffReception);
+    ClinicExamCalendarController screen;
+    const vessora::testing::CheckedModels checkedScreen{screen.days(), screen.exams(), screen.slotRows()};
+    screen.setClinic(h.services.get());
+    screen.setContext(h.context(vessora::core::AppLanguage::en));
+    screen.appear();
+    ASSERT_TRUE(settle([&] { return screen.slotRows()->count() > 0; }));
+    EXPECT_EQ(screen.days()->row(0).value("spokenName").toString(), "Sunday, March 15, exams booked");
+    EXPECT_EQ(screen.days()->row(2).value("spokenName").toString(), "Tuesday, March 17");
+    const ExamSlot &slot = screen.loadedSlots().first();
+    const QString spokenSlot = screen.slotRows()->row(0).value("spoken").toString();
+    EXPECT_TRUE(spokenSlot.startsWith(dates::time(slot.date, vessora::core::AppLanguage::en) + ", "
+                                      + slot.clinicianName + ", " + slot.roomName + ", "))
+        << spokenSlot.toStdString();
+    const QString spokenExam = screen.exams()->row(0).value("spoken").toString();
+    EXPECT_TRUE(spokenExam.contains(screen.exams()->row(0).value("customerName").toString())) << spokenExam.toStdString();
+
+    screen.setContext(h.context(vessora::core::AppLanguage::vi));
+    EXPECT_EQ(screen.days()->row(0).value("spokenName").toString(), QStringLiteral("Chủ Nhật, 15 tháng 3, có buổi khám"));
 }

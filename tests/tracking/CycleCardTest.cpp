@@ -129,6 +129,10 @@ TEST(CycleCard, afterTheWindowTheRingIsFullAndTheOverdueNoteWinsOverUncertainty)
     EXPECT_EQ(card.noteKind, "delayed");
     EXPECT_EQ(card.noteText, core::localized("today.delayed_period_note", core::AppLanguage::en));
     EXPECT_EQ(card.quickLogTitle, core::localized("today.log_selected_date", core::AppLanguage::en));
+    // A screen reader reads the ring as one line: the day, the window as shown, the capsule, the note.
+    EXPECT_EQ(card.ringSpoken, QStringList({card.dayNumberText + " " + card.ofYourCycleText, lineTexts(card)[0],
+                                            lineTexts(card)[1], card.capsuleText, card.noteText})
+                                   .join(", "));
 }
 
 TEST(CycleCard, windowLinesBeforeAndInsideTheWindow)
@@ -164,6 +168,7 @@ TEST(CycleCard, withoutACycleTheCardGreetsAndThePeriodDayTurnsTheCapsule)
     EXPECT_TRUE(before.windowLines.isEmpty());
     EXPECT_EQ(before.capsuleText, core::localized("today.log_period", core::AppLanguage::en));
     EXPECT_EQ(before.quickLogTitle, core::localized("today.log_today", core::AppLanguage::en));
+    EXPECT_EQ(before.ringSpoken, before.helloText);
 
     const CycleCardContent onPeriod = cycleCardContent(journal, noon(2026, 3, 4), true, core::AppLanguage::en);
     EXPECT_EQ(onPeriod.cycleDay, 3);

@@ -1,6 +1,8 @@
 #include "AccessibilityTree.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -9,6 +11,10 @@
 #include <QQuickWindow>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
 
 namespace vessora::screens {
 
@@ -49,6 +55,7 @@ QString treeRoleName(QAccessible::Role role)
     case QAccessible::TitleBar: return QStringLiteral("title-bar");
     case QAccessible::Animation: return QStringLiteral("animation");
     case QAccessible::Separator: return QStringLiteral("separator");
+    case QAccessible::Indicator: return QStringLiteral("indicator");
     default: return QStringLiteral("role-%1").arg(int(role));
     }
 }
@@ -76,8 +83,8 @@ bool treeRoleIsInteractive(QAccessible::Role role)
 bool treeRoleMustBeNamed(QAccessible::Role role)
 {
     return treeRoleIsInteractive(role) || role == QAccessible::Dialog || role == QAccessible::ScrollBar
-        || role == QAccessible::Graphic || role == QAccessible::AlertMessage
-        || role == QAccessible::Notification;
+        || role == QAccessible::Indicator || role == QAccessible::PageTabList || role == QAccessible::Graphic
+        || role == QAccessible::AlertMessage || role == QAccessible::Notification;
 }
 
 QString treeStates(const QAccessible::State &s)
@@ -125,12 +132,17 @@ bool treeCutOff(const QQuickItem *item)
     return false;
 }
 
-// A text key left untranslated ("common.done"), or a field named by a sample value ("482915").
+// A text key left untranslated ("common.done"), a bare sign ("‹"), or a field named by a sample
+// value ("482915") or by its placeholder's example or prompt ("Ví dụ: 0909123456", "Thêm ghi chú…").
 bool treeNameIsNotWords(const QString &name, QAccessible::Role role)
 {
     static const QRegularExpression key(QStringLiteral("^[a-z0-9_]+(\\.[A-Za-z0-9_-]+)+$"));
     static const QRegularExpression digits(QStringLiteral("^[0-9 .,:/+-]+$"));
-    return key.match(name).hasMatch() || (role == QAccessible::EditableText && digits.match(name).hasMatch());
+    static const QRegularExpression wordless(QStringLiteral("^[^\\p{L}\\p{N}]*$"));
+    static const QRegularExpression sample(QStringLiteral("^(Ví dụ|e\\.g\\.)|(…|\\.\\.\\.)$"));
+    if (key.match(name).hasMatch() || wordless.match(name).hasMatch())
+        return true;
+    return role == QAccessible::EditableText && (digits.match(name).hasMatch() || sample.match(name).hasMatch());
 }
 
 bool treeDrawnDisabled(const QObject *object)
@@ -142,8 +154,15 @@ bool treeDrawnDisabled(const QObject *object)
     return isDisabled.isValid() && isDisabled.typeId() == QMetaType::Bool && isDisabled.toBool();
 }
 
+// A control that can be switched (a switch, a check box) and is there to be switched: the
+// bridge's Toggle and Press actions must do what a click does.
+struct TreeToggle {
+    std::size_t row;
+    QAccessible::Id id;
+};
+
 void treeWalk(QAccessibleInterface *iface, int depth, QStringList buttonNames,
-              std::vector<AccessibleRow> &rows)
+              std::vector<AccessibleRow> &rows, std::vector<TreeToggle> &toggles)
 {
     if (!iface || !iface->isValid())
         return;
@@ -182,12 +201,92 @@ void treeWalk(QAccessibleInterface *iface, int depth, QStringList buttonNames,
         row.faults << QStringLiteral("button inside a button of the same name");
     if ((role == QAccessible::StaticText || role == QAccessible::Heading) && !hidden && row.name.isEmpty())
         row.faults << QStringLiteral("empty text exposed");
+    if (QAccessibleValueInterface *value = iface->valueInterface(); value && !hidden
+        && (role == QAccessible::SpinBox || role == QAccessible::Slider)
+        && value->minimumValue().toDouble() >= value->maximumValue().toDouble())
+        row.faults << QStringLiteral("empty range %1..%2").arg(value->minimumValue().toString(),
+                                                                 value->maximumValue().toString());
+    row.shown = item ? item->isVisible() && !transparent : !hidden;
+    row.interactive = treeRoleIsInteractive(role);
+    if (state.checkable && row.shown && !state.disabled && iface->actionInterface())
+        toggles.push_back({rows.size(), QAccessible::uniqueId(iface)});
     rows.push_back(row);
 
     if (role == QAccessible::Button)
         buttonNames << row.name;
     for (int i = 0; i < iface->childCount(); ++i)
-        treeWalk(iface->child(i), depth + 1, buttonNames, rows);
+        treeWalk(iface->child(i), depth + 1, buttonNames, rows, toggles);
+}
+
+// Two controls of one kind on one screen that read alike (the same role, name and description):
+// a screen reader user cannot tell which record (appointment, cycle, customer...) each acts on.
+// Controls of a kind share the first part of their identifier ("apptCancel" of
+// "apptCancel-appt-01"); controls without an identifier are of one kind.
+QString treeLookalikeKey(const AccessibleRow &row)
+{
+    return row.identifier.section(u'-', 0, 0) + u'|' + row.role + u'|' + row.name + u'|' + row.description;
+}
+
+void treeFindLookalikes(std::vector<AccessibleRow> &rows)
+{
+    QHash<QString, int> seen;
+    for (const AccessibleRow &row : rows)
+        if (row.shown && row.interactive && !row.name.isEmpty())
+            ++seen[treeLookalikeKey(row)];
+    for (AccessibleRow &row : rows)
+        if (row.shown && row.interactive && !row.name.isEmpty() && seen.value(treeLookalikeKey(row)) > 1)
+            row.faults << QStringLiteral("reads like another control");
+}
+
+// Runs a bridge action on a control and reports whether its checked state turned over and
+// whether it told its screen so, as a click does (`toggled`, where the control has it). The
+// interface is looked up by its id each time: a row the screen rebuilds takes its interface along.
+QStringList treeActionFaults(QAccessible::Id id, const QString &action)
+{
+    QAccessibleInterface *iface = QAccessible::accessibleInterface(id);
+    QObject *object = iface ? iface->object() : nullptr;
+    if (!object)
+        return {};
+    const QMetaObject *meta = object->metaObject();
+    const int toggledIndex = meta->indexOfSignal("toggled()");
+    std::unique_ptr<QSignalSpy> told;
+    if (toggledIndex >= 0)
+        told = std::make_unique<QSignalSpy>(object, meta->method(toggledIndex));
+    const bool before = iface->state().checked;
+    iface->actionInterface()->doAction(action);
+    // A control that shows what its screen stored turns over once the store has answered.
+    const auto checkedNow = [id, before] {
+        QAccessibleInterface *now = QAccessible::accessibleInterface(id);
+        return now && now->isValid() ? now->state().checked : before;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (checkedNow() == before && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!QAccessible::accessibleInterface(id))
+        return {};
+    QStringList faults;
+    if (checkedNow() == before)
+        faults << QStringLiteral("%1 action leaves it as it was").arg(action);
+    else if (told && told->isEmpty())
+        faults << QStringLiteral("%1 action switches it without telling the screen").arg(action);
+    return faults;
+}
+
+// Toggle, then Press, on every switch and check box shown: each turns it over, so the control
+// ends as it began. (A radio button or a segment that is on stays on.)
+void treeCheckToggles(std::vector<AccessibleRow> &rows, const std::vector<TreeToggle> &toggles)
+{
+    for (const TreeToggle &toggle : toggles) {
+        for (const QString &action : {QAccessibleActionInterface::toggleAction(),
+                                      QAccessibleActionInterface::pressAction()}) {
+            QAccessibleInterface *iface = QAccessible::accessibleInterface(toggle.id);
+            if (!iface || !iface->isValid() || iface->role() != QAccessible::CheckBox
+                || !iface->actionInterface()->actionNames().contains(action))
+                continue;
+            rows[toggle.row].faults << treeActionFaults(toggle.id, action);
+        }
+    }
 }
 
 void treeActivate(QQuickItem *item)
@@ -233,8 +332,11 @@ std::vector<AccessibleRow> inspectAccessibleTree(QQuickWindow &window)
         rows.push_back(row);
         return rows;
     }
+    std::vector<TreeToggle> toggles;
     for (int i = 0; i < root->childCount(); ++i)
-        treeWalk(root->child(i), 0, {}, rows);
+        treeWalk(root->child(i), 0, {}, rows, toggles);
+    treeFindLookalikes(rows);
+    treeCheckToggles(rows, toggles);
     return rows;
 }
 
@@ -266,6 +368,41 @@ QStringList readingsOf(const QString &scene)
 {
     // One row per scene: the values shown only as text or drawing, which must still be read.
     static const QHash<QString, QStringList> readings{
+        {QStringLiteral("today-before-window"),
+         {u"Ngày 20 của chu kỳ, Còn khoảng 10 ngày đến kỳ kinh, Dự kiến: 28 thg 12 – 1 thg 1, Ghi kỳ kinh"_s}},
+        {QStringLiteral("today-inside-window"),
+         {u"Ngày 28 của chu kỳ, Khoảng dự kiến kỳ kinh: 27 thg 12 – 31 thg 12, Ghi kỳ kinh"_s}},
+        {QStringLiteral("onboarding-step-1"), {u"Dữ liệu chỉ nằm trên thiết bị này: gỡ ứng dụng là xoá luôn nhật ký."_s}},
+        {QStringLiteral("onboarding-step-3"),
+         {u"Không nhớ cũng không sao, bạn có thể ghi lại sau."_s, u"[button] Ngày trước"_s, u"[button] Ngày sau"_s}},
+        {QStringLiteral("onboarding-step-3-picker"), {u"[dialog] Kỳ kinh gần nhất"_s}},
+        {QStringLiteral("onboarding-step-6"), {u"Khi bật, ứng dụng sẽ không hiển thị những ngày dễ thụ thai."_s}},
+        {QStringLiteral("history-empty"),
+         {u"Chưa có chu kỳ nào"_s, u"Ghi lại những ngày hành kinh để xem các chu kỳ của bạn tại đây."_s}},
+        {QStringLiteral("settings-page"),
+         {u"Nhật ký được mã hoá trên máy này"_s,
+          u"Dữ liệu chu kỳ chỉ nằm trên máy của bạn và không bao giờ được gửi đi."_s, u"Phiên bản 0.1.1 (1)"_s}},
+        {QStringLiteral("settings-reminders"), {u"[spin-box] Giờ nhắc: giờ"_s, u"[spin-box] Giờ nhắc: phút"_s}},
+        {QStringLiteral("clinic-signin"), {u"[text-field] Số điện thoại"_s}},
+        {QStringLiteral("clinic-prereg-form"),
+         {u"[text-field] Số điện thoại"_s, u"[text-field] Thời gian mong muốn"_s}},
+        {QStringLiteral("clinic-appointments-upcoming"), {u"Cân bằng chu kỳ & nội tiết, Th 2, 16 thg 3, 10:30"_s}},
+        {QStringLiteral("clinic-exam-calendar"),
+         {u"[button, selected] Chủ Nhật, 15 tháng 3, có buổi khám"_s,
+          u"14:00, Chăm sóc vùng chậu, dịu kỳ kinh, Chuyên viên Hoàng Lan (Mẫu), Phòng chăm sóc 02, "
+          u"Trần Minh Anh (Mẫu), Chờ xác nhận"_s,
+          u"09:00, BS. Phạm Thu Trang (Mẫu), Phòng khám 01, Còn trống"_s,
+          u"14:00, Chuyên viên Hoàng Lan (Mẫu), Phòng chăm sóc 02, Đã kín"_s}},
+        {QStringLiteral("clinic-exam-calendar-free-day"),
+         {u"[button, selected] Thứ Ba, 17 tháng 3"_s, u"Không có buổi khám nào trong ngày này."_s}},
+        {QStringLiteral("staff-orders"),
+         {u"Cân bằng chu kỳ & nội tiết, Nguyễn Thu Hà (Mẫu), Đang thực hiện, Đã xong 3/5 buổi, 1.450.000 ₫ (Mẫu)"_s,
+          u"Chăm sóc vùng chậu, dịu kỳ kinh, Trần Minh Anh (Mẫu), Hoàn thành, Đã xong 3/3 buổi, 1.150.000 ₫ (Mẫu)"_s}},
+        {QStringLiteral("staff-care"),
+         {u"[check-box, checked] Mặc quần áo rộng, thoải mái khi đến phòng khám"_s,
+          u"[check-box] Uống đủ nước, không dùng cà phê đậm trong 2 giờ trước lịch hẹn"_s,
+          u"[text-field] Ghi chú theo dõi"_s}},
+        {QStringLiteral("daily-log-empty"), {u"[text-field] Ghi chú"_s}},
         {QStringLiteral("calendar-month-full"),
          {u"Kỳ kinh"_s, u"Dự đoán"_s, u"Dễ thụ thai"_s, u"Ghi chép"_s, u"Độ dài chu kỳ: 28 ngày"_s,
           u"Số ngày hành kinh: 5 ngày"_s, u"Kỳ kinh tới: khoảng 25 thg 11"_s}},
@@ -289,13 +426,31 @@ QStringList readingsOf(const QString &scene)
     return readings.value(scene);
 }
 
+// Whether a shown element has the role and the state a reading "[role] name" or
+// "[role, state] name" asks for, and that name.
+bool treeOffersControl(const std::vector<AccessibleRow> &rows, const QString &reading)
+{
+    static const QRegularExpression form(QStringLiteral("^\\[([a-z-]+)(?:, ([a-z-]+))?\\] (.+)$"));
+    const QRegularExpressionMatch m = form.match(reading);
+    if (!m.hasMatch())
+        return false;
+    return std::any_of(rows.begin(), rows.end(), [&m](const AccessibleRow &row) {
+        const QStringList states = row.states.split(u',');
+        return row.role == m.captured(1) && row.name == m.captured(3)
+            && (m.captured(2).isEmpty() || states.contains(m.captured(2)))
+            && !states.contains(QStringLiteral("invisible"));
+    });
+}
+
 QStringList missingReadings(const QString &scene, const std::vector<AccessibleRow> &rows)
 {
     const QStringList said = spokenText(rows).split(QLatin1Char('\n'));
     QStringList missing;
-    for (const QString &reading : readingsOf(scene))
-        if (!said.contains(reading))
+    for (const QString &reading : readingsOf(scene)) {
+        const bool control = reading.startsWith(u'[');
+        if (control ? !treeOffersControl(rows, reading) : !said.contains(reading))
             missing << reading;
+    }
     return missing;
 }
 

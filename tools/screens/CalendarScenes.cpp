@@ -11,6 +11,7 @@
 #include "support/FakePlatform.h"
 #include "support/JournalSamples.h"
 
+#include <QQuickItem>
 #include <functional>
 #include <memory>
 
@@ -143,6 +144,13 @@ std::vector<Scene> journalScenes()
     for (int step = 0; step < tracking::OnboardingController::kStepCount; ++step)
         scenes.push_back(Scene{QStringLiteral("onboarding-step-%1").arg(step + 1), kOnboardingView, 390, 844,
                                onboardingScene(step)});
+    // The last period's date picker open over its step.
+    Scene picker{QStringLiteral("onboarding-step-3-picker"), kOnboardingView, 390, 844, onboardingScene(2)};
+    picker.shown = [](QQuickItem &screen) {
+        if (auto *date = screen.findChild<QQuickItem *>(QStringLiteral("lastPeriodDate")))
+            QMetaObject::invokeMethod(date, "clicked");
+    };
+    scenes.push_back(picker);
     return scenes;
 }
 

@@ -126,6 +126,16 @@ std::vector<Scene> clinicCustomerScenes()
                   await(screen->loadSlots());
                   return device->properties(screen);
               }},
+        // A day of the strip with no exam booked.
+        Scene{QStringLiteral("clinic-exam-calendar-free-day"), kExamCalendar, 390, 1000,
+              [](SceneContext &ctx) {
+                  auto *device = new ClinicSceneDevice(ctx, ClinicRole::manager);
+                  auto *screen = device->makeController<ClinicExamCalendarController>(ctx);
+                  screen->appear();
+                  screen->selectDay(QStringLiteral("2026-03-17"));
+                  await(screen->loadSlots());
+                  return device->properties(screen);
+              }},
         Scene{QStringLiteral("clinic-chat"), kChat, 390, 844,
               [](SceneContext &ctx) {
                   auto *device = new ClinicSceneDevice(ctx, ClinicRole::customer);

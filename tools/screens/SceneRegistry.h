@@ -8,6 +8,7 @@
 #include <functional>
 
 class QQmlEngine;
+class QQuickItem;
 #include <source_location>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct Scene {
     std::function<QVariantMap(SceneContext &)> setup;
     // The scene file it comes from ("App" for AppScenes.cpp); filled in on registration.
     QString group = {};
+    // What is done on the shown screen before the picture (a tap that opens a popup, say).
+    std::function<void(QQuickItem &)> shown = {};
 };
 
 // Draws the scene in its colour scheme at the standard text size, no longer following the

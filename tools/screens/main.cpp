@@ -52,6 +52,8 @@ bool renderScene(QQmlEngine &engine, const Scene &scene, const QString &language
     item->setParentItem(window.contentItem());
     item->setSize(QSizeF(scene.width, scene.height));
     window.show();
+    if (scene.shown)
+        scene.shown(*item);
 
     // Let bindings, loaders and entry animations settle before the picture, then wait for any
     // entrance still under way (a slow first frame can hold one back past the first wait).

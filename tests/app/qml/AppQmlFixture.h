@@ -243,6 +243,18 @@ public:
     Q_INVOKABLE void recordAccessibleUpdates() { testing::recordAccessibleUpdates(); }
     Q_INVOKABLE QVariantList accessibleUpdates() const { return testing::recordedAccessibleUpdates(); }
 
+    // Runs one of the bridge's actions ("Toggle", "Press") on an item, as a screen reader does;
+    // false when the item offers no such action.
+    Q_INVOKABLE bool accessibleAction(QObject *item, const QString &action) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+        if (!actions || !actions->actionNames().contains(action))
+            return false;
+        actions->doAction(action);
+        return true;
+    }
+
     // Frees every object made so far (call from cleanup(), after the screens are gone).
     Q_INVOKABLE void reset() { m_devices.clear(); }
 

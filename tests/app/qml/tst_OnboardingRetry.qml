@@ -35,6 +35,29 @@ Item {
                 keyClick(c)
         }
 
+        // A screen reader's Toggle and Press on the consent switches go the way of a tap: the
+        // answers reach the flow and Continue opens.
+        function test_theConsentSwitchesAnswerAScreenReader_data() {
+            return [{ tag: "Toggle", action: "Toggle" }, { tag: "Press", action: "Press" }]
+        }
+        function test_theConsentSwitchesAnswerAScreenReader(data) {
+            fixture.activateAccessibility()
+            const controller = fixture.makeController({ language: "en", onboarded: false })
+            const root = createTemporaryObject(rootComponent, scene, { controller: controller })
+            tryVerify(() => findChild(root, "onboardingView") !== null)
+            const view = findChild(root, "onboardingView")
+            const next = findChild(view, "onboardingContinue")
+            verify(!next.enabled)
+            for (const name of ["ageConsent", "wellnessConsent"]) {
+                const toggle = findChild(view, name)
+                tryVerify(() => toggle.visible)
+                verify(fixture.accessibleAction(toggle, data.action), name + " offers no " + data.action)
+                verify(toggle.checked, name)
+            }
+            verify(view.controller.eligible && view.controller.accepted)
+            verify(next.enabled, "Continue stays disabled")
+        }
+
         function test_aFailedFinishIsRetriedWithTheSamePin() {
             const controller = fixture.makeController({ language: "en", onboarded: false })
             const root = createTemporaryObject(rootComponent, scene, { controller: controller })

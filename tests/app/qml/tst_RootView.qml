@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Vessora.Core
 import Vessora.App
@@ -245,6 +246,47 @@ Item {
             mouseClick(target, target.width / 2, target.height / 2)
             tryCompare(reports, "showActionSheet", true)
             verify(sheet.visible)
+        }
+
+        // The report form's image picker, opened over a screen's sheet, lies above both sheets
+        // and their scrims and takes the mouse: a click on its cancel button closes it.
+        function test_theReportFormsImagePickerTakesTheMouse() {
+            const controller = fixture.makeController({ language: "en" })
+            const reports = fixture.makeReportsWithAShot(controller)
+            const root = createTemporaryObject(rootComponent, scene, { controller: controller, reports: reports })
+            verify(root)
+            tryVerify(() => findChild(root, "homeView") !== null)
+            const home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped)
+            root.controller.navigator.showLog = true
+            tryCompare(findChild(home, "dailyLogSheet"), "opened", true)
+            reports.resumeDraft()
+            const frame = findChild(root, "reportFormFrame")
+            tryCompare(frame, "opened", true)
+            const form = findChild(frame.contentItem, "reportForm")
+            mouseClick(findChild(form, "reportAddImage"))
+            tryVerify(() => form.picking)
+            wait(350)
+            let cancel = null
+            const find = item => {
+                if (item.visible && item.text === "Cancel" && item.clicked !== undefined)
+                    return item
+                for (let i = 0; i < item.children.length; ++i) {
+                    const found = find(item.children[i])
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            for (let i = 0; i < Overlay.overlay.children.length && !cancel; ++i) {
+                const popupItem = Overlay.overlay.children[i]
+                if (popupItem.visible && findChild(popupItem, "fileDialogListView"))
+                    cancel = find(popupItem)
+            }
+            verify(cancel, "no cancel button in the picker")
+            mouseClick(cancel)
+            tryVerify(() => !form.picking, 1000, "the click did not reach the picker")
+            verify(frame.visible)
         }
 
         function test_errorAlertShowsTheStoreErrorAndClearsIt() {

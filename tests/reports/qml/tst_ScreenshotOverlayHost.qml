@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.Reports
 
 Item {
@@ -66,6 +68,26 @@ Item {
                 const inner = findVisible(c, name)
                 if (inner)
                     return inner
+            }
+            return null
+        }
+        // The button labelled `label` of the file dialog among the window's popups.
+        function pickerButton(overlay, label) {
+            const find = (item, match) => {
+                if (match(item))
+                    return item
+                for (let i = 0; i < item.children.length; ++i) {
+                    const found = find(item.children[i], match)
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            for (let i = 0; i < overlay.children.length; ++i) {
+                const popupItem = overlay.children[i]
+                if (!popupItem.visible || !findChild(popupItem, "fileDialogListView"))
+                    continue
+                return find(popupItem, item => item.visible && item.text === label && item.clicked !== undefined)
             }
             return null
         }
@@ -193,9 +215,10 @@ Item {
             const send = child(host, "sendReportButton")
             verify(!send.enabled)
             verify(child(host, "reportNoScreenshots").visible)
-            verify(child(host, "reportPlaceholder").visible)
+            const placeholder = findChild(child(host, "reportTextEditor"), "textAreaPlaceholder")
+            verify(placeholder.visible)
             host.reports.formState.formText = "  \n "
-            verify(!child(host, "reportPlaceholder").visible)
+            verify(!placeholder.visible)
             verify(!send.enabled)
             host.reports.formState.formText = "The history chart is empty."
             verify(send.enabled)
@@ -290,6 +313,61 @@ Item {
             verify(error.text.indexOf(String(host.reports.formState.pickSizeLimitMB)) >= 0, error.text)
         }
 
+        // A long text grows the box to its limit and then scrolls inside it with the cursor in
+        // view; the form below stays within reach of the wheel, up to the send button.
+        function test_aLongTextScrollsInItsBoxAndTheFormScrollsToTheButtons() {
+            const host = makeHost()
+            host.reports.resumeDraft()
+            settle()
+            const editor = child(host, "reportTextEditor")
+            const area = editor.editor || editor
+            mouseClick(editor, editor.width / 2, LUMAESpacing.medium)
+            verify(area.activeFocus)
+            const frame = child(host, "reportFormFrame")
+            const cursorInView = () => {
+                const box = editor.mapToItem(null, 0, 0)
+                const r = area.cursorRectangle
+                const at = area.mapToItem(null, r.x, r.y)
+                return at.y >= box.y - 0.5 && at.y + r.height <= box.y + editor.height + 0.5
+            }
+            const empty = editor.height
+            let heights = []
+            for (let line = 1; line <= 30; ++line) {
+                keyClick(Qt.Key_X)
+                keyClick(Qt.Key_Return)
+                waitForItemPolished(editor.parent)
+                heights.push(editor.height)
+                verify(cursorInView(), "the cursor is hidden on line " + line)
+            }
+            compare(host.reports.formState.formText.split("\n").length, 31)
+            compare(heights[29], heights[14], "the text box grows without limit")
+            verify(heights[14] > empty, "the text box does not grow")
+
+            const scroller = child(host, "reportFormScroll")
+            const send = child(host, "sendReportButton")
+            const sendBottom = () => send.mapToItem(null, 0, send.height).y
+            const frameBottom = frame.y + frame.height
+            for (let i = 0; i < 20 && sendBottom() > frameBottom; ++i)
+                mouseWheel(scroller, scroller.width / 2, scroller.height / 2, 0, -120)
+            tryVerify(() => sendBottom() <= frameBottom, 2000, "the send button stays below the form")
+        }
+
+        // The image picker opened from the form lies above the form's sheet and its scrim and
+        // takes the mouse: a click on its cancel button closes it.
+        function test_theImagePickerTakesTheMouseAboveTheSheet() {
+            const host = makeHost()
+            host.reports.resumeDraft()
+            settle()
+            const form = findChild(child(host, "reportFormFrame").contentItem, "reportForm")
+            mouseClick(child(host, "reportAddImage"))
+            tryVerify(() => form.picking)
+            settle()
+            const cancel = pickerButton(Overlay.overlay, qsTrId("common.cancel"))
+            verify(cancel, "no cancel button in the picker")
+            mouseClick(cancel)
+            tryVerify(() => !form.picking, 1000, "the click did not reach the picker")
+            verify(host.reports.showReportForm)
+        }
         function test_printScreenInTheWindowCapturesIt() {
             const host = makeHost({ realCapture: true })
             keyClick(Qt.Key_Print)

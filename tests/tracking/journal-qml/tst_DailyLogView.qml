@@ -129,6 +129,37 @@ Item {
             fuzzyCompare(middle, scroller.mapToItem(sheet, scroller.width / 2, 0).x, 1)
         }
 
+        // The note grows to four lines and then scrolls inside its frame: what is typed past the
+        // fourth line, and the cursor with it, stays in sight.
+        function test_aLongNoteScrollsWithTheCursorInView() {
+            const sheet = makeSheet({})
+            const note = findChild(sheet, "dailyNote")
+            const editor = note.editor || note
+            mouseClick(note, note.width / 2, note.height / 2)
+            verify(editor.activeFocus)
+            const cursorInView = () => {
+                const box = note.mapToItem(sheet, 0, 0)
+                const r = editor.cursorRectangle
+                const at = editor.mapToItem(sheet, r.x, r.y)
+                return at.y >= box.y - 0.5 && at.y + r.height <= box.y + note.height + 0.5
+            }
+            keyClick(Qt.Key_A)
+            for (let i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_B)
+            waitForItemPolished(note.parent)
+            const fourLines = note.height
+            verify(cursorInView(), "the fourth line's cursor is hidden")
+            for (let i = 0; i < 5; ++i) {
+                keyClick(Qt.Key_Return)
+                keyClick(Qt.Key_C)
+                waitForItemPolished(note.parent)
+                compare(note.height, fourLines, "the note grows past four lines")
+                verify(cursorInView(), "the cursor is hidden on line " + (5 + i))
+            }
+            compare(sheet.controller.note, "a\n\n\nb\nc\nc\nc\nc\nc")
+        }
+
         function test_flowAndPeriodCoupleThroughTheButtons() {
             const sheet = makeSheet({})
             const toggle = findChild(sheet, "periodBleeding")
