@@ -164,7 +164,7 @@ QCoro::Task<> RootController::retryAndQuit()
     // A failure shows the alert again, the quit still held.
     if (self && written && m_quitHeld) {
         setQuitHeld(false);
-        QCoreApplication::quit();
+        emit quitRequested();
     }
 }
 
@@ -183,7 +183,7 @@ void RootController::errorAlertClosed(AlertChoice choice)
     case AlertChoice::Other:
         m_quitGivenUp = true;
         dismissErrorAlert();
-        QCoreApplication::quit();
+        emit quitRequested();
         return;
     case AlertChoice::Closed:
         setQuitHeld(false);

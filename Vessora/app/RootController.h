@@ -146,6 +146,8 @@ signals:
     void showErrorAlertChanged();
     void errorAlertButtonChanged();
     void quitHeldChanged();
+    // The user chose to quit after all (with the change written, or without it): the app quits.
+    void quitRequested();
 
 private:
     void refresh();

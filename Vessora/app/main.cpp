@@ -111,6 +111,8 @@ int main(int argc, char *argv[])
     app::RootController root(store, updates, navigator, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
+    // A quit the root held (its last journal save failed) goes on once the user chose.
+    QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The reports take each activation from the root.
     if (reports::ReportManager *manager = reports.get())
         root.setReportHook([manager](core::AppLanguage language) { manager->sceneBecameActive(language); });

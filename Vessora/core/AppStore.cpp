@@ -509,8 +509,10 @@ QCoro::Task<bool> AppStore::retryUnsavedChange()
 {
     if (!m_unsaved)
         co_return false;
-    const Journal unsaved = *m_unsaved;
-    co_return co_await save([unsaved](Journal &journal) { journal = unsaved; });
+    // Made outside the co_await expression: GCC 12 destroys the captures of a lambda temporary
+    // inside one twice.
+    QCoro::Task<bool> saving = save([unsaved = *m_unsaved](Journal &journal) { journal = unsaved; });
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<bool> AppStore::saveToggledQuickTag(const QString &dayKey, const QString &tag)

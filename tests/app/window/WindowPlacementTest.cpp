@@ -204,16 +204,8 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.window));
         ASSERT_TRUE(app.store.ready());
         const core::Journal before = app.store.journal();
-        // Quits asked of the application (the root's, once the user chose to quit).
-        struct QuitCounter : QObject {
-            int quits = 0;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                quits += event->type() == QEvent::Quit;
-                return false;
-            }
-        } counter;
-        qApp->installEventFilter(&counter);
+        // The quit the root asks of the app once the user chose to quit.
+        QSignalSpy quits(&app.root, &app::RootController::quitRequested);
 
         // A change whose write fails is under way when the quit comes.
         app.fake.files.failWrites = true;
@@ -227,7 +219,7 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
 
         auto *alert = app.window->findChild<QObject *>(QStringLiteral("errorAlert"));
         ASSERT_NE(alert, nullptr);
-        QTRY_VERIFY(alert->property("opened").toBool());
+        ASSERT_TRUE(QTest::qWaitFor([alert] { return alert->property("opened").toBool(); }));
         auto *content = alert->property("contentItem").value<QQuickItem *>();
         ASSERT_NE(content, nullptr);
         auto *retry = content->findChild<QQuickItem *>(QStringLiteral("errorAlertButton"));
@@ -243,42 +235,46 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
         const auto tap = [&app](QQuickItem *item) {
             QTest::mouseClick(app.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         };
+        // Laid out (the second button below the first) once the window has drawn the alert.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quitWithout->mapToScene({}).y() >= retry->mapToScene({}).y() + retry->height(); }));
         switch (c.choice) {
         case Choice::QuitWithout:
             tap(quitWithout);
-            QTRY_COMPARE(counter.quits, 1);
-            EXPECT_FALSE(app.window->isVisible());
+            EXPECT_EQ(quits.count(), 1);
             EXPECT_EQ(app.store.journal(), before);
+            // The app's quit closes the window now.
+            EXPECT_TRUE(app.window->close());
             break;
         case Choice::RetryWritten:
             app.fake.files.failWrites = false;
             tap(retry);
-            QTRY_COMPARE(counter.quits, 1);
-            EXPECT_FALSE(app.window->isVisible());
+            EXPECT_TRUE(quits.wait(5000));
+            EXPECT_FALSE(app.root.quitHeld());
+            EXPECT_TRUE(app.window->close());
             EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 41);
             break;
         case Choice::RetryFailing:
             tap(retry);
-            QTRY_VERIFY(app.store.errorMessage().has_value());
-            QTRY_VERIFY(alert->property("opened").toBool());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !app.store.saving() && app.store.errorMessage().has_value(); }));
+            ASSERT_TRUE(QTest::qWaitFor([alert] { return alert->property("opened").toBool(); }));
             EXPECT_TRUE(app.root.quitHeld());
             EXPECT_TRUE(quitWithout->isVisible());
+            EXPECT_FALSE(app.window->close());
             EXPECT_TRUE(app.window->isVisible());
-            EXPECT_EQ(counter.quits, 0);
+            EXPECT_EQ(quits.count(), 0);
             break;
         case Choice::Escape:
             QTest::keyClick(app.window, Qt::Key_Escape);
-            QTRY_VERIFY(!alert->property("opened").toBool());
+            ASSERT_TRUE(QTest::qWaitFor([alert] { return !alert->property("opened").toBool(); }));
             EXPECT_FALSE(app.root.quitHeld());
             EXPECT_FALSE(app.store.errorMessage().has_value());
             EXPECT_TRUE(app.window->isVisible());
-            EXPECT_EQ(counter.quits, 0);
+            EXPECT_EQ(quits.count(), 0);
             EXPECT_EQ(app.store.journal(), before);
             // The user has moved on: the next quit goes.
             EXPECT_TRUE(app.window->close());
             break;
         }
-        qApp->removeEventFilter(&counter);
     }
 }
 
