@@ -278,9 +278,23 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
     }
 }
 
-// A quit with no failed save is not held; nor is one after the user dismissed the failure.
-TEST(Window, AQuitWithoutAFailedSaveGoes)
+// A quit with no failed save is not held, and waits for the save under way: the journal on
+// disk holds the change once the window has closed. Nor is a quit held after the user dismissed
+// a failure.
+TEST(Window, AQuitWithoutAFailedSaveGoesOnceTheLastSaveIsWritten)
 {
+    {
+        AppWindow app;
+        app.load({});
+        ASSERT_NE(app.window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window));
+        core::detach(app.store.save([](core::Journal &journal) { journal.profile.cycleLength = 35; }));
+        ASSERT_TRUE(app.store.saving());
+        EXPECT_TRUE(app.window->close());
+        EXPECT_FALSE(app.store.saving());
+        EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 35);
+    }
+
     for (const bool failedAndDismissed : {false, true}) {
         SCOPED_TRACE(failedAndDismissed);
         AppWindow app;
