@@ -42,7 +42,8 @@ bool sameStoredValue(const QVariant &held, const QVariant &stored)
 }
 
 // Stands in for QSettings' own store from the event loop after a change (which would wait for
-// the lock without end): eats it, and runs the preferences' sync once per turn of the loop.
+// the lock without end): eats it, and has the preferences store their changes once per turn of
+// the loop.
 class SettingsSyncLater : public QObject {
 public:
     explicit SettingsSyncLater(std::function<void()> sync)
@@ -88,7 +89,10 @@ SettingsPreferences::SettingsPreferences()
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
     : m_settings(iniFile.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
-    , m_deferred(std::make_unique<SettingsSyncLater>([this] { sync(); }))
+    , m_deferred(std::make_unique<SettingsSyncLater>([this] {
+        if (!m_changes.isEmpty())
+            sync();
+    }))
 {
     keepPrivate(*m_settings);
     m_settings->installEventFilter(m_deferred.get());
