@@ -2,15 +2,19 @@ import QtQuick
 import Vessora.Design
 import QtQuick.Controls
 import QtQuick.Controls.Basic
+import Vessora.App
 
-// The one alert of the root: the store's error text under the brand word, with one button.
-// However it closes (the button, Escape), `dismissed` follows.
+// The one alert of the root: the store's error text under the brand word, with one button, or
+// two when `otherButtonTitle` is set. However it closes (a button, Escape), `dismissed` follows
+// with how: RootController.Main or .Other for a button, .Closed otherwise.
 Dialog {
     id: alert
     objectName: "errorAlert"
     property string message
     property string buttonTitle
-    signal dismissed()
+    property string otherButtonTitle
+    signal dismissed(int choice)
+    property int closedBy: RootController.Closed
 
     modal: true
     closePolicy: Popup.CloseOnEscape
@@ -18,7 +22,11 @@ Dialog {
     width: Math.min(parent ? parent.width - 80 : 300, 300)
     padding: 0
     topPadding: 0
-    onClosed: dismissed()
+    onClosed: {
+        const choice = closedBy
+        closedBy = RootController.Closed
+        dismissed(choice)
+    }
     // A screen reader names the alert's dialog by its text (it has no title bar to read).
     function nameForReader() { contentItem.parent.Accessible.name = message }
     onMessageChanged: nameForReader()
@@ -68,7 +76,27 @@ Dialog {
             width: parent.width
             height: 46
             text: alert.buttonTitle
-            onClicked: alert.close()
+            onClicked: {
+                alert.closedBy = RootController.Main
+                alert.close()
+            }
+        }
+        Rectangle {
+            visible: alert.otherButtonTitle !== ""
+            width: parent.width
+            height: 1
+            color: LUMAEPalette.controlEdge
+        }
+        AlertButton {
+            objectName: "errorAlertOtherButton"
+            visible: alert.otherButtonTitle !== ""
+            width: parent.width
+            height: 46
+            text: alert.otherButtonTitle
+            onClicked: {
+                alert.closedBy = RootController.Other
+                alert.close()
+            }
         }
     }
 

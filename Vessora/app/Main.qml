@@ -21,6 +21,10 @@ Window {
     title: "Vessora"
     color: LUMAEPalette.background
 
+    // Every quit closes the window first (its close button, the quit key, a quit signal, the end
+    // of the session); the root holds it while the last journal save failed.
+    onClosing: (close) => { close.accepted = window.controller.windowMayClose() }
+
     // The platform's standard quit key (Ctrl+Q here) quits from any screen.
     Shortcut {
         objectName: "quitShortcut"

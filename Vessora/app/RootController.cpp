@@ -1,5 +1,6 @@
 #include "app/RootController.h"
 
+#include "core/Detach.h"
 #include "design/LUMAEAssets.h"
 #include "platform/Preferences.h"
 
@@ -124,10 +125,70 @@ void RootController::refresh()
         emit showErrorAlertChanged();
     }
 
-    const QString button = core::localized(QString::fromLatin1(QT_TRID_NOOP("common.ok")), m_store.language());
-    if (button != m_errorAlertButton) {
+    const auto inLanguage = [this](const char *key) { return core::localized(QString::fromLatin1(key), m_store.language()); };
+    const QString button = m_quitHeld ? inLanguage(QT_TRID_NOOP("quit.unsaved.retry")) : inLanguage(QT_TRID_NOOP("common.ok"));
+    const QString other = m_quitHeld ? inLanguage(QT_TRID_NOOP("quit.unsaved.discard")) : QString();
+    if (button != m_errorAlertButton || other != m_errorAlertOtherButton) {
         m_errorAlertButton = button;
+        m_errorAlertOtherButton = other;
         emit errorAlertButtonChanged();
+    }
+}
+
+void RootController::setQuitHeld(bool held)
+{
+    if (m_quitHeld == held)
+        return;
+    m_quitHeld = held;
+    emit quitHeldChanged();
+    refresh();
+}
+
+bool RootController::windowMayClose()
+{
+    if (m_quitGivenUp)
+        return true;
+    // The write under way answers now; a failure puts its error up.
+    m_store.finishSaves();
+    if (!m_store.hasUnsavedChange())
+        return true;
+    setQuitHeld(true);
+    return false;
+}
+
+QCoro::Task<> RootController::retryAndQuit()
+{
+    QPointer<RootController> self(this);
+    QCoro::Task<bool> retry = m_store.retryUnsavedChange();
+    const bool written = co_await std::move(retry);
+    // A failure shows the alert again, the quit still held.
+    if (self && written && m_quitHeld) {
+        setQuitHeld(false);
+        emit quitRequested();
+    }
+}
+
+void RootController::errorAlertClosed(AlertChoice choice)
+{
+    if (!m_quitHeld) {
+        dismissErrorAlert();
+        return;
+    }
+    switch (choice) {
+    case AlertChoice::Main:
+        // The retry takes the change before the error, which lets it go, is cleared.
+        core::detach(retryAndQuit());
+        dismissErrorAlert();
+        return;
+    case AlertChoice::Other:
+        m_quitGivenUp = true;
+        dismissErrorAlert();
+        emit quitRequested();
+        return;
+    case AlertChoice::Closed:
+        setQuitHeld(false);
+        dismissErrorAlert();
+        return;
     }
 }
 

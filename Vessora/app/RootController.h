@@ -21,6 +21,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
 
 namespace vessora::platform {
@@ -55,8 +57,14 @@ class RootController : public QObject {
     Q_PROPERTY(bool showErrorAlert READ showErrorAlert NOTIFY showErrorAlertChanged)
     // The alert's title: the brand word, the same in every language.
     Q_PROPERTY(QString errorAlertTitle READ errorAlertTitle CONSTANT)
-    // The alert's button: "common.ok" in the store's language.
+    // The alert's button: "common.ok" in the store's language; while a quit is held, the retry.
     Q_PROPERTY(QString errorAlertButton READ errorAlertButton NOTIFY errorAlertButtonChanged)
+    // The alert's second button, empty when it has none: while a quit is held, the quit that
+    // gives up the change.
+    Q_PROPERTY(QString errorAlertOtherButton READ errorAlertOtherButton NOTIFY errorAlertButtonChanged)
+    // A quit found the last journal save failed: the window stays, with the alert, until the
+    // user tries again or quits without the change.
+    Q_PROPERTY(bool quitHeld READ quitHeld NOTIFY quitHeldChanged)
 
 public:
     using DiagnosticsProvider = std::function<core::Diagnostics *()>;
@@ -100,6 +108,8 @@ public:
     bool showErrorAlert() const { return m_showErrorAlert; }
     QString errorAlertTitle() const { return kBrandWord; }
     QString errorAlertButton() const { return m_errorAlertButton; }
+    QString errorAlertOtherButton() const { return m_errorAlertOtherButton; }
+    bool quitHeld() const { return m_quitHeld; }
 
     // The handler of a scene-phase change, in this order: on becoming active, a background
     // update check; on leaving it, the navigator's log and period sheets close and the store locks
@@ -114,6 +124,18 @@ public:
     Q_INVOKABLE void dismissUpdateBanner();
     // The alert was dismissed, by its button or otherwise: the error and its key are cleared.
     Q_INVOKABLE void dismissErrorAlert();
+    // How the alert closed: its main button, its other button, or otherwise (Escape). While a
+    // quit is held the main button writes the change again and quits once it is written, the
+    // other one quits without it, and Escape stays in the app (the change stays undone); in
+    // every case the error is cleared. Without a held quit each is a dismissal.
+    enum class AlertChoice { Closed, Main, Other };
+    Q_ENUM(AlertChoice)
+    Q_INVOKABLE void errorAlertClosed(vessora::app::RootController::AlertChoice choice);
+
+    // Asked before the window closes, for any quit (the window's close button, the quit key, a
+    // quit signal, the end of the session): waits for the journal save under way, and answers
+    // false, holding the quit, when the last save failed and the user has not moved on since.
+    Q_INVOKABLE bool windowMayClose();
 
 signals:
     void showUpdateBannerChanged();
@@ -123,6 +145,9 @@ signals:
     void localeNameChanged();
     void showErrorAlertChanged();
     void errorAlertButtonChanged();
+    void quitHeldChanged();
+    // The user chose to quit after all (with the change written, or without it): the app quits.
+    void quitRequested();
 
 private:
     void refresh();
@@ -130,6 +155,8 @@ private:
     // Obtains the shared log (which reads the previous run's value), then writes and syncs
     // "session-active".
     void recordSessionActive(bool active);
+    void setQuitHeld(bool held);
+    QCoro::Task<> retryAndQuit();
 
     core::AppStore &m_store;
     core::UpdateManager &m_updates;
@@ -146,6 +173,9 @@ private:
     QString m_localeName;
     bool m_showErrorAlert = false;
     QString m_errorAlertButton;
+    QString m_errorAlertOtherButton;
+    bool m_quitHeld = false;
+    bool m_quitGivenUp = false; // the user chose to quit without the change
     bool m_contentShown = false;
     BecameActiveHook m_becameActive;
 };

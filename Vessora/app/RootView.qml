@@ -171,7 +171,8 @@ Control {
         title: root.controller.errorAlertTitle
         message: root.store.errorMessage
         buttonTitle: root.controller.errorAlertButton
-        onDismissed: root.controller.dismissErrorAlert()
+        otherButtonTitle: root.controller.errorAlertOtherButton
+        onDismissed: (choice) => root.controller.errorAlertClosed(choice)
     }
     Connections {
         target: root.controller

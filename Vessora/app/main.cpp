@@ -15,6 +15,7 @@
 #include "platform/InstanceChannel.h"
 #include "platform/NotifierMode.h"
 #include "platform/QmlSetup.h"
+#include "platform/QuitSignals.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportManager.h"
 #include "reports/ReportShotImageProvider.h"
@@ -34,6 +35,9 @@ int main(int argc, char *argv[])
 {
     const QString organization = QStringLiteral("Vessora");
     const QString application = QStringLiteral("Vessora");
+    // A file-size limit makes a write past it fail (the file's own error shows) instead of
+    // ending the process with every change since the last good write.
+    platform::QuitSignals::ignoreFileSizeLimit();
     // A reminder's timer runs the app as "vessora --show-notification <id>": it shows that one
     // reminder and exits, before anything of the window, the journal or the keychain exists.
     if (const auto exitCode = platform::runNotifierMode(argc, argv, organization, application))
@@ -43,6 +47,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(organization);
     QGuiApplication::setApplicationName(application);
+    // SIGTERM, SIGINT and SIGHUP (kill, logout, shutdown, Ctrl+C) are a normal quit from the
+    // moment the window is up; one that comes earlier waits until then.
+    platform::QuitSignals quitSignals;
 
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
@@ -83,8 +90,11 @@ int main(int argc, char *argv[])
     // before the first frame, and moves the interface to its language (without the data
     // folder it opens nothing and the root shows the unavailable screen).
     core::AppStore store(facilities);
-    // Journal saves are written on the store's own thread: a quit waits for the last of them.
+    // Journal saves are written on the store's own thread: a quit waits for the last of them
+    // (the root holds a quit whose last save failed, see RootController::windowMayClose), and so
+    // does the end of the desktop session, which may end the process without a quit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, [&store] { store.finishSaves(); });
     // The report coordinator: screenshots, reports, their draft and offline queue. The clinic
     // facade over the local mock store (which loads its file on its own thread), shown by every
     // home shell of the run. Neither exists in a run without the data folder: their files and
@@ -103,6 +113,8 @@ int main(int argc, char *argv[])
     app::RootController root(store, updates, navigator, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
+    // A quit the root held (its last journal save failed) goes on once the user chose.
+    QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The reports take each activation from the root.
     if (reports::ReportManager *manager = reports.get())
         root.setReportHook([manager](core::AppLanguage language) { manager->sceneBecameActive(language); });
@@ -137,5 +149,7 @@ int main(int argc, char *argv[])
     }
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(window.get());
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [] { QCoreApplication::quit(); });
+    quitSignals.start();
     return app.exec();
 }

@@ -72,6 +72,7 @@ const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyri
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
 const char *const AppStore::kErrorConfigurePin = QT_TRID_NOOP("error.configure_pin");
+const char *const AppStore::kErrorPreferenceSave = QT_TRID_NOOP("error.preference_save");
 const char *const AppStore::kErrorPinRateLimit = QT_TRID_NOOP("error.pin_rate_limit");
 const char *const AppStore::kErrorPinUnavailable = QT_TRID_NOOP("error.pin_unavailable");
 const char *const AppStore::kErrorPinMismatch = QT_TRID_NOOP("error.pin_mismatch");
@@ -338,8 +339,11 @@ void AppStore::setErrorMessage(const std::optional<QString> &message)
         m_errorMessage = message;
         emit errorMessageChanged();
     }
-    if (!message)
+    if (!message) {
         setErrorMessageKey(std::nullopt);
+        // The user has been told that the change was not saved.
+        m_unsaved.reset();
+    }
 }
 
 void AppStore::setErrorMessageText(const QString &message)
@@ -385,9 +389,22 @@ void AppStore::setLanguage(AppLanguage language)
 {
     if (language == this->language())
         return;
+    // Stored first: a language the preferences could not keep would be in effect for this run
+    // only and silently gone at the next start. It is taken back instead, and the user told.
+    platform::Preferences &prefs = *m_platform.preferences;
+    const QString key = QString::fromLatin1(kLanguagePreference);
+    const QVariant before = prefs.value(key);
+    prefs.setValue(key, rawValue(language));
+    if (!prefs.sync()) {
+        if (before.isValid())
+            prefs.setValue(key, before);
+        else
+            prefs.remove(key);
+        setError(kErrorPreferenceSave, std::nullopt);
+        return;
+    }
     m_context->setLanguage(language);
     emit languageChanged();
-    m_platform.preferences->setValue(QString::fromLatin1(kLanguagePreference), rawValue(language));
     Localizer::instance().setCurrentLanguage(language);
     setReminderStatus(text(m_reminderStatusKey));
     if (m_errorMessageKey) {
@@ -411,6 +428,8 @@ QCoro::Task<bool> AppStore::saveChange(std::function<void(Journal &)> change, bo
 {
     if (!canSave())
         co_return false;
+    // A new change is made on the journal on screen: the one of a failed write is let go.
+    m_unsaved.reset();
     // The change is made on a copy: normally the one the save thread made of this journal
     // ahead of time, or one made here when changes come faster than it.
     const std::shared_ptr<const Journal> base = newest();
@@ -467,13 +486,17 @@ void AppStore::writeAnswered(quint64 id, bool written)
     const std::shared_ptr<JournalWrite> write = std::exchange(m_writing, nullptr);
     if (written) {
         m_written = write->journal;
+        m_unsaved.reset();
     } else {
         // The changes made since this write started were made on top of it: they go with it,
-        // and the journal is the last one written again.
+        // and the journal is the last one written again. They are kept for a retry until the
+        // user has moved on.
         const std::shared_ptr<JournalWrite> since = std::exchange(m_waiting, nullptr);
+        const std::shared_ptr<const Journal> unsaved = newest();
         m_unpublished.reset();
         publish(m_written);
         setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
+        m_unsaved = unsaved;
         if (since)
             since->finish(false);
     }
@@ -490,6 +513,16 @@ void AppStore::finishSaves()
         write->done.waitForFinished();
         writeAnswered(write->id, write->done.result());
     }
+}
+
+QCoro::Task<bool> AppStore::retryUnsavedChange()
+{
+    if (!m_unsaved)
+        co_return false;
+    // Made outside the co_await expression: GCC 12 destroys the captures of a lambda temporary
+    // inside one twice.
+    QCoro::Task<bool> saving = save([unsaved = *m_unsaved](Journal &journal) { journal = unsaved; });
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<bool> AppStore::saveToggledQuickTag(const QString &dayKey, const QString &tag)

@@ -100,6 +100,8 @@ public:
     static const char *const kErrorVaultSave;
     static const char *const kErrorOnboardingPin;
     static const char *const kErrorConfigurePin;
+    // A preference the user chose could not be stored: it was taken back.
+    static const char *const kErrorPreferenceSave;
     // Texts answered by unlock.
     static const char *const kErrorPinRateLimit;
     static const char *const kErrorPinUnavailable;
@@ -137,7 +139,8 @@ public:
     void setReminderStatusKey(const QString &key);
 
     AppLanguage language() const { return m_context->language(); }
-    // A change moves the context to the language, stores the preference, resolves the shown
+    // A change stores the preference (one that cannot be stored changes nothing and shows
+    // "error.preference_save"), moves the context to the language, resolves the shown
     // texts again, moves the application's tables (and the QML engines the Localizer knows) to
     // the language and then emits remindersNeedRescheduling.
     void setLanguage(AppLanguage language);
@@ -173,6 +176,13 @@ public:
     QCoro::Task<bool> saveToggledFavorite(bool isFavoriteNow, const QString &tag);
     // True while a write has not yet answered.
     bool saving() const { return m_writing != nullptr; }
+    // True from a failed write until the user has been told and moved on: the changes that
+    // write carried (undone on screen) are kept for retryUnsavedChange. A new change, a write
+    // that succeeds or the dismissal of the error lets them go. A quit that finds them is held.
+    bool hasUnsavedChange() const { return m_unsaved != nullptr; }
+    // Publishes the changes of the failed write again and writes them; answers as save. False
+    // at once when there are none.
+    QCoro::Task<bool> retryUnsavedChange();
     // Blocks until every change asked for is written and its save has answered (the
     // application's end; the store's destructor).
     void finishSaves();
@@ -300,6 +310,7 @@ private:
     std::shared_ptr<const Journal> m_unpublished;
     std::shared_ptr<JournalWrite> m_writing;
     std::shared_ptr<JournalWrite> m_waiting;
+    std::shared_ptr<const Journal> m_unsaved; // what the last failed write carried
     quint64 m_lastWriteId = 0;
     // A copy of m_spareOf made on the save thread, for the next change to be made on (the change
     // itself runs on the caller's thread, and then need not copy the journal there).

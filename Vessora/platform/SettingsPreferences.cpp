@@ -3,12 +3,16 @@
 #include "platform/DesktopAppFiles.h"
 
 #include <QFile>
+#include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
 
 #include <atomic>
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,18 +41,61 @@ bool sameStoredValue(const QVariant &held, const QVariant &stored)
     return held.toString() == stored.toString();
 }
 
+// Stands in for QSettings' own store from the event loop after a change (which would wait for
+// the lock without end): eats it, and has the preferences store their changes once per turn of
+// the loop.
+class SettingsSyncLater : public QObject {
+public:
+    explicit SettingsSyncLater(std::function<void()> sync)
+        : m_sync(std::move(sync))
+    {
+    }
+
+    void post()
+    {
+        if (m_posted)
+            return;
+        m_posted = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_posted = false;
+            m_sync();
+        }, Qt::QueuedConnection);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_sync;
+    bool m_posted = false;
+};
+
+SettingsSyncLater &syncLaterOf(const std::unique_ptr<QObject> &object)
+{
+    return static_cast<SettingsSyncLater &>(*object);
+}
+
 } // namespace
 
 SettingsPreferences::SettingsPreferences()
-    : m_settings(std::make_unique<QSettings>())
+    : SettingsPreferences(QString())
 {
-    keepPrivate(*m_settings);
 }
 
 SettingsPreferences::SettingsPreferences(const QString &iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_settings(iniFile.isEmpty() ? std::make_unique<QSettings>() : std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    , m_deferred(std::make_unique<SettingsSyncLater>([this] {
+        if (!m_changes.isEmpty())
+            sync();
+    }))
 {
     keepPrivate(*m_settings);
+    m_settings->installEventFilter(m_deferred.get());
 }
 
 SettingsPreferences::~SettingsPreferences()
@@ -58,11 +105,15 @@ SettingsPreferences::~SettingsPreferences()
 
 bool SettingsPreferences::contains(const QString &key) const
 {
+    if (const auto change = m_changes.constFind(key); change != m_changes.constEnd())
+        return change->has_value();
     return m_settings->contains(key);
 }
 
 QVariant SettingsPreferences::value(const QString &key) const
 {
+    if (const auto change = m_changes.constFind(key); change != m_changes.constEnd())
+        return change->value_or(QVariant());
     if (!m_settings->contains(key))
         return {};
     return m_settings->value(key);
@@ -70,12 +121,30 @@ QVariant SettingsPreferences::value(const QString &key) const
 
 void SettingsPreferences::setValue(const QString &key, const QVariant &value)
 {
-    m_settings->setValue(key, value);
+    m_changes.insert(key, value);
+    syncLater();
 }
 
 void SettingsPreferences::remove(const QString &key)
 {
-    m_settings->remove(key);
+    m_changes.insert(key, std::nullopt);
+    syncLater();
+}
+
+void SettingsPreferences::syncLater()
+{
+    syncLaterOf(m_deferred).post();
+}
+
+bool SettingsPreferences::lockAvailable() const
+{
+    // The lock QSettings takes to write its file. In a folder that is not there yet there is
+    // none; QSettings makes the folder.
+    const QString path = m_settings->fileName();
+    if (!QFileInfo(path).dir().exists())
+        return true;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    return lock.tryLock(kLockWaitMs);
 }
 
 bool SettingsPreferences::fileHoldsTheValues() const
@@ -117,12 +186,26 @@ bool SettingsPreferences::fileHoldsTheValues() const
 bool SettingsPreferences::sync()
 {
     const QString path = m_settings->fileName();
+    // QSettings takes its lock only to write; reading the file again needs none.
+    if ((!m_changes.isEmpty() || m_settingsHoldChanges) && !lockAvailable())
+        return false;
+    for (auto change = m_changes.cbegin(); change != m_changes.cend(); ++change) {
+        if (change.value())
+            m_settings->setValue(change.key(), *change.value());
+        else
+            m_settings->remove(change.key());
+    }
+    const bool writes = !m_changes.isEmpty() || m_settingsHoldChanges;
+    m_changes.clear();
     const std::optional<QByteArray> before = DesktopAppFiles::readWhole(path);
     m_settings->sync();
+    m_settingsHoldChanges = writes && m_settings->status() != QSettings::NoError;
     if (m_settings->status() == QSettings::NoError && fileHoldsTheValues()) {
         DesktopAppFiles::syncFolder(QFileInfo(path).absolutePath());
         return true;
     }
+    // What QSettings could not store, it holds, and writes at the next sync.
+    m_settingsHoldChanges = m_settingsHoldChanges || writes;
     // Put back what the file held, so the values stored before stay stored; QSettings sees the
     // file change and reads it again at its next sync.
     if (DesktopAppFiles::readWhole(path) != before) {

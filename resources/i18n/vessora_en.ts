@@ -1135,6 +1135,10 @@ Event codes: %3</translation>
         <source>Your PIN can't be checked right now. Please try again.</source>
         <translation>Your PIN can't be checked right now. Please try again.</translation>
     </message>
+    <message id="error.preference_save">
+        <source>This setting couldn't be saved, so your previous choice stays. Please try again.</source>
+        <translation>This setting couldn't be saved, so your previous choice stays. Please try again.</translation>
+    </message>
     <message id="error.vault_open">
         <source>Your encrypted journal couldn't be opened on this device. Your data has been left as it was.</source>
         <translation>Your encrypted journal couldn't be opened on this device. Your data has been left as it was.</translation>
@@ -1795,6 +1799,14 @@ Event codes: %3</translation>
     <message id="period_editor.title">
         <source>Period dates</source>
         <translation>Period dates</translation>
+    </message>
+    <message id="quit.unsaved.discard">
+        <source>Quit without saving</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message id="quit.unsaved.retry">
+        <source>Try saving again</source>
+        <translation>Try saving again</translation>
     </message>
     <message id="quiz.accordion.how_body">
         <source>You answer six questions about your cycle, how you feel and recent signs. The app matches your answers against a few simple rules to suggest care steps and fitting service packages. This is not a diagnosis.</source>

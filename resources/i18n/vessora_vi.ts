@@ -1127,6 +1127,10 @@ Mã sự kiện: %3</translation>
         <source>Hiện chưa kiểm tra được mã PIN. Vui lòng thử lại.</source>
         <translation>Hiện chưa kiểm tra được mã PIN. Vui lòng thử lại.</translation>
     </message>
+    <message id="error.preference_save">
+        <source>Không lưu được cài đặt này nên ứng dụng vẫn giữ lựa chọn cũ. Vui lòng thử lại.</source>
+        <translation>Không lưu được cài đặt này nên ứng dụng vẫn giữ lựa chọn cũ. Vui lòng thử lại.</translation>
+    </message>
     <message id="error.vault_open">
         <source>Không mở được nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn vẫn được giữ nguyên.</source>
         <translation>Không mở được nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn vẫn được giữ nguyên.</translation>
@@ -1784,6 +1788,14 @@ Mã sự kiện: %3</translation>
     <message id="period_editor.title">
         <source>Ngày hành kinh</source>
         <translation>Ngày hành kinh</translation>
+    </message>
+    <message id="quit.unsaved.discard">
+        <source>Thoát và bỏ thay đổi</source>
+        <translation>Thoát và bỏ thay đổi</translation>
+    </message>
+    <message id="quit.unsaved.retry">
+        <source>Thử lưu lại</source>
+        <translation>Thử lưu lại</translation>
     </message>
     <message id="quiz.accordion.how_body">
         <source>Bạn trả lời sáu câu hỏi về chu kỳ, cảm nhận và các dấu hiệu gần đây. Ứng dụng so khớp câu trả lời với vài quy tắc đơn giản để gợi ý bước chăm sóc và gói dịch vụ phù hợp. Đây không phải là chẩn đoán.</source>

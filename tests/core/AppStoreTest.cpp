@@ -762,3 +762,93 @@ TEST_F(AppStoreTest, ChangingTheLanguageResolvesTheShownTextsAgain)
     EXPECT_EQ(store->errorMessage(), textOf("error.vault_save", AppLanguage::vi));
     EXPECT_EQ(reschedule.count(), 2);
 }
+
+// A language the preferences cannot store would be in effect for this run only and silently
+// gone at the next start: it is taken back, and the user is told. From each starting language,
+// with the preference stored before or never stored.
+TEST_F(AppStoreTest, ALanguageThePreferencesCannotStoreIsTakenBackAndTold)
+{
+    const struct {
+        QVariant stored; // "app-language" before the change
+        AppLanguage from;
+        AppLanguage to;
+    } cases[] = {
+        {QVariant(), AppLanguage::vi, AppLanguage::en},
+        {QStringLiteral("vi"), AppLanguage::vi, AppLanguage::en},
+        {QStringLiteral("en"), AppLanguage::en, AppLanguage::vi},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        Device device;
+        if (c.stored.isValid())
+            device.fake.preferences.setValue(QStringLiteral("app-language"), c.stored);
+        ASSERT_TRUE(device.fake.preferences.sync());
+        auto store = device.makeStore();
+        ASSERT_EQ(store->language(), c.from);
+        device.fake.preferences.failSync = true;
+        QSignalSpy language(store.get(), &AppStore::languageChanged);
+        QSignalSpy reschedule(store.get(), &AppStore::remindersNeedRescheduling);
+
+        store->setLanguage(c.to);
+        EXPECT_EQ(store->language(), c.from);
+        EXPECT_EQ(store->context()->language(), c.from);
+        EXPECT_EQ(language.count(), 0);
+        EXPECT_EQ(reschedule.count(), 0);
+        EXPECT_EQ(device.fake.preferences.value(QStringLiteral("app-language")), c.stored);
+        EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.preference_save"));
+        EXPECT_EQ(store->errorMessage(), localized(QStringLiteral("error.preference_save"), c.from));
+
+        // Once the preferences store again, the change is made and kept.
+        device.fake.preferences.failSync = false;
+        store->setLanguage(c.to);
+        EXPECT_EQ(store->language(), c.to);
+        EXPECT_EQ(device.fake.preferences.stored.value(QStringLiteral("app-language")).toString(), rawValue(c.to));
+        EXPECT_EQ(device.makeStore()->language(), c.to);
+    }
+}
+
+// The changes of a failed write are kept until the user moves on, for a retry: a retry writes
+// them and shows them again; a new change, a write that succeeds or a dismissed alert lets them go.
+TEST_F(AppStoreTest, TheChangesOfAFailedWriteAreKeptForARetryUntilTheUserMovesOn)
+{
+    enum class MoveOn { Retry, RetryFailing, NewChange, Dismissal };
+    for (const MoveOn moveOn : {MoveOn::Retry, MoveOn::RetryFailing, MoveOn::NewChange, MoveOn::Dismissal}) {
+        SCOPED_TRACE(int(moveOn));
+        Device device;
+        auto store = device.savedStore();
+        const Journal before = store->journal();
+        EXPECT_FALSE(store->hasUnsavedChange());
+        device.fake.files.failWrites = true;
+        ASSERT_FALSE(QCoro::waitFor(store->save([](Journal &j) { j.profile.cycleLength = 41; })));
+        ASSERT_EQ(store->journal(), before);
+        EXPECT_TRUE(store->hasUnsavedChange());
+
+        switch (moveOn) {
+        case MoveOn::Retry:
+            device.fake.files.failWrites = false;
+            EXPECT_TRUE(QCoro::waitFor(store->retryUnsavedChange()));
+            EXPECT_EQ(store->journal().profile.cycleLength, 41);
+            EXPECT_EQ(device.makeStore()->journal().profile.cycleLength, 41);
+            EXPECT_FALSE(store->hasUnsavedChange());
+            break;
+        case MoveOn::RetryFailing:
+            EXPECT_FALSE(QCoro::waitFor(store->retryUnsavedChange()));
+            EXPECT_EQ(store->journal(), before);
+            EXPECT_TRUE(store->hasUnsavedChange());
+            break;
+        case MoveOn::NewChange:
+            device.fake.files.failWrites = false;
+            EXPECT_TRUE(QCoro::waitFor(store->save([](Journal &j) { j.profile.periodLength = 6; })));
+            EXPECT_EQ(store->journal().profile.cycleLength, before.profile.cycleLength);
+            EXPECT_FALSE(store->hasUnsavedChange());
+            EXPECT_FALSE(QCoro::waitFor(store->retryUnsavedChange()));
+            break;
+        case MoveOn::Dismissal:
+            store->setErrorMessageText(QString());
+            EXPECT_FALSE(store->hasUnsavedChange());
+            EXPECT_FALSE(QCoro::waitFor(store->retryUnsavedChange()));
+            EXPECT_EQ(store->journal(), before);
+            break;
+        }
+    }
+}

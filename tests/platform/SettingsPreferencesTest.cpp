@@ -1,11 +1,26 @@
 #include "platform/SettingsPreferences.h"
 #include "support/FileMode.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QRect>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using vessora::platform::SettingsPreferences;
 using vessora::testing::modeOf;
@@ -114,4 +129,109 @@ TEST(SettingsPreferencesTest, SyncAnswersTrueForEveryKindOfValueTheAppKeeps)
     EXPECT_EQ(prefs.value(QStringLiteral("window/geometry")).toRect(), QRect(10, 20, 390, 844));
     EXPECT_FALSE(prefs.contains(QStringLiteral("note")));
     EXPECT_EQ(prefs.value(QStringLiteral("pin-failures")).toInt(), 4);
+}
+
+namespace {
+
+// Ends the test program when what it watches has not ended within its time: QSettings waits
+// for its lock without end, and a test that waited with it would never report.
+class EndsWithin {
+public:
+    EndsWithin(std::chrono::seconds limit, const char *what)
+        : m_watch([this, limit, what] {
+            std::unique_lock lock(m_mutex);
+            if (!m_ended.wait_for(lock, limit, [this] { return m_done; })) {
+                std::fprintf(stderr, "still waiting after %llds: %s\n", static_cast<long long>(limit.count()), what);
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~EndsWithin()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_watch.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    std::thread m_watch;
+};
+
+} // namespace
+
+// A settings lock that cannot be had never holds the caller up: a sync answers false within a
+// bounded time and keeps the values for a later sync, the store that follows a change from the
+// event loop and the end of the preferences return as well. A lock left by a process that has
+// ended, in a folder that can be written, is taken over as before.
+TEST(SettingsPreferencesTest, ALockThatCannotBeHadNeverHoldsUpASync)
+{
+    QTemporaryDir temp;
+    const QString file = temp.path() + QStringLiteral("/settings.ini");
+    const QString lockPath = file + QStringLiteral(".lock");
+    {
+        SettingsPreferences prefs(file);
+        prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
+        ASSERT_TRUE(prefs.sync());
+    }
+
+    // A run that holds the lock and does not let go (stopped, or hung in its own sync).
+    auto holder = std::make_unique<QLockFile>(lockPath);
+    holder->setStaleLockTime(0);
+    ASSERT_TRUE(holder->tryLock(0));
+    {
+        EndsWithin bounded(std::chrono::seconds(10), "a sync while another holds the settings' lock");
+        SettingsPreferences prefs(file);
+        prefs.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(prefs.sync());
+        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_EQ(prefs.value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
+        // The store QSettings would make from the event loop after a change.
+        prefs.setValue(QStringLiteral("session-active"), true);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("vi"));
+
+        // Once the lock is let go, the values kept are stored.
+        holder.reset();
+        EXPECT_TRUE(prefs.sync());
+        EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
+        EXPECT_TRUE(SettingsPreferences(file).value(QStringLiteral("session-active")).toBool());
+    }
+
+    // The preferences' end while the lock is held stores nothing and returns.
+    holder = std::make_unique<QLockFile>(lockPath);
+    ASSERT_TRUE(holder->tryLock(0));
+    {
+        EndsWithin bounded(std::chrono::seconds(10), "the end of preferences while another holds the lock");
+        SettingsPreferences prefs(file);
+        prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
+    }
+    holder.reset();
+    EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
+
+    // The lock of a run that ended is taken over.
+    {
+        QFile stale(lockPath);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        ::waitpid(ended, nullptr, 0);
+        stale.write(QByteArray::number(ended) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+                    + QSysInfo::machineHostName().toUtf8() + '\n');
+    }
+    EndsWithin bounded(std::chrono::seconds(10), "a sync over the lock of a run that ended");
+    SettingsPreferences prefs(file);
+    prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
+    EXPECT_TRUE(prefs.sync());
+    EXPECT_FALSE(QFileInfo::exists(lockPath));
 }

@@ -1,18 +1,21 @@
 // The app's window on the desktop: it opens at a desktop size, comes back where the last run
-// left it (size, position, maximised), and the platform's quit key quits from the real
-// Main.qml.
+// left it (size, position, maximised), the platform's quit key quits from the real Main.qml,
+// and a quit whose last journal save failed is held with the alert until the user chooses.
 #include "app/RootController.h"
 #include "app/WindowPlacement.h"
 #include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
+#include "core/Detach.h"
 #include "core/Diagnostics.h"
 #include "core/UpdateManager.h"
 #include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
 
+#include <QCoro/QCoroTask>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -176,6 +179,136 @@ TEST(Window, ThePlatformsQuitKeyQuitsFromAnyScreen)
     // Another key does not.
     QTest::keyClick(app.window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(quit.count(), 1);
+}
+
+// Every quit closes the window first (the close button, the quit key, a quit signal, the end of
+// the session). One that finds the last journal save failing keeps the window with the alert,
+// its two choices offered, until the user chooses: try again (the change written, then the
+// quit), quit without the change, or Escape (the app goes on, the change undone).
+TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChooses)
+{
+    enum class Choice { QuitWithout, RetryWritten, RetryFailing, Escape };
+    const struct {
+        Choice choice;
+        const char *name;
+    } cases[] = {{Choice::QuitWithout, "quit without"},
+                 {Choice::RetryWritten, "try again, written"},
+                 {Choice::RetryFailing, "try again, failing again"},
+                 {Choice::Escape, "Escape"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppWindow app;
+        app.load({});
+        ASSERT_NE(app.window, nullptr);
+        app.window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.window));
+        ASSERT_TRUE(app.store.ready());
+        const core::Journal before = app.store.journal();
+        // The quit the root asks of the app once the user chose to quit.
+        QSignalSpy quits(&app.root, &app::RootController::quitRequested);
+
+        // A change whose write fails is under way when the quit comes.
+        app.fake.files.failWrites = true;
+        core::detach(app.store.save([](core::Journal &journal) { journal.profile.cycleLength = 41; }));
+        ASSERT_TRUE(app.store.saving());
+        EXPECT_FALSE(app.window->close());
+        EXPECT_TRUE(app.window->isVisible());
+        EXPECT_TRUE(app.root.quitHeld());
+        EXPECT_EQ(app.store.journal(), before);
+        EXPECT_EQ(app.store.errorMessageKey(), QStringLiteral("error.vault_save"));
+
+        auto *alert = app.window->findChild<QObject *>(QStringLiteral("errorAlert"));
+        ASSERT_NE(alert, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([alert] { return alert->property("opened").toBool(); }));
+        auto *content = alert->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(content, nullptr);
+        auto *retry = content->findChild<QQuickItem *>(QStringLiteral("errorAlertButton"));
+        auto *quitWithout = content->findChild<QQuickItem *>(QStringLiteral("errorAlertOtherButton"));
+        ASSERT_TRUE(retry && quitWithout);
+        EXPECT_TRUE(quitWithout->isVisible());
+        EXPECT_EQ(retry->property("text").toString(), core::localized(QStringLiteral("quit.unsaved.retry"), app.store.language()));
+        EXPECT_EQ(quitWithout->property("text").toString(),
+                  core::localized(QStringLiteral("quit.unsaved.discard"), app.store.language()));
+        // Asking again while the alert is up changes nothing.
+        EXPECT_FALSE(app.window->close());
+
+        const auto tap = [&app](QQuickItem *item) {
+            QTest::mouseClick(app.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        // Laid out (the second button below the first) once the window has drawn the alert.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return quitWithout->mapToScene({}).y() >= retry->mapToScene({}).y() + retry->height(); }));
+        switch (c.choice) {
+        case Choice::QuitWithout:
+            tap(quitWithout);
+            EXPECT_EQ(quits.count(), 1);
+            EXPECT_EQ(app.store.journal(), before);
+            // The app's quit closes the window now.
+            EXPECT_TRUE(app.window->close());
+            break;
+        case Choice::RetryWritten:
+            app.fake.files.failWrites = false;
+            tap(retry);
+            EXPECT_TRUE(quits.wait(5000));
+            EXPECT_FALSE(app.root.quitHeld());
+            EXPECT_TRUE(app.window->close());
+            EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 41);
+            break;
+        case Choice::RetryFailing:
+            tap(retry);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !app.store.saving() && app.store.errorMessage().has_value(); }));
+            ASSERT_TRUE(QTest::qWaitFor([alert] { return alert->property("opened").toBool(); }));
+            EXPECT_TRUE(app.root.quitHeld());
+            EXPECT_TRUE(quitWithout->isVisible());
+            EXPECT_FALSE(app.window->close());
+            EXPECT_TRUE(app.window->isVisible());
+            EXPECT_EQ(quits.count(), 0);
+            break;
+        case Choice::Escape:
+            QTest::keyClick(app.window, Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([alert] { return !alert->property("opened").toBool(); }));
+            EXPECT_FALSE(app.root.quitHeld());
+            EXPECT_FALSE(app.store.errorMessage().has_value());
+            EXPECT_TRUE(app.window->isVisible());
+            EXPECT_EQ(quits.count(), 0);
+            EXPECT_EQ(app.store.journal(), before);
+            // The user has moved on: the next quit goes.
+            EXPECT_TRUE(app.window->close());
+            break;
+        }
+    }
+}
+
+// A quit with no failed save is not held, and waits for the save under way: the journal on
+// disk holds the change once the window has closed. Nor is a quit held after the user dismissed
+// a failure.
+TEST(Window, AQuitWithoutAFailedSaveGoesOnceTheLastSaveIsWritten)
+{
+    {
+        AppWindow app;
+        app.load({});
+        ASSERT_NE(app.window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window));
+        core::detach(app.store.save([](core::Journal &journal) { journal.profile.cycleLength = 35; }));
+        ASSERT_TRUE(app.store.saving());
+        EXPECT_TRUE(app.window->close());
+        EXPECT_FALSE(app.store.saving());
+        EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 35);
+    }
+
+    for (const bool failedAndDismissed : {false, true}) {
+        SCOPED_TRACE(failedAndDismissed);
+        AppWindow app;
+        app.load({});
+        ASSERT_NE(app.window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window));
+        app.fake.files.failWrites = failedAndDismissed;
+        EXPECT_EQ(QCoro::waitFor(app.store.save([](core::Journal &journal) { journal.profile.cycleLength = 33; })),
+                  !failedAndDismissed);
+        if (failedAndDismissed)
+            app.root.dismissErrorAlert();
+        EXPECT_TRUE(app.window->close());
+        EXPECT_FALSE(app.root.quitHeld());
+    }
 }
 
 } // namespace

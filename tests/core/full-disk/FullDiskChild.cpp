@@ -1,7 +1,7 @@
 // One save of one of the app's files through its real class over the desktop files, in a process
 // whose file-size limit can stand in for a full disk: with a limit, RLIMIT_FSIZE is lowered to it
-// just before the save (SIGXFSZ ignored), so every write past it fails with EFBIG as a write to a
-// full disk fails with ENOSPC. The limit binds root as well.
+// just before the save (SIGXFSZ ignored the way the app ignores it), so every write past it fails
+// with EFBIG as a write to a full disk fails with ENOSPC. The limit binds root as well.
 //
 // Usage: core_full_disk_child <root> <what> <size> <limit>
 //   what: journal | clinic | queue | draft | preferences | pin; size: about how many bytes of new
@@ -14,6 +14,7 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/DesktopAppFiles.h"
+#include "platform/QuitSignals.h"
 #include "platform/SettingsPreferences.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportManager.h"
@@ -26,7 +27,6 @@
 
 #include <QGuiApplication>
 
-#include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -61,7 +61,7 @@ bool limitFileSize(qint64 limit)
 {
     if (limit <= 0)
         return true;
-    std::signal(SIGXFSZ, SIG_IGN);
+    platform::QuitSignals::ignoreFileSizeLimit();
     const rlimit r{rlim_t(limit), rlim_t(limit)};
     return ::setrlimit(RLIMIT_FSIZE, &r) == 0;
 }

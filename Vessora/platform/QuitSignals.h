@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace vessora::platform {
+
+// The signals that ask a process to end (SIGTERM from `kill`, a logout or a shutdown, SIGINT
+// from Ctrl+C in a terminal, SIGHUP when the terminal goes) turned into a normal quit: the
+// handlers only write the signal's number into a pipe, and the event loop reads it and tells
+// quitRequested, so the app ends the way its own quit ends (the last save written, the window's
+// place and the session kept). Without them the process would end at once, in the middle of
+// whatever it was doing.
+//
+// A signal the process was started with ignored (nohup, a background job of a shell) stays
+// ignored. One watcher at a time; the handlers it replaced come back when it goes.
+class QuitSignals : public QObject {
+    Q_OBJECT
+public:
+    // Installs the handlers now: a signal that comes before start() waits in the pipe.
+    explicit QuitSignals(QObject *parent = nullptr);
+    ~QuitSignals() override;
+    QuitSignals(const QuitSignals &) = delete;
+    QuitSignals &operator=(const QuitSignals &) = delete;
+
+    // Tells quitRequested, from the event loop, for the signals that came so far and every
+    // later one. Called once the app is ready to quit normally (its window is up).
+    void start();
+    // Whether the handlers are in place (the pipe could be made).
+    bool watching() const { return m_watching; }
+
+    // A write past the file-size limit (RLIMIT_FSIZE) sends SIGXFSZ, which would end the
+    // process; ignored, the write fails with EFBIG like a write to a full disk, and the file's
+    // own error is shown. Called first thing in main.
+    static void ignoreFileSizeLimit();
+
+signals:
+    void quitRequested(int signal);
+
+private:
+    void readPipe();
+
+    bool m_watching = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+} // namespace vessora::platform

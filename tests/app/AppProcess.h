@@ -1,0 +1,138 @@
+#pragma once
+
+// The real app as a process of a test: a HOME of its own with the desktop's folders under it,
+// and one run of the app in it, its diagnostics (stderr) read as they come. The run has no D-Bus
+// session (the keyring is the other tests'), so its journal stays closed.
+//
+// A child inherits the signal dispositions, the signal mask and the limits of the test runner,
+// which may ignore or block signals (a background job of a shell ignores SIGINT): every run
+// starts with SIGTERM, SIGINT, SIGHUP and SIGXFSZ at their default action and no signal
+// blocked, and then applies the run's own set-up (a file-size limit, fewer privileges).
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+
+#include <signal.h>
+
+namespace vessora::testing {
+
+// What the run tells (with the instance channel's messages on) once it holds the data folder,
+// and once its window is up.
+inline constexpr QByteArrayView kProcessHolding = "holding the data folder";
+inline constexpr QByteArrayView kProcessWindowReady = "window ready:";
+
+// A HOME for the app's runs, with the desktop's folders under it.
+class AppProcessHome {
+public:
+    AppProcessHome()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString path() const { return m_dir.path(); }
+    QString dataFolder() const { return m_dir.filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
+    QString configFolder() const { return m_dir.filePath(QStringLiteral(".config")); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessora.instance.info=true"));
+        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        return env;
+    }
+
+    // Every file under the HOME except the socket folder's and the caches', with its bytes.
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> found;
+        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.startsWith(m_dir.filePath(QStringLiteral("run/")))
+                || path.startsWith(m_dir.filePath(QStringLiteral(".cache/"))))
+                continue;
+            QFile file(path);
+            found.insert(QDir(m_dir.path()).relativeFilePath(path),
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+        return found;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// One run of the app, its diagnostics (stderr) read as they come.
+class AppProcess {
+public:
+    // `setUp` runs in the child just before the app starts (async-signal-safe calls only).
+    explicit AppProcess(const AppProcessHome &home, std::function<void()> setUp = {})
+    {
+        m_process.setChildProcessModifier([setUp] {
+            for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
+                ::signal(number, SIG_DFL);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            if (setUp)
+                setUp();
+        });
+        m_process.setProcessEnvironment(home.environment());
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
+    }
+    ~AppProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the run has told `text` (true), or ended or taken too long (false).
+    bool waitFor(const QByteArray &text, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_err.contains(text)) {
+            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
+                return false;
+            m_process.waitForReadyRead(100);
+            m_err += m_process.readAllStandardError();
+            m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+    bool waitForEnd(int timeoutMs = 30000)
+    {
+        const bool ended = m_process.waitForFinished(timeoutMs);
+        m_err += m_process.readAllStandardError();
+        return ended;
+    }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+
+    QProcess &process() { return m_process; }
+    QByteArray told() const { return m_err; }
+
+private:
+    QProcess m_process;
+    QByteArray m_err;
+};
+
+} // namespace vessora::testing
