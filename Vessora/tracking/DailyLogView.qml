@@ -147,8 +147,11 @@ Item {
         }
 
         // The block item that has the keyboard (the note field, a chip reached with Tab), if any.
+        // The note is revealed whole, frame and padding, not the editor scrolling inside it.
         readonly property Item focusedItem: {
             for (let item = Window.activeFocusItem; item; item = item.parent) {
+                if (item === noteField)
+                    return noteField
                 if (item === blocks)
                     return Window.activeFocusItem
             }

@@ -73,7 +73,7 @@ const std::set<QString> &textElements()
         QStringLiteral("Text"),         QStringLiteral("Label"),           QStringLiteral("TextField"),
         QStringLiteral("TextArea"),     QStringLiteral("TextInput"),       QStringLiteral("TextEdit"),
         QStringLiteral("LUMAENumericText"), QStringLiteral("LUMAETextButton"), QStringLiteral("ClinicIconLabel"),
-        QStringLiteral("SettingsLabel")};
+        QStringLiteral("SettingsLabel"), QStringLiteral("LUMAETextArea")};
     return names;
 }
 
@@ -182,7 +182,7 @@ std::vector<TextUse> textUsesIn(const QString &relative, const QString &raw)
     std::vector<Element> stack;
     std::vector<TextUse> uses;
     static const QRegularExpression token(
-        QStringLiteral("([A-Za-z_][\\w.]*)\\s*\\{|\\{|\\}|(?<![\\w.])(color|font[\\w.]*)\\s*:"));
+        QStringLiteral("([A-Za-z_][\\w.]*)\\s*\\{|\\{|\\}|(?<![\\w.])(color|placeholderColor|font[\\w.]*)\\s*:"));
     for (auto it = token.globalMatch(source); it.hasNext();) {
         const auto match = it.next();
         const QString text = match.captured();
@@ -203,7 +203,7 @@ std::vector<TextUse> textUsesIn(const QString &relative, const QString &raw)
             stack.push_back({match.captured(1), {}, {}});
         } else if (!stack.empty()) {
             const QString expr = bindingAt(source, match.capturedEnd());
-            if (match.captured(2) == QLatin1String("color"))
+            if (!match.captured(2).startsWith(QLatin1String("font")))
                 stack.back().colours.emplace_back(int(source.left(match.capturedStart()).count(QLatin1Char('\n'))) + 1, expr);
             else
                 stack.back().font += QLatin1Char(' ') + expr;
