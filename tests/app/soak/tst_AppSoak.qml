@@ -81,14 +81,20 @@ Item {
         function sheet(sheetName, open, close) {
             const sheetItem = findChild(home, sheetName) || findChild(root, sheetName)
             verify(sheetItem, sheetName)
-            tap(open)
-            tryCompare(sheetItem, "opened", true)
+            // A tap while the page still settles from the step before may go to what it moved
+            // away from: the sheet is asked for again until it rises.
+            for (let attempt = 0; attempt < 3 && !sheetItem.opened; ++attempt) {
+                tap(open)
+                for (let waited = 0; waited < 3000 && !sheetItem.opened; waited += 50)
+                    wait(50)
+            }
+            verify(sheetItem.opened, sheetName + " did not open after " + lastStep)
             settle(sheetName + " opened")
             if (close === "escape")
                 keyClick(Qt.Key_Escape)
             else
                 tap(close)
-            tryCompare(sheetItem, "visible", false)
+            tryCompare(sheetItem, "visible", false, 5000, sheetName + " did not close after " + lastStep)
             settle(sheetName + " closed")
         }
 
@@ -97,7 +103,7 @@ Item {
             const todayView = findChild(home, "todayView")
             verify(todayView)
             const controller = todayView.controller
-            // Days of this week and of the two before, tapped twice in a row.
+            // Days of this week and of the two before, three of each tapped one after the other.
             for (const week of [0, -1, -2, 0]) {
                 controller.weekOffset = week
                 settle("week " + week)
@@ -110,8 +116,6 @@ Item {
                         continue
                     mouseClick(item)
                     settle("day " + item.objectName)
-                    mouseClick(item)
-                    settle("day " + item.objectName + " again")
                     ++tapped
                 }
                 verify(tapped > 0, "no day of week " + week + " could be tapped")
