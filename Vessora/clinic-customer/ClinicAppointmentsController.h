@@ -84,7 +84,7 @@ public:
     QString subtitleKey() const;
     QString emptyTitleKey() const;
     // An action of this appointment is under way.
-    bool acting(const QString &appointmentID) const { return m_acting.busy(appointmentID); }
+    Q_INVOKABLE bool acting(const QString &appointmentID) const { return m_acting.busy(appointmentID); }
 
     // Applies the action to the appointment as currently loaded ("confirm", "reschedule",
     // "complete" or "cancel"); a refusal changes nothing and shows nothing.

@@ -94,6 +94,9 @@ Item {
             compare(fixture.calls("updateAppointmentStatus") - before, 2)
 
             // Once its change is through, a card takes the next tap.
+            tryVerify(() => !view.controller.acting("appt-demo-02"))
+            // The cards are laid out again for the frame after the change: tap where it is.
+            waitForRendering(view)
             mouseClick(findChild(view, "apptComplete-appt-demo-02"))
             tryVerify(() => fixture.calls("updateAppointmentStatus") - before === 3)
         }

@@ -1,0 +1,179 @@
+// The whole app driven for a while in a real window: the root over the desktop platform (files
+// in a temporary folder, the system keychain of the test session's D-Bus), the journal store
+// over a journal of a few months, the clinic facade over its local store, as the app builds
+// them. `fixture` makes the app, switches the colour scheme, counts the window's frames and
+// collects every warning printed meanwhile, the render thread's included.
+#include "app/RootController.h"
+#include "clinic/ClinicServices.h"
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/SecureKeys.h"
+#include "core/UpdateManager.h"
+#include "platform/Appearance.h"
+#include "platform/DesktopPlatform.h"
+#include "support/QuickTestSetup.h"
+#include "support/WarningWatch.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+using namespace vessora;
+
+class SoakFixture : public QObject {
+    Q_OBJECT
+public:
+    // Only inside the test command's D-Bus session is there a keychain to write to.
+    Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
+
+    // An onboarded user without a PIN whose journal holds six months of cycles up to a few days
+    // ago, some of them with check-ins. Answers the root controller.
+    Q_INVOKABLE QObject *makeApp()
+    {
+        m_app.reset();
+        auto app = std::make_unique<App>();
+        app->desktop = std::make_unique<platform::DesktopPlatform>(platform::DesktopPlatform::Options{
+            app->dir.filePath(QStringLiteral("files")), app->dir.filePath(QStringLiteral("settings.ini"))});
+        app->facilities = app->desktop->platform();
+        app->facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+        (void)core::SecureKeys(*app->facilities.secrets, QString::fromLatin1(core::AppStore::kKeychainService))
+            .removePINVerifier();
+        app->diagnostics = std::make_unique<core::Diagnostics>(app->facilities);
+        {
+            core::AppStore first(app->facilities, app->diagnostics.get());
+            const QDate today = QDate::currentDate();
+            QCoro::waitFor(first.save([today](core::Journal &journal) {
+                journal.onboarded = true;
+                for (int cycle = 6; cycle >= 0; --cycle) {
+                    const QDate start = today.addDays(-cycle * 28 - 3);
+                    for (int day = 0; day < 5; ++day)
+                        journal.periodDays.insert(core::dayKey(start.addDays(day)));
+                    core::DailyEntry entry;
+                    entry.flow = QStringLiteral("Medium");
+                    entry.tags = {QStringLiteral("Cramps"), QStringLiteral("Calm")};
+                    entry.note = QStringLiteral("Walked by the lake");
+                    journal.observations[core::dayKey(start.addDays(1))] = entry;
+                }
+            }));
+        }
+        app->store = std::make_unique<core::AppStore>(app->facilities, app->diagnostics.get());
+        // No release manifest is reachable: the banner stays away.
+        app->updates = std::make_unique<core::UpdateManager>(app->facilities,
+                                                             QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
+        app->clinic = std::make_unique<clinic::ClinicServices>(
+            clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, app->facilities);
+        core::Diagnostics *log = app->diagnostics.get();
+        app->navigator = std::make_unique<core::Navigator>(app->facilities.clock->now());
+        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, *app->navigator,
+                                                                app->clinic.get(), *app->facilities.preferences,
+                                                                [log] { return log; });
+        QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
+        m_app = std::move(app);
+        return m_app->controller.get();
+    }
+
+    Q_INVOKABLE void setDark(bool dark) { platform::Appearance::instance()->setDark(dark); }
+    Q_INVOKABLE bool dark() const { return platform::Appearance::instance()->dark(); }
+
+    // From now on every warning is kept and the frames of `window` are counted.
+    Q_INVOKABLE void watch(QObject *window)
+    {
+        m_watch = std::make_unique<vessora::testing::WarningWatch>();
+        m_window = qobject_cast<QQuickWindow *>(window);
+        if (!m_window)
+            return;
+        QThread *const gui = QThread::currentThread();
+        connect(
+            m_window, &QQuickWindow::beforeRendering, this,
+            [this, gui] { m_renderThread = QThread::currentThread() != gui; }, Qt::DirectConnection);
+        connect(
+            m_window, &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
+    }
+    Q_INVOKABLE QStringList warnings() const { return m_watch ? m_watch->warnings() : QStringList(); }
+    Q_INVOKABLE void clearWarnings()
+    {
+        if (m_watch)
+            m_watch->clear();
+    }
+    Q_INVOKABLE int frames() const { return m_frames; }
+    // Asks the window for a frame even when nothing changed.
+    Q_INVOKABLE void requestFrame()
+    {
+        if (m_window)
+            m_window->update();
+    }
+    // How the window draws: with OpenGL, on a thread of its own (the threaded render loop).
+    Q_INVOKABLE bool drawsWithOpenGL() const
+    {
+        return m_window && m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    }
+    Q_INVOKABLE bool drawsOnARenderThread() const { return m_renderThread; }
+
+    // The first item named `name` under `root` that is shown (effectively visible, enabled, not
+    // empty) with its centre inside the window, or `anywhere` (scrolled out of sight); null when
+    // none is.
+    Q_INVOKABLE QQuickItem *shown(QQuickItem *root, const QString &name, bool anywhere) const
+    {
+        if (!root || !root->window())
+            return nullptr;
+        const QRectF window = anywhere ? QRectF(-1e6, -1e6, 2e6, 2e6) : QRectF(QPointF(0, 0), QSizeF(root->window()->size()));
+        return findShown(root, name, window);
+    }
+
+    void reset()
+    {
+        m_watch.reset();
+        m_app.reset();
+    }
+
+private:
+    static QQuickItem *findShown(QQuickItem *item, const QString &name, const QRectF &window)
+    {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return nullptr;
+        if (item->objectName() == name && item->isEnabled() && item->width() > 0 && item->height() > 0
+            && window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findShown(child, name, window))
+                return found;
+        }
+        return nullptr;
+    }
+
+    struct App {
+        QTemporaryDir dir;
+        std::unique_ptr<platform::DesktopPlatform> desktop;
+        platform::Platform facilities;
+        std::unique_ptr<core::Diagnostics> diagnostics;
+        std::unique_ptr<core::AppStore> store;
+        std::unique_ptr<core::UpdateManager> updates;
+        std::unique_ptr<clinic::ClinicServices> clinic;
+        std::unique_ptr<core::Navigator> navigator;
+        std::unique_ptr<app::RootController> controller;
+        ~App()
+        {
+            controller.reset();
+            updates.reset();
+            store.reset();
+        }
+    };
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<vessora::testing::WarningWatch> m_watch;
+    QQuickWindow *m_window = nullptr;
+    std::atomic_int m_frames = 0;
+    std::atomic_bool m_renderThread = false;
+};
+
+VESSORA_QUICK_TEST_MAIN(app_soak_qml, SoakFixture)
+
+#include "setup.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+// Collects the warnings a test run prints, from any thread (the render thread's scene-graph and
+// graphics warnings included), and passes every message on to the handler installed before it.
+// Qt's platform plugin talking about the virtual display (category "qt.qpa.*") is not the app's.
+
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace vessora::testing {
+
+class WarningWatch {
+public:
+    WarningWatch()
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&WarningWatch::handle);
+    }
+    ~WarningWatch()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    WarningWatch(const WarningWatch &) = delete;
+    WarningWatch &operator=(const WarningWatch &) = delete;
+
+    // Every warning so far, as "<category>: <message>".
+    QStringList warnings() const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_warnings;
+    }
+    void clear()
+    {
+        QMutexLocker locker(&m_lock);
+        m_warnings.clear();
+    }
+
+private:
+    static WarningWatch *&current()
+    {
+        static WarningWatch *watch = nullptr;
+        return watch;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        WarningWatch *watch = current();
+        if (!watch)
+            return;
+        const QString category = QString::fromLatin1(context.category ? context.category : "default");
+        if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("qt.qpa."))) {
+            QMutexLocker locker(&watch->m_lock);
+            watch->m_warnings.append(category + QLatin1String(": ") + message);
+        }
+        if (watch->m_previous)
+            watch->m_previous(type, context, message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_lock;
+    QStringList m_warnings;
+};
+
+} // namespace vessora::testing
