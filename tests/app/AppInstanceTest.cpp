@@ -10,6 +10,8 @@
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
 
+#include "AppProcess.h"
+
 #include <QCoro/QCoroTask>
 #include <QCoreApplication>
 #include <QDir>
@@ -31,112 +33,10 @@
 
 using namespace vessora;
 
-namespace {
-
-// A HOME for the app's runs, with the desktop's folders under it.
-class AppProcessHome {
-public:
-    AppProcessHome()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    QString path() const { return m_dir.path(); }
-    QString dataFolder() const { return m_dir.filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
-    QString configFolder() const { return m_dir.filePath(QStringLiteral(".config")); }
-
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessora.instance.info=true"));
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        return env;
-    }
-
-    // Every file under the HOME except the socket folder's and the caches', with its bytes.
-    QMap<QString, QByteArray> files() const
-    {
-        QMap<QString, QByteArray> found;
-        QDirIterator it(m_dir.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (path.startsWith(m_dir.filePath(QStringLiteral("run/")))
-                || path.startsWith(m_dir.filePath(QStringLiteral(".cache/"))))
-                continue;
-            QFile file(path);
-            found.insert(QDir(m_dir.path()).relativeFilePath(path),
-                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
-        }
-        return found;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-// One run of the app, its diagnostics (stderr) read as they come.
-class AppProcess {
-public:
-    // `inChild` runs in the child before the app starts (to drop root's rights, say).
-    explicit AppProcess(const AppProcessHome &home, const std::function<void()> &inChild = {})
-    {
-        if (inChild)
-            m_process.setChildProcessModifier(inChild);
-        m_process.setProcessEnvironment(home.environment());
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
-    }
-    ~AppProcess()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    // Waits until the run has told `text` (true), or ended or taken too long (false).
-    bool waitFor(const QByteArray &text, int timeoutMs = 30000)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_err.contains(text)) {
-            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
-                return false;
-            m_process.waitForReadyRead(100);
-            m_err += m_process.readAllStandardError();
-            m_process.readAllStandardOutput();
-        }
-        return true;
-    }
-    bool waitForEnd(int timeoutMs = 30000)
-    {
-        const bool ended = m_process.waitForFinished(timeoutMs);
-        m_err += m_process.readAllStandardError();
-        return ended;
-    }
-    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
-
-    QProcess &process() { return m_process; }
-    QByteArray told() const { return m_err; }
-
-private:
-    QProcess m_process;
-    QByteArray m_err;
-};
-
-constexpr QByteArrayView kProcessHolding = "holding the data folder";
-constexpr QByteArrayView kProcessWindowReady = "window ready:";
-
-} // namespace
+using vessora::testing::AppProcess;
+using vessora::testing::AppProcessHome;
+using vessora::testing::kProcessHolding;
+using vessora::testing::kProcessWindowReady;
 
 TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
 {
