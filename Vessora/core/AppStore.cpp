@@ -359,6 +359,11 @@ void AppStore::setErrorMessageKey(const std::optional<QString> &key)
     emit errorMessageKeyChanged();
 }
 
+void AppStore::tellNotKept(const char *messageKey)
+{
+    setError(messageKey, std::nullopt);
+}
+
 void AppStore::setError(const char *key, std::optional<Diagnostics::Code> code)
 {
     const QString k = QString::fromLatin1(key);
@@ -391,15 +396,8 @@ void AppStore::setLanguage(AppLanguage language)
         return;
     // Stored first: a language the preferences could not keep would be in effect for this run
     // only and silently gone at the next start. It is taken back instead, and the user told.
-    platform::Preferences &prefs = *m_platform.preferences;
-    const QString key = QString::fromLatin1(kLanguagePreference);
-    const QVariant before = prefs.value(key);
-    prefs.setValue(key, rawValue(language));
-    if (!prefs.sync()) {
-        if (before.isValid())
-            prefs.setValue(key, before);
-        else
-            prefs.remove(key);
+    if (!platform::storeKept(*m_platform.preferences, QString::fromLatin1(kLanguagePreference),
+                             rawValue(language))) {
         setError(kErrorPreferenceSave, std::nullopt);
         return;
     }

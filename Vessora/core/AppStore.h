@@ -131,6 +131,9 @@ public:
     QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
     void setErrorMessageText(const QString &message);
     std::optional<QString> errorMessageKey() const { return m_errorMessageKey; }
+    // Tells the user, through the error alert, that a choice of theirs was not kept (messageKey
+    // names the text); the caller has already put the old value back.
+    void tellNotKept(const char *messageKey);
     QString errorMessageKeyText() const { return m_errorMessageKey.value_or(QString()); }
 
     QString reminderStatus() const { return m_reminderStatus; }

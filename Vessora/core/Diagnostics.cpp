@@ -52,6 +52,7 @@ const char *const Diagnostics::kResultInvalidUrl = QT_TRID_NOOP("diagnostics.res
 const char *const Diagnostics::kResultSent = QT_TRID_NOOP("diagnostics.result.sent");
 const char *const Diagnostics::kResultRejected = QT_TRID_NOOP("diagnostics.result.rejected");
 const char *const Diagnostics::kResultUnavailable = QT_TRID_NOOP("diagnostics.result.unavailable");
+const char *const Diagnostics::kResultNotKept = QT_TRID_NOOP("error.preference_save");
 
 Diagnostics::Diagnostics(const platform::Platform &platform, QObject *parent)
     : Diagnostics(platform, builtInEndpoint(), builtInPlainHttpHost(), parent)
@@ -155,8 +156,12 @@ QStringList Diagnostics::eventNames() const
 
 void Diagnostics::setEndpoint(const QString &endpoint)
 {
-    if (m_platform.preferences)
-        m_platform.preferences->setValue(kEndpointPreference, endpoint);
+    if (m_platform.preferences && !platform::storeKept(*m_platform.preferences, kEndpointPreference, endpoint)) {
+        // Not kept: the field goes back to the address in use, and the user is told.
+        setResultKey(QString::fromLatin1(kResultNotKept));
+        emit endpointChanged();
+        return;
+    }
     if (endpoint == m_endpoint)
         return;
     m_endpoint = endpoint;

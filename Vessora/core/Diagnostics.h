@@ -69,6 +69,8 @@ public:
     static const char *const kResultSent;
     static const char *const kResultRejected;
     static const char *const kResultUnavailable;
+    // The endpoint typed could not be stored; the one before stays.
+    static const char *const kResultNotKept;
 
     void record(Code code);
     QList<Code> events() const;
@@ -77,6 +79,7 @@ public:
     QString resultKey() const { return m_resultKey; }
     QString endpoint() const { return m_endpoint; }
     // Every assignment is written to the "diagnostics-endpoint" preference, even an equal one.
+    // One that cannot be written is not taken: the endpoint stays and resultKey says so.
     void setEndpoint(const QString &endpoint);
 
     // "<short version> (<build>)", with "unknown" and "?" for missing parts.

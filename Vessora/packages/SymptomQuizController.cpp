@@ -13,6 +13,9 @@ using core::localized;
 
 namespace {
 
+// The quiz answers (or their removal) could not be stored; the saved result stays as it was.
+const char *const kQuizRecordNotKept = QT_TRID_NOOP("error.quiz_record_save");
+
 // Title and subtitle keys of the six questions, in order.
 constexpr const char *kQuestionKeys[SymptomQuizController::kTotalSteps][2] = {
     {QT_TRID_NOOP("quiz.q1.title"), QT_TRID_NOOP("quiz.q1.subtitle")},
@@ -233,9 +236,13 @@ void SymptomQuizController::submit()
     const QDateTime now = store() && store()->platform().clock ? store()->platform().clock->now()
                                                                : QDateTime::currentDateTimeUtc();
     const SymptomQuizRecord record{copy, evaluateSymptomQuiz(copy, now)};
-    if (store() && store()->platform().preferences)
-        storeLatestSymptomQuizRecord(*store()->platform().preferences, record);
-    setSavedRecord(record);
+    // A result that cannot be stored is still shown, but the saved one stays what it was and the
+    // user is told it will not be there next time.
+    if (store() && store()->platform().preferences
+        && !storeLatestSymptomQuizRecord(*store()->platform().preferences, record))
+        store()->tellNotKept(kQuizRecordNotKept);
+    else
+        setSavedRecord(record);
     setActiveRecord(record);
     setScreenName(QStringLiteral("SymptomQuizResult"));
 }
@@ -250,8 +257,12 @@ void SymptomQuizController::retake()
 
 void SymptomQuizController::clearSavedResult()
 {
-    if (store() && store()->platform().preferences)
-        removeLatestSymptomQuizRecord(*store()->platform().preferences);
+    if (store() && store()->platform().preferences
+        && !removeLatestSymptomQuizRecord(*store()->platform().preferences)) {
+        // Still stored: it stays on screen rather than coming back at the next start.
+        store()->tellNotKept(kQuizRecordNotKept);
+        return;
+    }
     setSavedRecord(std::nullopt);
     setActiveRecord(std::nullopt);
     setStep(0);

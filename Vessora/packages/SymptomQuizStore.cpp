@@ -27,15 +27,12 @@ bool storeLatestSymptomQuizRecord(platform::Preferences &preferences, const Symp
         || !std::isfinite(secondsSinceReferenceDate(record.result.evaluatedAt)))
         return false;
     const QByteArray data = QJsonDocument(toJson(record)).toJson(QJsonDocument::Compact);
-    preferences.setValue(QString::fromLatin1(kLatestRecordPreference), data);
-    preferences.sync();
-    return true;
+    return platform::storeKept(preferences, QString::fromLatin1(kLatestRecordPreference), data);
 }
 
-void removeLatestSymptomQuizRecord(platform::Preferences &preferences)
+bool removeLatestSymptomQuizRecord(platform::Preferences &preferences)
 {
-    preferences.remove(QString::fromLatin1(kLatestRecordPreference));
-    preferences.sync();
+    return platform::storeKept(preferences, QString::fromLatin1(kLatestRecordPreference), QVariant());
 }
 
 } // namespace vessora::packages

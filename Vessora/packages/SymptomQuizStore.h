@@ -18,9 +18,10 @@ inline constexpr auto kLatestRecordPreference = "lumae.symptom_quiz.latest_recor
 // The stored record; nothing when none is stored, the value is not bytes, or the bytes do not
 // decode. An unreadable value is left where it is.
 std::optional<SymptomQuizRecord> loadLatestSymptomQuizRecord(const platform::Preferences &preferences);
-// Writes the record's compact JSON, replacing any earlier one. False (and nothing written)
-// when the record cannot be encoded.
+// Writes the record's compact JSON, replacing any earlier one, and stores it now. False when the
+// record cannot be encoded or stored; the earlier record then stays.
 bool storeLatestSymptomQuizRecord(platform::Preferences &preferences, const SymptomQuizRecord &record);
-void removeLatestSymptomQuizRecord(platform::Preferences &preferences);
+// False when the removal cannot be stored; the record then stays.
+bool removeLatestSymptomQuizRecord(platform::Preferences &preferences);
 
 } // namespace vessora::packages

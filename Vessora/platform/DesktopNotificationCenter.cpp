@@ -272,13 +272,14 @@ QCoro::Task<NotificationAuthorizationResult> DesktopNotificationCenter::requestA
             co_return NotificationAuthorizationResult{false, true};
         m_asking = false;
     }
-    if (answer.has_value()) {
-        m_preferences->setValue(kAuthorizationKey, *answer ? kAuthorized : kDenied);
-        m_preferences->sync();
-        if (*answer)
-            arm();
-    }
+    // An answer that cannot be stored is taken back, not kept for this run only: the request
+    // fails (the caller says so) and the question is asked again next time.
+    const bool kept = !answer.has_value() || storeKept(*m_preferences, kAuthorizationKey, *answer ? kAuthorized : kDenied);
+    if (kept && answer.value_or(false))
+        arm();
     emit authorizationAnswered();
+    if (!kept)
+        co_return NotificationAuthorizationResult{false, true};
     if (!answer.has_value())
         co_return NotificationAuthorizationResult{false, true};
     co_return NotificationAuthorizationResult{*answer, false};

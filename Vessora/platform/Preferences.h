@@ -20,4 +20,24 @@ public:
     virtual bool sync() = 0;
 };
 
+// Stores a choice the user expects kept (an invalid value removes it) and writes it out now.
+// When it cannot be written, what the key held before is put back and false is returned, so the
+// caller keeps showing the old value and can say the new one was not kept: a change left in
+// place would hold for this run only and be silently gone at the next start.
+inline bool storeKept(Preferences &preferences, const QString &key, const QVariant &value)
+{
+    const QVariant before = preferences.value(key);
+    if (value.isValid())
+        preferences.setValue(key, value);
+    else
+        preferences.remove(key);
+    if (preferences.sync())
+        return true;
+    if (before.isValid())
+        preferences.setValue(key, before);
+    else
+        preferences.remove(key);
+    return false;
+}
+
 } // namespace vessora::platform

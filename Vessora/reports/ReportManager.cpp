@@ -166,7 +166,9 @@ void ReportManager::addPickedFiles(const QList<QUrl> &files, const QUrl &folder)
 {
     if (m_platform.preferences && folder.isValid() && !folder.isEmpty()) {
         const QUrl before = pickerFolder();
-        m_platform.preferences->setValue(kPickerFolderPreference, folder.toString());
+        // Only a convenience: a folder that cannot be stored is quietly not remembered, rather
+        // than remembered for this run and gone at the next start.
+        platform::storeKept(*m_platform.preferences, kPickerFolderPreference, folder.toString());
         if (pickerFolder() != before)
             emit pickerFolderChanged();
     }

@@ -1139,6 +1139,10 @@ Event codes: %3</translation>
         <source>This setting couldn't be saved, so your previous choice stays. Please try again.</source>
         <translation>This setting couldn't be saved, so your previous choice stays. Please try again.</translation>
     </message>
+    <message id="error.quiz_record_save">
+        <source>Your quiz answers couldn't be saved on this device, so your previously saved result stays as it was. Please try again.</source>
+        <translation>Your quiz answers couldn't be saved on this device, so your previously saved result stays as it was. Please try again.</translation>
+    </message>
     <message id="error.vault_open">
         <source>Your encrypted journal couldn't be opened on this device. Your data has been left as it was.</source>
         <translation>Your encrypted journal couldn't be opened on this device. Your data has been left as it was.</translation>

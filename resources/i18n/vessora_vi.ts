@@ -1131,6 +1131,10 @@ Mã sự kiện: %3</translation>
         <source>Không lưu được cài đặt này nên ứng dụng vẫn giữ lựa chọn cũ. Vui lòng thử lại.</source>
         <translation>Không lưu được cài đặt này nên ứng dụng vẫn giữ lựa chọn cũ. Vui lòng thử lại.</translation>
     </message>
+    <message id="error.quiz_record_save">
+        <source>Không lưu được câu trả lời trắc nghiệm trên máy này nên kết quả đã lưu trước đó vẫn được giữ nguyên. Vui lòng thử lại.</source>
+        <translation>Không lưu được câu trả lời trắc nghiệm trên máy này nên kết quả đã lưu trước đó vẫn được giữ nguyên. Vui lòng thử lại.</translation>
+    </message>
     <message id="error.vault_open">
         <source>Không mở được nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn vẫn được giữ nguyên.</source>
         <translation>Không mở được nhật ký đã mã hoá trên thiết bị này. Dữ liệu của bạn vẫn được giữ nguyên.</translation>
