@@ -8,6 +8,7 @@
 #include "design/LUMAEHeroShimmer.h"
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
+#include "support/DesignInstances.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,21 +28,7 @@ using namespace vessora::design;
 
 namespace {
 
-class MotionTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::Appearance::setInstance(&appearance);
-        platform::Haptics::setInstance(&haptics);
-    }
-    void TearDown() override
-    {
-        platform::Appearance::setInstance(nullptr);
-        platform::Haptics::setInstance(nullptr);
-    }
-    platform::Appearance appearance;
-    platform::Haptics haptics;
-};
+using MotionTest = vessora::testing::DesignInstances;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // A slice left on a texture another slice already freed takes the process down here.
 #include "platform/Appearance.h"
 #include "platform/Haptics.h"
+#include "support/DesignInstances.h"
 #include "platform/QmlSetup.h"
 #include "support/WarningWatch.h"
 
@@ -87,21 +88,7 @@ Item {
 }
 )";
 
-class PrerenderedWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::Appearance::setInstance(&appearance);
-        platform::Haptics::setInstance(&haptics);
-    }
-    void TearDown() override
-    {
-        platform::Appearance::setInstance(nullptr);
-        platform::Haptics::setInstance(nullptr);
-    }
-    platform::Appearance appearance;
-    platform::Haptics haptics;
-};
+using PrerenderedWindow = vessora::testing::DesignInstances;
 
 } // namespace
 
