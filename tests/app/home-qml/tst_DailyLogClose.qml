@@ -139,10 +139,10 @@ Item {
             tryCompare(dialog, "opened", true)
             tap(dialog.contentItem, "dailyLogCloseSave")
             tryCompare(dialog, "visible", false)
-            wait(50)
+            // Told once, by the root alert: the sheet prints no error of its own. The failed
+            // write is waited for (a slow run finishes it late), and the sheet is still open.
+            tryCompare(s.home.store, "errorMessageKey", "error.vault_save")
             verify(s.sheet.opened)
-            // Told once, by the root alert: the sheet prints no error of its own.
-            compare(s.home.store.errorMessageKey, "error.vault_save")
             verify(!findChild(s.view, "dailyLogError"))
             verify(findChild(s.view, "tag-Happy").isSelected)
             verify(s.view.holdsEdits)

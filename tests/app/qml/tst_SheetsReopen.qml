@@ -53,7 +53,12 @@ Item {
             waitForRendering(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
-        function tapNamed(parent, name) { tap(findChild(parent, name), name) }
+        // A control on a page that is still being built (the home screens load asynchronously,
+        // a slow run builds them late) is waited for, not taken as missing.
+        function tapNamed(parent, name) {
+            tryVerify(() => findChild(parent, name) !== null, 5000, "no " + name)
+            tap(findChild(parent, name), name)
+        }
         function showTab(app, id) {
             tapNamed(app.home, "lumaeTab-" + id)
             tryCompare(app.home.navigator, "tab", id)
