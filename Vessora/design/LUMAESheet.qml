@@ -13,7 +13,7 @@ import Vessora.Design
 // edge closes a sheet too (not the cover, which only Escape and its own controls close). Any
 // of these emits `dismissed`, for the owner to lower its flag; lowering `shown` closes it as
 // well. The sheet takes the keyboard focus when it opens (`initialFocusItem`, else its first
-// control), keeps Tab and every other key from the page behind it, and hands the focus back to
+// control, unless a control inside it took the focus while it rose), keeps Tab and every other key from the page behind it, and hands the focus back to
 // `opener` (by default whatever held it when the sheet opened) once it has closed. Screen
 // readers meet it as a dialog named by `title`.
 //
@@ -277,6 +277,11 @@ Dialog {
     onOpened: {
         // Risen, the sheet follows the window's size again.
         sheet.y = Qt.binding(() => sheet.restingY)
+        // A control the user already reached while the sheet rose (a click in a text box, say)
+        // keeps the keyboard: what is being typed must not land on another control.
+        const current = sheet.contentItem.Window.activeFocusItem
+        if (current && current !== sheet.contentItem && sheet.holds(current))
+            return
         let first = sheet.initialFocusItem
         // Built content may name the control that takes the keyboard first.
         if (!first && sheet.shownItem && sheet.shownItem.initialFocusItem)

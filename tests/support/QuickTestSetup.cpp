@@ -4,6 +4,8 @@
 #include "platform/QmlSetup.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -46,6 +48,14 @@ void QuickTestSetup::cleanupTestCase()
 {
     if (m_reset)
         m_reset();
+    // A device destroyed in the middle of an operation (a clinic store's worker still answering
+    // a refresh, say) is answered through the event loop: let those continuations run to their
+    // end, and what they leave for deletion go, so no coroutine is left waiting when the run ends.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
     stopRecordingAccessibleUpdates();
 }
 

@@ -186,6 +186,20 @@ Item {
             verify(pageButton.activeFocus, "the focus did not come back to the opener")
         }
 
+        // A control the user reaches while the sheet still rises keeps the keyboard once it
+        // has risen: what is typed there does not go to the sheet's first control.
+        function test_aControlFocusedWhileTheSheetRisesKeepsTheKeyboard() {
+            Appearance.reduceMotion = false
+            const sheet = makeSheet()
+            sheet.shown = true
+            tryVerify(() => sheet.shownItem !== null)
+            verify(!sheet.opened, "the sheet rose at once")
+            const second = findChild(sheet.shownItem, "secondControl")
+            second.forceActiveFocus()
+            tryCompare(sheet, "opened", true)
+            compare(root.Window.activeFocusItem, second)
+        }
+
         function test_initialFocusItemAndOpenerAreHonoured() {
             const sheet = makeSheet({ opener: otherPageControl }, namedFocusSheet)
             show(sheet)

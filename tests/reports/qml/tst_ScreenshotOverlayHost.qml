@@ -381,9 +381,10 @@ Item {
         function test_theThumbnailStays8SecondsInTheRealWindow() {
             const host = makeHost({ realCapture: true, realClock: true })
             const thumb = child(host, "floatingScreenshotThumb")
+            // Counted from the press: the capture's 8 s start inside it.
+            const shown = Date.now()
             keyClick(Qt.Key_Print)
             verify(host.reports.showFloatingThumbnail)
-            const shown = Date.now()
             wait(500)
             keyClick(Qt.Key_Print)
             compare(host.reports.screenshotFlow.capturedShots.count, 1)
