@@ -280,7 +280,7 @@ Dialog {
         // A control the user already reached while the sheet rose (a click in a text box, say)
         // keeps the keyboard: what is being typed must not land on another control.
         const current = sheet.contentItem.Window.activeFocusItem
-        if (current && current !== sheet.contentItem && sheet.holds(current))
+        if (current && current.activeFocusOnTab && sheet.holds(current))
             return
         let first = sheet.initialFocusItem
         // Built content may name the control that takes the keyboard first.

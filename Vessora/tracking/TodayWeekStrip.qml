@@ -56,6 +56,7 @@ ListView {
     // day once the controller has refocused, so it does not slide away with the old page.
     property bool handingFocus: false
     function keepFocusOnShownWeek() { handingFocus = activeFocus }
+    function endFocusHandOver() { handingFocus = false }
     onActiveFocusChanged: if (!activeFocus) handingFocus = false
     onMovementEnded: controller.weekOffset = currentIndex + firstOffset
 
@@ -157,9 +158,11 @@ ListView {
                             Accessible.name: day.spokenLabel
                             onAction: strip.controller.selectWeekDay(day.date)
                             readonly property bool takesFocus: strip.handingFocus && activeFocusOnTab && isSelected
+                            // The hand-over ends after this change has been delivered: ended
+                            // inside it, it would change what is being delivered.
                             onTakesFocusChanged: if (takesFocus) {
-                                strip.handingFocus = false
                                 forceActiveFocus(Qt.TabFocusReason)
+                                Qt.callLater(strip.endFocusHandOver)
                             }
                         }
                     }
