@@ -5,6 +5,11 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
 #include <QEvent>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
@@ -42,6 +47,30 @@ void QuickTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     core::Localizer::instance().addEngine(engine);
     if (m_fixture)
         engine->rootContext()->setContextProperty(QStringLiteral("fixture"), m_fixture);
+    engine->rootContext()->setContextProperty(QStringLiteral("frames"), &m_frames);
+}
+
+bool FrameWait::waitFor(QQuickItem *item, int timeout)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    if (!window)
+        return false;
+    // Heard on this thread: the window sends the signal from its render thread, and the
+    // receiver takes any call still queued with it when it goes.
+    bool drawn = false;
+    QObject receiver;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &receiver, [&drawn] { drawn = true; }, Qt::QueuedConnection);
+    window->update();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!drawn && elapsed.elapsed() < timeout) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!drawn)
+            QThread::msleep(2);
+    }
+    return drawn;
 }
 
 void QuickTestSetup::cleanupTestCase()

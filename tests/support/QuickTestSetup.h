@@ -3,7 +3,7 @@
 // The one setup of every Qt Quick Test executable: the bundled fonts, our QML import root, an
 // Appearance and a Haptics of the test's own (so no desktop setting leaks in), every engine
 // following the localizer's language, and an optional fixture object exposed to the tests as
-// `fixture` and reset after the last test.
+// `fixture` and reset after the last test, and `frames` (FrameWait) for waiting on a drawn frame.
 //
 //     VESSORA_QUICK_TEST_MAIN(settings_qml, SettingsFixture)   // a fixture with reset()
 //     VESSORA_QUICK_TEST_MAIN_PLAIN(design_quick_tests)        // no fixture
@@ -29,8 +29,19 @@
 #include <optional>
 
 class QQmlEngine;
+class QQuickItem;
 
 namespace vessora::testing {
+
+// `frames.waitFor(item)`: asks the window of `item` for a frame and waits until it has been
+// drawn (at most `timeout` ms; false when none came), handling events meanwhile. Use it instead of
+// TestCase.waitForRendering, which counts frames in a list the render thread appends to while the
+// test reads and frees it: on the threaded render loop of a real window that corrupts memory.
+class FrameWait : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool waitFor(QQuickItem *item, int timeout = 5000);
+};
 
 class QuickTestSetup : public QObject {
     Q_OBJECT
@@ -56,6 +67,7 @@ private:
     std::optional<core::AppLanguage> m_language;
     platform::Appearance m_appearance;
     platform::Haptics m_haptics;
+    FrameWait m_frames;
 };
 
 // What the desktop's accessibility bridge reads of `item`: whether its role is a button or a radio

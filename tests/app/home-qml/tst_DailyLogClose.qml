@@ -34,13 +34,13 @@ Item {
             tryCompare(sheet, "opened", true)
             const view = sheet.shownItem
             compare(view.objectName, "dailyLogView")
-            waitForRendering(view)
+            frames.waitFor(view)
             return { home: home, sheet: sheet, view: view }
         }
         function tap(root, name) {
             const item = findChild(root, name)
             verify(item, "no " + name)
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
             return item
         }

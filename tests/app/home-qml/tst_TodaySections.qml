@@ -28,14 +28,14 @@ Item {
             verify(home)
             tryCompare(home.controller, "bootstrapped", true)
             const today = findChild(home, "customerShell").current
-            waitForRendering(today)
+            frames.waitFor(today)
             return today
         }
         function showTile(today, raw) {
             const carousel = findChild(today, "todayClinicCarousel")
             const tile = findChild(today, "clinicEntry-" + raw)
             carousel.contentX = Math.min(tile.x, carousel.contentWidth - carousel.width)
-            waitForRendering(today)
+            frames.waitFor(today)
             return tile
         }
 

@@ -31,7 +31,7 @@ Item {
             verify(home)
             const today = findChild(home, "customerShell").current
             compare(today.objectName, "todayView")
-            waitForRendering(today)
+            frames.waitFor(today)
             return today
         }
         function tile(today, key) { return findChild(today, "todayWeekDay-" + key) }
@@ -120,18 +120,23 @@ Item {
             const row = findChild(today, "clinicSignInEntry")
             const bar = findChild(home, "lumaeFlushTabBar")
             verify(scroll && row && bar)
-            scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
-            waitForRendering(today)
-            const barTop = bar.mapToItem(home, 0, Math.min(0, bar.childrenRect.y)).y
-            const rowBottom = row.mapToItem(home, 0, row.height).y
-            verify(rowBottom < barTop, "row ends at " + rowBottom + ", the dock starts at " + barTop)
+            const barTop = () => bar.mapToItem(home, 0, Math.min(0, bar.childrenRect.y)).y
+            const rowBottom = () => row.mapToItem(home, 0, row.height).y
+            // The sections below the fold rise into place once built: scrolled to the end again
+            // until they stand where they stay.
+            tryVerify(() => {
+                scroll.contentY = Math.max(0, scroll.contentHeight - scroll.height)
+                return rowBottom() < barTop()
+            }, 3000, "the clinic row stays under the dock")
+            frames.waitFor(today)
+            verify(rowBottom() < barTop(), "row ends at " + rowBottom() + ", the dock starts at " + barTop())
             let contentBottom = 0
             for (let i = 0; i < scroll.contentItem.children.length; ++i) {
                 const child = scroll.contentItem.children[i]
                 if (child.visible)
                     contentBottom = Math.max(contentBottom, child.mapToItem(home, 0, child.height).y)
             }
-            verify(contentBottom < barTop, "content ends at " + contentBottom + ", the dock starts at " + barTop)
+            verify(contentBottom < barTop(), "content ends at " + contentBottom + ", the dock starts at " + barTop())
         }
 
         function test_tileTapsAndRetapsPlayTheirHaptics() {
@@ -271,7 +276,7 @@ Item {
             compare(strip.count, 65)
             compare(strip.currentIndex, 52)
             verify(findChild(strip, "todayWeekDay-2026-03-11"))
-            waitForRendering(strip)
+            frames.waitFor(strip)
             let tiles = 0
             for (let i = 0; i < strip.contentItem.children.length; ++i) {
                 const page = strip.contentItem.children[i]

@@ -31,7 +31,7 @@ Item {
             const item = findChild(root, name)
             verify(item, "no " + name)
             tryVerify(() => item.visible && item.enabled, 2000, name + " not ready")
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
         function type(root, name, text) {

@@ -38,7 +38,7 @@ Item {
             const card = findChild(sheet.shownItem, "roleOption-manager")
             tryVerify(() => card.visible && card.width > 0)
             wait(500) // the sheet has risen into place
-            waitForRendering(card)
+            frames.waitFor(card)
             mouseClick(card)
             tryVerify(() => !app.home.navigator.showRoleSwitcher)
             tryVerify(() => findChild(app.root, "staffShell") !== null)
@@ -54,7 +54,7 @@ Item {
             verify(close)
             tryVerify(() => close.visible && close.width > 0)
             wait(500)
-            waitForRendering(close)
+            frames.waitFor(close)
             mouseClick(close)
             tryVerify(() => !app.home.navigator.showSignInSheet)
         }

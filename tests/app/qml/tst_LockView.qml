@@ -70,7 +70,7 @@ Item {
         function test_focusedEmptyFieldShowsItsPlaceholder() {
             const view = makeLock()
             const field = findChild(view, "unlockPIN")
-            waitForRendering(view)
+            frames.waitFor(view)
             verify(field.activeFocus)
             const placeholder = findChild(field, "pinPlaceholder")
             verify(placeholder)
@@ -118,7 +118,7 @@ Item {
             const view = makeLock()
             const field = findChild(view, "unlockPIN")
             const button = findChild(view, "unlockButton")
-            waitForRendering(view)
+            frames.waitFor(view)
             fixture.recordAccessibleUpdates()
             const expected = Localization.text("error.pin_mismatch", view.store.language)
             for (const attempt of [1, 2]) {

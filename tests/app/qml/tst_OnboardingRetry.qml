@@ -24,7 +24,7 @@ Item {
             const item = findChild(parent, name)
             verify(item, "no " + name)
             tryVerify(() => item.visible && item.enabled, 2000, name + " not ready")
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
         function type(parent, name, text) {

@@ -184,7 +184,7 @@ Item {
             }
             const fields = data.fields.map(name => findChild(view, name))
             fields.forEach((f, i) => verify(f, data.fields[i]))
-            waitForRendering(view)
+            frames.waitFor(view)
 
             fixture.recordAccessibleUpdates()
             for (const f of fields) {

@@ -242,7 +242,7 @@ Item {
             tryVerify(() => thumb.visible && thumb.opacity === 1
                       && Math.abs(thumb.x - (thumb.parent.width - thumb.width - 16)) < 1)
             const target = findChild(thumb, "screenshotThumbnail") || thumb
-            waitForRendering(target)
+            frames.waitFor(target)
             mouseClick(target, target.width / 2, target.height / 2)
             tryCompare(reports, "showActionSheet", true)
             verify(sheet.visible)

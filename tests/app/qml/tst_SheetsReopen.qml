@@ -50,7 +50,7 @@ Item {
             verify(item, "no " + what)
             reveal(item)
             tryVerify(() => item.visible && item.enabled && onScreen(item), 3000, what + " is not on screen")
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
         // A control on a page that is still being built (the home screens load asynchronously,
@@ -217,7 +217,7 @@ Item {
             verify(menu && chip)
             const rightClick = () => {
                 reveal(chip)
-                waitForRendering(chip)
+                frames.waitFor(chip)
                 mouseClick(chip, chip.width / 2, chip.height / 2, Qt.RightButton)
             }
             // Outside the menu but inside the sheet: the bottom of the window.

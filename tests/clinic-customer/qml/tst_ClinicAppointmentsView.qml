@@ -35,7 +35,7 @@ Item {
             const view = createTemporaryObject(viewComponent, scene, fixture.makeDevice(options))
             verify(view)
             // The cards are the list's rows, built when the list lays out.
-            waitForRendering(view)
+            frames.waitFor(view)
             return view
         }
 
@@ -96,7 +96,7 @@ Item {
             // Once its change is through, a card takes the next tap.
             tryVerify(() => !view.controller.acting("appt-demo-02"))
             // The cards are laid out again for the frame after the change: tap where it is.
-            waitForRendering(view)
+            frames.waitFor(view)
             mouseClick(findChild(view, "apptComplete-appt-demo-02"))
             tryVerify(() => fixture.calls("updateAppointmentStatus") - before === 3)
         }

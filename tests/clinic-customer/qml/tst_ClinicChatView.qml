@@ -107,7 +107,7 @@ Item {
         function test_inboxRowOpensItsThread() {
             const inbox = createTemporaryObject(inboxComponent, scene, fixture.makeDevice({ role: "staff_reception" }))
             // The list places its rows when it lays out, before the frame.
-            waitForRendering(inbox)
+            frames.waitFor(inbox)
             const row = findChild(inbox, "chatThread-thread-demo-01")
             verify(row)
             verify(findChild(row, "chatThreadUrgent").visible)
@@ -178,7 +178,7 @@ Item {
                 keyClick(ch)
             keyClick(Qt.Key_Return, Qt.ShiftModifier)
             keyClick("x")
-            waitForRendering(view)
+            frames.waitFor(view)
             verify(field.mapToItem(docked, 0, 0).y + field.height <= dockTop, "the field ends above the dock")
             verify(send.mapToItem(docked, 0, 0).y + send.height <= dockTop, "the send button ends above the dock")
         }

@@ -8,12 +8,10 @@
 #include "core/DayKey.h"
 #include "core/Navigator.h"
 #include "platform/Appearance.h"
-#include "platform/Fonts.h"
-#include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
+#include "support/QuickTestSetup.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -184,27 +182,13 @@ private:
     std::vector<std::unique_ptr<Device>> devices_;
 };
 
-class Setup : public QObject {
-    Q_OBJECT
-public slots:
-    void applicationAvailable()
-    {
-        platform::installBundledFonts();
-        platform::Appearance::instance()->stopFollowingDesktopSettings();
-        platform::Appearance::instance()->setReduceMotion(true);
-    }
-    void qmlEngineAvailable(QQmlEngine *engine)
-    {
-        platform::configureQmlEngine(*engine);
-        core::Localizer::instance().addEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("fixture"), &fixture_);
-    }
-    void cleanupTestCase() { fixture_.reset(); }
-
-private:
-    StaffFixture fixture_;
-};
-
-QUICK_TEST_MAIN_WITH_SETUP(clinic_staff_qml, Setup)
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    StaffFixture fixture;
+    vessora::testing::QuickTestSetup setup(&fixture, [&fixture] { fixture.reset(); });
+    setup.appearance().setReduceMotion(true);
+    return setup.run(argc, argv, "clinic_staff_qml", QUICK_TEST_SOURCE_DIR);
+}
 
 #include "setup.moc"

@@ -47,7 +47,7 @@ Item {
             verify(shell)
             names.target = shell.navigator
             names.clear()
-            waitForRendering(shell)
+            frames.waitFor(shell)
             return { shell: shell, clinic: device.clinic }
         }
         function tapItem(root, name) {

@@ -32,7 +32,7 @@ Item {
         function make(component, options) {
             const view = createTemporaryObject(component, scene, fixture.makeDevice(options || { role: "manager" }))
             verify(view)
-            waitForRendering(view)
+            frames.waitFor(view)
             return view
         }
         // The sheet `name` of `view` once it has risen, as the item its controls stand in.
@@ -143,7 +143,7 @@ Item {
         function test_aHundredThousandCustomersBuildOnlyTheCardsOnScreen() {
             const view = make(customersComponent, { role: "manager", customers: 100000 })
             tryVerify(() => view.controller.customers.count > 100000, 10000)
-            waitForRendering(view)
+            frames.waitFor(view)
             const list = findChild(view, "staffCustomerStatusScreen")
             verify(list)
             const first = view.controller.customers.row(0)
@@ -152,7 +152,7 @@ Item {
             verify(built > 0 && built < 40, "cards built: " + built)
 
             list.positionViewAtEnd()
-            waitForRendering(view)
+            frames.waitFor(view)
             const last = view.controller.customers.row(view.controller.customers.count - 1)
             tryVerify(() => findChild(list, "crmCard-" + last.key) !== null, 5000, "the last card shows")
             const builtAtEnd = countCards(list)
@@ -184,7 +184,7 @@ Item {
             verify(view)
             const rows = data.rows(view)
             tryVerify(() => rows.count >= scene.manyRecordsCount, 10000)
-            waitForRendering(view)
+            frames.waitFor(view)
             const list = findChild(view, data.list)
             verify(list)
             verify(findChild(list, data.name(rows, 0)), "the first row shows")
@@ -192,7 +192,7 @@ Item {
             verify(built > 0 && built < 40, "rows built: " + built)
 
             list.positionViewAtEnd()
-            waitForRendering(view)
+            frames.waitFor(view)
             tryVerify(() => findChild(list, data.name(rows, rows.count - 1)) !== null, 5000, "the last row shows")
             const builtAtEnd = countCards(list, data.prefix)
             verify(builtAtEnd > 0 && builtAtEnd < 40, "rows built at the end: " + builtAtEnd)

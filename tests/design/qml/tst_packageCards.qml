@@ -52,7 +52,7 @@ Item {
             hero.duration = data.duration
             const text = findChild(hero, "heroDuration")
             verify(text)
-            waitForRendering(hero)
+            frames.waitFor(hero)
             verify(!text.truncated)
             compare(text.font.pixelSize, 13)
             verify(text.contentWidth <= text.width + 0.5)
@@ -63,7 +63,7 @@ Item {
         // ("5 buổi ·" over "60 phút mỗi buổi"), never inside one, so no word sits alone.
         function test_theDurationKeepsItsPhrasesTogether() {
             const text = findChild(featured, "heroDuration")
-            waitForRendering(featured)
+            frames.waitFor(featured)
             verify(text.lineCount > 1, "fits on one line: the case does not arise")
             compare(text.text.split("\n"), ["5 buổi ·", "60 phút mỗi buổi"])
             compare(text.lineCount, 2)

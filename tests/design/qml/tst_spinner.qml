@@ -68,7 +68,7 @@ Item {
             Appearance.reduceMotion = !!data.still
             const ground = data.button ? buttonGround : cardGround
             const spinner = data.button ? onButton : onCard
-            waitForRendering(ground)
+            frames.waitFor(ground)
             const count = standingOut(ground, spinner)
             verify(count >= 40, count + " of 400 pixels stand out")
         }

@@ -77,7 +77,7 @@ Item {
         function test_growsToItsLimitThenScrollsWithTheCursorInView(data) {
             const emptyHeight = area.height
             typeLines(area, data.lines)
-            waitForRendering(area)
+            frames.waitFor(area)
             compare(area.text.split("\n").length, data.lines)
             fuzzyCompare(area.height - emptyHeight, (data.heightLines - 2) * area.lineSpan, 2)
             compare(area.scrolls, data.scrolls)
@@ -97,7 +97,7 @@ Item {
         // whole and nothing of the next one, with the padding clear above and below the text.
         function test_atRestTheFrameShowsWholeLinesWithItsPaddingBelow() {
             area.text = lines(6)
-            waitForRendering(area)
+            frames.waitFor(area)
             verify(area.scrolls)
             const flick = findChild(area, "textAreaFlickable")
             compare(flick.contentY, 0)
@@ -114,7 +114,7 @@ Item {
             area.forceActiveFocus()
             area.text = lines(10)
             area.cursorPosition = area.text.length
-            waitForRendering(area)
+            frames.waitFor(area)
             verify(area.scrolls)
             verify(cursorShows(area))
         }

@@ -25,7 +25,7 @@ TestCase {
     function makeScreen() {
         const view = createTemporaryObject(packagesComponent, testCase, { store: fixture.makeStore({}) })
         verify(view)
-        waitForRendering(view)
+        frames.waitFor(view)
         return view
     }
     function tapItem(root, name) {

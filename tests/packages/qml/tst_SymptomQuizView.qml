@@ -31,7 +31,7 @@ TestCase {
         names.clear()
         closes.target = view
         closes.clear()
-        waitForRendering(view)
+        frames.waitFor(view)
         return view
     }
     function tapItem(view, name) {

@@ -237,7 +237,7 @@ Item {
             tryCompare(stack, "depth", 2)
             tryVerify(() => !stack.busy)
             const screen = stack.currentItem
-            waitForRendering(screen)
+            frames.waitFor(screen)
             const names = ["dailyReminderToggle", "periodReminderToggle", "pillReminderToggle", "explicitReminderToggle"]
             let previousBottom = -1
             for (const name of names) {

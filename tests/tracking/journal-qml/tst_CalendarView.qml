@@ -21,7 +21,7 @@ Item {
             const store = fixture.makeStore(options)
             const view = createTemporaryObject(calendarComponent, scene, { store: store, navigator: fixture.navigatorOf(store) })
             verify(view)
-            waitForRendering(view)
+            frames.waitFor(view)
             return view
         }
         function cell(view, key) {
@@ -40,7 +40,7 @@ Item {
         }
         // Taps the centre of an item once the grid has settled after a page change.
         function tap(item) {
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
 

@@ -33,13 +33,13 @@ Item {
             verify(sheet)
             closeSpy.clear()
             closeSpy.target = sheet
-            waitForRendering(sheet)
+            frames.waitFor(sheet)
             return sheet
         }
         function tap(sheet, name) {
             const item = findChild(sheet, name)
             verify(item, "no " + name)
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
             return item
         }
@@ -82,7 +82,7 @@ Item {
             const sheet = createTemporaryObject(desktopSheetComponent, scene,
                                                 { store: store, date: new Date("2026-11-18T00:00:00") })
             verify(sheet)
-            waitForRendering(sheet)
+            frames.waitFor(sheet)
             const scroller = findChild(sheet, "dailyLogScroll")
             const footer = findChild(sheet, "dailyLogFooter")
             const note = findChild(sheet, "dailyNote")
@@ -116,7 +116,7 @@ Item {
             const sheet = createTemporaryObject(data.component, scene,
                                                 { store: fixture.makeStore({}), date: new Date("2026-11-18T00:00:00") })
             verify(sheet)
-            waitForRendering(sheet)
+            frames.waitFor(sheet)
             const buttons = ["flow-Spotting", "flow-Light", "flow-Medium", "flow-Heavy"].map(name => findChild(sheet, name))
             for (const button of buttons)
                 verify(button)

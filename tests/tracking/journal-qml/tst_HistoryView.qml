@@ -21,7 +21,7 @@ Item {
             const store = fixture.makeStore(options)
             const view = createTemporaryObject(historyComponent, scene, { store: store })
             verify(view)
-            waitForRendering(view)
+            frames.waitFor(view)
             return view
         }
         function countChildren(item, prefix) {

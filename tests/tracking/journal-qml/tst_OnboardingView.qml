@@ -26,13 +26,13 @@ Item {
             const store = fixture.makeStore(Object.assign({ onboarded: false }, options || {}))
             const view = createTemporaryObject(onboardingComponent, scene, { store: store })
             verify(view)
-            waitForRendering(view)
+            frames.waitFor(view)
             return view
         }
         function tap(view, name) {
             const item = findChild(view, name)
             verify(item, "no " + name)
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
             return item
         }
@@ -213,7 +213,7 @@ Item {
             check("phone")
             scene.width = 1024
             try {
-                waitForRendering(view)
+                frames.waitFor(view)
                 check("desktop")
             } finally {
                 scene.width = 390
@@ -233,7 +233,7 @@ Item {
             const view = onboardingComponent.createObject(scene, { store: store, controller: controller })
             verify(view)
             try {
-                waitForRendering(view)
+                frames.waitFor(view)
                 lastNoteFits(view)
             } finally {
                 view.destroy()
@@ -334,7 +334,7 @@ Item {
             const first = findChild(view, "focus-" + view.controller.focus)
             const other = findChild(view, "focus-Just exploring")
             verify(first && other && first !== other)
-            waitForRendering(other)
+            frames.waitFor(other)
             for (const [item, checked] of [[first, true], [other, false]]) {
                 const a11y = fixture.accessible(item)
                 verify(a11y.radio, item.objectName)
@@ -409,7 +409,7 @@ Item {
             compare(findChild(view, "lastPeriodDate").text, "Nov 18, 2026")
             mouseClick(findChild(popup.contentItem, "pickerDay-previousMonth"))
             compare(findChild(popup.contentItem, "pickerDay-title").text, "October 2026")
-            waitForRendering(popup.contentItem)
+            frames.waitFor(popup.contentItem)
             mouseClick(findChild(popup.contentItem, "pickerDay-2026-10-24"))
             tryCompare(popup, "visible", false)
             compare(findChild(view, "lastPeriodDate").text, "Oct 24, 2026")
@@ -432,7 +432,7 @@ Item {
                 mouseClick(findChild(popup.contentItem, "pickerDay-previousMonth"))
             const grid = findChild(popup.contentItem, "pickerDay-grid")
             verify(grid)
-            waitForRendering(grid)
+            frames.waitFor(grid)
             const before = view.controller.lastPeriodDay
             const shown = cell => {
                 const centre = cell.mapToItem(grid, cell.width / 2, cell.height / 2)

@@ -28,13 +28,13 @@ Item {
             verify(editor)
             closeSpy.clear()
             closeSpy.target = editor
-            waitForRendering(editor)
+            frames.waitFor(editor)
             return editor
         }
         function tap(editor, name) {
             const item = findChild(editor, name)
             verify(item, "no " + name)
-            waitForRendering(item)
+            frames.waitFor(item)
             mouseClick(item, item.width / 2, item.height / 2)
         }
 
