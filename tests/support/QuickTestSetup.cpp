@@ -19,6 +19,9 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <atomic>
+#include <memory>
+
 namespace vessora::testing {
 
 QuickTestSetup::QuickTestSetup(QObject *fixture, std::function<void()> reset)
@@ -55,22 +58,38 @@ bool FrameWait::waitFor(QQuickItem *item, int timeout)
     QQuickWindow *window = item ? item->window() : nullptr;
     if (!window)
         return false;
-    // Heard on this thread: the window sends the signal from its render thread, and the
-    // receiver takes any call still queued with it when it goes.
-    bool drawn = false;
-    QObject receiver;
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &receiver, [&drawn] { drawn = true; }, Qt::QueuedConnection);
+    // The window sends both signals from its render thread: they only set flags, which the
+    // connections share, so a signal still on its way after the wait cannot touch this frame.
+    // A frame counts when the scene was synchronized after this call, so what the test just
+    // changed is in it.
+    struct Frame {
+        std::atomic_bool synced = false;
+        std::atomic_bool drawn = false;
+    };
+    const auto frame = std::make_shared<Frame>();
+    const auto synced = QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [frame] { frame->synced = true; }, Qt::DirectConnection);
+    const auto swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [frame] {
+            if (frame->synced)
+                frame->drawn = true;
+        },
+        Qt::DirectConnection);
     window->update();
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!drawn && elapsed.elapsed() < timeout) {
+    while (!frame->drawn && elapsed.elapsed() < timeout) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!drawn)
+        if (!frame->drawn)
             QThread::msleep(2);
     }
-    return drawn;
+    QObject::disconnect(synced);
+    QObject::disconnect(swapped);
+    // What the frame's own signal set going on the GUI thread (a first-frame watch) has run.
+    QCoreApplication::processEvents();
+    return frame->drawn;
 }
 
 void QuickTestSetup::cleanupTestCase()

@@ -33,10 +33,11 @@ class QQuickItem;
 
 namespace vessora::testing {
 
-// `frames.waitFor(item)`: asks the window of `item` for a frame and waits until it has been
-// drawn (at most `timeout` ms; false when none came), handling events meanwhile. Use it instead of
-// TestCase.waitForRendering, which counts frames in a list the render thread appends to while the
-// test reads and frees it: on the threaded render loop of a real window that corrupts memory.
+// `frames.waitFor(item)`: asks the window of `item` for a frame and waits until one whose scene
+// was synchronized after the call has been drawn (at most `timeout` ms; false when none came),
+// handling events meanwhile. Use it instead of TestCase.waitForRendering, which counts frames in
+// a list the render thread appends to while the test reads and frees it: on the threaded render
+// loop of a real window that corrupts memory.
 class FrameWait : public QObject {
     Q_OBJECT
 public:
