@@ -31,6 +31,8 @@ Item {
             verify(home)
             const today = findChild(home, "customerShell").current
             compare(today.objectName, "todayView")
+            // The first frame, then one with what is built after it laid out.
+            frames.waitFor(today)
             frames.waitFor(today)
             return today
         }
