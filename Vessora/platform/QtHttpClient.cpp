@@ -51,11 +51,26 @@ QtHttpClient::QtHttpClient(QObject *parent)
     m_manager->setStrictTransportSecurityEnabled(false);
 }
 
-QtHttpClient::~QtHttpClient() = default;
+QtHttpClient::~QtHttpClient()
+{
+    // Aborting answers each call at once (its coroutine resumes here and sees "cancelled"); a
+    // caller that tries again meanwhile is refused without a new request.
+    m_closing = true;
+    const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();
+    for (const QPointer<QNetworkReply> reply : replies) {
+        if (reply && !reply->isFinished())
+            reply->abort();
+    }
+}
 
 QCoro::Task<HttpResponse> QtHttpClient::send(HttpRequest request)
 {
     HttpResponse response;
+    if (m_closing) {
+        response.transportError = true;
+        response.errorText = QStringLiteral("cancelled");
+        co_return response;
+    }
     if (!request.url.isValid() || request.url.isRelative()) {
         response.transportError = true;
         response.errorText = QStringLiteral("invalid address");

@@ -2,7 +2,9 @@
 
 #include "support/ScriptedHttpServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -13,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using vessora::platform::HttpRequest;
 using vessora::platform::HttpResponse;
@@ -194,6 +197,37 @@ TEST(QtHttpClientTest, SilentServerTimesOut)
     EXPECT_EQ(reply.status, 0);
     EXPECT_GE(clock.elapsed(), 250);
     EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(server.requests.size(), 1);
+}
+
+// A client that goes while a call waits on a silent server ends that call as a transport error,
+// and a caller that tries again from there is refused without a request.
+TEST(QtHttpClientTest, AClientThatGoesEndsItsCallsInsteadOfLeavingThemWaiting)
+{
+    LocalServer server;
+    server.handler = [](const LocalServer::Request &) { return QByteArray(); };
+    auto client = std::make_unique<QtHttpClient>();
+    std::optional<HttpResponse> first;
+    std::optional<HttpResponse> retry;
+    auto call = [](QtHttpClient *http, HttpRequest request, std::optional<HttpResponse> &first,
+                   std::optional<HttpResponse> &retry) -> QCoro::Task<> {
+        first = co_await http->send(request);
+        retry = co_await http->send(request);
+    };
+    QCoro::Task<> running = call(client.get(), get(server.url(QStringLiteral("/silent"))), first, retry);
+    QElapsedTimer clock;
+    clock.start();
+    while (server.requests.isEmpty() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(server.requests.size(), 1);
+    ASSERT_FALSE(first);
+
+    client.reset();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->transportError);
+    EXPECT_FALSE(first->timedOut);
+    ASSERT_TRUE(retry);
+    EXPECT_TRUE(retry->transportError);
     EXPECT_EQ(server.requests.size(), 1);
 }
 

@@ -3,6 +3,7 @@
 // Collects the warnings a test run prints, from any thread (the render thread's scene-graph and
 // graphics warnings included), and passes every message on to the handler installed before it.
 // Qt's platform plugin talking about the virtual display (category "qt.qpa.*") is not the app's.
+// Nor is one note of Qt's animation timer, named below.
 
 #include <QList>
 #include <QMutex>
@@ -52,7 +53,11 @@ private:
         if (!watch)
             return;
         const QString category = QString::fromLatin1(context.category ? context.category : "default");
-        if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("qt.qpa."))) {
+        // Qt 6.4's own note when its animation timer is asked to stop a driver that already
+        // stopped, seen on the threaded render loop under heavy load (a sanitized run); it names
+        // no fault of what is drawn.
+        const bool driverNote = message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
+        if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("qt.qpa.")) && !driverNote) {
             QMutexLocker locker(&watch->m_lock);
             watch->m_warnings.append(category + QLatin1String(": ") + message);
         }

@@ -92,7 +92,13 @@ Item {
             return null
         }
         // Lets the sheets finish sliding in or out.
-        function settle() { wait(350) }
+        function settle() {
+            wait(350)
+            // On a loaded machine a sheet may still be rising or falling: each stands still first.
+            const sheets = ["actionSheetFrame", "shareSheetLayer", "reportFormFrame"].map(name => findChild(scene, name))
+                .filter(sheet => sheet)
+            tryVerify(() => sheets.every(sheet => sheet.shown ? sheet.opened : !sheet.visible), 5000, "a sheet still moves")
+        }
 
         // The closed sheets stay closed when the host is laid out or resized: none shows or
         // slides across the window, and the form is not built.
