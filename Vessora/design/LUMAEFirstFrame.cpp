@@ -10,11 +10,6 @@ LUMAEFirstFrame::LUMAEFirstFrame(QQuickItem *parent)
     setVisible(false);
 }
 
-LUMAEFirstFrame::~LUMAEFirstFrame()
-{
-    disconnect(m_frameSwapped);
-}
-
 void LUMAEFirstFrame::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemSceneChange)

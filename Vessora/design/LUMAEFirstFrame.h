@@ -22,7 +22,6 @@ class LUMAEFirstFrame : public QQuickItem {
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
     explicit LUMAEFirstFrame(QQuickItem *parent = nullptr);
-    ~LUMAEFirstFrame() override;
 
     bool shown() const { return m_shown; }
 

@@ -13,9 +13,9 @@ import Vessora.Design
 // edge closes a sheet too (not the cover, which only Escape and its own controls close). Any
 // of these emits `dismissed`, for the owner to lower its flag; lowering `shown` closes it as
 // well. The sheet takes the keyboard focus when it opens (`initialFocusItem`, else its first
-// control, unless a control inside it took the focus while it rose), keeps Tab and every other key from the page behind it, and hands the focus back to
-// `opener` (by default whatever held it when the sheet opened) once it has closed. Screen
-// readers meet it as a dialog named by `title`.
+// control, unless a control inside it took the focus while it rose), keeps Tab and every other
+// key from the page behind it, and hands the focus back to `opener` (by default whatever held it
+// when the sheet opened) once it has closed. Screen readers meet it as a dialog named by `title`.
 //
 // The content is either written inside the sheet, or built anew for every opening from
 // `content` with `contentProperties` as they are at that moment (`shownItem` while shown). Built

@@ -53,7 +53,7 @@ QtHttpClient::QtHttpClient(QObject *parent)
 
 QtHttpClient::~QtHttpClient()
 {
-    // Aborting answers each call at once (its coroutine resumes here and sees "cancelled"); a
+    // Aborting answers each call at once: its coroutine resumes here with a transport error. A
     // caller that tries again meanwhile is refused without a new request.
     m_closing = true;
     const QList<QNetworkReply *> replies = m_manager->findChildren<QNetworkReply *>();

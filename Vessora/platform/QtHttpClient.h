@@ -15,7 +15,8 @@ namespace vessora::platform {
 // Any HTTP status, 3xx/4xx/5xx included, is a reply; only a missing reply is a transport error.
 // The request's timeout bounds the whole call, and a reply body over the request's limit ends it
 // as a transport error. A call still under way when the client goes ends then as a transport
-// error ("cancelled"), as does any call made after that, so no caller is left waiting.
+// error, and any call made after that is refused as one ("cancelled"), so no caller is left
+// waiting.
 class QtHttpClient : public QObject, public HttpClient
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
+#include "support/ScopedTimeZone.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -312,28 +313,6 @@ int runNotifier(const QStringList &arguments, const QString &data, const QString
         *output = process.readAllStandardOutput() + process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
-
-// Sets the process's time zone for a scope.
-class TimeZoneScope {
-public:
-    explicit TimeZoneScope(const QByteArray &zone) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_had;
-};
 
 // A bus name of this process's own, so test programs sharing the session bus never meet.
 QString managerServiceName()
@@ -722,7 +701,7 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJum
 {
     // The device is in Berlin, where 02:00 became 03:00 on 28 March 2027; the request was made
     // while it was in a zone without that change.
-    TimeZoneScope berlin("Europe/Berlin");
+    vessora::testing::ScopedTimeZone berlin("Europe/Berlin");
     ASSERT_FALSE(QDateTime(QDate(2027, 3, 28), QTime(2, 30)).isValid());
     const QByteArray pending = R"({"version":1,"requests":[{"id":"vessora.period","title":"LUMÁE","body":"Soon",)"
                                R"("repeat":"once","fireAt":"2027-03-28T02:30"}]})";
