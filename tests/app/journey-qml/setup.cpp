@@ -2,20 +2,13 @@
 // temporary folder, the system keychain of the test session's D-Bus), the journal store, the
 // update checker and the root controller, as the app builds them. `fixture` makes one such
 // app per test and reads back what reached the disk and the keychain.
-#include "app/RootController.h"
-#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
-#include "core/Diagnostics.h"
 #include "core/EncryptedVault.h"
-#include "core/SecureKeys.h"
-#include "core/UpdateManager.h"
-#include "platform/DesktopPlatform.h"
+#include "support/DesktopAppRun.h"
 #include "support/QuickTestSetup.h"
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QQmlEngine>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -32,23 +25,8 @@ public:
     Q_INVOKABLE QObject *makeApp()
     {
         auto app = std::make_unique<App>();
-        app->desktop = std::make_unique<platform::DesktopPlatform>(platform::DesktopPlatform::Options{
-            app->dir.filePath(QStringLiteral("files")), app->dir.filePath(QStringLiteral("settings.ini"))});
-        app->facilities = app->desktop->platform();
-        (void)keys(*app).removePINVerifier();
-        app->diagnostics = std::make_unique<core::Diagnostics>(app->facilities);
-        app->store = std::make_unique<core::AppStore>(app->facilities, app->diagnostics.get());
-        // No release manifest is reachable: the banner stays away.
-        app->updates = std::make_unique<core::UpdateManager>(app->facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
-        app->clinic = std::make_unique<clinic::ClinicServices>(
-            clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, app->facilities);
-        core::Diagnostics *log = app->diagnostics.get();
-        app->navigator = std::make_unique<core::Navigator>(app->facilities.clock->now());
-        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, *app->navigator,
-                                                                app->clinic.get(), *app->facilities.preferences,
-                                                                [log] { return log; });
-        QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
-        QObject *controller = app->controller.get();
+        (void)app->keys().removePINVerifier();
+        QObject *controller = app->startRoot();
         m_apps.push_back(std::move(app));
         return controller;
     }
@@ -85,33 +63,13 @@ public:
         const App *app = last();
         if (!app)
             return false;
-        const auto data = keys(const_cast<App &>(*app)).readData(QString::fromLatin1(core::SecureKeys::kPinVerifierAccount));
+        const auto data = app->keys().readData(QString::fromLatin1(core::SecureKeys::kPinVerifierAccount));
         return data && data->has_value();
     }
     void reset() { m_apps.clear(); }
 
 private:
-    struct App {
-        QTemporaryDir dir;
-        std::unique_ptr<platform::DesktopPlatform> desktop;
-        platform::Platform facilities;
-        std::unique_ptr<core::Diagnostics> diagnostics;
-        std::unique_ptr<core::AppStore> store;
-        std::unique_ptr<core::UpdateManager> updates;
-        std::unique_ptr<clinic::ClinicServices> clinic;
-        std::unique_ptr<core::Navigator> navigator;
-        std::unique_ptr<app::RootController> controller;
-        ~App()
-        {
-            controller.reset();
-            updates.reset();
-            store.reset();
-        }
-    };
-    static core::SecureKeys keys(App &app)
-    {
-        return core::SecureKeys(*app.facilities.secrets, QString::fromLatin1(core::AppStore::kKeychainService));
-    }
+    using App = vessora::testing::DesktopAppRun;
     const App *last() const { return m_apps.empty() ? nullptr : m_apps.back().get(); }
     std::vector<std::unique_ptr<App>> m_apps;
 };

@@ -3,14 +3,9 @@
 // over a journal of a few months, the clinic facade over its local store, as the app builds
 // them. `fixture` makes the app, switches the colour scheme, counts the window's frames and
 // collects every warning printed meanwhile, the render thread's included.
-#include "app/RootController.h"
-#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
-#include "core/Diagnostics.h"
-#include "core/SecureKeys.h"
-#include "core/UpdateManager.h"
 #include "platform/Appearance.h"
-#include "platform/DesktopPlatform.h"
+#include "support/DesktopAppRun.h"
 #include "support/QuickTestSetup.h"
 #include "support/WarningWatch.h"
 
@@ -20,7 +15,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -40,15 +34,10 @@ public:
     {
         m_app.reset();
         auto app = std::make_unique<App>();
-        app->desktop = std::make_unique<platform::DesktopPlatform>(platform::DesktopPlatform::Options{
-            app->dir.filePath(QStringLiteral("files")), app->dir.filePath(QStringLiteral("settings.ini"))});
-        app->facilities = app->desktop->platform();
         app->facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
-        (void)core::SecureKeys(*app->facilities.secrets, QString::fromLatin1(core::AppStore::kKeychainService))
-            .removePINVerifier();
-        app->diagnostics = std::make_unique<core::Diagnostics>(app->facilities);
+        (void)app->keys().removePINVerifier();
         {
-            core::AppStore first(app->facilities, app->diagnostics.get());
+            core::AppStore first(app->facilities, app->log());
             const QDate today = QDate::currentDate();
             QCoro::waitFor(first.save([today](core::Journal &journal) {
                 journal.onboarded = true;
@@ -64,18 +53,7 @@ public:
                 }
             }));
         }
-        app->store = std::make_unique<core::AppStore>(app->facilities, app->diagnostics.get());
-        // No release manifest is reachable: the banner stays away.
-        app->updates = std::make_unique<core::UpdateManager>(app->facilities,
-                                                             QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
-        app->clinic = std::make_unique<clinic::ClinicServices>(
-            clinic::ClinicServiceConfig::local(), clinic::ClinicBuildMode::internalMock, app->facilities);
-        core::Diagnostics *log = app->diagnostics.get();
-        app->navigator = std::make_unique<core::Navigator>(app->facilities.clock->now());
-        app->controller = std::make_unique<app::RootController>(*app->store, *app->updates, *app->navigator,
-                                                                app->clinic.get(), *app->facilities.preferences,
-                                                                [log] { return log; });
-        QQmlEngine::setObjectOwnership(app->controller.get(), QQmlEngine::CppOwnership);
+        app->startRoot();
         m_app = std::move(app);
         return m_app->controller.get();
     }
@@ -150,23 +128,7 @@ private:
         return nullptr;
     }
 
-    struct App {
-        QTemporaryDir dir;
-        std::unique_ptr<platform::DesktopPlatform> desktop;
-        platform::Platform facilities;
-        std::unique_ptr<core::Diagnostics> diagnostics;
-        std::unique_ptr<core::AppStore> store;
-        std::unique_ptr<core::UpdateManager> updates;
-        std::unique_ptr<clinic::ClinicServices> clinic;
-        std::unique_ptr<core::Navigator> navigator;
-        std::unique_ptr<app::RootController> controller;
-        ~App()
-        {
-            controller.reset();
-            updates.reset();
-            store.reset();
-        }
-    };
+    using App = vessora::testing::DesktopAppRun;
     std::unique_ptr<App> m_app;
     std::unique_ptr<vessora::testing::WarningWatch> m_watch;
     QQuickWindow *m_window = nullptr;
