@@ -755,6 +755,8 @@ Item {
                     { tag: "clicked from a day 2 weeks back", weeks: 2, click: true }]
         }
         function test_theTodayButtonHandsTheKeyboardToTodaysDay(data) {
+            // The hand-over settles in one pass: no binding goes round in a loop.
+            failOnWarning(/Binding loop/)
             const app = makeHome()
             const controller = app.today.controller
             const pager = findChild(app.today, "todayWeekStripPager")
