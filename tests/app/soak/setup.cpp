@@ -72,8 +72,15 @@ public:
         connect(
             m_window, &QQuickWindow::beforeRendering, this,
             [this, gui] { m_renderThread = QThread::currentThread() != gui; }, Qt::DirectConnection);
+        // A frame under way when the watch starts has its swap heard but not its rendering:
+        // the swap tells the thread as well.
         connect(
-            m_window, &QQuickWindow::frameSwapped, this, [this] { ++m_frames; }, Qt::DirectConnection);
+            m_window, &QQuickWindow::frameSwapped, this,
+            [this, gui] {
+                m_renderThread = QThread::currentThread() != gui;
+                ++m_frames;
+            },
+            Qt::DirectConnection);
     }
     Q_INVOKABLE QStringList warnings() const { return m_watch ? m_watch->warnings() : QStringList(); }
     Q_INVOKABLE void clearWarnings()
