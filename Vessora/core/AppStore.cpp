@@ -95,6 +95,11 @@ AppStore::AppStore(const platform::Platform &platform, Diagnostics *diagnostics,
     m_reminderStatus = text(m_reminderStatusKey);
     m_reminders = new JournalReminders(m_platform.notifications, m_platform.clock, m_diagnostics, this);
     connect(this, &AppStore::remindersNeedRescheduling, this, [this] { startScheduleReminders(false); });
+    // At start, or once a retried opening succeeds: the reminders are brought to the profile.
+    connect(this, &AppStore::readyChanged, this, [this] {
+        if (m_ready && m_journal->onboarded)
+            detach(catchUpReminders());
+    });
     // One write after another; the thread stays while the app runs.
     m_saveThread.setMaxThreadCount(1);
     m_saveThread.setExpiryTimeout(-1);
@@ -127,6 +132,15 @@ QCoro::Task<> AppStore::scheduleReminders(bool requestAuthorization)
 void AppStore::startScheduleReminders(bool requestAuthorization)
 {
     detach(scheduleReminders(requestAuthorization));
+}
+
+QCoro::Task<> AppStore::catchUpReminders()
+{
+    QPointer<AppStore> self(this);
+    const std::optional<QString> status = co_await m_reminders->catchUp(ReminderSettings::fromProfile(m_journal->profile),
+                                                                        language(), [this] { return *m_journal; });
+    if (self && status)
+        setReminderStatusKey(*status);
 }
 
 void AppStore::open()

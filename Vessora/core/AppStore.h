@@ -246,6 +246,11 @@ signals:
 
 private:
     void open();
+    // The run once the store is ready (at start, or when a retried opening worked) with an
+    // onboarded journal: the pending reminders become what the profile asks for, whatever an
+    // earlier run left half done, without asking for permission, and the status says what is
+    // scheduled (JournalReminders::catchUp).
+    QCoro::Task<> catchUpReminders();
     // The opening failed; `keyring` when it failed at the keyring itself.
     void failOpen(bool keyring);
     void failOpen(const SecurityError &error);

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QTime>
 
-#include <QCoro/QCoroSignal>
-
 #include <algorithm>
 #include <limits>
 
@@ -46,6 +44,18 @@ platform::NotificationRequest request(const char *id, const char *bodyKey, AppLa
     r.title = QString::fromUtf8(reminder::kTitle);
     r.body = localized(QString::fromLatin1(bodyKey), language);
     return r;
+}
+
+// Whether a pending request is the one wanted, as the notification centre keeps it: a daily one
+// by its time of day, a one-time one by its date and time.
+bool samePending(const platform::NotificationRequest &wanted, const platform::NotificationRequest &pending)
+{
+    if (wanted.id != pending.id || wanted.title != pending.title || wanted.body != pending.body
+        || wanted.repeat != pending.repeat)
+        return false;
+    if (wanted.repeat == platform::NotificationRequest::Repeat::Daily)
+        return wanted.hour == pending.hour && wanted.minute == pending.minute;
+    return wanted.fireAt == pending.fireAt;
 }
 
 platform::NotificationRequest daily(const char *id, const char *bodyKey, const ReminderSettings &settings,
@@ -124,55 +134,75 @@ QCoro::Task<std::optional<QString>> JournalReminders::schedule(ReminderSettings 
                                                                std::function<Journal()> currentJournal,
                                                                bool requestAuthorization)
 {
-    const quint64 run = ++m_generation;
+    return run(settings, language, std::move(currentJournal), requestAuthorization, false);
+}
+
+QCoro::Task<std::optional<QString>> JournalReminders::catchUp(ReminderSettings settings, AppLanguage language,
+                                                              std::function<Journal()> currentJournal)
+{
+    return run(settings, language, std::move(currentJournal), false, true);
+}
+
+QCoro::Task<std::optional<QString>> JournalReminders::run(ReminderSettings settings, AppLanguage language,
+                                                          std::function<Journal()> currentJournal,
+                                                          bool requestAuthorization, bool catchingUp)
+{
+    const quint64 number = ++m_generation;
     QPointer<JournalReminders> self(this);
     const QStringList ids = reminder::allIds();
-    m_center->removePending(ids);
+    if (!catchingUp)
+        m_center->removePending(ids);
 
     // An older run may still be inside the notification system, and an addition it started
-    // could land after our withdrawal. Let it step aside first, then withdraw again.
-    if (m_busy) {
-        while (m_busy) {
-            co_await qCoro(this, &JournalReminders::runEnded);
-            if (!self || run != m_generation)
-                co_return std::nullopt;
-        }
+    // could land after our withdrawal. Wait for our turn (the older runs step aside at their
+    // next step), then withdraw again.
+    const bool overlapping = m_turns.busy();
+    const platform::TurnQueue::Turn turn = co_await m_turns.take();
+    if (!self || !turn)
+        co_return std::nullopt;
+    const auto superseded = [&] { return number != m_generation; };
+    if (superseded())
+        co_return std::nullopt;
+    if (overlapping && !catchingUp)
         m_center->removePending(ids);
-    }
 
-    m_busy = true;
-    // Ends this run's turn; later runs waiting for it go on from here.
-    const auto leave = [this](std::optional<QString> status) {
-        m_busy = false;
-        emit runEnded();
-        return status;
+    // A catch-up run withdraws only what is pending.
+    const auto withdrawPending = [&] {
+        QStringList withdrawn;
+        for (const platform::NotificationRequest &request : m_center->pending()) {
+            if (ids.contains(request.id))
+                withdrawn.append(request.id);
+        }
+        if (!withdrawn.isEmpty())
+            m_center->removePending(withdrawn);
     };
-    const auto superseded = [&] { return run != m_generation; };
 
-    if (!settings.anyOn())
-        co_return leave(QString::fromLatin1(reminder::kStatusOff));
+    if (!settings.anyOn()) {
+        if (catchingUp)
+            withdrawPending();
+        co_return QString::fromLatin1(reminder::kStatusOff);
+    }
 
     if (requestAuthorization) {
         const platform::NotificationAuthorizationResult answer = co_await m_center->requestAuthorization();
-        if (!self)
+        if (!self || superseded())
             co_return std::nullopt;
-        if (superseded())
-            co_return leave(std::nullopt);
         if (answer.failed) {
             recordFailure();
-            co_return leave(QString::fromLatin1(reminder::kStatusFailed));
+            co_return QString::fromLatin1(reminder::kStatusFailed);
         }
         if (!answer.granted)
-            co_return leave(QString::fromLatin1(reminder::kStatusDisabled));
+            co_return QString::fromLatin1(reminder::kStatusDisabled);
     }
 
     const platform::NotificationAuthorization status = co_await m_center->authorizationStatus();
-    if (!self)
+    if (!self || superseded())
         co_return std::nullopt;
-    if (superseded())
-        co_return leave(std::nullopt);
-    if (status != platform::NotificationAuthorization::Authorized)
-        co_return leave(QString::fromLatin1(reminder::kStatusDisabled));
+    if (status != platform::NotificationAuthorization::Authorized) {
+        if (catchingUp)
+            withdrawPending();
+        co_return QString::fromLatin1(reminder::kStatusDisabled);
+    }
 
     std::vector<platform::NotificationRequest> wanted;
     if (settings.reminders)
@@ -180,7 +210,35 @@ QCoro::Task<std::optional<QString>> JournalReminders::schedule(ReminderSettings 
     if (settings.pillReminder)
         wanted.push_back(pillReminderRequest(settings, language));
     // The period request is worked out from the journal as it is when its turn comes.
-    const bool period = settings.periodReminder;
+    bool period = settings.periodReminder;
+
+    if (catchingUp) {
+        const QDateTime now = m_clock->now();
+        if (period) {
+            if (auto request = periodReminderRequest(settings, currentJournal ? currentJournal() : Journal(), now, language))
+                wanted.push_back(*request);
+            period = false;
+        }
+        QStringList withdrawn;
+        for (const platform::NotificationRequest &pending : m_center->pending()) {
+            if (!ids.contains(pending.id))
+                continue;
+            const auto asked = std::find_if(wanted.begin(), wanted.end(),
+                                            [&](const platform::NotificationRequest &w) { return w.id == pending.id; });
+            if (asked == wanted.end()) {
+                // Not asked for. A one-time period request whose time passed (nobody showed it
+                // while the app was closed) is the centre's to show or drop, while it is on.
+                const bool passed = pending.repeat == platform::NotificationRequest::Repeat::Once && pending.fireAt <= now;
+                if (!(pending.id == QLatin1String(reminder::kPeriodId) && settings.periodReminder && passed))
+                    withdrawn.append(pending.id);
+            } else if (samePending(*asked, pending)) {
+                wanted.erase(asked); // pending as asked
+            }
+            // Otherwise its addition replaces it.
+        }
+        if (!withdrawn.isEmpty())
+            m_center->removePending(withdrawn);
+    }
 
     for (std::size_t i = 0; i <= wanted.size(); ++i) {
         std::optional<platform::NotificationRequest> next;
@@ -194,16 +252,14 @@ QCoro::Task<std::optional<QString>> JournalReminders::schedule(ReminderSettings 
             continue;
         QString errorText;
         const bool added = co_await m_center->add(*next, &errorText);
-        if (!self)
+        if (!self || superseded())
             co_return std::nullopt;
-        if (superseded())
-            co_return leave(std::nullopt);
         if (!added) {
             recordFailure();
-            co_return leave(QString::fromLatin1(reminder::kStatusFailed));
+            co_return QString::fromLatin1(reminder::kStatusFailed);
         }
     }
-    co_return leave(QString::fromLatin1(reminder::kStatusScheduled));
+    co_return QString::fromLatin1(reminder::kStatusScheduled);
 }
 
 } // namespace vessora::core

@@ -7,6 +7,7 @@
 #include "core/DayKey.h"
 #include "core/Journal.h"
 #include "platform/Notifications.h"
+#include "platform/TurnQueue.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -69,10 +70,13 @@ std::optional<platform::NotificationRequest> periodReminderRequest(const Reminde
                                                                    AppLanguage language,
                                                                    const Calendar &calendar = Calendar());
 
-// Runs the reminder rebuilds. Runs may overlap (a journal edit and a language change); each
-// new run supersedes the older ones: an older run stops at its next step and reports nothing,
-// and the new run waits until the older one is out of the notification system before it
-// withdraws and adds, so the pending set always ends as the newest run's settings ask.
+// Runs the reminder rebuilds. Runs may overlap (a journal edit, a switch, Apply, a language
+// change); they take turns, in the order they started, and each new run supersedes the older
+// ones: an older run stops at its next step and reports nothing, and the new run withdraws at
+// once, then waits for its turn (the older ones are out of the notification system by then)
+// and withdraws again before it adds, so the pending set always ends as the newest run's
+// settings ask. A run waiting for its turn is resumed once, from the event loop; one whose
+// object went meanwhile ends there and reports nothing.
 class JournalReminders : public QObject {
     Q_OBJECT
 public:
@@ -87,22 +91,31 @@ public:
     QCoro::Task<std::optional<QString>> schedule(ReminderSettings settings, AppLanguage language,
                                                  std::function<Journal()> currentJournal,
                                                  bool requestAuthorization);
+    // The run at the app's start, which never asks for permission: the pending requests become
+    // what the settings ask for, whatever an earlier run left half done (one cut short by a
+    // crash or a quit: a request missing, one the user turned off, an old wording or time).
+    // Unlike schedule it leaves alone what is pending already as asked (its system timer is the
+    // notification centre's to make sure of), and a pending one-time period request whose time
+    // passed while the period reminder is on (the centre shows or drops it); it withdraws the
+    // rest of the three and adds what is missing, all worked out from the journal as it is now.
+    // Answers as schedule, and takes its turn among the runs as one of them.
+    QCoro::Task<std::optional<QString>> catchUp(ReminderSettings settings, AppLanguage language,
+                                                std::function<Journal()> currentJournal);
 
     // Runs started so far; the newest run is the one whose number equals this.
     quint64 generation() const { return m_generation; }
 
-signals:
-    // A run left the notification system (finished or stepped aside).
-    void runEnded();
-
 private:
+    QCoro::Task<std::optional<QString>> run(ReminderSettings settings, AppLanguage language,
+                                            std::function<Journal()> currentJournal, bool requestAuthorization,
+                                            bool catchingUp);
     void recordFailure();
 
     platform::NotificationCenter *m_center;
     platform::Clock *m_clock;
     Diagnostics *m_diagnostics;
     quint64 m_generation = 0;
-    bool m_busy = false;
+    platform::TurnQueue m_turns;
 };
 
 } // namespace vessora::core

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QPointer>
 
-#include <QCoro/QCoroSignal>
 
 #include <algorithm>
 
@@ -254,23 +253,19 @@ QCoro::Task<NotificationAuthorization> DesktopNotificationCenter::authorizationS
 QCoro::Task<NotificationAuthorizationResult> DesktopNotificationCenter::requestAuthorization()
 {
     QPointer<DesktopNotificationCenter> self(this);
-    // Someone is already asking: wait for that answer instead of asking twice.
-    while (m_asking) {
-        co_await qCoro(this, &DesktopNotificationCenter::authorizationAnswered);
-        if (!self)
-            co_return NotificationAuthorizationResult{false, true};
-    }
+    // Someone is already asking: wait for that answer (the turn after it) instead of asking twice.
+    const TurnQueue::Turn turn = co_await m_asking.take();
+    if (!self || !turn)
+        co_return NotificationAuthorizationResult{false, true};
     const NotificationAuthorization status = storedStatus();
     if (status != NotificationAuthorization::NotDetermined)
         co_return NotificationAuthorizationResult{status == NotificationAuthorization::Authorized, false};
 
     std::optional<bool> answer = true;
     if (m_asker) {
-        m_asking = true;
         answer = co_await m_asker();
         if (!self)
             co_return NotificationAuthorizationResult{false, true};
-        m_asking = false;
     }
     // An answer that cannot be stored is taken back, not kept for this run only: the request
     // fails (the caller says so) and the question is asked again next time.
@@ -450,9 +445,12 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
         if (it == m_entries.end())
             continue;
         const NotificationRequest request = it->request;
-        const std::optional<QByteArray> record =
-            folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id));
-        if (record && *record == shownRecord(request)) {
+        const auto shown = [&] {
+            const std::optional<QByteArray> record =
+                folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id));
+            return record && *record == shownRecord(request);
+        };
+        if (shown()) {
             done.append(id);
             continue;
         }
@@ -465,6 +463,11 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
             continue; // replaced or withdrawn meanwhile
         if (running) {
             it->recheckAt = m_clock->now().addSecs(kNotifierRecheckSecs);
+            continue;
+        }
+        // A notifier that showed it, recorded it and ended while the manager was asked.
+        if (shown()) {
+            done.append(id);
             continue;
         }
         // Missed (the desktop was not there, or the notifier never ran): the app shows it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Notifications.h"
+#include "platform/TurnQueue.h"
 
 #include <QHash>
 #include <QObject>
@@ -26,10 +27,11 @@ class SystemdUserTimers;
 // notification service (org.freedesktop.Notifications on the session bus) whether the app runs
 // or not, and leaves a record beside the file when it showed a one-shot request. The app then
 // shows only the one-shot requests whose time passed with no record and no notifier still at
-// work (the desktop was not there in time), and drops the others. Otherwise, or once the
-// manager refuses a request, an in-app scheduler shows them while the app runs: a one-shot
-// request missed while the app was closed shows at the next start; daily requests continue
-// from the next due minute.
+// work (the desktop was not there in time), and drops the others; the record is read again
+// once the manager said the notifier is not at work, so one that showed the request and ended
+// meanwhile is not followed by a second showing. Otherwise, or once the manager refuses a
+// request, an in-app scheduler shows them while the app runs: a one-shot request missed while
+// the app was closed shows at the next start; daily requests continue from the next due minute.
 class DesktopNotificationCenter : public QObject, public NotificationCenter
 {
     Q_OBJECT
@@ -110,7 +112,7 @@ private:
     AppFiles *m_files;
     Clock *m_clock;
     Asker m_asker;
-    bool m_asking = false;
+    TurnQueue m_asking; // one question to the user at a time
     bool m_checkingPast = false;
     QList<Entry> m_entries;
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it

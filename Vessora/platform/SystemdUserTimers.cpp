@@ -328,29 +328,16 @@ bool SystemdUserTimers::writePrivate(const QString &file, const QByteArray &data
     return out.write(data) == data.size() && out.commit();
 }
 
-QCoro::Task<> SystemdUserTimers::waitForTurn()
-{
-    while (m_busy)
-        co_await qCoro(this, &SystemdUserTimers::turnEnded);
-    m_busy = true;
-}
-
-void SystemdUserTimers::endTurn()
-{
-    m_busy = false;
-    emit turnEnded();
-}
-
 QCoro::Task<std::optional<QDBusMessage>> SystemdUserTimers::callManagerReply(const QString &method,
                                                                             const QVariantList &arguments)
 {
     QDBusConnection bus = m_options.busName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(m_options.busName);
     QDBusMessage call = QDBusMessage::createMethodCall(m_options.service, kManagerPath, kManagerInterface, method);
     call.setArguments(arguments);
-    QPointer<QDBusPendingCallWatcher> watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    co_await qCoro(watcher.data(), &QDBusPendingCallWatcher::finished);
-    if (!watcher)
-        co_return std::nullopt;
+    // The watcher is nobody's child: the answer comes (or the call times out) even when this
+    // object goes meanwhile, so the caller resumes, finds it gone and ends.
+    QDBusPendingCallWatcher *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    co_await qCoro(watcher, &QDBusPendingCallWatcher::finished);
     watcher->deleteLater();
     if (watcher->isError())
         co_return std::nullopt;
@@ -420,13 +407,10 @@ QCoro::Task<bool> SystemdUserTimers::notifierRunning(QString id)
 QCoro::Task<bool> SystemdUserTimers::install(NotificationRequest request)
 {
     QPointer<SystemdUserTimers> self(this);
-    co_await waitForTurn();
-    if (!self)
+    const TurnQueue::Turn turn = co_await m_turns.take();
+    if (!self || !turn)
         co_return false;
-    const bool ok = co_await installOne(request);
-    if (self)
-        endTurn();
-    co_return ok;
+    co_return co_await installOne(request);
 }
 
 QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &request)
@@ -482,8 +466,8 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
 QCoro::Task<bool> SystemdUserTimers::uninstall(QStringList ids)
 {
     QPointer<SystemdUserTimers> self(this);
-    co_await waitForTurn();
-    if (!self)
+    const TurnQueue::Turn turn = co_await m_turns.take();
+    if (!self || !turn)
         co_return false;
     bool ok = true;
     for (const QString &id : std::as_const(ids)) {
@@ -493,7 +477,6 @@ QCoro::Task<bool> SystemdUserTimers::uninstall(QStringList ids)
                 co_return false;
         }
     }
-    endTurn();
     co_return ok;
 }
 
@@ -527,8 +510,8 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
 QCoro::Task<bool> SystemdUserTimers::sync(QList<NotificationRequest> requests)
 {
     QPointer<SystemdUserTimers> self(this);
-    co_await waitForTurn();
-    if (!self)
+    const TurnQueue::Turn turn = co_await m_turns.take();
+    if (!self || !turn)
         co_return false;
     bool ok = true;
     QSet<QString> wanted;
@@ -557,7 +540,6 @@ QCoro::Task<bool> SystemdUserTimers::sync(QList<NotificationRequest> requests)
         if (!self)
             co_return false;
     }
-    endTurn();
     co_return ok;
 }
 

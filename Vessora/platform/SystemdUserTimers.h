@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Notifications.h"
+#include "platform/TurnQueue.h"
 
 #include <QObject>
 #include <QStringList>
@@ -55,7 +56,9 @@ struct SystemdUserTimersOptions {
 // file by that token and shows it. The units are loaded, enabled, started, stopped and disabled
 // through the manager's D-Bus interface (org.freedesktop.systemd1 on the session bus); a timer
 // counts as installed only once the manager has loaded both units and the timer is active.
-// Operations run one at a time, in the order they were asked for.
+// Operations run one at a time, in the order they were asked for (a turn queue: each waits for
+// the one before, however slowly the manager answers). One whose object went while it waited
+// or while the manager answered ends there, false.
 class SystemdUserTimers : public QObject
 {
     Q_OBJECT
@@ -86,7 +89,7 @@ public:
 
     QString unitFolder() const { return m_unitFolder; }
     // Whether an operation is under way (the next one waits for it).
-    bool busy() const { return m_busy; }
+    bool busy() const { return m_turns.busy(); }
 
     // What stands for an id in unit names and on the notifier's command line: a digest of it,
     // which says nothing of the request.
@@ -118,8 +121,6 @@ public:
     std::optional<QByteArray> serviceText(const QString &id) const;
 
 private:
-    QCoro::Task<> waitForTurn();
-    void endTurn();
     QCoro::Task<bool> installOne(const NotificationRequest &request);
     QCoro::Task<bool> uninstallOne(const QString &unit);
     // Whether the manager loaded the unit's timer and service and the timer is active.
@@ -137,10 +138,7 @@ private:
     QString m_stampFolder; // where the manager keeps persistent timers' stamps; empty: not looked after
     QString m_program;
     QTimeZone m_zone;
-    bool m_busy = false;
-
-signals:
-    void turnEnded();
+    TurnQueue m_turns;
 };
 
 } // namespace vessora::platform

@@ -225,6 +225,54 @@ TEST_F(JournalRemindersTest, PeriodStepReadsTheJournalWhenItsTurnComes)
     EXPECT_EQ(center.pending().last().fireAt, QDateTime(QDate(2024, 4, 19), QTime(20, 0)));
 }
 
+TEST_F(JournalRemindersTest, CatchUpKeepsWhatIsPendingAsAskedAndMendsTheRest)
+{
+    const auto catchUp = [this](const ReminderSettings &s) {
+        return QCoro::waitFor(reminders.catchUp(s, AppLanguage::vi, [this] { return journal; }));
+    };
+    const auto pendingIds = [this] {
+        QStringList ids;
+        for (const auto &r : center.pending())
+            ids.append(r.id);
+        return ids;
+    };
+    // As an update cut short left it: the check-in as asked, the pill in the old wording, no
+    // period reminder.
+    const ReminderSettings all = settings(true, true, true, true);
+    center.pendingRequests = {checkInReminderRequest(all, AppLanguage::vi),
+                              pillReminderRequest(settings(true, true, true, false), AppLanguage::vi)};
+    EXPECT_EQ(catchUp(all), "reminder.status_scheduled");
+    EXPECT_TRUE(center.removals.isEmpty());
+    ASSERT_EQ(center.added.size(), 2);
+    EXPECT_EQ(center.added[0].body, text("notification.pill_explicit", AppLanguage::vi));
+    EXPECT_EQ(center.added[1].fireAt, QDateTime(QDate(2024, 4, 19), QTime(20, 0)));
+    EXPECT_EQ(pendingIds(), (QStringList{"vessora.checkin", "vessora.pill", "vessora.period"}));
+
+    // Nothing to mend: nothing is touched. A switch turned off: its request is withdrawn.
+    center.added.clear();
+    EXPECT_EQ(catchUp(all), "reminder.status_scheduled");
+    EXPECT_TRUE(center.added.isEmpty());
+    EXPECT_TRUE(center.removals.isEmpty());
+    EXPECT_EQ(catchUp(settings(true, false, true, true)), "reminder.status_scheduled");
+    EXPECT_EQ(center.removals, QList<QStringList>{QStringList{"vessora.pill"}});
+    EXPECT_TRUE(center.added.isEmpty());
+
+    // The period reminder's time passed while the app was closed: it stays for the notification
+    // centre to show (or drop, when its notifier did); the others follow the switches.
+    fake.clock.current = QDateTime(QDate(2024, 4, 19), QTime(20, 30));
+    EXPECT_EQ(catchUp(settings(true, false, true, true)), "reminder.status_scheduled");
+    EXPECT_EQ(pendingIds(), (QStringList{"vessora.checkin", "vessora.period"}));
+    EXPECT_EQ(catchUp(settings(false, false, false)), "reminder.status_off");
+    EXPECT_TRUE(center.pending().isEmpty());
+
+    // Without permission nothing stays, and nobody is asked.
+    center.pendingRequests = {checkInReminderRequest(all, AppLanguage::vi)};
+    center.status = NotificationAuthorization::NotDetermined;
+    EXPECT_EQ(catchUp(all), "reminder.status_disabled");
+    EXPECT_TRUE(center.pending().isEmpty());
+    EXPECT_EQ(center.authorizationRequests, 0);
+}
+
 // Through the store: the status fields and the reschedule that follows a language change.
 TEST(JournalRemindersStore, StatusAndLanguageChangeReschedule)
 {

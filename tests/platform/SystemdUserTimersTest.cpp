@@ -10,12 +10,11 @@
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
 #include "support/ScopedTimeZone.h"
+#include "support/SystemdManagerStandIn.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusContext>
-#include <QDBusObjectPath>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -36,180 +35,12 @@
 
 using namespace vessora::platform;
 using vessora::testing::FixedClock;
+using vessora::testing::ManagerStandIn;
 using vessora::testing::MemoryPreferences;
+using vessora::testing::systemdCommandLine;
+using vessora::testing::unitSetting;
 
 namespace {
-
-// A command line as systemd reads an ExecStart= value: specifiers ("%%" only here) on the
-// whole line, then words split and unquoted with C-style escapes; the executable's name must
-// hold no quote, backslash or control character and is taken as it stands, while the other
-// words read "$$" as '$' (no other variable is set here). Nothing when systemd would refuse it.
-std::optional<QStringList> systemdCommandLine(const QString &value)
-{
-    QString line;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] != u'%')
-            line += value[i];
-        else if (i + 1 < value.size() && value[i + 1] == u'%')
-            line += value[++i];
-        else
-            return std::nullopt;
-    }
-    QStringList words;
-    QByteArray word;
-    bool inWord = false, quoted = false;
-    const QByteArray bytes = line.toUtf8();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (!quoted && c == ' ') {
-            if (inWord)
-                words.append(QString::fromUtf8(word));
-            word.clear();
-            inWord = false;
-            continue;
-        }
-        inWord = true;
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\\') {
-            if (++i >= bytes.size())
-                return std::nullopt;
-            const char e = bytes[i];
-            if (e == '\\' || e == '"' || e == '\'')
-                word += e;
-            else if (e == 'x' && i + 2 < bytes.size()) {
-                word += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
-                i += 2;
-            } else
-                return std::nullopt;
-        } else {
-            word += c;
-        }
-    }
-    if (quoted)
-        return std::nullopt;
-    if (inWord)
-        words.append(QString::fromUtf8(word));
-    if (words.isEmpty() || !words[0].startsWith(u'/'))
-        return std::nullopt;
-    for (const QChar c : words[0]) {
-        if (c.unicode() < 0x20 || c == u'"' || c == u'\'' || c == u'\\')
-            return std::nullopt; // "Executable name contains special characters"
-    }
-    for (qsizetype w = 1; w < words.size(); ++w) {
-        QString expanded;
-        for (qsizetype i = 0; i < words[w].size(); ++i) {
-            if (words[w][i] != u'$')
-                expanded += words[w][i];
-            else if (i + 1 < words[w].size() && words[w][i + 1] == u'$')
-                expanded += words[w][++i];
-            else
-                return std::nullopt; // a variable this test does not set
-        }
-        words[w] = expanded;
-    }
-    return words;
-}
-
-// The value of a unit file's setting.
-QString unitSetting(const QByteArray &text, const QByteArray &key)
-{
-    for (const QByteArray &line : text.split('\n')) {
-        if (line.startsWith(key + '='))
-            return QString::fromUtf8(line.mid(key.size() + 1));
-    }
-    return {};
-}
-
-// Stands in for systemd's user manager: records each call and what the unit folder held when
-// a timer was enabled; refuses everything when told to.
-class ManagerStandIn : public QObject, protected QDBusContext
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.systemd1.Manager")
-public:
-    explicit ManagerStandIn(QString folder) : unitFolder(std::move(folder)) {}
-
-    struct Call {
-        QString method;
-        QStringList units;
-    };
-    QList<Call> calls;
-    QHash<QString, QByteArray> enabledTexts; // timer name -> its text when enabled
-    QSet<QString> running;
-    QHash<QString, QString> serviceStates; // service name -> its ActiveState (default "inactive")
-    bool refuse = false;
-    bool badSetting = false; // every service is refused when loaded
-    QString unitFolder;
-
-    QStringList methods() const
-    {
-        QStringList names;
-        for (const Call &c : calls)
-            names.append(c.method);
-        return names;
-    }
-
-public slots:
-    void Reload() { record(QStringLiteral("Reload"), {}); }
-    bool EnableUnitFiles(const QStringList &files, bool, bool)
-    {
-        if (!record(QStringLiteral("EnableUnitFiles"), files))
-            return false;
-        for (const QString &file : files) {
-            QFile f(unitFolder + u'/' + file);
-            if (!f.open(QIODevice::ReadOnly))
-                sendErrorReply(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), file);
-            enabledTexts.insert(file, f.readAll());
-        }
-        return true;
-    }
-    void DisableUnitFiles(const QStringList &files, bool) { record(QStringLiteral("DisableUnitFiles"), files); }
-    QDBusObjectPath StartUnit(const QString &unit, const QString &)
-    {
-        if (record(QStringLiteral("StartUnit"), {unit}))
-            running.insert(unit);
-        return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/1"));
-    }
-    QDBusObjectPath StopUnit(const QString &unit, const QString &)
-    {
-        if (record(QStringLiteral("StopUnit"), {unit}) && !running.remove(unit))
-            sendErrorReply(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), unit);
-        return QDBusObjectPath(QStringLiteral("/org/freedesktop/systemd1/job/1"));
-    }
-    // Loads each unit from the folder: a service whose command line systemd would refuse is
-    // "bad-setting"; a started timer is active.
-    QList<SystemdUnitRow> ListUnitsByNames(const QStringList &names)
-    {
-        record(QStringLiteral("ListUnitsByNames"), names);
-        QList<SystemdUnitRow> rows;
-        for (const QString &name : names) {
-            SystemdUnitRow row;
-            row.name = name;
-            QFile f(unitFolder + u'/' + name);
-            if (!f.open(QIODevice::ReadOnly)) {
-                row.loadState = QStringLiteral("not-found");
-            } else {
-                const QByteArray text = f.readAll();
-                const bool service = name.endsWith(QStringLiteral(".service"));
-                const bool refused = service && (badSetting || !systemdCommandLine(unitSetting(text, "ExecStart")));
-                row.loadState = refused ? QStringLiteral("bad-setting") : QStringLiteral("loaded");
-            }
-            row.activeState = running.contains(name) ? QStringLiteral("active") : serviceStates.value(name, QStringLiteral("inactive"));
-            rows.append(row);
-        }
-        return rows;
-    }
-
-private:
-    bool record(const QString &method, const QStringList &units)
-    {
-        calls.append({method, units});
-        if (refuse)
-            sendErrorReply(QDBusError::AccessDenied, QStringLiteral("refused"));
-        return !refuse;
-    }
-};
 
 // Registers a stand-in under a bus name on its own connection, and takes it away again.
 class StandInRegistration {
@@ -669,6 +500,42 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderItsNotifierCouldNotShowShowsFromTh
     EXPECT_TRUE(center->pending().isEmpty());
     QTest::qWait(100);
     EXPECT_EQ(server.shown.size(), 2);
+}
+
+TEST_F(SystemdUserTimersTest, ANotifierThatShowsItWhileTheAppAsksAboutItIsNotShownAgain)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-late"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const NotificationRequest period =
+        onceAt(QStringLiteral("vessora.period"), QDateTime(QDate(2026, 4, 17), QTime(20, 0)), QStringLiteral("Soon"));
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, period));
+    ASSERT_TRUE(settle());
+
+    // Its notifier, late (it waited for the desktop), has left no record when the app looks; it
+    // shows the request, records it and ends just as the app asks the manager whether it still runs.
+    const QString service = SystemdUserTimers::unitName(period.id) + QStringLiteral(".service");
+    int asked = 0;
+    manager.beforeListing = [&](const QStringList &units) {
+        if (units != QStringList{service})
+            return;
+        ++asked;
+        server.shown.append({QStringLiteral("notifier"), period.title, period.body});
+        ASSERT_TRUE(files.writeAtomic(dataFolder + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(period.id),
+                                      DesktopNotificationCenter::shownRecord(period)));
+    };
+    clock.current = QDateTime(QDate(2026, 4, 17), QTime(20, 5));
+    center->deliverDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 5000));
+    ASSERT_TRUE(settle());
+    QTest::qWait(100);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(server.shown.size(), 1) << "shown by its notifier only";
+    EXPECT_TRUE(unitFiles().isEmpty());
 }
 
 TEST_F(SystemdUserTimersTest, APastOneTimeReminderAnEarlierVersionHandedOverIsNotShownAgain)

@@ -1,0 +1,210 @@
+#include "support/SystemdManagerStandIn.h"
+
+#include <QDBusConnection>
+#include <QFile>
+#include <QTimer>
+
+namespace vessora::testing {
+
+using vessora::platform::SystemdUnitRow;
+
+std::optional<QStringList> systemdCommandLine(const QString &value)
+{
+    QString line;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'%')
+            line += value[i];
+        else if (i + 1 < value.size() && value[i + 1] == u'%')
+            line += value[++i];
+        else
+            return std::nullopt;
+    }
+    QStringList words;
+    QByteArray word;
+    bool inWord = false, quoted = false;
+    const QByteArray bytes = line.toUtf8();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (!quoted && c == ' ') {
+            if (inWord)
+                words.append(QString::fromUtf8(word));
+            word.clear();
+            inWord = false;
+            continue;
+        }
+        inWord = true;
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\\') {
+            if (++i >= bytes.size())
+                return std::nullopt;
+            const char e = bytes[i];
+            if (e == '\\' || e == '"' || e == '\'')
+                word += e;
+            else if (e == 'x' && i + 2 < bytes.size()) {
+                word += char(bytes.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else
+                return std::nullopt;
+        } else {
+            word += c;
+        }
+    }
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words.append(QString::fromUtf8(word));
+    if (words.isEmpty() || !words[0].startsWith(u'/'))
+        return std::nullopt;
+    for (const QChar c : words[0]) {
+        if (c.unicode() < 0x20 || c == u'"' || c == u'\'' || c == u'\\')
+            return std::nullopt; // "Executable name contains special characters"
+    }
+    for (qsizetype w = 1; w < words.size(); ++w) {
+        QString expanded;
+        for (qsizetype i = 0; i < words[w].size(); ++i) {
+            if (words[w][i] != u'$')
+                expanded += words[w][i];
+            else if (i + 1 < words[w].size() && words[w][i + 1] == u'$')
+                expanded += words[w][++i];
+            else
+                return std::nullopt; // a variable this test does not set
+        }
+        words[w] = expanded;
+    }
+    return words;
+}
+
+QString unitSetting(const QByteArray &text, const QByteArray &key)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1));
+    }
+    return {};
+}
+
+QStringList ManagerStandIn::methods() const
+{
+    QStringList names;
+    for (const Call &c : calls)
+        names.append(c.method);
+    return names;
+}
+
+void ManagerStandIn::Reload()
+{
+    if (record(QStringLiteral("Reload"), {}))
+        answer({});
+}
+
+bool ManagerStandIn::EnableUnitFiles(const QStringList &files, bool, bool)
+{
+    if (!record(QStringLiteral("EnableUnitFiles"), files))
+        return false;
+    for (const QString &file : files) {
+        QFile f(unitFolder + u'/' + file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            answerError(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), file);
+            return false;
+        }
+        enabledTexts.insert(file, f.readAll());
+        enabled.insert(file);
+    }
+    answer({true});
+    return true;
+}
+
+void ManagerStandIn::DisableUnitFiles(const QStringList &files, bool)
+{
+    if (!record(QStringLiteral("DisableUnitFiles"), files))
+        return;
+    for (const QString &file : files)
+        enabled.remove(file);
+    answer({});
+}
+
+QDBusObjectPath ManagerStandIn::StartUnit(const QString &unit, const QString &)
+{
+    const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
+    if (!record(QStringLiteral("StartUnit"), {unit}))
+        return job;
+    running.insert(unit);
+    answer({QVariant::fromValue(job)});
+    return job;
+}
+
+QDBusObjectPath ManagerStandIn::StopUnit(const QString &unit, const QString &)
+{
+    const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
+    if (!record(QStringLiteral("StopUnit"), {unit}))
+        return job;
+    if (running.remove(unit))
+        answer({QVariant::fromValue(job)});
+    else
+        answerError(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), unit);
+    return job;
+}
+
+QList<SystemdUnitRow> ManagerStandIn::ListUnitsByNames(const QStringList &names)
+{
+    if (!record(QStringLiteral("ListUnitsByNames"), names))
+        return {};
+    if (beforeListing)
+        beforeListing(names);
+    QList<SystemdUnitRow> rows;
+    for (const QString &name : names) {
+        SystemdUnitRow row;
+        row.name = name;
+        QFile f(unitFolder + u'/' + name);
+        if (!f.open(QIODevice::ReadOnly)) {
+            row.loadState = QStringLiteral("not-found");
+        } else {
+            const QByteArray text = f.readAll();
+            const bool service = name.endsWith(QStringLiteral(".service"));
+            const bool refused = service && (badSetting || !systemdCommandLine(unitSetting(text, "ExecStart")));
+            row.loadState = refused ? QStringLiteral("bad-setting") : QStringLiteral("loaded");
+        }
+        row.activeState = running.contains(name) ? QStringLiteral("active") : serviceStates.value(name, QStringLiteral("inactive"));
+        rows.append(row);
+    }
+    answer({QVariant::fromValue(rows)});
+    return rows;
+}
+
+bool ManagerStandIn::record(const QString &method, const QStringList &units)
+{
+    calls.append({method, units});
+    if (refuse)
+        answerError(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused"));
+    return !refuse;
+}
+
+void ManagerStandIn::answer(const QVariantList &values)
+{
+    if (calledFromDBus())
+        send(message().createReply(values));
+}
+
+void ManagerStandIn::answerError(const QString &name, const QString &text)
+{
+    if (calledFromDBus())
+        send(message().createErrorReply(name, text));
+}
+
+void ManagerStandIn::send(const QDBusMessage &reply)
+{
+    // The slot's own return value is not sent: every answer leaves from here.
+    setDelayedReply(true);
+    if (replyDelayMs <= 0) {
+        connection().send(reply);
+        return;
+    }
+    ++m_unanswered;
+    QTimer::singleShot(replyDelayMs, this, [this, bus = connection(), reply]() mutable {
+        bus.send(reply);
+        --m_unanswered;
+    });
+}
+
+} // namespace vessora::testing

@@ -1,0 +1,79 @@
+#pragma once
+
+// Stands in for systemd's user manager (org.freedesktop.systemd1.Manager) on a test's D-Bus:
+// records each call, keeps which timers are enabled and running, and loads units from the unit
+// folder by systemd's rules (a command line it would refuse leaves the service unloaded). It can
+// refuse everything, and answer slowly, as a loaded manager does (its answers then leave in the
+// order the calls came, each that long after its call).
+#include "platform/SystemdUserTimers.h"
+
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace vessora::testing {
+
+// A command line as systemd reads an ExecStart= value: specifiers ("%%" only here) on the
+// whole line, then words split and unquoted with C-style escapes; the executable's name must
+// hold no quote, backslash or control character and is taken as it stands, while the other
+// words read "$$" as '$' (no other variable is set here). Nothing when systemd would refuse it.
+std::optional<QStringList> systemdCommandLine(const QString &value);
+
+// The value of a unit file's setting.
+QString unitSetting(const QByteArray &text, const QByteArray &key);
+
+class ManagerStandIn : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.systemd1.Manager")
+public:
+    explicit ManagerStandIn(QString folder) : unitFolder(std::move(folder)) {}
+
+    struct Call {
+        QString method;
+        QStringList units;
+    };
+    QList<Call> calls;
+    QHash<QString, QByteArray> enabledTexts; // timer name -> its text when enabled
+    QSet<QString> enabled;                   // unit files enabled and not disabled since
+    QSet<QString> running;
+    QHash<QString, QString> serviceStates; // service name -> its ActiveState (default "inactive")
+    bool refuse = false;
+    bool badSetting = false; // every service is refused when loaded
+    // How long each answer takes (0: at once).
+    int replyDelayMs = 0;
+    // Runs when ListUnitsByNames is called, before the answer is made (a notifier that ends
+    // just then, say).
+    std::function<void(const QStringList &)> beforeListing;
+    QString unitFolder;
+
+    QStringList methods() const;
+    // Calls whose answer has not left yet.
+    int unanswered() const { return m_unanswered; }
+
+public slots:
+    void Reload();
+    bool EnableUnitFiles(const QStringList &files, bool runtime, bool force);
+    void DisableUnitFiles(const QStringList &files, bool runtime);
+    QDBusObjectPath StartUnit(const QString &unit, const QString &mode);
+    QDBusObjectPath StopUnit(const QString &unit, const QString &mode);
+    QList<vessora::platform::SystemdUnitRow> ListUnitsByNames(const QStringList &names);
+
+private:
+    // Records the call; false (and an error answer) when refusing.
+    bool record(const QString &method, const QStringList &units);
+    void answer(const QVariantList &values);
+    void answerError(const QString &name, const QString &text);
+    void send(const QDBusMessage &reply);
+
+    int m_unanswered = 0;
+};
+
+} // namespace vessora::testing
