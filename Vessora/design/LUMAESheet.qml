@@ -68,7 +68,9 @@ Dialog {
     property bool pressedInside: false
 
     parent: T.Overlay.overlay
-    modal: true
+    // The cover fills the window: nothing behind it can be reached anyway. A modal cover would
+    // keep the wheel from a sheet raised over it, which the window's overlay may list after it.
+    modal: !cover
     dim: !cover
     focus: true
     closePolicy: guarded ? T.Popup.NoAutoClose
