@@ -139,6 +139,19 @@ public:
         }
     }
 
+    // A press and release of `key` with `modifiers`, handed to the focused window as the window
+    // system hands them on.
+    Q_INVOKABLE void key(QObject *window, int key, int modifiers = 0)
+    {
+        auto *target = qobject_cast<QWindow *>(window);
+        if (!target)
+            return;
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyPress, key, mods);
+        QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyRelease, key, mods);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
     // The app's report coordinator, as the app hands it to its root view.
     Q_INVOKABLE QObject *reports() const { return m_reports.get(); }
 
