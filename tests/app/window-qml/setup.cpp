@@ -1,8 +1,9 @@
 // The real app in a real window, driven as the window system drives it: the root over the
 // desktop platform (files in a temporary folder, the system keychain of the test session's
-// D-Bus) with an onboarded journal of a few months, and the pointer's moves and wheel turns
-// handed to the window itself (not to an item), so they take the way the desktop's do: through
-// the window's delivery, the overlay of an open sheet and everything on top of the content.
+// D-Bus) with an onboarded journal of a few months and the app's report coordinator, and the
+// pointer's moves, clicks and wheel turns and the keys handed to the window itself (not to an
+// item), so they take the way the desktop's do: through the window's delivery, the overlay of
+// the open popups and everything on top of the content.
 #include "core/AppStore.h"
 #include "reports/ReportConfig.h"
 #include "reports/ReportManager.h"
