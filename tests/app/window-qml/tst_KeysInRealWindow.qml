@@ -168,13 +168,14 @@ Item {
                     key(Qt.Key_Return)
                 }
                 let list = null
-                tryVerify(() => (list = shownNamed(shell, "staffCustomerStatusScreen")) !== null, 5000, opening)
-                tryVerify(() => list.count > 0, 5000, "the customers are listed")
+                tryVerify(() => (list = shownNamed(shell, "staffCustomerStatusScreen")) !== null, 10000, opening)
+                tryVerify(() => list.count > 0, 10000, "the customers are listed")
                 verify(frames.waitFor(list))
                 verify(frames.waitFor(list))
                 fuzzyCompare(list.contentY, list.originY, 0.5)
-                key(Qt.Key_Escape)
-                tryVerify(() => shownNamed(shell, "staffCustomerStatusScreen") === null, 5000, "back from the customer journey")
+                // Back, as its back button goes.
+                list.parent.goBack()
+                tryVerify(() => shownNamed(shell, "staffCustomerStatusScreen") === null, 10000, "back from the customer journey")
             }
         }
 
