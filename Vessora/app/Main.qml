@@ -15,8 +15,10 @@ Window {
 
     width: 1024
     height: 800
-    minimumWidth: 320
-    minimumHeight: 480
+    // The narrowest and lowest window the screens are laid out for: narrower, the daily log's
+    // title and flow buttons and Today's headline no longer fit beside their artwork.
+    minimumWidth: 390
+    minimumHeight: 600
     visible: true
     title: "Vessora"
     color: LUMAEPalette.background

@@ -121,17 +121,20 @@ Control {
         }
 
         // The report flow (toast, thumbnail, sheets) while the store is ready and unlocked. It
-        // lives in a popup of its own above the screens' sheets, so its thumbnail shows and takes
-        // taps while a sheet is open (the window's overlay passes a press on to the items of the
-        // topmost popup only). The popup itself is empty and sizeless: only the host's toast,
-        // thumbnail and open sheets take touches. While the form's file dialog is open the
-        // layer steps down to the sheets' level, so the dialog (opened later) shows above it.
+        // lives in a popup of its own, above the screens' sheets while its toast or thumbnail
+        // shows, so they show and take taps while a sheet is open (the window's overlay passes a
+        // press, and a wheel turn, on to the items of the topmost popup only); with nothing
+        // showing it steps below them, where it keeps no wheel from an open sheet. The popup
+        // itself is empty and sizeless: only the host's toast, thumbnail and open sheets take
+        // touches. While the form's file dialog is open the layer steps down to the sheets'
+        // level, so the dialog (opened later) shows above it.
         Popup {
             id: screenshotLayer
             objectName: "screenshotOverlayPopup"
             parent: Overlay.overlay
             visible: root.reports !== null && root.controller.showScreenshotOverlay
-            z: (screenshotOverlay.item as ScreenshotOverlayHost)?.picking ? 0 : 1
+            z: (screenshotOverlay.item as ScreenshotOverlayHost)?.picking ? 0
+               : (screenshotOverlay.item as ScreenshotOverlayHost)?.floats ? 1 : -1
             modal: false
             dim: false
             focus: false

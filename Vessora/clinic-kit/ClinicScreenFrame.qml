@@ -94,12 +94,17 @@ Item {
         LUMAEFocusScroll.enabled: true
         LUMAEFocusScroll.bottomInset: frame.bottomInset
         // A page at its top stays there when the part above the rows grows or shrinks as its
-        // content loads, as a plain scrolling column would.
+        // content loads, as a plain scrolling column would. The list may have moved contentY
+        // already when it tells of the new origin, so the page's place is judged by where it
+        // stood before.
         property real keptOriginY: 0
+        property real keptContentY: 0
+        onContentYChanged: keptContentY = contentY
         onOriginYChanged: {
-            if (contentY === keptOriginY)
-                contentY = originY
+            const wasAtTop = Math.abs(keptContentY - keptOriginY) < 0.5
             keptOriginY = originY
+            if (wasAtTop)
+                contentY = originY
         }
 
         // The column's room above the rows (the column stands in it, so its children stay the

@@ -68,7 +68,9 @@ Dialog {
     property bool pressedInside: false
 
     parent: T.Overlay.overlay
-    modal: true
+    // The cover fills the window: nothing behind it can be reached anyway. A modal cover would
+    // keep the wheel from a sheet raised over it, which the window's overlay may list after it.
+    modal: !cover
     dim: !cover
     focus: true
     closePolicy: guarded ? T.Popup.NoAutoClose
@@ -86,11 +88,13 @@ Dialog {
         switch (presentation) {
         case LUMAESheet.Cover:
             return parent.height
+        // Whole pixels: the content is drawn through the rounded top, and text between pixels
+        // comes out blurred.
         case LUMAESheet.Medium:
-            return Math.min(parent.height - LUMAESpacing.medium,
-                            Math.max(parent.height * 0.5, contentHeight + LUMAESpacing.large))
+            return Math.round(Math.min(parent.height - LUMAESpacing.medium,
+                                       Math.max(parent.height * 0.5, contentHeight + LUMAESpacing.large)))
         case LUMAESheet.Fit:
-            return Math.min(parent.height - edgeInset, contentHeight)
+            return Math.round(Math.min(parent.height - edgeInset, contentHeight))
         default:
             return Math.round(parent.height * 0.94)
         }
@@ -222,7 +226,7 @@ Dialog {
     // Both ends are spelled out: a transition of a popup has no state change to take an end
     // from, and the exit leaves `y` below the window, where an enter without a `to` would
     // leave the next opening (a dimmed window and no sheet).
-    readonly property real restingY: parent ? parent.height - height - (cover ? 0 : edgeInset) : 0
+    readonly property real restingY: parent ? Math.round(parent.height - height - (cover ? 0 : edgeInset)) : 0
     readonly property real hiddenY: LUMAEMotion.reduceMotion ? restingY : (parent ? parent.height : 0)
     enter: Transition {
         NumberAnimation { property: "y"; from: sheet.hiddenY; to: sheet.restingY; duration: LUMAEMotion.sheetDuration; easing: LUMAEMotion.sheetEasing }

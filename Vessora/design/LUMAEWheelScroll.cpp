@@ -38,11 +38,12 @@ bool LUMAEWheelScrollAttached::eventFilter(QObject *watched, QEvent *event)
     // A sideways wheel (a tilt wheel, a touchpad) already suits the row.
     if (!vertical)
         return false;
-    if (turnSideways(*wheel)) {
+    // Shift turns the wheel onto the row; without it, or where the row cannot move that way,
+    // the page behind scrolls.
+    if (wheel->modifiers().testFlag(Qt::ShiftModifier) && turnSideways(*wheel)) {
         wheel->accept();
         return true;
     }
-    // The row cannot move that way: the page behind scrolls instead.
     wheel->ignore();
     return true;
 }

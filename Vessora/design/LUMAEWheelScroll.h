@@ -1,8 +1,9 @@
 #pragma once
 
-// Mouse-wheel scrolling for horizontal rows (tiles, carousels, chip rows): a row that only
-// flicks sideways ignores the vertical wheel of most mice. Attached to the row's Flickable
-// or ListView as `LUMAEWheelScroll.horizontal: true`.
+// Mouse-wheel scrolling for horizontal rows (tiles, carousels, chip rows), as desktop rows
+// scroll: the vertical wheel over a row scrolls the page the row stands on, and Shift with the
+// wheel scrolls the row. Attached to the row's Flickable or ListView as
+// `LUMAEWheelScroll.horizontal: true`.
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -12,10 +13,12 @@ class QWheelEvent;
 
 namespace vessora::design {
 
-// With `horizontal` on, a mostly vertical wheel over the row is handed to the row as the
-// same wheel turned sideways (away from the user moves to the right), so the row scrolls
-// with its own momentum, bounds and movement signals. A wheel the row cannot follow (the row
-// is at that end, or has nothing to scroll) goes on to the page behind as it came.
+// With `horizontal` on, a mostly vertical wheel over the row goes on to the page behind it as it
+// came, and the row does not move. With Shift held, the vertical wheel is handed to the row turned
+// sideways (away from the user moves to the right), so the row scrolls with its own momentum,
+// bounds and movement signals; where the row cannot follow it (the row is at that end, or has
+// nothing to scroll) the page has it instead. A sideways wheel (a tilt wheel, a touchpad's
+// sideways swipe) scrolls the row as it always does.
 class LUMAEWheelScrollAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

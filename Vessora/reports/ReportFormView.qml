@@ -71,6 +71,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded; Accessible.name: qsTrId("a11y.scroll_page") }
+            // The control the keyboard reaches shows whole, the buttons below a long text too.
+            LUMAEFocusScroll.enabled: true
 
             ColumnLayout {
                 id: content

@@ -16,6 +16,8 @@ Item {
     readonly property bool picking: (formLoader.item as ReportFormView)?.picking ?? false
     // The sheets stand over the screens' sheets, and under the file dialog while it is open.
     readonly property int sheetZ: picking ? 0 : 1
+    // Whether the toast or the thumbnail is on the window, over whatever else is.
+    readonly property bool floats: toast.visible || thumb.visible
 
     ReportToastCapsule {
         id: toast

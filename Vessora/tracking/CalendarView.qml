@@ -271,7 +271,12 @@ Item {
                                         selectionNamespace: slot.blank ? null : selectionSpace
                                         Accessible.name: slot.accessibilityLabel
                                         Accessible.ignored: slot.blank
-                                        onAction: screen.selectDay(slot.index)
+                                        // A click leaves the keyboard on the day, so the arrows go on from it.
+                                        onAction: {
+                                            screen.selectDay(slot.index)
+                                            if (!cell.activeFocus)
+                                                cell.forceActiveFocus(Qt.MouseFocusReason)
+                                        }
                                     }
                                 }
                             }

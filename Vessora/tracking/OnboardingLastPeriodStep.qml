@@ -50,8 +50,6 @@ ColumnLayout {
                 text: page.controller.lastPeriodText
                 implicitWidth: contentItem.implicitWidth
                 implicitHeight: 36
-                // Return and Enter go on to the screen's Continue; Space opens the picker.
-                returnPresses: false
                 Accessible.name: qsTrId("onboarding.started") + " " + text
                 onClicked: picker.open()
                 contentItem: Text {
@@ -91,7 +89,7 @@ ColumnLayout {
         width: Math.min((parent ? parent.width : 0) - 2 * LUMAESpacing.xLarge, 360)
         modal: true
         // Escape reaches a popup only while it has the focus; the chosen day takes the keyboard
-        // and the date gets it back when the picker closes (so Return goes on to Continue).
+        // and the date gets it back when the picker closes.
         focus: true
         onOpened: ((picker.contentItem as Loader)?.item as LUMAEDatePicker)?.focusDay()
         onClosed: dateButton.forceActiveFocus()

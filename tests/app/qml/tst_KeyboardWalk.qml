@@ -196,8 +196,8 @@ Item {
         }
 
         // The onboarding's date picker: the chosen day has the keyboard, the arrows move it and
-        // Return picks; the date has the keyboard back, so Return goes on to Continue. After a
-        // pick with the mouse Return does the same.
+        // Return picks; the date has the keyboard back, and Return on it opens the picker again.
+        // After a pick with the mouse Return does the same.
         function test_theOnboardingDatePickerByKeyboardAndByMouse_data() {
             return [{ tag: "keyboard", mouse: false }, { tag: "mouse", mouse: true }]
         }
@@ -236,7 +236,8 @@ Item {
             tryVerify(() => !findChild(root, "lastPeriodPicker-popup").visible)
             compare(focused(), date)
             keyClick(Qt.Key_Return)
-            tryCompare(controller, "step", 3)
+            tryVerify(() => findChild(root, "lastPeriodPicker-popup").opened)
+            compare(controller.step, 2)
         }
 
         // A screen that comes while an overlay had the keyboard last still gets it: the lock

@@ -1,6 +1,7 @@
 // The app's window on the desktop: it opens at a desktop size, comes back where the last run
 // left it (size, position, maximised), the platform's quit key quits from the real Main.qml,
-// and a quit whose last journal save failed is held with the alert until the user chooses.
+// a quit whose last journal save failed is held with the alert until the user chooses, and at
+// its smallest size the daily log still fits.
 #include "app/RootController.h"
 #include "app/WindowPlacement.h"
 #include "clinic/ClinicServices.h"
@@ -22,6 +23,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -308,6 +311,56 @@ TEST(Window, AQuitWithoutAFailedSaveGoesOnceTheLastSaveIsWritten)
             app.root.dismissErrorAlert();
         EXPECT_TRUE(app.window->close());
         EXPECT_FALSE(app.root.quitHeld());
+    }
+}
+
+// At its smallest the window still holds the daily log as laid out: its title on one line and
+// every flow button whole, in both languages.
+TEST(Window, AtItsSmallestTheDailyLogFits)
+{
+    for (const core::AppLanguage language : {core::AppLanguage::Vi, core::AppLanguage::En}) {
+        SCOPED_TRACE(int(language));
+        AppWindow app;
+        ASSERT_TRUE(QCoro::waitFor(app.store.save([](core::Journal &journal) { journal.onboarded = true; })));
+        app.store.setLanguage(language);
+        app.load({});
+        ASSERT_NE(app.window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.window));
+        const QSize smallest = app.window->minimumSize();
+        app.window->resize(smallest);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.window->size() == smallest; }));
+        app.navigator.setShowLog(true);
+        auto *sheet = app.window->findChild<QObject *>(QStringLiteral("dailyLogSheet"));
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); }, 5000));
+        auto *content = sheet->property("contentItem").value<QQuickItem *>();
+        ASSERT_NE(content, nullptr);
+        // The items shown in the sheet, its content built for this opening included.
+        QList<QQuickItem *> shown;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            shown.append(item);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(content);
+        const auto named = [&shown](const QString &name) {
+            const auto found = std::find_if(shown.cbegin(), shown.cend(), [&](QQuickItem *item) { return item->objectName() == name; });
+            return found == shown.cend() ? nullptr : *found;
+        };
+        QQuickItem *const title = named(QStringLiteral("dailyLogTitle"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([title] { return title->property("lineCount").toInt() > 0; }));
+        EXPECT_EQ(title->property("lineCount").toInt(), 1) << title->property("text").toString().toStdString();
+        int buttons = 0;
+        for (QQuickItem *button : std::as_const(shown)) {
+            if (!button->objectName().startsWith(QStringLiteral("flow-")))
+                continue;
+            ++buttons;
+            const QRectF shown = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            EXPECT_GE(shown.left(), 0) << button->objectName().toStdString();
+            EXPECT_LE(shown.right(), smallest.width()) << button->objectName().toStdString();
+        }
+        EXPECT_EQ(buttons, 4);
     }
 }
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Vessora.Design
 
-// A mouse wheel over a horizontal row scrolls the row; at the row's end it scrolls the page.
+// A vertical mouse wheel over a horizontal row scrolls the page; with Shift it scrolls the row,
+// and at the row's end the page. A sideways wheel scrolls the row.
 Item {
     id: root
     width: 390
@@ -47,22 +48,29 @@ Item {
             tryVerify(() => !flickable.moving, 3000)
         }
 
-        function test_verticalWheelMovesTheRowNotThePage() {
+        function test_verticalWheelScrollsThePageNotTheRow() {
             mouseWheel(wheelRow, 100, 40, 0, -120)
+            tryVerify(() => page.contentY > 0)
+            settle(page)
+            compare(wheelRow.contentX, 0)
+        }
+
+        function test_shiftWithTheWheelMovesTheRowNotThePage() {
+            mouseWheel(wheelRow, 100, 40, 0, -120, Qt.NoButton, Qt.ShiftModifier)
             tryVerify(() => wheelRow.contentX > 0)
             settle(wheelRow)
             compare(page.contentY, 0)
             const reached = wheelRow.contentX
             // Turning the wheel back moves the row back.
-            mouseWheel(wheelRow, 100, 40, 0, 120)
+            mouseWheel(wheelRow, 100, 40, 0, 120, Qt.NoButton, Qt.ShiftModifier)
             tryVerify(() => wheelRow.contentX < reached)
             settle(wheelRow)
             compare(page.contentY, 0)
         }
 
-        function test_atTheRowsEndThePageScrolls() {
+        function test_atTheRowsEndShiftWithTheWheelScrollsThePage() {
             wheelRow.contentX = wheelRow.contentWidth - wheelRow.width
-            mouseWheel(wheelRow, 100, 40, 0, -120)
+            mouseWheel(wheelRow, 100, 40, 0, -120, Qt.NoButton, Qt.ShiftModifier)
             tryVerify(() => page.contentY > 0)
             settle(page)
             compare(wheelRow.contentX, wheelRow.contentWidth - wheelRow.width)
@@ -70,7 +78,7 @@ Item {
             // At the start, turning back goes to the page too.
             init()
             page.contentY = 30
-            mouseWheel(wheelRow, 100, 60, 0, 120)
+            mouseWheel(wheelRow, 100, 60, 0, 120, Qt.NoButton, Qt.ShiftModifier)
             tryVerify(() => page.contentY < 30)
             compare(wheelRow.contentX, 0)
         }

@@ -1,0 +1,187 @@
+// The real app in a real window, driven as the window system drives it: the root over the
+// desktop platform (files in a temporary folder, the system keychain of the test session's
+// D-Bus) with an onboarded journal of a few months and the app's report coordinator, and the
+// pointer's moves, clicks and wheel turns and the keys handed to the window itself (not to an
+// item), so they take the way the desktop's do: through the window's delivery, the overlay of
+// the open popups and everything on top of the content.
+#include "core/AppStore.h"
+#include "reports/ReportConfig.h"
+#include "reports/ReportManager.h"
+#include "support/DesktopAppRun.h"
+#include "support/QuickTestSetup.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QThread>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <atomic>
+#include <memory>
+
+using namespace vessora;
+
+class RealWindowFixture : public QObject {
+    Q_OBJECT
+public:
+    // Only inside the test command's D-Bus session is there a keychain to write to.
+    Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
+
+    // An onboarded user without a PIN whose journal holds six months of cycles, some days with
+    // check-ins. Answers the root controller.
+    Q_INVOKABLE QObject *makeApp()
+    {
+        m_reports.reset();
+        m_app.reset();
+        auto app = std::make_unique<App>();
+        app->facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+        (void)app->keys().removePINVerifier();
+        {
+            core::AppStore first(app->facilities, app->log());
+            const QDate today = QDate::currentDate();
+            QCoro::waitFor(first.save([today](core::Journal &journal) {
+                journal.onboarded = true;
+                for (int cycle = 6; cycle >= 0; --cycle) {
+                    const QDate start = today.addDays(-cycle * 28 - 3);
+                    for (int day = 0; day < 5; ++day)
+                        journal.periodDays.insert(core::dayKey(start.addDays(day)));
+                    core::DailyEntry entry;
+                    entry.flow = QStringLiteral("Medium");
+                    entry.tags = {QStringLiteral("Cramps")};
+                    journal.observations[core::dayKey(start.addDays(1))] = entry;
+                }
+            }));
+        }
+        app->startRoot();
+        m_reports = std::make_unique<reports::ReportManager>(app->facilities, reports::ReportConfig::builtIn());
+        m_reports->followNavigator(app->navigator.get());
+        QQmlEngine::setObjectOwnership(m_reports.get(), QQmlEngine::CppOwnership);
+        m_app = std::move(app);
+        return m_app->controller.get();
+    }
+
+    // From now on it is known whether `window` draws on a render thread of its own.
+    Q_INVOKABLE void watch(QObject *window)
+    {
+        auto *quickWindow = qobject_cast<QQuickWindow *>(window);
+        if (!quickWindow)
+            return;
+        m_window = quickWindow;
+        QThread *const gui = QThread::currentThread();
+        connect(
+            quickWindow, &QQuickWindow::beforeRendering, this,
+            [this, gui] { m_renderThread = QThread::currentThread() != gui; }, Qt::DirectConnection);
+    }
+    Q_INVOKABLE bool drawsWithOpenGL() const
+    {
+        return m_window && m_window->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+    }
+    Q_INVOKABLE bool drawsOnARenderThread() const { return m_renderThread; }
+
+    // The pointer moved over the point (x, y) of `item`, then `notches` turns of a mouse wheel
+    // there (positive: away from the user, as a wheel scrolls up; `sideways` for a tilt), with
+    // the keyboard `modifiers`; all handed to the window as the window system hands them on.
+    Q_INVOKABLE void wheel(QQuickItem *item, qreal x, qreal y, int notches, bool sideways = false, int modifiers = 0)
+    {
+        QQuickWindow *const window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        const QPointF local = item->mapToScene(QPointF(x, y));
+        const QPointF global = window->mapToGlobal(local);
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QWindowSystemInterface::handleMouseEvent(window, nextTime(), local, global, Qt::NoButton, Qt::NoButton,
+                                                 QEvent::MouseMove, mods);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        const int step = notches > 0 ? 120 : -120;
+        for (int i = 0; i < std::abs(notches); ++i) {
+            const QPoint angle = sideways ? QPoint(step, 0) : QPoint(0, step);
+            QWindowSystemInterface::handleWheelEvent(window, nextTime(), local, global, QPoint(), angle, mods);
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    }
+    // A click of the left button at the middle of `item`, as the window system reports one.
+    Q_INVOKABLE void click(QQuickItem *item)
+    {
+        QQuickWindow *const window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        const QPointF local = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        const QPointF global = window->mapToGlobal(local);
+        QWindowSystemInterface::handleMouseEvent(window, nextTime(), local, global, Qt::NoButton, Qt::NoButton,
+                                                 QEvent::MouseMove);
+        QWindowSystemInterface::handleMouseEvent(window, nextTime(), local, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(window, nextTime(), local, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    // A two-finger swipe on a touchpad over (x, y) of `item`, as the X server reports one: a run of
+    // small wheel turns, `dx` and `dy` in all in the wheel's units (120 a notch; negative: the
+    // fingers move left or up).
+    Q_INVOKABLE void swipe(QQuickItem *item, qreal x, qreal y, int dx, int dy)
+    {
+        QQuickWindow *const window = item ? item->window() : nullptr;
+        if (!window)
+            return;
+        const QPointF local = item->mapToScene(QPointF(x, y));
+        const QPointF global = window->mapToGlobal(local);
+        QWindowSystemInterface::handleMouseEvent(window, nextTime(), local, global, Qt::NoButton, Qt::NoButton,
+                                                 QEvent::MouseMove);
+        QWindowSystemInterface::flushWindowSystemEvents();
+        constexpr int kSteps = 8;
+        for (int i = 0; i < kSteps; ++i) {
+            QWindowSystemInterface::handleWheelEvent(window, nextTime(), local, global, QPoint(),
+                                                     QPoint(dx / kSteps, dy / kSteps));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    }
+
+    // A press and release of `key` with `modifiers`, handed to the focused window as the window
+    // system hands them on.
+    Q_INVOKABLE void key(QObject *window, int key, int modifiers = 0)
+    {
+        auto *target = qobject_cast<QWindow *>(window);
+        if (!target)
+            return;
+        const auto mods = Qt::KeyboardModifiers(modifiers);
+        QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyPress, key, mods);
+        QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyRelease, key, mods);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    // The app's report coordinator, as the app hands it to its root view.
+    Q_INVOKABLE QObject *reports() const { return m_reports.get(); }
+
+    void reset()
+    {
+        m_reports.reset();
+        m_app.reset();
+    }
+
+private:
+    // The time stamp of the next input event: the window system's events come at least a few
+    // milliseconds apart (a view drops a wheel turn no later than the one before it).
+    ulong nextTime()
+    {
+        if (!m_clock.isValid())
+            m_clock.start();
+        m_time = std::max<ulong>(m_time + 16, ulong(m_clock.elapsed()));
+        return m_time;
+    }
+
+    using App = vessora::testing::DesktopAppRun;
+    std::unique_ptr<App> m_app;
+    std::unique_ptr<reports::ReportManager> m_reports;
+    QQuickWindow *m_window = nullptr;
+    std::atomic_bool m_renderThread = false;
+    QElapsedTimer m_clock;
+    ulong m_time = 0;
+};
+
+VESSORA_QUICK_TEST_MAIN(app_window_qml, RealWindowFixture)
+
+#include "setup.moc"

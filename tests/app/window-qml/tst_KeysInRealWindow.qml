@@ -1,0 +1,206 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.Design
+import Vessora.App
+
+// The keyboard and the screens' places in a real window (OpenGL on the threaded render loop),
+// keys and clicks handed to the window as the desktop hands them on: the arrows go on from a
+// day clicked in the calendar; Tab in the report form brings the control it reaches into view,
+// the buttons below a long text too; a staff screen opens at its top; a sheet rests on whole
+// pixels in a window of odd height.
+Item {
+    id: scene
+    width: 390
+    height: 640
+
+    Component {
+        id: rootComponent
+        RootView { anchors.fill: parent }
+    }
+    Component {
+        id: sheetComponent
+        LUMAESheet {
+            Item { implicitHeight: 101 }
+        }
+    }
+
+    TestCase {
+        id: test
+        name: "KeysInRealWindow"
+        when: windowShown
+
+        property var root: null
+        property var home: null
+
+        function init() {
+            if (!fixture.keychainAvailable())
+                skip("needs the test command's D-Bus session with an unlocked keyring")
+            scene.width = 390
+            scene.height = 640
+            root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeApp(), reports: fixture.reports() })
+            verify(root)
+            tryVerify(() => findChild(root, "homeView") !== null, 10000)
+            home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped, 10000)
+            fixture.watch(scene.Window.window)
+            verify(frames.waitFor(root))
+            verify(fixture.drawsWithOpenGL(), "not drawn with OpenGL: run this test through scripts/in-window")
+        }
+
+        function focused() { return scene.Window.window.activeFocusItem }
+        function nameOf(item) { return item ? item.objectName : "(none)" }
+        function key(k, modifiers) { fixture.key(scene.Window.window, k, modifiers || 0) }
+        // The item named `name` under `item` that is shown (visible with its ancestors), or null.
+        function shownNamed(item, name) {
+            if (!item || !item.visible)
+                return null
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = shownNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+        // Scrolls the page around `item` so that it shows.
+        function reveal(item) {
+            for (let p = item.parent; p; p = p.parent) {
+                if (p.contentY !== undefined && p.flick !== undefined && p.contentHeight > p.height) {
+                    const at = item.mapToItem(p.contentItem, 0, 0).y
+                    p.contentY = Math.max(p.originY, Math.min(at - p.height / 3, p.originY + p.contentHeight - p.height))
+                    return
+                }
+            }
+        }
+        function dayAfter(dateKey, days) {
+            const [y, m, d] = dateKey.split("-").map(Number)
+            const next = new Date(Date.UTC(y, m - 1, d + days))
+            const pad = n => String(n).padStart(2, "0")
+            return next.getUTCFullYear() + "-" + pad(next.getUTCMonth() + 1) + "-" + pad(next.getUTCDate())
+        }
+
+        // A click on a day of the month, then the arrows: the selection and the keyboard go on
+        // from the clicked day.
+        function test_theArrowsGoOnFromADayClickedInTheCalendar() {
+            home.navigator.tab = 1
+            let grid = null
+            tryVerify(() => (grid = findChild(home, "calendarDayGrid")) !== null && grid.visible, 5000)
+            const days = []
+            for (let i = 0; i < grid.children.length; ++i) {
+                const cell = grid.children[i].children[0]
+                if (cell && cell.visible && cell.objectName.startsWith("calendar-day-"))
+                    days.push(cell)
+            }
+            verify(days.length >= 28, days.length + " days")
+            const clicked = days[10]
+            verify(frames.waitFor(clicked))
+            fixture.click(clicked)
+            const start = clicked.objectName.slice("calendar-day-".length)
+            tryVerify(() => clicked.isSelected, 3000, "the click selected the day")
+            for (const [k, step] of [[Qt.Key_Right, 1], [Qt.Key_Down, 7], [Qt.Key_Left, -1], [Qt.Key_Up, -7]]) {
+                const from = nameOf(focused()).slice("calendar-day-".length) || start
+                key(k)
+                tryCompare(focused(), "objectName", "calendar-day-" + dayAfter(from, step), 3000)
+                verify(focused().isSelected, "the day the keyboard reached is selected")
+            }
+        }
+
+        // A long description in the report form: Tab from the text reaches Save draft and Send,
+        // each shown whole in the form.
+        function test_tabBringsTheReportFormsButtonsIntoView() {
+            const reports = fixture.reports()
+            reports.formState.formText = Array.from({ length: 13 }, (_, i) => "Line " + (i + 1) + " of what went wrong").join("\n")
+            reports.showReportForm = true
+            let frame = null
+            tryVerify(() => (frame = findChild(root, "reportFormFrame")) !== null && frame.opened, 5000)
+            let scroller = null
+            tryVerify(() => (scroller = findChild(frame.contentItem, "reportFormScroll")) !== null, 5000)
+            const editor = findChild(frame.contentItem, "reportTextEditor")
+            verify(editor)
+            editor.forceActiveFocus(Qt.TabFocusReason)
+            verify(frames.waitFor(scroller))
+            tryVerify(() => scroller.contentHeight > scroller.height + 40, 3000, "the form is taller than the sheet")
+            for (const name of ["saveReportDraft", "sendReportButton"]) {
+                for (let i = 0; i < 12 && nameOf(focused()) !== name; ++i)
+                    key(Qt.Key_Tab)
+                compare(nameOf(focused()), name)
+                const button = focused()
+                tryVerify(() => {
+                    const top = button.mapToItem(scroller, 0, 0).y
+                    return top >= 0 && top + button.height <= scroller.height
+                }, 3000, name + " is not shown whole: its top at " + button.mapToItem(scroller, 0, 0).y
+                         + " in a form " + scroller.height + " high")
+            }
+            reports.showReportForm = false
+            tryCompare(frame, "visible", false, 5000)
+        }
+
+        // The staff's customer journey opens at its top, its header (badge and title) right
+        // under the navigation bar as on every other staff screen: opened by the navigator and
+        // from its link in the customers' tab by the keyboard, in a narrow and a wide window.
+        function test_theStaffCustomerJourneyOpensAtItsTop_data() {
+            return [{ tag: "narrow", width: 390, height: 640 }, { tag: "wide", width: 1024, height: 768 }]
+        }
+        function test_theStaffCustomerJourneyOpensAtItsTop(data) {
+            scene.width = data.width
+            scene.height = data.height
+            tryCompare(scene.Window.window, "width", data.width)
+            home.navigator.showRoleSwitcher = true
+            let option = null
+            tryVerify(() => (option = findChild(scene.Window.window.contentItem, "roleOption-manager")) !== null
+                      && option.visible, 5000)
+            reveal(option)
+            verify(frames.waitFor(option))
+            fixture.click(option)
+            tryVerify(() => findChild(root, "staffShell") !== null, 5000, "the staff shell shows")
+            const shell = findChild(root, "staffShell")
+            for (const opening of ["navigator", "keyboard"]) {
+                if (opening === "navigator") {
+                    home.navigator.open(Navigator.CustomerStatus)
+                } else {
+                    home.navigator.staffTab = 1
+                    let link = null
+                    tryVerify(() => (link = shownNamed(shell, "staffOpenCustomerStatus")) !== null, 5000)
+                    verify(frames.waitFor(link))
+                    link.forceActiveFocus(Qt.TabFocusReason)
+                    key(Qt.Key_Return)
+                }
+                let list = null
+                tryVerify(() => (list = shownNamed(shell, "staffCustomerStatusScreen")) !== null, 10000, opening)
+                tryVerify(() => list.count > 0, 10000, "the customers are listed")
+                verify(frames.waitFor(list))
+                verify(frames.waitFor(list))
+                fuzzyCompare(list.contentY, list.originY, 0.5)
+                // Back, as its back button goes.
+                list.parent.goBack()
+                tryVerify(() => shownNamed(shell, "staffCustomerStatusScreen") === null, 10000, "back from the customer journey")
+            }
+        }
+
+        // A medium sheet and a fitted card in a window of odd height rest on whole pixels.
+        function test_sheetsRestOnWholePixels_data() {
+            return [
+                { tag: "medium", presentation: LUMAESheet.Medium, edgeInset: 0 },
+                { tag: "fitted card", presentation: LUMAESheet.Fit, edgeInset: 16 },
+            ]
+        }
+        function test_sheetsRestOnWholePixels(data) {
+            scene.height = 601
+            tryCompare(scene.Window.window, "height", 601)
+            const sheet = createTemporaryObject(sheetComponent, scene,
+                                                { presentation: data.presentation, edgeInset: data.edgeInset,
+                                                  contentHeight: 100.5 })
+            sheet.shown = true
+            tryCompare(sheet, "opened", true, 5000)
+            verify(frames.waitFor(sheet.contentItem))
+            compare(sheet.height, Math.round(sheet.height), "height " + sheet.height)
+            compare(sheet.y, Math.round(sheet.y), "resting at " + sheet.y)
+            const top = sheet.contentItem.mapToItem(null, 0, 0)
+            compare(top.y, Math.round(top.y), "content at " + top.y)
+            sheet.shown = false
+            tryCompare(sheet, "visible", false, 5000)
+        }
+    }
+}

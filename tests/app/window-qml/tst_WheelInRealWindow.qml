@@ -1,0 +1,173 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.App
+
+// The mouse wheel and the touchpad in a real window (OpenGL on the threaded render loop), turned
+// through the window as the desktop turns them: whatever lies under the pointer and scrolls
+// vertically scrolls, in every sheet whose content is taller than the sheet as on the screens;
+// over Today's row of clinic tiles, which scrolls sideways, the vertical wheel scrolls the page
+// while Shift with the wheel and a sideways swipe scroll the row.
+Item {
+    id: scene
+    width: 390
+    height: 600
+
+    Component {
+        id: rootComponent
+        RootView { anchors.fill: parent }
+    }
+
+    TestCase {
+        id: test
+        name: "WheelInRealWindow"
+        when: windowShown
+
+        property var root: null
+        property var home: null
+
+        function init() {
+            if (!fixture.keychainAvailable())
+                skip("needs the test command's D-Bus session with an unlocked keyring")
+            root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeApp(), reports: fixture.reports() })
+            verify(root)
+            tryVerify(() => findChild(root, "homeView") !== null, 10000)
+            home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped, 10000)
+            fixture.watch(scene.Window.window)
+            verify(frames.waitFor(root))
+            verify(fixture.drawsWithOpenGL(), "not drawn with OpenGL: run this test through scripts/in-window")
+            verify(fixture.drawsOnARenderThread(), "not drawn on the threaded render loop")
+        }
+
+        // The largest vertically scrolling view shown under `item` whose content is taller than it.
+        function scrollerIn(item) {
+            let best = null
+            const visit = node => {
+                if (!node || !node.visible)
+                    return
+                if (node.contentY !== undefined && node.contentHeight !== undefined && node.flick !== undefined
+                        && node.contentHeight > node.height + 1
+                        && (node.flickableDirection === Flickable.AutoFlickDirection || (node.flickableDirection & Flickable.VerticalFlick))
+                        && (!best || node.height > best.height))
+                    best = node
+                for (let i = 0; i < node.children.length; ++i)
+                    visit(node.children[i])
+            }
+            visit(item)
+            return best
+        }
+        function topOf(flickable) { return flickable.originY - flickable.topMargin }
+        // Scrolls the page around `item` so that it shows, then clicks it as the desktop does.
+        function click(name) {
+            let item = null
+            tryVerify(() => (item = findChild(home, name)) !== null && item.visible, 5000, name)
+            for (let p = item.parent; p; p = p.parent) {
+                if (p.contentY !== undefined && p.flick !== undefined && p.contentHeight > p.height) {
+                    const at = item.mapToItem(p.contentItem, 0, 0).y
+                    p.contentY = Math.max(p.originY, Math.min(at - p.height / 3, p.originY + p.contentHeight - p.height))
+                    break
+                }
+            }
+            verify(frames.waitFor(item))
+            fixture.click(item)
+        }
+
+        // Each sheet (or cover) whose content is taller than it in this window: how it opens,
+        // and, for the quiz, how far into it to go.
+        function test_theWheelScrollsTheSheetUnderThePointer_data() {
+            return [
+                { tag: "daily log", sheet: "dailyLogSheet", opener: "quickLog" },
+                { tag: "period editor", sheet: "periodEditorSheet", opener: "logPeriod" },
+                { tag: "role switcher", sheet: "roleSwitcherSheet", opener: "debugRoleSwitcherButton" },
+                { tag: "symptom quiz", sheet: "symptomQuizCover", opener: "symptomQuiz" },
+                { tag: "quiz result", sheet: "symptomQuizCover", opener: "symptomQuiz", result: true },
+                { tag: "packages over the quiz result", sheet: "symptomQuizCover", opener: "symptomQuiz", result: true,
+                  packages: true },
+            ]
+        }
+        function test_theWheelScrollsTheSheetUnderThePointer(data) {
+            click(data.opener)
+            let sheet = findChild(home, data.sheet)
+            verify(sheet, data.sheet)
+            tryCompare(sheet, "opened", true, 5000)
+            if (data.result) {
+                let quiz = null
+                tryVerify(() => (quiz = findChild(sheet, "symptomQuizView")) !== null, 5000)
+                const controller = quiz.controller
+                for (let step = 0; step < controller.totalSteps - 1; ++step) {
+                    tryCompare(controller, "step", step)
+                    controller.selectOption(0)
+                    controller.next()
+                }
+                tryCompare(controller, "step", controller.totalSteps - 1)
+                controller.selectOption(0)
+                controller.submit()
+                tryVerify(() => controller.showingResult, 5000)
+                if (data.packages) {
+                    controller.showPackagesSheet = true
+                    sheet = findChild(home, "quizPackagesSheet")
+                    tryCompare(sheet, "opened", true, 5000)
+                }
+            }
+            let scroller = null
+            tryVerify(() => (scroller = scrollerIn(sheet.contentItem)) !== null, 5000,
+                      "the content of " + data.sheet + " fits its sheet: nothing to scroll")
+            verify(frames.waitFor(scroller))
+            scroller.contentY = topOf(scroller)
+            verify(frames.waitFor(scroller))
+            // Three notches down over the middle of the content.
+            fixture.wheel(scroller, scroller.width / 2, scroller.height / 2, -3)
+            tryVerify(() => scroller.contentY > topOf(scroller) + 20, 3000,
+                      "the wheel did not scroll " + scroller.objectName + " in " + data.sheet)
+            // And back up.
+            scroller.cancelFlick()
+            const reached = scroller.contentY
+            fixture.wheel(scroller, scroller.width / 2, scroller.height / 2, 3)
+            tryVerify(() => scroller.contentY < reached - 20, 3000, "the wheel did not scroll back")
+            // A touchpad's swipe upwards moves the content up as well.
+            scroller.cancelFlick()
+            scroller.contentY = topOf(scroller)
+            fixture.swipe(scroller, scroller.width / 2, scroller.height / 2, 0, -240)
+            tryVerify(() => scroller.contentY > topOf(scroller) + 20, 3000, "the touchpad did not scroll " + data.sheet)
+        }
+
+        // Today's row of clinic tiles: the vertical wheel over it scrolls the page, not the row;
+        // Shift with the wheel and a sideways swipe scroll the row.
+        function test_theWheelOverTodaysTileRowScrollsThePage() {
+            home.navigator.tab = 0
+            let page = null
+            tryVerify(() => (page = findChild(home, "todayScroll")) !== null, 5000)
+            const row = findChild(page, "todayClinicCarousel")
+            verify(row)
+            verify(row.contentWidth > row.width + 1, "the row has tiles beyond its width")
+            // The row in the upper half of the page, with room below to scroll on.
+            tryVerify(() => page.contentHeight > page.height)
+            const rowTop = row.mapToItem(page.contentItem, 0, 0).y
+            page.contentY = Math.max(0, Math.min(rowTop - page.height / 3, page.contentHeight - page.height - 120))
+            verify(frames.waitFor(page))
+            const pageBefore = page.contentY
+            const inPage = row.mapToItem(page, 0, 0).y
+            verify(inPage > 0 && inPage + row.height < page.height, "the row shows on the page")
+
+            fixture.wheel(row, row.width / 2, row.height / 2, -2)
+            tryVerify(() => page.contentY > pageBefore + 20, 3000, "the wheel over the row did not scroll the page")
+            compare(row.contentX, row.originX, "the row stayed put")
+
+            // Shift turns the wheel sideways onto the row.
+            page.cancelFlick()
+            const pageNow = page.contentY
+            fixture.wheel(row, row.width / 2, row.height / 2, -2, false, Qt.ShiftModifier)
+            tryVerify(() => row.contentX > row.originX + 20, 3000, "Shift with the wheel did not scroll the row")
+            row.cancelFlick()
+            fuzzyCompare(page.contentY, pageNow, 1)
+
+            // A touchpad's swipe to the left moves the row's content on.
+            row.contentX = row.originX
+            fixture.swipe(row, row.width / 2, row.height / 2, -240, 0)
+            tryVerify(() => row.contentX > row.originX + 20, 3000, "the swipe did not scroll the row")
+            row.cancelFlick()
+            fuzzyCompare(page.contentY, pageNow, 1)
+        }
+    }
+}
