@@ -118,9 +118,15 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: mark.width
                     implicitHeight: mark.height
+                    // A check box with its state, whatever role and state the button puts
+                    // back when accessibility turns on.
+                    readonly property int accessibleRole: Accessible.CheckBox
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: card.title
-                    Accessible.checked: card.completed
+                    Accessible.checkable: true
+                    checked: card.completed
+                    Accessible.checked: checked
+                    Accessible.onToggleAction: clicked()
                     hitMargin: LUMAESpacing.xSmall
                     onClicked: view.controller.startToggle(card.key)
                     LUMAESymbol {

@@ -127,7 +127,8 @@ Item {
     // The edit sheet, over the screen while a customer is being edited.
     LUMAESheet {
         objectName: "customerStatusEditSheetHost"
-        title: qsTrId("clinic.crm.edit_title")
+        // Named with the customer it edits.
+        title: qsTrId("a11y.value_pair").arg(qsTrId("clinic.crm.edit_title")).arg(view.controller.editName)
         shown: view.controller.editing
         onDismissed: view.controller.cancelEdit()
         content: Component {
