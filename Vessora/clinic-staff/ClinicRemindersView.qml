@@ -19,6 +19,10 @@ Item {
         context: view.store.context
     }
 
+    // The page pushed on the stack, named as its frame.
+    Accessible.role: Accessible.Pane
+    Accessible.name: frame.title
+
     ClinicScreenFrame {
         id: frame
         anchors.fill: parent

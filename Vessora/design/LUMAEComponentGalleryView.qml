@@ -13,6 +13,9 @@ Item {
     property bool showsNavigationBar: true
     property alias contentY: scroll.contentY
     signal backRequested()
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.title
 
     LUMAEComponentGalleryModel { id: gallery }
 

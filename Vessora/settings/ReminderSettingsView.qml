@@ -15,6 +15,9 @@ Rectangle {
     signal backRequested()
 
     color: LUMAEPalette.background
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTrId("reminders.title")
 
     ReminderSettingsController {
         id: controller

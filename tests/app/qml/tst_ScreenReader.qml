@@ -165,6 +165,42 @@ Item {
             return false
         }
 
+        // A pushed page takes the keyboard as it comes: it is the one item the bridge reads as
+        // focused, and it is named, so a screen reader says which page the user is on.
+        function test_aPushedPageIsNamedWhereTheKeyboardIs_data() {
+            return [{ tag: "staff orders", staff: Navigator.Orders, screen: "clinicOrdersScreen" },
+                    { tag: "staff care", staff: Navigator.Care, screen: "clinicCareScreen" },
+                    { tag: "staff pipeline", staff: Navigator.CustomerStatus, screen: "staffCustomerStatusScreen" },
+                    { tag: "staff reminders", staff: Navigator.Reminders, screen: "clinicRemindersScreen" },
+                    { tag: "customer booking", customer: "booking", screen: "clinicBookingScreen" },
+                    { tag: "settings reminders", settings: "remindersLink", screen: "reminderSettingsView" }]
+        }
+        function test_aPushedPageIsNamedWhereTheKeyboardIs(data) {
+            const app = makeHome()
+            let screen
+            if (data.staff !== undefined) {
+                screen = openStaffScreen(app, data.staff, data.screen)
+            } else if (data.customer) {
+                app.home.clinic.startSwitchRole("customer")
+                tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+                app.today.controller.openClinicDestination(data.customer)
+                tryVerify(() => findChild(app.root, data.screen) !== null, 5000)
+                screen = findChild(app.root, data.screen)
+            } else {
+                app.root.controller.navigator.tab = 3
+                tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+                findChild(app.root, data.settings).clicked()
+                tryVerify(() => findChild(app.root, data.screen) !== null, 3000)
+                screen = findChild(app.root, data.screen)
+            }
+            tryVerify(() => focused() !== null && (isInside(screen, focused()) || isInside(focused(), screen)),
+                      3000, "the page has the keyboard: " + nameOf(focused()))
+            const focusedOnes = fixture.focusedAccessibles(app.root)
+            compare(focusedOnes.length, 1, "one item is read as focused: " + focusedOnes.join(" "))
+            const read = fixture.accessibleText(focused())
+            verify(read.name !== undefined && read.name.length > 0, "the page is named: " + nameOf(focused()))
+        }
+
         // A tick by the keyboard: the item then reads its new state, and every change of its
         // checked state the bridge hears says that new state (a wrong "not checked" sent after
         // the right one left a ticked item reading as not checked).
