@@ -96,6 +96,37 @@ Item {
             compare(shown[0].text, "Đã lưu nhật ký")
         }
 
+        // Each step of the onboarding, forward and back, says its count and title: the keyboard
+        // stays on Continue or Back.
+        function test_eachOnboardingStepIsSaid() {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ newUser: true }) })
+            verify(root)
+            tryVerify(() => findChild(root, "onboardingView") !== null, 3000)
+            const view = findChild(root, "onboardingView")
+            const tap = name => {
+                tryVerify(() => findChild(root, name) !== null && findChild(root, name).visible
+                          && findChild(root, name).enabled, 3000, name)
+                const item = findChild(root, name)
+                verify(frames.waitFor(item))
+                mouseClick(item)
+            }
+            tap("ageConsent")
+            tap("wellnessConsent")
+            for (const button of ["onboardingContinue", "onboardingContinue", "onboardingBack"]) {
+                fixture.recordAccessibleUpdates()
+                const step = view.controller.step
+                tap(button)
+                tryVerify(() => view.controller.step !== step)
+                tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === "show" && u.role === Accessible.Notification),
+                          3000, button + " says the step")
+                const said = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification)
+                compare(said.length, 1, JSON.stringify(said))
+                verify(said[0].text.indexOf(view.controller.title) >= 0, said[0].text)
+                verify(said[0].text.indexOf(view.controller.stepCountText) >= 0, said[0].text)
+            }
+        }
+
         // A step of the onboarding's day or length says the new value: the focus stays on the
         // step button, whose own name does not change.
         function test_aSteppedValueIsSaid() {
@@ -112,17 +143,20 @@ Item {
             tap("wellnessConsent")
             tap("onboardingContinue")
             tap("onboardingContinue")
-            const steps = [{ button: "lastPeriodEarlier", value: "lastPeriodDate" },
-                           { button: "lastPeriodLater", value: "lastPeriodDate" },
-                           { next: true, button: "cycleLengthPlus", value: "cycleLengthValue" },
-                           { button: "cycleLengthMinus", value: "cycleLengthValue" }]
+            const steps = [{ button: "lastPeriodEarlier", value: "lastPeriodDate", news: "lastPeriodNews" },
+                           { button: "lastPeriodLater", value: "lastPeriodDate", news: "lastPeriodNews" },
+                           { next: true, button: "cycleLengthPlus", value: "cycleLengthValue", news: "cycleLengthNews" },
+                           { button: "cycleLengthMinus", value: "cycleLengthValue", news: "cycleLengthNews" }]
             for (const step of steps) {
                 if (step.next)
                     tap("onboardingContinue")
                 fixture.recordAccessibleUpdates()
                 tap(step.button)
-                const said = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification)
+                // (The step's own news, said as the step came, may be among them.)
+                const said = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification
+                                                                 && u.object !== "onboardingStepNews")
                 compare(said.length, 1, step.button + ": " + JSON.stringify(said))
+                compare(said[0].object, step.news)
                 compare(said[0].text, findChild(root, step.value).text, step.button + " says the new value")
             }
         }
