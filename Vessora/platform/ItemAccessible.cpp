@@ -234,6 +234,13 @@ QString ItemAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryTyp
     return textAtOffset(line->second, boundaryType, startOffset, endOffset);
 }
 
+QString ItemAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
 void installItemAccessibility()
 {
     QAccessible::removeFactory(&quickItemFactory);

@@ -38,6 +38,9 @@ public:
                             int *endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                          int *endOffset) const override;
+    // The text's attributes at an offset: none, over the whole text. (Qt Quick answers a run of
+    // no characters, and a screen reader that reads a line run by run then says nothing of it.)
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
     // The line of the item's document that holds `offset`, or nothing without a document.

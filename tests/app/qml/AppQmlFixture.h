@@ -228,8 +228,8 @@ public:
     Q_INVOKABLE QVariantMap accessible(QObject *item) const { return testing::accessibleReading(item); }
 
     // What a screen reader asks a text field for when the caret moves to `offset` by line: the
-    // line at it, and the lines before and after it, each with its offsets. Empty when the
-    // item has no text interface.
+    // line at it, and the lines before and after it, each with its offsets, and the run of text
+    // attributes that holds the offset. Empty when the item has no text interface.
     Q_INVOKABLE QVariantMap accessibleLines(QObject *item, int offset) const
     {
         QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
@@ -249,6 +249,9 @@ public:
         read.insert(QStringLiteral("before"), line(said, start, end));
         said = text->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end);
         read.insert(QStringLiteral("after"), line(said, start, end));
+        // The run of text attributes at the offset, which a screen reader reads the line by.
+        text->attributes(offset, &start, &end);
+        read.insert(QStringLiteral("run"), line(QString(), start, end));
         return read;
     }
 

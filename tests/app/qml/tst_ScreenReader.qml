@@ -329,6 +329,9 @@ Item {
                 verify(read.at !== undefined, "the field has a text interface")
                 compare(read.at.text.replace(/\n$/, ""), data.lines[data.line], "the line at " + offset)
                 compare(read.at.start, start)
+                // The line is read by its runs of text attributes: the run at the offset holds it.
+                verify(read.run.start <= offset && read.run.end > offset,
+                       "a run of attributes holds " + offset + ": " + read.run.start + "-" + read.run.end)
                 if (data.line > 0)
                     compare(read.before.text.replace(/\n$/, ""), data.lines[data.line - 1], "the line before " + offset)
                 if (data.line + 1 < data.lines.length)
