@@ -47,6 +47,11 @@ Item {
 
     // The item pushed on the navigation stack: the frame, or the screen that holds it.
     property Item page: frame
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is. A
+    // screen that holds the frame is that page, named the same (the frame is then no node).
+    Accessible.role: Accessible.Pane
+    Accessible.name: frame.title
+    Accessible.ignored: frame.page !== frame
     readonly property bool canGoBack: page.StackView.view !== null && page.StackView.index > 0
     // Goes back, as Escape does.
     function goBack() {

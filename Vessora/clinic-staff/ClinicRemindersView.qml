@@ -19,6 +19,10 @@ Item {
         context: view.store.context
     }
 
+    // The page pushed on the stack, named as its frame.
+    Accessible.role: Accessible.Pane
+    Accessible.name: frame.title
+
     ClinicScreenFrame {
         id: frame
         anchors.fill: parent
@@ -118,9 +122,15 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     implicitWidth: mark.width
                     implicitHeight: mark.height
+                    // A check box with its state, whatever role and state the button puts
+                    // back when accessibility turns on.
+                    readonly property int accessibleRole: Accessible.CheckBox
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: card.title
-                    Accessible.checked: card.completed
+                    Accessible.checkable: true
+                    checked: card.completed
+                    Accessible.checked: checked
+                    Accessible.onToggleAction: clicked()
                     hitMargin: LUMAESpacing.xSmall
                     onClicked: view.controller.startToggle(card.key)
                     LUMAESymbol {

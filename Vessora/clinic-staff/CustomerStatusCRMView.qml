@@ -17,6 +17,10 @@ Item {
         context: view.store.context
     }
 
+    // The page pushed on the stack, named as its frame.
+    Accessible.role: Accessible.Pane
+    Accessible.name: frame.title
+
     ClinicScreenFrame {
         id: frame
         anchors.fill: parent
@@ -127,7 +131,8 @@ Item {
     // The edit sheet, over the screen while a customer is being edited.
     LUMAESheet {
         objectName: "customerStatusEditSheetHost"
-        title: qsTrId("clinic.crm.edit_title")
+        // Named with the customer it edits.
+        title: qsTrId("a11y.value_pair").arg(qsTrId("clinic.crm.edit_title")).arg(view.controller.editName)
         shown: view.controller.editing
         onDismissed: view.controller.cancelEdit()
         content: Component {

@@ -92,7 +92,10 @@ ClinicScreenFrame {
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: modelData.title
                     Accessible.checkable: true
-                    Accessible.checked: modelData.completed
+                    // The button's own state, which it hands the screen reader again when
+                    // accessibility turns on (a state set on Accessible alone is put back).
+                    checked: modelData.completed
+                    Accessible.checked: checked
                     Accessible.onToggleAction: itemRow.clicked()
                     onClicked: {
                         if (itemRow.activeFocus) {

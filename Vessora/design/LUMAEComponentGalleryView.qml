@@ -13,6 +13,9 @@ Item {
     property bool showsNavigationBar: true
     property alias contentY: scroll.contentY
     signal backRequested()
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: root.title
 
     LUMAEComponentGalleryModel { id: gallery }
 
@@ -38,7 +41,17 @@ Item {
         visible: root.showsNavigationBar
         width: parent.width
         height: visible ? 44 : 0
+        LUMAEIconButton {
+            objectName: "galleryBack"
+            anchors.left: parent.left
+            anchors.leftMargin: LUMAESpacing.large
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "chevron.left"
+            Accessible.name: qsTrId("report.a11y.back")
+            onClicked: root.backRequested()
+        }
         Text {
+            objectName: "galleryTitle"
             anchors.centerIn: parent
             width: parent.width - 96
             horizontalAlignment: Text.AlignHCenter
@@ -46,7 +59,7 @@ Item {
             text: root.title
             color: LUMAEPalette.ink
             font: LUMAEType.headline
-            Accessible.role: Accessible.TitleBar
+            Accessible.role: Accessible.Heading
             Accessible.name: text
         }
     }

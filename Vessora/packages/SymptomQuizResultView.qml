@@ -21,6 +21,11 @@ Flickable {
     contentWidth: width
     contentHeight: column.implicitHeight + LUMAESpacing.xSmall + 72 + LUMAESpacing.xLarge
     boundsBehavior: Flickable.StopAtBounds
+    // The page takes the keyboard when the result comes: a screen reader says where the user is
+    // and what the result says.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTrId("quiz.result.nav_title")
+    Accessible.description: view.result.headline
     // A control the keyboard reaches shows whole.
     LUMAEFocusScroll.enabled: true
     ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }

@@ -241,6 +241,8 @@ Item {
                             required selected
                             required text
                             objectName: identifier
+                            // Each answer tells the question it answers.
+                            Accessible.description: view.controller.questionTitle
                             multipleChoice: view.controller.multipleChoice
                             onClicked: view.controller.selectOption(index)
                         }

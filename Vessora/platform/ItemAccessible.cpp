@@ -6,10 +6,15 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qquickitem_p.h>
+
+#include <algorithm>
 
 namespace vessora::platform {
 
@@ -59,6 +64,24 @@ void forwardUpdate(QAccessibleEvent *event)
             bridge->notifyAccessibilityUpdate(event);
 }
 
+// Whether the bridge has anything to say of an update. Qt Quick sends a new value for every item
+// with a `value` property, also for one read as a line of text (a row of figures), which has no
+// value to read: the bridge only complains. A notification shown without words (an announcer
+// with nothing to say, shown again with its page) would be spoken as a bare "notification".
+bool worthTelling(QAccessibleEvent *event)
+{
+    const auto type = event->type();
+    if (type != QAccessible::ValueChanged && type != QAccessible::ObjectShow)
+        return true;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface)
+        return true;
+    const QAccessible::Role role = iface->role();
+    if (type == QAccessible::ValueChanged)
+        return iface->valueInterface() || role == QAccessible::ComboBox || role == QAccessible::EditableText;
+    return role != QAccessible::Notification || !iface->text(QAccessible::Name).isEmpty();
+}
+
 // A name given while an item is still being built is its first name, not a change: the bridge
 // reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
 // the moment the sheet opens. What a field that hides its text sends goes on with the mask in
@@ -70,6 +93,8 @@ void itemUpdateHandler(QAccessibleEvent *event)
         if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
             return;
     }
+    if (!worthTelling(event))
+        return;
     if (MaskedTextAccessible::hidesText(event->object())) {
         MaskedTextAccessible::forwardMasked(event, &forwardUpdate);
         return;
@@ -111,6 +136,10 @@ QAccessible::State ItemAccessible::state() const
     // keys typed into a PIN field of a sheet would be spoken as keys typed into the sheet.
     if (st.focused && quickItem->window() && quickItem->window()->activeFocusItem() != quickItem)
         st.focused = false;
+    // A check box or a radio button can be checked, whatever a Controls button put back of its
+    // own (not checkable) when accessibility turned on.
+    if (const QAccessible::Role kind = role(); kind == QAccessible::CheckBox || kind == QAccessible::RadioButton)
+        st.checkable = true;
     const QVariant expanded = quickItem->property("accessibleExpanded");
     if (expanded.isValid()) {
         st.expandable = true;
@@ -135,6 +164,81 @@ QVariant ItemAccessible::maximumValue() const
     if (quickItem && !quickItem->property("maximumValue").isValid() && quickItem->property("to").isValid())
         return quickItem->property("to");
     return QAccessibleQuickItem::maximumValue();
+}
+
+std::optional<std::pair<int, int>> ItemAccessible::documentLineAt(int offset) const
+{
+    const QTextDocument *document = item() ? textDocument() : nullptr;
+    if (!document)
+        return std::nullopt;
+    // The document's last paragraph separator is not part of the text.
+    const int count = std::max(0, document->characterCount() - 1);
+    const QTextBlock block = document->findBlock(std::clamp(offset, 0, count));
+    if (!block.isValid())
+        return std::pair{0, count};
+    const int blockStart = block.position();
+    int start = blockStart;
+    int end = blockStart + block.length();
+    // A paragraph laid out in several lines: the drawn line that holds the offset.
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 1) {
+        const QTextLine line = layout->lineForTextPosition(std::clamp(offset, blockStart, end - 1) - blockStart);
+        if (line.isValid()) {
+            start = blockStart + line.textStart();
+            if (line.lineNumber() < layout->lineCount() - 1)
+                end = start + line.textLength();
+        }
+    }
+    return std::pair{start, std::min(end, count)};
+}
+
+QString ItemAccessible::documentText(int start, int end) const
+{
+    // The plain text, with its paragraph separators read as line breaks.
+    return textDocument()->toPlainText().mid(start, end - start);
+}
+
+QString ItemAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                     int *endOffset) const
+{
+    const auto line = boundaryType == QAccessible::LineBoundary ? documentLineAt(offset) : std::nullopt;
+    if (!line)
+        return QAccessibleQuickItem::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    *startOffset = line->first;
+    *endOffset = line->second;
+    return documentText(line->first, line->second);
+}
+
+QString ItemAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                         int *endOffset) const
+{
+    const auto line = boundaryType == QAccessible::LineBoundary ? documentLineAt(offset) : std::nullopt;
+    if (!line)
+        return QAccessibleQuickItem::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    if (line->first == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return textAtOffset(line->first - 1, boundaryType, startOffset, endOffset);
+}
+
+QString ItemAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                        int *endOffset) const
+{
+    const auto line = boundaryType == QAccessible::LineBoundary ? documentLineAt(offset) : std::nullopt;
+    if (!line)
+        return QAccessibleQuickItem::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    if (line->second >= characterCount() || line->second <= line->first) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return textAtOffset(line->second, boundaryType, startOffset, endOffset);
+}
+
+QString ItemAccessible::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
 
 void installItemAccessibility()

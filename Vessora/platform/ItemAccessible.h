@@ -6,10 +6,15 @@
 // ancestor (a page behind a cover) is invisible; an item with an `accessibleExpanded` property is an
 // expander, expanded while it is true. An item with an `accessibleRole` property reads as that role
 // (a Controls button otherwise puts back its own role when accessibility turns on). A range control
-// that names its ends `from` and `to` (a Controls spin box) reports that range. Only the item with
-// the keyboard reads as focused, never a focus scope around it.
+// that names its ends `from` and `to` (a Controls spin box) reports that range. A check box or a
+// radio button is checkable (a Controls button puts back its own flag, off, when accessibility turns
+// on; such a button states its check in its own `checked`, which it hands over again then). Only
+// the item with the keyboard reads as focused, never a focus scope around it.
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+
+#include <optional>
+#include <utility>
 
 namespace vessora::platform {
 
@@ -22,6 +27,25 @@ public:
 
     QVariant minimumValue() const override;
     QVariant maximumValue() const override;
+
+    // Text interface of a multi-line text (a text area): a line is a line as drawn, a wrapped
+    // paragraph's lines each on their own, with the line break that ends it; the lines before and
+    // after one are its neighbours (Qt Quick answers the same line again for the next one). Other
+    // boundaries, and texts without a document, read as Qt Quick reads them.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    // The text's attributes at an offset: none, over the whole text. (Qt Quick answers a run of
+    // no characters, and a screen reader that reads a line run by run then says nothing of it.)
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+private:
+    // The line of the item's document that holds `offset`, or nothing without a document.
+    std::optional<std::pair<int, int>> documentLineAt(int offset) const;
+    QString documentText(int start, int end) const;
 };
 
 } // namespace vessora::platform

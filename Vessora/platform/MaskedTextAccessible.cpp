@@ -121,7 +121,7 @@ QString MaskedTextAccessible::textBeforeOffset(int offset, QAccessible::TextBoun
                                                int *startOffset, int *endOffset) const
 {
     if (!hidden())
-        return QAccessibleQuickItem::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        return ItemAccessible::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
     *startOffset = *endOffset = -1;
     return {};
 }
@@ -130,7 +130,7 @@ QString MaskedTextAccessible::textAfterOffset(int offset, QAccessible::TextBound
                                               int *startOffset, int *endOffset) const
 {
     if (!hidden())
-        return QAccessibleQuickItem::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        return ItemAccessible::textAfterOffset(offset, boundaryType, startOffset, endOffset);
     *startOffset = *endOffset = -1;
     return {};
 }
@@ -139,7 +139,7 @@ QString MaskedTextAccessible::textAtOffset(int offset, QAccessible::TextBoundary
                                            int *endOffset) const
 {
     if (!hidden())
-        return QAccessibleQuickItem::textAtOffset(offset, boundaryType, startOffset, endOffset);
+        return ItemAccessible::textAtOffset(offset, boundaryType, startOffset, endOffset);
     *startOffset = *endOffset = -1;
     return {};
 }

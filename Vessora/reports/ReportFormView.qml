@@ -101,8 +101,16 @@ Item {
                                 objectName: "reportType-" + modelData
                                 checkable: false
                                 checked: selected
+                                // One choice of two: a radio button that reads whether it is the
+                                // chosen kind (the role again as a property: the control puts its
+                                // own back when accessibility turns on).
+                                readonly property int accessibleRole: Accessible.RadioButton
+                                Accessible.role: Accessible.RadioButton
                                 Accessible.name: label.text
+                                Accessible.checkable: true
                                 Accessible.checked: selected
+                                Accessible.onPressAction: segment.clicked()
+                                Accessible.onToggleAction: segment.clicked()
                                 implicitWidth: label.implicitWidth + 36
                                 implicitHeight: label.implicitHeight + 2 * LUMAESpacing.small
                                 onClicked: {

@@ -10,6 +10,9 @@ import Vessora.Core
 Rectangle {
     id: view
     objectName: "diagnosticsView"
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTrId("diagnostics.title")
 
     required property AppStore store
     required property Diagnostics diagnostics

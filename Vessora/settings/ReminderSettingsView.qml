@@ -15,6 +15,9 @@ Rectangle {
     signal backRequested()
 
     color: LUMAEPalette.background
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTrId("reminders.title")
 
     ReminderSettingsController {
         id: controller
@@ -130,6 +133,10 @@ Rectangle {
                                     value = Qt.binding(() => controller.hour)
                                 }
                                 Accessible.name: qsTrId("reminders.time_hour")
+                                // A screen reader's Increase and Decrease step and save as the
+                                // arrow keys do.
+                                Accessible.onIncreaseAction: { increase(); valueModified() }
+                                Accessible.onDecreaseAction: { decrease(); valueModified() }
                             }
                             SpinBox {
                                 objectName: "reminderMinute"
@@ -153,6 +160,10 @@ Rectangle {
                                     value = Qt.binding(() => controller.minute)
                                 }
                                 Accessible.name: qsTrId("reminders.time_minute")
+                                // A screen reader's Increase and Decrease step and save as the
+                                // arrow keys do.
+                                Accessible.onIncreaseAction: { increase(); valueModified() }
+                                Accessible.onDecreaseAction: { decrease(); valueModified() }
                             }
                         }
                         SettingsHairline {}
@@ -180,6 +191,10 @@ Rectangle {
                         }
                         Text {
                             objectName: "reminderStatusText"
+                            // What becomes of the reminders: a screen reader reads it too.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Accessible.ignored: text.length === 0
                             Layout.fillWidth: true
                             text: controller.status
                             font: LUMAEType.footnote
@@ -188,6 +203,10 @@ Rectangle {
                         }
                         Text {
                             objectName: "reminderDeliveryText"
+                            // What becomes of the reminders: a screen reader reads it too.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Accessible.ignored: text.length === 0
                             Layout.fillWidth: true
                             visible: text.length > 0
                             text: controller.deliveryNote

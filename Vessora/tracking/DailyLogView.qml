@@ -294,6 +294,11 @@ Item {
                         // Each button keeps its circle's width: the row stays centred with its
                         // own spacing however wide the sheet is.
                         Layout.fillWidth: false
+                        // One flow of several: a radio button that reads whether it is chosen.
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checkable: true
+                        Accessible.checked: isSelected
+                        Accessible.onToggleAction: sheet.chooseFlow(model.raw)
                         onAction: sheet.chooseFlow(model.raw)
                     }
                 }

@@ -36,13 +36,18 @@ ColumnLayout {
                 text: qsTrId("onboarding.started")
                 font: LUMAEType.body
                 color: LUMAEPalette.ink
+                // The new day is said after each step: the focus stays on the button.
+                LUMAEAnnouncer { id: dayNews; objectName: "lastPeriodNews" }
             }
             OnboardingStepButton {
                 objectName: "lastPeriodEarlier"
                 glyph: "‹"
                 Accessible.name: qsTrId("onboarding.a11y.previous_day")
                 implicitWidth: implicitHeight
-                onClicked: page.controller.shiftLastPeriod(-1)
+                onClicked: {
+                    page.controller.shiftLastPeriod(-1)
+                    dayNews.say(dateButton.text)
+                }
             }
             LUMAEButton {
                 id: dateButton
@@ -66,7 +71,10 @@ ColumnLayout {
                 Accessible.name: qsTrId("onboarding.a11y.next_day")
                 implicitWidth: implicitHeight
                 enabled: page.controller.canMoveLastPeriodLater
-                onClicked: page.controller.shiftLastPeriod(1)
+                onClicked: {
+                    page.controller.shiftLastPeriod(1)
+                    dayNews.say(dateButton.text)
+                }
             }
         }
     }

@@ -25,6 +25,8 @@ RowLayout {
         Accessible.name: text
         font: LUMAEType.body
         color: LUMAEPalette.ink
+        // The new value is said after each step: the focus stays on the button.
+        LUMAEAnnouncer { id: valueNews; objectName: stepper.name + "News" }
     }
     OnboardingStepButton {
         objectName: stepper.name + "Minus"
@@ -32,7 +34,10 @@ RowLayout {
         Accessible.name: qsTrId("a11y.decrease")
         Accessible.description: value.text
         enabled: stepper.canDecrease
-        onClicked: stepper.decrease()
+        onClicked: {
+            stepper.decrease()
+            valueNews.say(value.text)
+        }
     }
     OnboardingStepButton {
         objectName: stepper.name + "Plus"
@@ -40,6 +45,9 @@ RowLayout {
         Accessible.name: qsTrId("a11y.increase")
         Accessible.description: value.text
         enabled: stepper.canIncrease
-        onClicked: stepper.increase()
+        onClicked: {
+            stepper.increase()
+            valueNews.say(value.text)
+        }
     }
 }

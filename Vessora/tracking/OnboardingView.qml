@@ -31,8 +31,17 @@ Item {
             view.shownStep = view.controller.step
             view.stepEntryOffset = LUMAEMotion.reduceMotion ? 0 : (forward ? 1 : -1) * LUMAESpacing.xLarge
             pageIn.restart()
+            stepSaid.restart()
         }
     }
+    // The keyboard stays on Continue (or Back): the new step's count and title are said, once
+    // the step's texts have followed it.
+    Timer {
+        id: stepSaid
+        interval: 0
+        onTriggered: stepNews.say(qsTrId("a11y.value_pair").arg(view.controller.stepCountText).arg(view.controller.title))
+    }
+    LUMAEAnnouncer { id: stepNews; objectName: "onboardingStepNews" }
     // Return or Enter presses Continue (a focused button takes its own key first); the screen
     // holds the keyboard when it shows.
     focus: true

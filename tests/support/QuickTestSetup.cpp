@@ -158,6 +158,18 @@ void recordUpdate(QAccessibleEvent *event)
     case QAccessible::ObjectHide:
         addRecordedUpdate(event, QStringLiteral("hide"), QString());
         break;
+    case QAccessible::StateChanged: {
+        // A change of the checked state carries no value: the bridge reads it from the item
+        // at once, as recorded here.
+        const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (changed.checked && iface)
+            addRecordedUpdate(event, QStringLiteral("checked"),
+                              iface->state().checked ? QStringLiteral("true") : QStringLiteral("false"));
+        else
+            addRecordedUpdate(event, QString::number(int(event->type())), QString());
+        break;
+    }
     default:
         addRecordedUpdate(event, QString::number(int(event->type())), QString());
         break;

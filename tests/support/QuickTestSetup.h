@@ -86,7 +86,8 @@ void deactivateAccessibility();
 // dropping those recorded before. Each is a map: `object` (the sender's objectName), `role` (its
 // QAccessible::Role), `kind` ("insert", "delete", "value", "name", "show", "hide" or the number
 // of another event type) and `text` (what the update carries to the bridge: the text inserted or
-// deleted, the value; for a name change or a shown object, the name the bridge reads with it).
+// deleted, the value; for a name change or a shown object, the name the bridge reads with it; for a
+// change of the checked state, kind "checked" and "true" or "false" as the bridge reads it then).
 // An update of text is recorded as its delete and its insert.
 void recordAccessibleUpdates();
 QVariantList recordedAccessibleUpdates();

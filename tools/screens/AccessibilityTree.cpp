@@ -239,7 +239,8 @@ void treeFindLookalikes(std::vector<AccessibleRow> &rows)
 }
 
 // Runs a bridge action on a control and reports whether its checked state turned over and
-// whether it told its screen so, as a click does (`toggled`, where the control has it). The
+// whether it told its screen so, as a click does (`toggled`, where the control has it; `clicked`
+// for a button that is not checkable itself and shows the state its screen keeps). The
 // interface is looked up by its id each time: a row the screen rebuilds takes its interface along.
 QStringList treeActionFaults(QAccessible::Id id, const QString &action)
 {
@@ -248,7 +249,9 @@ QStringList treeActionFaults(QAccessible::Id id, const QString &action)
     if (!object)
         return {};
     const QMetaObject *meta = object->metaObject();
-    const int toggledIndex = meta->indexOfSignal("toggled()");
+    const QVariant ownCheck = object->property("checkable");
+    const bool showsItsScreensState = ownCheck.isValid() && !ownCheck.toBool();
+    const int toggledIndex = meta->indexOfSignal(showsItsScreensState ? "clicked()" : "toggled()");
     std::unique_ptr<QSignalSpy> told;
     if (toggledIndex >= 0)
         told = std::make_unique<QSignalSpy>(object, meta->method(toggledIndex));
@@ -382,7 +385,19 @@ QStringList readingsOf(const QString &scene)
         {QStringLiteral("settings-page"),
          {u"Nhật ký được mã hoá trên máy này"_s,
           u"Dữ liệu chu kỳ chỉ nằm trên máy của bạn và không bao giờ được gửi đi."_s, u"Phiên bản 0.1.1 (1)"_s}},
-        {QStringLiteral("settings-reminders"), {u"[spin-box] Giờ nhắc: giờ"_s, u"[spin-box] Giờ nhắc: phút"_s}},
+        {QStringLiteral("settings-reminders"),
+         {u"[pane] Nhắc nhở"_s, u"[spin-box] Giờ nhắc: giờ"_s, u"[spin-box] Giờ nhắc: phút"_s,
+          u"[text] Thông báo đang bị tắt. Hãy cho phép ứng dụng gửi thông báo để nhận nhắc nhở."_s,
+          u"[text] Lời nhắc vẫn đến cả khi LUMÁE đang đóng."_s}},
+        {QStringLiteral("reports-form-filled"), {u"[radio-button] Lỗi"_s, u"[radio-button, checked] Ý tưởng"_s}},
+        {QStringLiteral("daily-log-filled"),
+         {u"[radio-button] Lấm tấm"_s, u"[radio-button] Ít"_s, u"[radio-button, checked] Vừa"_s,
+          u"[radio-button] Nhiều"_s}},
+        {QStringLiteral("gallery"), {u"[button] Quay lại"_s, u"[heading] Thư viện thành phần"_s}},
+        {QStringLiteral("staff-customers-edit-sheet"), {u"[dialog] Cập nhật khách hàng: Nguyễn Thu Hà (Mẫu)"_s}},
+        {QStringLiteral("staff-reminders"),
+         {u"[pane] Nhắc việc phòng khám"_s,
+          u"[check-box, checkable] Gọi hỏi thăm ngày 3 sau lịch hẹn – Trần Minh Anh (Mẫu)"_s}},
         {QStringLiteral("clinic-signin"), {u"[text-field] Số điện thoại"_s}},
         {QStringLiteral("clinic-prereg-form"),
          {u"[text-field] Số điện thoại"_s, u"[text-field] Thời gian mong muốn"_s}},
@@ -399,7 +414,8 @@ QStringList readingsOf(const QString &scene)
          {u"Cân bằng chu kỳ & nội tiết, Nguyễn Thu Hà (Mẫu), Đang thực hiện, Đã xong 3/5 buổi, 1.450.000 ₫ (Mẫu)"_s,
           u"Chăm sóc vùng chậu, dịu kỳ kinh, Trần Minh Anh (Mẫu), Hoàn thành, Đã xong 3/3 buổi, 1.150.000 ₫ (Mẫu)"_s}},
         {QStringLiteral("staff-care"),
-         {u"[check-box, checked] Mặc quần áo rộng, thoải mái khi đến phòng khám"_s,
+         {u"[pane] Chăm sóc trước và sau"_s,
+          u"[check-box, checked] Mặc quần áo rộng, thoải mái khi đến phòng khám"_s,
           u"[check-box] Uống đủ nước, không dùng cà phê đậm trong 2 giờ trước lịch hẹn"_s,
           u"[text-field] Ghi chú theo dõi"_s}},
         {QStringLiteral("daily-log-empty"), {u"[text-field] Ghi chú"_s}},

@@ -224,6 +224,37 @@ public:
         return read;
     }
 
+    // The role and states the desktop's bridge reads of an item (see accessibleReading()).
+    Q_INVOKABLE QVariantMap accessible(QObject *item) const { return testing::accessibleReading(item); }
+
+    // What a screen reader asks a text field for when the caret moves to `offset` by line: the
+    // line at it, and the lines before and after it, each with its offsets, and the run of text
+    // attributes that holds the offset. Empty when the item has no text interface.
+    Q_INVOKABLE QVariantMap accessibleLines(QObject *item, int offset) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr;
+        if (!text)
+            return {};
+        const auto line = [](const QString &read, int start, int end) {
+            return QVariantMap{{QStringLiteral("text"), read}, {QStringLiteral("start"), start},
+                               {QStringLiteral("end"), end}};
+        };
+        QVariantMap read{{QStringLiteral("caret"), text->cursorPosition()}};
+        int start = 0;
+        int end = 0;
+        QString said = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        read.insert(QStringLiteral("at"), line(said, start, end));
+        said = text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end);
+        read.insert(QStringLiteral("before"), line(said, start, end));
+        said = text->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end);
+        read.insert(QStringLiteral("after"), line(said, start, end));
+        // The run of text attributes at the offset, which a screen reader reads the line by.
+        text->attributes(offset, &start, &end);
+        read.insert(QStringLiteral("run"), line(QString(), start, end));
+        return read;
+    }
+
     // The objectNames of the items under `root` (itself included) that the desktop's bridge
     // reads as focused, in the order a screen reader looking for the focused object meets them.
     Q_INVOKABLE QStringList focusedAccessibles(QQuickItem *root) const

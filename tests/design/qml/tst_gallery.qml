@@ -7,6 +7,8 @@ Item {
     width: 390
     height: 844
 
+    Component { id: signalSpy; SignalSpy {} }
+
     LUMAEComponentGalleryView {
         id: gallery
         anchors.fill: parent
@@ -44,6 +46,19 @@ Item {
             const cramps = findChild(gallery, "galleryCheckIn-Cramps")
             mouseClick(cramps)
             compare(cramps.isSelected, true)
+        }
+
+        // Its bar has a named back button that asks to go back, and its title is a heading.
+        function test_theBarGoesBackAndTitlesThePage() {
+            const back = findChild(gallery, "galleryBack")
+            verify(back, "a back button")
+            compare(back.Accessible.name, "Back")
+            const asked = signalSpy.createObject(root, { target: gallery, signalName: "backRequested" })
+            mouseClick(back)
+            compare(asked.count, 1)
+            const title = findChild(gallery, "galleryTitle")
+            compare(title.Accessible.role, Accessible.Heading)
+            compare(title.Accessible.name, gallery.title)
         }
     }
 }

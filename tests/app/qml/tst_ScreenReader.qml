@@ -1,0 +1,405 @@
+import QtQuick
+import QtTest
+import Vessora.Core
+import Vessora.App
+import Vessora.Design
+
+// What a screen reader on the desktop reads of the app through the root, with accessibility on
+// before the screens are built (as when the reader runs first): a ticked check box reads its new
+// state and the bridge hears that state alone; a field answers the line at the caret and the
+// lines around it; the choices drawn as chosen read as chosen radio buttons; the reminder
+// settings' status lines are read, and the time boxes' Increase and Decrease save the time.
+Item {
+    id: scene
+    width: 390
+    height: 844
+
+    Component {
+        id: rootComponent
+        RootView { anchors.fill: parent }
+    }
+
+    Component {
+        id: statsRowComponent
+        LUMAEStatsRow { objectName: "statsRowUnderTest"; title: "Độ dài chu kỳ"; value: "28 ngày" }
+    }
+    Component {
+        id: announcerComponent
+        LUMAEAnnouncer { objectName: "announcerUnderTest" }
+    }
+
+    TestCase {
+        name: "ScreenReader"
+        when: windowShown
+
+        function init() { fixture.activateAccessibility() }
+        function cleanup() { fixture.deactivateAccessibility() }
+
+        function focused() { return scene.Window.activeFocusItem }
+        function nameOf(item) { return item ? item.objectName || ("<" + item + ">") : "<none>" }
+
+        function makeHome() {
+            const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController({}) })
+            verify(root)
+            tryVerify(() => findChild(root, "homeView") !== null)
+            const home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped)
+            const today = findChild(root, "todayView")
+            tryVerify(() => today !== null && frames.waitFor(today))
+            return { root: root, home: home, today: today }
+        }
+        // The first item under `root` whose objectName starts with `prefix`, once there is one.
+        function firstNamed(root, prefix) {
+            let found = null
+            const search = item => {
+                if (found || !item)
+                    return
+                if (item.objectName && item.objectName.startsWith(prefix) && item.visible) {
+                    found = item
+                    return
+                }
+                for (let i = 0; i < item.children.length; ++i)
+                    search(item.children[i])
+            }
+            tryVerify(() => { search(root); return found !== null }, 5000, "an item named " + prefix + "…")
+            return found
+        }
+        function openStaffScreen(app, destination, screenName) {
+            app.home.clinic.startSwitchRole("manager")
+            tryVerify(() => findChild(app.root, "staffShell") !== null, 5000)
+            app.root.controller.navigator.staffTab = 2
+            app.root.controller.navigator.open(destination)
+            tryVerify(() => findChild(app.root, screenName) !== null, 5000)
+            const screen = findChild(app.root, screenName)
+            verify(frames.waitFor(screen))
+            return screen
+        }
+
+        // Only updates the bridge can say reach it: a new figure in a row read as a line of text
+        // (which has no value to read) does not, nor a notification shown with nothing to say; a
+        // message said does.
+        function test_onlyUpdatesThatCanBeSaidReachTheBridge() {
+            const row = createTemporaryObject(statsRowComponent, scene)
+            const news = createTemporaryObject(announcerComponent, scene)
+            verify(frames.waitFor(row))
+            fixture.recordAccessibleUpdates()
+            row.value = "30 ngày"
+            news.visible = true
+            news.visible = false
+            news.say("Đã lưu nhật ký")
+            const updates = fixture.accessibleUpdates()
+            compare(updates.filter(u => u.object === "statsRowUnderTest" && u.kind === "value").length, 0,
+                    "no value update for a row of text")
+            compare(fixture.accessible(row).name.indexOf("30 ngày") >= 0, true, "the row reads its new figure")
+            const shown = updates.filter(u => u.object === "announcerUnderTest" && u.kind === "show")
+            compare(shown.length, 1, JSON.stringify(shown))
+            compare(shown[0].text, "Đã lưu nhật ký")
+        }
+
+        // Each step of the onboarding, forward and back, says its count and title: the keyboard
+        // stays on Continue or Back.
+        function test_eachOnboardingStepIsSaid() {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ newUser: true }) })
+            verify(root)
+            tryVerify(() => findChild(root, "onboardingView") !== null, 3000)
+            const view = findChild(root, "onboardingView")
+            const tap = name => {
+                tryVerify(() => findChild(root, name) !== null && findChild(root, name).visible
+                          && findChild(root, name).enabled, 3000, name)
+                const item = findChild(root, name)
+                verify(frames.waitFor(item))
+                mouseClick(item)
+            }
+            tap("ageConsent")
+            tap("wellnessConsent")
+            for (const button of ["onboardingContinue", "onboardingContinue", "onboardingBack"]) {
+                fixture.recordAccessibleUpdates()
+                const step = view.controller.step
+                tap(button)
+                tryVerify(() => view.controller.step !== step)
+                tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === "show" && u.role === Accessible.Notification),
+                          3000, button + " says the step")
+                const said = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification)
+                compare(said.length, 1, JSON.stringify(said))
+                verify(said[0].text.indexOf(view.controller.title) >= 0, said[0].text)
+                verify(said[0].text.indexOf(view.controller.stepCountText) >= 0, said[0].text)
+            }
+        }
+
+        // A step of the onboarding's day or length says the new value: the focus stays on the
+        // step button, whose own name does not change.
+        function test_aSteppedValueIsSaid() {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ newUser: true }) })
+            verify(root)
+            const tap = name => {
+                tryVerify(() => findChild(root, name) !== null && findChild(root, name).visible, 3000, name)
+                const item = findChild(root, name)
+                verify(frames.waitFor(item))
+                mouseClick(item)
+            }
+            tap("ageConsent")
+            tap("wellnessConsent")
+            tap("onboardingContinue")
+            tap("onboardingContinue")
+            const steps = [{ button: "lastPeriodEarlier", value: "lastPeriodDate", news: "lastPeriodNews" },
+                           { button: "lastPeriodLater", value: "lastPeriodDate", news: "lastPeriodNews" },
+                           { next: true, button: "cycleLengthPlus", value: "cycleLengthValue", news: "cycleLengthNews" },
+                           { button: "cycleLengthMinus", value: "cycleLengthValue", news: "cycleLengthNews" }]
+            for (const step of steps) {
+                if (step.next)
+                    tap("onboardingContinue")
+                fixture.recordAccessibleUpdates()
+                tap(step.button)
+                // (The step's own news, said as the step came, may be among them.)
+                const said = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification
+                                                                 && u.object !== "onboardingStepNews")
+                compare(said.length, 1, step.button + ": " + JSON.stringify(said))
+                compare(said[0].object, step.news)
+                compare(said[0].text, findChild(root, step.value).text, step.button + " says the new value")
+            }
+        }
+
+        // The quiz: the answer that takes the keyboard on each question tells the question; the
+        // result, which takes the keyboard after Submit, is named and says its headline.
+        function test_theQuizSaysItsQuestionsAndItsResult() {
+            const app = makeHome()
+            app.root.controller.navigator.showSymptomQuiz = true
+            tryVerify(() => findChild(app.root, "symptomQuizView") !== null)
+            const quiz = findChild(app.root, "symptomQuizView")
+            for (let step = 0; step < quiz.controller.totalSteps; ++step) {
+                tryCompare(quiz.controller, "step", step)
+                tryVerify(() => focused() && isInside(focused(), quiz)
+                          && (focused().Accessible.role === Accessible.RadioButton
+                              || focused().Accessible.role === Accessible.CheckBox),
+                          3000, "an answer of question " + step + " has the keyboard: " + nameOf(focused()))
+                const read = fixture.accessibleText(focused())
+                verify(read.name.length > 0, "the answer is named")
+                compare(read.description, quiz.controller.questionTitle, "the answer tells question " + step)
+                if (!quiz.controller.continueEnabled)
+                    keyClick(Qt.Key_Space)
+                tryVerify(() => quiz.controller.continueEnabled || quiz.controller.showsSubmit)
+                if (step + 1 < quiz.controller.totalSteps)
+                    keyClick(Qt.Key_Return)
+            }
+            quiz.controller.submit()
+            tryVerify(() => quiz.controller.showingResult)
+            const result = findChild(quiz, "symptomQuizResult")
+            tryVerify(() => focused() !== null && isInside(focused(), result), 3000, "the result has the keyboard")
+            const read = fixture.accessibleText(focused())
+            verify(read.name.length > 0, "the result's page is named: " + nameOf(focused()))
+            compare(read.description, quiz.controller.result.headline)
+        }
+        function isInside(item, ancestor) {
+            for (let at = item; at; at = at.parent) {
+                if (at === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        // A pushed page takes the keyboard as it comes: it is the one item the bridge reads as
+        // focused, and it is named, so a screen reader says which page the user is on.
+        function test_aPushedPageIsNamedWhereTheKeyboardIs_data() {
+            return [{ tag: "staff orders", staff: Navigator.Orders, screen: "clinicOrdersScreen" },
+                    { tag: "staff care", staff: Navigator.Care, screen: "clinicCareScreen" },
+                    { tag: "staff pipeline", staff: Navigator.CustomerStatus, screen: "staffCustomerStatusScreen" },
+                    { tag: "staff reminders", staff: Navigator.Reminders, screen: "clinicRemindersScreen" },
+                    { tag: "customer booking", customer: "booking", screen: "clinicBookingScreen" },
+                    { tag: "settings reminders", settings: "remindersLink", screen: "reminderSettingsView" }]
+        }
+        function test_aPushedPageIsNamedWhereTheKeyboardIs(data) {
+            const app = makeHome()
+            let screen
+            if (data.staff !== undefined) {
+                screen = openStaffScreen(app, data.staff, data.screen)
+            } else if (data.customer) {
+                app.home.clinic.startSwitchRole("customer")
+                tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+                app.today.controller.openClinicDestination(data.customer)
+                tryVerify(() => findChild(app.root, data.screen) !== null, 5000)
+                screen = findChild(app.root, data.screen)
+            } else {
+                app.root.controller.navigator.tab = 3
+                tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+                findChild(app.root, data.settings).clicked()
+                tryVerify(() => findChild(app.root, data.screen) !== null, 3000)
+                screen = findChild(app.root, data.screen)
+            }
+            tryVerify(() => focused() !== null && (isInside(screen, focused()) || isInside(focused(), screen)),
+                      3000, "the page has the keyboard: " + nameOf(focused()))
+            const focusedOnes = fixture.focusedAccessibles(app.root)
+            compare(focusedOnes.length, 1, "one item is read as focused: " + focusedOnes.join(" "))
+            const read = fixture.accessibleText(focused())
+            verify(read.name !== undefined && read.name.length > 0, "the page is named: " + nameOf(focused()))
+        }
+
+        // A tick by the keyboard: the item then reads its new state, and every change of its
+        // checked state the bridge hears says that new state (a wrong "not checked" sent after
+        // the right one left a ticked item reading as not checked).
+        function test_aTickedCheckBoxReadsItsNewState_data() {
+            return [{ tag: "care plan item", destination: Navigator.Care, screen: "clinicCareScreen", item: "careItem-" },
+                    { tag: "clinic reminder", destination: Navigator.Reminders, screen: "clinicRemindersScreen",
+                      item: "reminderToggle-" }]
+        }
+        function test_aTickedCheckBoxReadsItsNewState(data) {
+            const app = makeHome()
+            const screen = openStaffScreen(app, data.destination, data.screen)
+            const item = firstNamed(screen, data.item)
+            const name = item.objectName
+            const before = fixture.accessible(item)
+            verify(before.checkable, name + " reads as checkable")
+            item.forceActiveFocus(Qt.TabFocusReason)
+            fixture.recordAccessibleUpdates()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => findChild(screen, name) !== null && fixture.accessible(findChild(screen, name)).checked
+                      !== before.checked, 3000, name + " reads its new state")
+            const now = fixture.accessible(findChild(screen, name))
+            verify(now.checkable)
+            // A row built anew is read afresh as it takes the keyboard; one kept tells its change.
+            const heard = fixture.accessibleUpdates().filter(u => u.object === name && u.kind === "checked")
+            verify(heard.length > 0 || findChild(screen, name) !== item, "the bridge hears the change of " + name)
+            for (const update of heard)
+                compare(update.text, String(now.checked), name + " is heard as " + now.checked)
+        }
+
+        // The line at the caret and the lines before and after it, in a multi-line note and a
+        // one-line field, as a screen reader asks on Up and Down (or on focus).
+        function test_aFieldReadsTheLineAtTheCaret_data() {
+            return [{ tag: "daily log note", text: "Đau nhẹ buổi sáng\nNgủ ngon\nUống nhiều nước", line: 1,
+                      lines: ["Đau nhẹ buổi sáng", "Ngủ ngon", "Uống nhiều nước"] },
+                    { tag: "care plan note", text: "Gọi lại sau hai ngày", line: 0, lines: ["Gọi lại sau hai ngày"] }]
+        }
+        // A paragraph wider than the note is read by its drawn lines, each followed by the next.
+        function test_aWrappedParagraphIsReadByItsDrawnLines() {
+            const app = makeHome()
+            app.root.controller.navigator.showLog = true
+            tryVerify(() => findChild(app.root, "dailyLogView") !== null)
+            const sheet = findChild(app.root, "dailyLogView")
+            verify(frames.waitFor(sheet))
+            const note = findChild(sheet, "dailyNote")
+            const text = "Hôm nay thấy mệt hơn mọi ngày, đau lưng nhẹ vào buổi chiều và ngủ không sâu giấc lắm"
+            note.text = text
+            const field = note.editor
+            field.forceActiveFocus(Qt.TabFocusReason)
+            verify(frames.waitFor(field))
+            verify(field.lineCount > 1, "the paragraph wraps")
+            let offset = 0
+            const lines = []
+            for (let i = 0; i < field.lineCount; ++i) {
+                const read = fixture.accessibleLines(field, offset)
+                compare(read.at.start, offset, "line " + i + " starts where the one before ended")
+                verify(read.at.end > read.at.start, "line " + i + " is not empty")
+                lines.push(read.at.text)
+                if (i + 1 < field.lineCount)
+                    compare(read.after.start, read.at.end, "the line after line " + i + " is the next one")
+                else
+                    compare(read.after.text, "", "nothing after the last line")
+                offset = read.at.end
+            }
+            compare(lines.join(""), text)
+        }
+
+        function test_aFieldReadsTheLineAtTheCaret(data) {
+            const app = makeHome()
+            let field
+            if (data.tag === "daily log note") {
+                app.root.controller.navigator.showLog = true
+                tryVerify(() => findChild(app.root, "dailyLogView") !== null)
+                const sheet = findChild(app.root, "dailyLogView")
+                verify(frames.waitFor(sheet))
+                const note = findChild(sheet, "dailyNote")
+                note.text = data.text
+                field = note.editor
+            } else {
+                const screen = openStaffScreen(app, Navigator.Care, "clinicCareScreen")
+                field = firstNamed(screen, "careNoteField-")
+                field.text = data.text
+            }
+            field.forceActiveFocus(Qt.TabFocusReason)
+            verify(frames.waitFor(field))
+            // An offset inside the asked line, then one at its start.
+            let start = 0
+            for (let i = 0; i < data.line; ++i)
+                start += data.lines[i].length + 1
+            for (const offset of [start + 2, start]) {
+                field.cursorPosition = offset
+                const read = fixture.accessibleLines(field, offset)
+                verify(read.at !== undefined, "the field has a text interface")
+                compare(read.at.text.replace(/\n$/, ""), data.lines[data.line], "the line at " + offset)
+                compare(read.at.start, start)
+                // The line is read by its runs of text attributes: the run at the offset holds it.
+                verify(read.run.start <= offset && read.run.end > offset,
+                       "a run of attributes holds " + offset + ": " + read.run.start + "-" + read.run.end)
+                if (data.line > 0)
+                    compare(read.before.text.replace(/\n$/, ""), data.lines[data.line - 1], "the line before " + offset)
+                if (data.line + 1 < data.lines.length)
+                    compare(read.after.text.replace(/\n$/, ""), data.lines[data.line + 1], "the line after " + offset)
+            }
+        }
+
+        // The daily log's flows are one choice of several: radio buttons, the chosen one checked.
+        function test_theChosenFlowReadsAsChosen() {
+            const app = makeHome()
+            app.root.controller.navigator.showLog = true
+            tryVerify(() => findChild(app.root, "dailyLogView") !== null)
+            const sheet = findChild(app.root, "dailyLogView")
+            verify(frames.waitFor(sheet))
+            const flows = ["flow-Spotting", "flow-Light", "flow-Medium", "flow-Heavy"]
+            for (const chosen of ["flow-Medium", "flow-Light"]) {
+                const item = findChild(sheet, chosen)
+                verify(item, chosen)
+                item.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+                tryVerify(() => fixture.accessible(findChild(sheet, chosen)).checked, 3000, chosen + " reads as chosen")
+                for (const name of flows) {
+                    const read = fixture.accessible(findChild(sheet, name))
+                    verify(read.radio, name + " is a radio button")
+                    verify(read.checkable, name + " is checkable")
+                    compare(read.checked, name === chosen, name)
+                }
+            }
+        }
+
+        // Settings › Reminders: the status lines are read; Increase and Decrease on the time
+        // boxes save the time, as the arrow keys do.
+        function test_theReminderSettingsReadTheirStatusAndSaveTheTime() {
+            const app = makeHome()
+            app.root.controller.navigator.tab = 3
+            tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+            const settings = findChild(app.root, "settingsView")
+            const openReminders = () => {
+                findChild(settings, "remindersLink").clicked()
+                tryVerify(() => findChild(settings, "reminderSettingsView") !== null, 3000)
+                const view = findChild(settings, "reminderSettingsView")
+                verify(frames.waitFor(view))
+                return view
+            }
+            let view = openReminders()
+            findChild(view, "applyRemindersButton").clicked()
+            const status = findChild(view, "reminderStatusText")
+            tryVerify(() => status.text.length > 0, 3000)
+            compare(fixture.accessible(status).name, status.text, "the status line is read")
+            const delivery = findChild(view, "reminderDeliveryText")
+            if (delivery.text.length > 0)
+                compare(fixture.accessible(delivery).name, delivery.text, "the delivery line is read")
+
+            const hour = findChild(view, "reminderHour").value
+            const minute = findChild(view, "reminderMinute").value
+            verify(fixture.accessibleAction(findChild(view, "reminderHour"), hour < 23 ? "Increase" : "Decrease"))
+            verify(fixture.accessibleAction(findChild(view, "reminderMinute"), minute > 0 ? "Decrease" : "Increase"))
+            const wantedHour = hour < 23 ? hour + 1 : hour - 1
+            const wantedMinute = minute > 0 ? minute - 1 : minute + 1
+            compare(findChild(view, "reminderHour").value, wantedHour)
+            compare(findChild(view, "reminderMinute").value, wantedMinute)
+
+            // Opened again, the screen shows what was saved.
+            findChild(view, "remindersBack").clicked()
+            tryVerify(() => findChild(settings, "reminderSettingsView") === null, 3000)
+            view = openReminders()
+            tryCompare(findChild(view, "reminderHour"), "value", wantedHour)
+            compare(findChild(view, "reminderMinute").value, wantedMinute)
+        }
+    }
+}
