@@ -159,10 +159,18 @@ bool RootController::windowMayClose()
     }
     if (m_quitGivenUp)
         return true;
+    // A quit that comes again while one is held writes the change again.
+    if (m_quitHeld)
+        core::detach(m_store.retryUnsavedChange());
     // The write under way answers now; a failure puts its error up.
     m_store.finishSaves();
-    if (!m_store.hasUnsavedChange())
+    if (!m_store.hasUnsavedChange()) {
+        if (m_quitHeld) {
+            setQuitHeld(false);
+            dismissErrorAlert();
+        }
         return true;
+    }
     setQuitHeld(true);
     return false;
 }

@@ -136,7 +136,9 @@ public:
     // quit signal, the end of the session). While the store's keyring work runs (a PIN being
     // stored, an unlock, onboarding) it answers false and the quit comes again (quitRequested)
     // once that work has ended. Otherwise it waits for the journal save under way, and answers
-    // false, holding the quit, when the last save failed and the user has not moved on since.
+    // false, holding the quit, when the last save failed and the user has not moved on since; a
+    // later quit while one is held writes the change again first (the disk may have room by
+    // now) and goes on when that write succeeds.
     Q_INVOKABLE bool windowMayClose();
 
 signals:

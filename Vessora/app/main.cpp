@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(organization);
     QGuiApplication::setApplicationName(application);
     // SIGTERM, SIGINT and SIGHUP (kill, logout, shutdown, Ctrl+C) are a normal quit from the
-    // moment the window is up; one that comes earlier waits until then.
-    platform::QuitSignals quitSignals;
+    // moment the window is up; one that comes earlier waits until then. From the watcher's end
+    // (the run's last steps) to the process's they are ignored: the run is ending already.
+    platform::QuitSignals quitSignals(platform::QuitSignals::WhenGone::Ignore);
 
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
