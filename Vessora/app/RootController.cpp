@@ -36,6 +36,13 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
         connect(m_clinic, &clinic::ClinicServices::changeNotStored, this,
                 [this](const QString &key) { m_store.setErrorMessageText(core::localized(key, m_store.language())); });
     }
+    // A quit that waited for keyring work comes again once it has ended.
+    connect(&m_store, &AppStore::keyringBusyChanged, this, [this] {
+        if (m_quitAwaitsKeyring && !m_store.keyringBusy()) {
+            m_quitAwaitsKeyring = false;
+            emit quitRequested();
+        }
+    });
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();
@@ -146,12 +153,24 @@ void RootController::setQuitHeld(bool held)
 
 bool RootController::windowMayClose()
 {
+    if (m_store.keyringBusy()) {
+        m_quitAwaitsKeyring = true;
+        return false;
+    }
     if (m_quitGivenUp)
         return true;
+    // A quit that comes again while one is held writes the change again.
+    if (m_quitHeld)
+        core::detach(m_store.retryUnsavedChange());
     // The write under way answers now; a failure puts its error up.
     m_store.finishSaves();
-    if (!m_store.hasUnsavedChange())
+    if (!m_store.hasUnsavedChange()) {
+        if (m_quitHeld) {
+            setQuitHeld(false);
+            dismissErrorAlert();
+        }
         return true;
+    }
     setQuitHeld(true);
     return false;
 }

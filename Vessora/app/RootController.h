@@ -133,8 +133,12 @@ public:
     Q_INVOKABLE void errorAlertClosed(vessora::app::RootController::AlertChoice choice);
 
     // Asked before the window closes, for any quit (the window's close button, the quit key, a
-    // quit signal, the end of the session): waits for the journal save under way, and answers
-    // false, holding the quit, when the last save failed and the user has not moved on since.
+    // quit signal, the end of the session). While the store's keyring work runs (a PIN being
+    // stored, an unlock, onboarding) it answers false and the quit comes again (quitRequested)
+    // once that work has ended. Otherwise it waits for the journal save under way, and answers
+    // false, holding the quit, when the last save failed and the user has not moved on since; a
+    // later quit while one is held writes the change again first (the disk may have room by
+    // now) and goes on when that write succeeds.
     Q_INVOKABLE bool windowMayClose();
 
 signals:
@@ -146,7 +150,8 @@ signals:
     void showErrorAlertChanged();
     void errorAlertButtonChanged();
     void quitHeldChanged();
-    // The user chose to quit after all (with the change written, or without it): the app quits.
+    // The user chose to quit after all (with the change written, or without it), or a quit that
+    // waited for keyring work goes on: the app quits.
     void quitRequested();
 
 private:
@@ -176,6 +181,7 @@ private:
     QString m_errorAlertOtherButton;
     bool m_quitHeld = false;
     bool m_quitGivenUp = false; // the user chose to quit without the change
+    bool m_quitAwaitsKeyring = false; // a quit waits for the store's keyring work
     bool m_contentShown = false;
     BecameActiveHook m_becameActive;
 };

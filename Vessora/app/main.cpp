@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setOrganizationName(organization);
     QGuiApplication::setApplicationName(application);
     // SIGTERM, SIGINT and SIGHUP (kill, logout, shutdown, Ctrl+C) are a normal quit from the
-    // moment the window is up; one that comes earlier waits until then.
-    platform::QuitSignals quitSignals;
+    // moment the window is up; one that comes earlier waits until then. From the watcher's end
+    // (the run's last steps) to the process's they are ignored: the run is ending already.
+    platform::QuitSignals quitSignals(platform::QuitSignals::WhenGone::Ignore);
 
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
@@ -88,11 +89,15 @@ int main(int argc, char *argv[])
     core::Navigator navigator(facilities.clock->now());
     // The three long-lived objects, in this order. The journal store opens the journal now,
     // before the first frame, and moves the interface to its language (without the data
-    // folder it opens nothing and the root shows the unavailable screen).
+    // folder it opens nothing and the root shows the unavailable screen). Nothing quits the run
+    // while it reads the keychain here: the event loop has not started (a quit before it does
+    // nothing) and the quit signals wait for the window.
     core::AppStore store(facilities);
     // Journal saves are written on the store's own thread: a quit waits for the last of them
     // (the root holds a quit whose last save failed, see RootController::windowMayClose), and so
-    // does the end of the desktop session, which may end the process without a quit.
+    // does the end of the desktop session, which may end the process without a quit. A quit
+    // also waits for the store's keyring work under way (a PIN being stored, an unlock): the
+    // root holds it and asks again once that work has ended.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, [&store] { store.finishSaves(); });
     // The report coordinator: screenshots, reports, their draft and offline queue. The clinic
@@ -113,7 +118,8 @@ int main(int argc, char *argv[])
     app::RootController root(store, updates, navigator, clinic.get(), *facilities.preferences,
                              [] { return core::Diagnostics::shared(); }, desktop.scenePhase().current());
     root.followScenePhase(&desktop.scenePhase());
-    // A quit the root held (its last journal save failed) goes on once the user chose.
+    // A quit the root held (its last journal save failed, or keyring work was under way) goes
+    // on once the user chose, or the work ended.
     QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The reports take each activation from the root.
     if (reports::ReportManager *manager = reports.get())

@@ -67,6 +67,27 @@ struct DisposeOfJournal {
 
 } // namespace
 
+class AppStore::KeyringWork {
+public:
+    explicit KeyringWork(AppStore *store)
+        : m_store(store)
+    {
+        if (m_store->m_keyringWork++ == 0)
+            emit m_store->keyringBusyChanged();
+    }
+    ~KeyringWork()
+    {
+        // A store gone meanwhile has nobody waiting for it.
+        if (m_store && --m_store->m_keyringWork == 0)
+            emit m_store->keyringBusyChanged();
+    }
+    KeyringWork(const KeyringWork &) = delete;
+    KeyringWork &operator=(const KeyringWork &) = delete;
+
+private:
+    QPointer<AppStore> m_store;
+};
+
 const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
 const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
@@ -235,6 +256,9 @@ bool AppStore::retryOpen()
 {
     if (m_ready)
         return true;
+    // Its keychain calls wait in local event loops: a quit meanwhile waits for them instead of
+    // ending them early.
+    const KeyringWork working(this);
     open();
     if (m_ready && m_errorMessageKey
         && (*m_errorMessageKey == QLatin1String(kErrorVaultOpen)
@@ -329,6 +353,14 @@ void AppStore::setReady(bool ready)
         return;
     m_ready = ready;
     emit readyChanged();
+}
+
+void AppStore::setUnlocking(bool unlocking)
+{
+    if (m_unlocking == unlocking)
+        return;
+    m_unlocking = unlocking;
+    emit unlockingChanged();
 }
 
 void AppStore::setHasPIN(bool hasPIN)
@@ -557,11 +589,23 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     // A store that did not open changes nothing, the keychain included.
     if (!canSave())
         co_return false;
+    QPointer<AppStore> self(this);
+    // A quit waits for all of it: the PIN stored and the journal written, or the PIN put back.
+    const KeyringWork working(this);
     // The verifier there before, put back should the journal save fail.
     std::optional<std::optional<QByteArray>> previousVerifier;
     if (!pin.isEmpty()) {
-        auto previous = m_keys.readPINVerifier();
-        if (!previous || !m_keys.setPIN(pin)) {
+        const auto previous = co_await m_keys.readPINVerifierAsync();
+        if (!self)
+            co_return false;
+        if (!previous) {
+            setError(kErrorOnboardingPin, std::nullopt);
+            co_return false;
+        }
+        const auto stored = co_await m_keys.setPINAsync(pin);
+        if (!self)
+            co_return false;
+        if (!stored) {
             setError(kErrorOnboardingPin, std::nullopt);
             co_return false;
         }
@@ -583,35 +627,45 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
                 journal.periodDays.insert(dayKey(day));
         }
     };
-    QPointer<AppStore> self(this);
     // Published only once written: a failed write leaves onboarding on its last step.
     QCoro::Task<bool> saving = saveChange(std::move(change), false);
     const bool saved = co_await std::move(saving);
-    if (!self)
+    if (!self || saved)
         co_return saved;
 
-    if (!saved && previousVerifier) {
-        // The journal was not onboarded: a retry without a PIN must not leave the user locked
-        // behind the PIN stored above, and a verifier that was there before stays.
-        if (const auto &previous = *previousVerifier) {
-            (void)m_keys.writeData(*previous, QString::fromLatin1(SecureKeys::kPinVerifierAccount));
-        } else if (m_keys.removePINVerifier()) {
+    // Not onboarded: the failed journal is onboarding's to try again, whole, never a held
+    // quit's, which would write it onboarded without the PIN put back below.
+    m_unsaved.reset();
+    if (!previousVerifier)
+        co_return false;
+    // A retry without a PIN must not leave the user locked behind the PIN stored above, and a
+    // verifier that was there before stays.
+    const QString account = QString::fromLatin1(SecureKeys::kPinVerifierAccount);
+    if (const std::optional<QByteArray> &previous = *previousVerifier) {
+        (void)co_await m_keys.writeDataAsync(*previous, account);
+    } else {
+        const auto removed = co_await m_keys.removePINVerifierAsync();
+        if (self && removed)
             setHasPIN(false);
-        }
     }
-    co_return saved;
+    co_return false;
 }
 
 // --- PIN --------------------------------------------------------------------------------------
 
-bool AppStore::configurePIN(const QString &pin)
+QCoro::Task<bool> AppStore::configurePIN(QString pin)
 {
-    if (!m_keys.setPIN(pin)) {
+    QPointer<AppStore> self(this);
+    const KeyringWork working(this);
+    const auto stored = co_await m_keys.setPINAsync(pin);
+    if (!self)
+        co_return bool(stored);
+    if (!stored) {
         setError(kErrorConfigurePin, std::nullopt);
-        return false;
+        co_return false;
     }
     setHasPIN(true);
-    return true;
+    co_return true;
 }
 
 double AppStore::nowSeconds() const
@@ -643,6 +697,7 @@ QString AppStore::unlock(const QString &pin)
     const double startedAt = nowSeconds();
     if (auto refusal = lockoutRefusal(startedAt))
         return *refusal;
+    const KeyringWork working(this);
     return applyVerification(m_keys.verifyPIN(pin), startedAt);
 }
 
@@ -662,22 +717,27 @@ QCoro::Task<std::optional<QString>> AppStore::unlockInBackground(QString pin)
     const double startedAt = nowSeconds();
     if (auto refusal = lockoutRefusal(startedAt))
         co_return *refusal;
-    // Reading the keychain item stays here; only the derivation leaves the main thread.
-    const auto stored = m_keys.readPINVerifier();
-    if (!stored)
-        co_return applyVerification(fail(stored.error()), startedAt);
 
-    m_unlocking = true;
-    emit unlockingChanged();
     QPointer<AppStore> self(this);
-    // Made outside the co_await expression: GCC 12 destroys the captures of a lambda temporary
-    // inside one twice.
-    QFuture<Result<bool, SecurityError>> derivation = matchInBackground(pin, *stored);
-    const Result<bool, SecurityError> verified = co_await derivation;
+    // A quit waits for the answer: the unlock is never cut short, so never taken for a wrong PIN.
+    const KeyringWork working(this);
+    setUnlocking(true);
+    const auto stored = co_await m_keys.readPINVerifierAsync();
     if (!self)
         co_return std::nullopt;
+    std::optional<Result<bool, SecurityError>> verified;
+    if (stored) {
+        // Only the derivation leaves the main thread. Made outside the co_await expression: GCC 12
+        // destroys the captures of a lambda temporary inside one twice.
+        QFuture<Result<bool, SecurityError>> derivation = matchInBackground(pin, *stored);
+        verified.emplace(co_await derivation);
+        if (!self)
+            co_return std::nullopt;
+    } else {
+        verified.emplace(fail(stored.error()));
+    }
     m_unlocking = false;
-    const QString answer = applyVerification(verified, startedAt);
+    const QString answer = applyVerification(*verified, startedAt);
     emit unlockingChanged();
     co_return answer;
 }

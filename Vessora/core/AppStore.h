@@ -12,7 +12,11 @@
 // journal back. Destroying the store waits for the writes under way.
 //
 // Build it before the first frame: its constructor reads the keychain synchronously, so the
-// root view never shows the unavailable screen while the key is merely being read.
+// root view never shows the unavailable screen while the key is merely being read. Nothing can
+// quit the application then (its event loop has not started, and the quit signals are heard once
+// the window is up). Everything later that reaches the keychain (onboarding, a PIN set, an unlock,
+// the opening tried again) is keyring work: keyringBusy while it runs, and the quit waits for it
+// (see RootController::windowMayClose), so a quit never cuts it short.
 //
 // Every property notifies only when a write changes its value. Every text it shows is held as a
 // localisation key and as that key's text in the current language; a language change resolves
@@ -191,31 +195,40 @@ public:
     void finishSaves();
 
     // Stores the PIN (when not empty), then saves the onboarded journal with the profile and the
-    // period days from the last period start up to today. When the journal save fails, the PIN
-    // verifier is put back as it was before the call (removed when there was none).
+    // period days from the last period start up to today: onboarded only with the PIN stored.
+    // When the journal save fails, the PIN verifier is put back as it was before the call
+    // (removed when there was none), and the failed journal is not kept for retryUnsavedChange
+    // (onboarding's own button tries the whole of it again). Keyring work from start to end.
     QCoro::Task<bool> completeOnboarding(Profile profile, std::optional<QDateTime> lastPeriodStart, QString pin);
 
     // Runs the opening again while the store is not ready (the unavailable screen's retry, once
     // the keyring is unlocked or the folder readable again). On success the opening's error
-    // goes; on failure it shows again. Answers whether the store is ready.
+    // goes; on failure it shows again. Answers whether the store is ready. Keyring work: a quit
+    // meanwhile waits for it.
     Q_INVOKABLE bool retryOpen();
 
     // --- PIN ----------------------------------------------------------------------------------
-    // Stores a new PIN verifier; false with "error.configure_pin" when refused.
-    Q_INVOKABLE bool configurePIN(const QString &pin);
+    // Stores a new PIN verifier: true once it is stored; false with "error.configure_pin" when
+    // refused. Keyring work.
+    QCoro::Task<bool> configurePIN(QString pin);
     // Unlocks with the PIN. Answers an empty text on success, otherwise the text to show on the
     // lock screen (lock-out running, verifier unreadable, or wrong PIN). Five wrong PINs in a row
-    // start a 60-second lock-out, counted across restarts. Runs the PIN's key derivation on the
-    // calling thread (tens of milliseconds): screens use startUnlock.
+    // start a 60-second lock-out, counted across restarts. Reads the keychain and runs the PIN's
+    // key derivation before it returns: screens use startUnlock.
     Q_INVOKABLE QString unlock(const QString &pin);
-    // The same rules, with the key derivation on a worker thread; the answer is applied on the
-    // main thread. Nothing (and no change) while another such unlock is under way, or when the
-    // store went away before the derivation ended.
+    // The same rules, with the keychain awaited and the key derivation on a worker thread; the
+    // answer is applied on the main thread. Nothing (and no change) while another such unlock is
+    // under way, or when the store went away meanwhile. A verifier that could not be read counts
+    // no attempt. Keyring work from start to end.
     QCoro::Task<std::optional<QString>> unlockInBackground(QString pin);
     // Starts unlockInBackground and emits unlockAnswered with its answer. False, without an
     // answer to come, while another unlock is under way.
     Q_INVOKABLE bool startUnlock(const QString &pin);
     bool unlocking() const { return m_unlocking; }
+
+    // True while keyring work runs (onboarding, configurePIN, an unlock, retryOpen): a quit
+    // waits until it is false again.
+    bool keyringBusy() const { return m_keyringWork > 0; }
 
     // --- Reminders ----------------------------------------------------------------------------
     // Rebuilds the check-in, pill and period reminders from the profile and leaves the outcome in
@@ -240,11 +253,15 @@ signals:
     void unlockingChanged();
     // The answer of an unlock started with startUnlock: empty on success, else the text to show.
     void unlockAnswered(const QString &message);
+    void keyringBusyChanged();
     // Emitted last in a language change: the pending reminders are to be made again, in the
     // new language, without asking for permission.
     void remindersNeedRescheduling();
 
 private:
+    // One piece of keyring work, counted in keyringBusy for as long as it lives.
+    class KeyringWork;
+
     void open();
     // The run once the store is ready (at start, or when a retried opening worked) with an
     // onboarded journal: the pending reminders become what the profile asks for, whatever an
@@ -258,6 +275,7 @@ private:
     void setError(const char *key, std::optional<Diagnostics::Code> code);
     void setErrorMessageKey(const std::optional<QString> &key);
     void setReady(bool ready);
+    void setUnlocking(bool unlocking);
     void setHasPIN(bool hasPIN);
     void setReminderStatus(const QString &text);
     // The key resolved in the store's language.
@@ -309,6 +327,7 @@ private:
     std::optional<EncryptedVault> m_vault;
     JournalReminders *m_reminders = nullptr;
     bool m_unlocking = false;
+    int m_keyringWork = 0;
     double m_heldRetryAfter = 0; // a lock-out's end the preferences could not store
     bool m_keyringNeeded = false;
 

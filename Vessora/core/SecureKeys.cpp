@@ -16,9 +16,10 @@ SecureKeys::SecureKeys(platform::SecretStore &store, QString service)
 {
 }
 
-Result<std::optional<QByteArray>, SecurityError> SecureKeys::readData(const QString &account) const
+namespace {
+
+Result<std::optional<QByteArray>, SecurityError> dataOf(const SecretStore::Result &r)
 {
-    const SecretStore::Result r = m_store->read(m_service, account);
     switch (r.status) {
     case SecretStore::Status::Ok:
         return std::optional<QByteArray>(r.data);
@@ -30,12 +31,31 @@ Result<std::optional<QByteArray>, SecurityError> SecureKeys::readData(const QStr
     return fail(SecurityError::keychain(r.code));
 }
 
-Result<void, SecurityError> SecureKeys::writeData(const QByteArray &data, const QString &account) const
+Result<void, SecurityError> writtenOf(const SecretStore::Result &r)
 {
-    const SecretStore::Result r = m_store->write(m_service, account, data);
     if (r.ok())
         return {};
     return fail(SecurityError::keychain(r.code));
+}
+
+// Removing succeeds when there was nothing to remove.
+Result<void, SecurityError> removedOf(const SecretStore::Result &r)
+{
+    if (r.status == SecretStore::Status::Error)
+        return fail(SecurityError::keychain(r.code));
+    return {};
+}
+
+} // namespace
+
+Result<std::optional<QByteArray>, SecurityError> SecureKeys::readData(const QString &account) const
+{
+    return dataOf(m_store->read(m_service, account));
+}
+
+Result<void, SecurityError> SecureKeys::writeData(const QByteArray &data, const QString &account) const
+{
+    return writtenOf(m_store->write(m_service, account, data));
 }
 
 Result<QByteArray, SecurityError> SecureKeys::vaultKey(bool requireExisting) const
@@ -66,7 +86,7 @@ bool SecureKeys::isValidPIN(const QString &pin)
     return characterCount(pin) == kPinLength && isAllNumeric(pin) && pin.toUtf8().size() == kPinLength;
 }
 
-Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
+Result<QByteArray, SecurityError> SecureKeys::newVerifier(const QString &pin)
 {
     if (!isValidPIN(pin))
         return fail(SecurityError::invalidPIN());
@@ -77,7 +97,15 @@ Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
     const DerivedKey derived = deriveKey(pin, *salt);
     if (derived.status != 0)
         return fail(SecurityError::invalidKey());
-    return writeData(*salt + derived.bytes, QLatin1String(kPinVerifierAccount));
+    return *salt + derived.bytes;
+}
+
+Result<void, SecurityError> SecureKeys::setPIN(const QString &pin) const
+{
+    const auto verifier = newVerifier(pin);
+    if (!verifier)
+        return fail(verifier.error());
+    return writeData(*verifier, QLatin1String(kPinVerifierAccount));
 }
 
 Result<bool, SecurityError> SecureKeys::verifyPIN(const QString &pin) const
@@ -106,10 +134,35 @@ Result<bool, SecurityError> SecureKeys::matchesVerifier(const QString &pin, cons
 
 Result<void, SecurityError> SecureKeys::removePINVerifier() const
 {
-    const SecretStore::Result r = m_store->remove(m_service, QLatin1String(kPinVerifierAccount));
-    if (r.status == SecretStore::Status::Error)
-        return fail(SecurityError::keychain(r.code));
-    return {};
+    return removedOf(m_store->remove(m_service, QLatin1String(kPinVerifierAccount)));
+}
+
+QCoro::Task<Result<std::optional<QByteArray>, SecurityError>> SecureKeys::readDataAsync(QString account) const
+{
+    co_return dataOf(co_await m_store->readAsync(m_service, account));
+}
+
+QCoro::Task<Result<void, SecurityError>> SecureKeys::writeDataAsync(QByteArray data, QString account) const
+{
+    co_return writtenOf(co_await m_store->writeAsync(m_service, account, data));
+}
+
+QCoro::Task<Result<void, SecurityError>> SecureKeys::setPINAsync(QString pin) const
+{
+    const auto verifier = newVerifier(pin);
+    if (!verifier)
+        co_return fail(verifier.error());
+    co_return writtenOf(co_await m_store->writeAsync(m_service, QLatin1String(kPinVerifierAccount), *verifier));
+}
+
+QCoro::Task<Result<std::optional<QByteArray>, SecurityError>> SecureKeys::readPINVerifierAsync() const
+{
+    co_return dataOf(co_await m_store->readAsync(m_service, QLatin1String(kPinVerifierAccount)));
+}
+
+QCoro::Task<Result<void, SecurityError>> SecureKeys::removePINVerifierAsync() const
+{
+    co_return removedOf(co_await m_store->removeAsync(m_service, QLatin1String(kPinVerifierAccount)));
 }
 
 SecureKeys::DerivedKey SecureKeys::deriveKey(const QString &pin, const QByteArray &salt)

@@ -6,6 +6,8 @@
 #include <QHashFunctions>
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 #include <cstdint>
 #include <optional>
 
@@ -41,7 +43,10 @@ inline size_t qHash(const SecurityError &e, size_t seed = 0)
 }
 
 // The vault key and the PIN verifier, kept as two items of one service in the secret store.
-// Holds nothing between calls: the items are the state. Every call is synchronous.
+// Holds nothing between calls: the items are the state. The plain calls answer before they
+// return (the opening, before anything can quit the run); the tasks (…Async) answer once the
+// store has, through its tasks, for whatever a quit can meet. A task holds what it needs of this
+// object before it waits, so it may outlive it; the secret store must outlive it.
 class SecureKeys {
 public:
     static constexpr auto kVaultKeyAccount = "vault-key";
@@ -85,6 +90,13 @@ public:
     // Deletes the PIN verifier; succeeds when there was none. No other item is ever deleted.
     Result<void, SecurityError> removePINVerifier() const;
 
+    // The same as tasks.
+    QCoro::Task<Result<std::optional<QByteArray>, SecurityError>> readDataAsync(QString account) const;
+    QCoro::Task<Result<void, SecurityError>> writeDataAsync(QByteArray data, QString account) const;
+    QCoro::Task<Result<void, SecurityError>> setPINAsync(QString pin) const;
+    QCoro::Task<Result<std::optional<QByteArray>, SecurityError>> readPINVerifierAsync() const;
+    QCoro::Task<Result<void, SecurityError>> removePINVerifierAsync() const;
+
     struct DerivedKey {
         QByteArray bytes;      // 32 bytes
         std::int32_t status;   // 0 on success
@@ -93,6 +105,9 @@ public:
     static DerivedKey deriveKey(const QString &pin, const QByteArray &salt);
 
 private:
+    // A fresh salt and the PIN's hash under it: the verifier setPIN stores.
+    static Result<QByteArray, SecurityError> newVerifier(const QString &pin);
+
     platform::SecretStore *m_store;
     QString m_service;
 };

@@ -5,21 +5,64 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 
+#include <QCoro/QCoroSignal>
+
 #include <qt6keychain/keychain.h>
+
+#include <memory>
 
 namespace vessora::platform {
 
 namespace {
 
-// Runs a keychain job to its end and leaves it for the caller to inspect.
-void runToEnd(QKeychain::Job &job)
+template<class Job>
+std::unique_ptr<Job> makeJob(const QString &service, const QString &account)
 {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
+    auto job = std::make_unique<Job>(service);
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(account);
+    return job;
+}
+
+// Runs a keychain job in a local event loop and leaves it for the caller to inspect. False when
+// the loop ended before the job did (a quit of the application ends every local loop): the job
+// is then let go to end on its own, as the keychain's answer still comes to it, and frees itself.
+template<class Job>
+bool runToEnd(std::unique_ptr<Job> &job)
+{
+    bool finished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QObject::connect(job.get(), &QKeychain::Job::finished, &loop, [&finished, &loop] {
+        finished = true;
+        loop.quit();
+    });
+    job->start();
+    if (!finished)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished) {
+        job->setAutoDelete(true);
+        (void)job.release();
+    }
+    return finished;
+}
+
+// Starts a keychain job and ends with its answer, with no event loop of its own: nothing but the
+// job's end resumes the caller. False should the job go without finishing.
+QCoro::Task<bool> runToEndAsync(QKeychain::Job *job)
+{
+    const auto finished = std::make_shared<bool>(false);
+    QObject::connect(job, &QKeychain::Job::finished, job, [finished] { *finished = true; });
+    job->start();
+    if (!*finished)
+        co_await qCoro(job, &QKeychain::Job::finished);
+    co_return *finished;
+}
+
+// A job that never answered did nothing as far as anyone can tell: never a success.
+SecretStore::Result unfinished()
+{
+    return {SecretStore::Status::Error, {}, static_cast<int>(QKeychain::OtherError)};
 }
 
 SecretStore::Result failure(const QKeychain::Job &job)
@@ -28,6 +71,22 @@ SecretStore::Result failure(const QKeychain::Job &job)
         return {SecretStore::Status::NotFound, {}, 0};
     const int code = static_cast<int>(job.error());
     return {SecretStore::Status::Error, {}, code != 0 ? code : static_cast<int>(QKeychain::OtherError)};
+}
+
+SecretStore::Result readAnswer(const QKeychain::ReadPasswordJob &job, const KeychainSecretStore::LockedQuery &isLocked)
+{
+    if (job.error() == QKeychain::EntryNotFound && isLocked())
+        return {SecretStore::Status::Error, {}, static_cast<int>(QKeychain::AccessDenied)};
+    if (job.error() != QKeychain::NoError)
+        return failure(job);
+    return {SecretStore::Status::Ok, job.binaryData(), 0};
+}
+
+SecretStore::Result plainAnswer(const QKeychain::Job &job)
+{
+    if (job.error() != QKeychain::NoError)
+        return failure(job);
+    return {SecretStore::Status::Ok, {}, 0};
 }
 
 } // namespace
@@ -51,27 +110,21 @@ bool KeychainSecretStore::defaultCollectionLocked()
 
 SecretStore::Result KeychainSecretStore::read(const QString &service, const QString &account)
 {
-    QKeychain::ReadPasswordJob job(service);
-    job.setKey(account);
-    runToEnd(job);
-    if (job.error() == QKeychain::EntryNotFound && m_isLocked())
-        return {Status::Error, {}, static_cast<int>(QKeychain::AccessDenied)};
-    if (job.error() != QKeychain::NoError)
-        return failure(job);
-    return {Status::Ok, job.binaryData(), 0};
+    auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
+    if (!runToEnd(job))
+        return unfinished();
+    return readAnswer(*job, m_isLocked);
 }
 
 SecretStore::Result KeychainSecretStore::write(const QString &service, const QString &account, const QByteArray &data)
 {
     // The secret service replaces an item with the same attributes, so one store call is
     // "update, else add".
-    QKeychain::WritePasswordJob job(service);
-    job.setKey(account);
-    job.setBinaryData(data);
-    runToEnd(job);
-    if (job.error() != QKeychain::NoError)
-        return failure(job);
-    return {Status::Ok, {}, 0};
+    auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
+    job->setBinaryData(data);
+    if (!runToEnd(job))
+        return unfinished();
+    return plainAnswer(*job);
 }
 
 SecretStore::Result KeychainSecretStore::remove(const QString &service, const QString &account)
@@ -80,12 +133,40 @@ SecretStore::Result KeychainSecretStore::remove(const QString &service, const QS
     const Result existing = read(service, account);
     if (!existing.ok())
         return existing;
-    QKeychain::DeletePasswordJob job(service);
-    job.setKey(account);
-    runToEnd(job);
-    if (job.error() != QKeychain::NoError)
-        return failure(job);
-    return {Status::Ok, {}, 0};
+    auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
+    if (!runToEnd(job))
+        return unfinished();
+    return plainAnswer(*job);
+}
+
+QCoro::Task<SecretStore::Result> KeychainSecretStore::readAsync(QString service, QString account)
+{
+    // Nothing of the store is used once the job runs.
+    const LockedQuery isLocked = m_isLocked;
+    const auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
+    if (!co_await runToEndAsync(job.get()))
+        co_return unfinished();
+    co_return readAnswer(*job, isLocked);
+}
+
+QCoro::Task<SecretStore::Result> KeychainSecretStore::writeAsync(QString service, QString account, QByteArray data)
+{
+    const auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
+    job->setBinaryData(data);
+    if (!co_await runToEndAsync(job.get()))
+        co_return unfinished();
+    co_return plainAnswer(*job);
+}
+
+QCoro::Task<SecretStore::Result> KeychainSecretStore::removeAsync(QString service, QString account)
+{
+    const Result existing = co_await readAsync(service, account);
+    if (!existing.ok())
+        co_return existing;
+    const auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
+    if (!co_await runToEndAsync(job.get()))
+        co_return unfinished();
+    co_return plainAnswer(*job);
 }
 
 } // namespace vessora::platform

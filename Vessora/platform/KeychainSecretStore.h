@@ -7,9 +7,12 @@
 namespace vessora::platform {
 
 // Generic-password items in the desktop keychain (the freedesktop secret service through
-// QtKeychain). Every call is synchronous: it waits for the keychain job in a local event loop.
-// A missing item is NotFound; every other failure is Error with the backend's code. There is
-// never a plain-file fallback: without a keychain, every call fails.
+// QtKeychain). The plain calls wait for the keychain job in a local event loop, which a quit of
+// the application ends early: a job that did not finish answers Error (OtherError), never an
+// empty success. The tasks (readAsync, writeAsync, removeAsync) await the job itself, with no
+// event loop of their own, so only the job's answer ends them: the app's calls that can meet a
+// quit use those. A missing item is NotFound; every other failure is Error with the backend's
+// code. There is never a plain-file fallback: without a keychain, every call fails.
 //
 // A locked keyring whose unlock prompt was cancelled answers a look-up with "no such item"; a
 // read that finds nothing while the keyring is still locked is therefore Error (access denied),
@@ -26,6 +29,10 @@ public:
     Result read(const QString &service, const QString &account) override;
     Result write(const QString &service, const QString &account, const QByteArray &data) override;
     Result remove(const QString &service, const QString &account) override;
+
+    QCoro::Task<Result> readAsync(QString service, QString account) override;
+    QCoro::Task<Result> writeAsync(QString service, QString account, QByteArray data) override;
+    QCoro::Task<Result> removeAsync(QString service, QString account) override;
 
 private:
     LockedQuery m_isLocked;

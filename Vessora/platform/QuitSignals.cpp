@@ -31,8 +31,9 @@ extern "C" void writeQuitSignal(int number)
 
 } // namespace
 
-QuitSignals::QuitSignals(QObject *parent)
+QuitSignals::QuitSignals(WhenGone whenGone, QObject *parent)
     : QObject(parent)
+    , m_whenGone(whenGone)
 {
     if (quitSignalPipe[0] >= 0 || ::pipe2(quitSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -54,9 +55,12 @@ QuitSignals::~QuitSignals()
     if (!m_watching)
         return;
     m_notifier.reset();
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
     for (std::size_t i = 0; i < kQuitSignalNumbers.size(); ++i) {
         if (quitHandlerInstalled[i])
-            ::sigaction(kQuitSignalNumbers[i], &replacedQuitHandlers[i], nullptr);
+            ::sigaction(kQuitSignalNumbers[i], m_whenGone == WhenGone::Ignore ? &ignore : &replacedQuitHandlers[i], nullptr);
         quitHandlerInstalled[i] = false;
     }
     ::close(quitSignalPipe[0]);

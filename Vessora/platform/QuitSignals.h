@@ -16,12 +16,19 @@ namespace vessora::platform {
 // whatever it was doing.
 //
 // A signal the process was started with ignored (nohup, a background job of a shell) stays
-// ignored. One watcher at a time; the handlers it replaced come back when it goes.
+// ignored. One watcher at a time; when it goes, the handlers it replaced come back, or, for the
+// app's own watcher, the signals stay ignored to the end of the process.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
+    // What the signals do once the watcher is gone: what they did before it came, or nothing.
+    // The app's watcher goes as the run ends through its own steps: a signal then (a second
+    // SIGTERM, say) asks for what is already happening, and at its default action it would end
+    // the process in the middle of them.
+    enum class WhenGone { Restore, Ignore };
+
     // Installs the handlers now: a signal that comes before start() waits in the pipe.
-    explicit QuitSignals(QObject *parent = nullptr);
+    explicit QuitSignals(WhenGone whenGone = WhenGone::Restore, QObject *parent = nullptr);
     ~QuitSignals() override;
     QuitSignals(const QuitSignals &) = delete;
     QuitSignals &operator=(const QuitSignals &) = delete;
@@ -43,6 +50,7 @@ signals:
 private:
     void readPipe();
 
+    WhenGone m_whenGone;
     bool m_watching = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };

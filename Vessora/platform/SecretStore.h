@@ -3,9 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QCoro/QCoroTask>
+
 namespace vessora::platform {
 
 // A generic-password item store (the desktop keychain). Items never leave the machine.
+//
+// Each call comes in two forms: the plain one answers before it returns (the start of the run,
+// before anything can quit it), the task answers once the store has (an event loop turns
+// meanwhile, and nothing in between cuts it short). A store that answers at once need only give
+// the plain ones: the tasks answer through them.
 class SecretStore {
 public:
     enum class Status { Ok, NotFound, Error };
@@ -23,6 +30,21 @@ public:
     virtual Result write(const QString &service, const QString &account, const QByteArray &data) = 0;
     // Deletes the item; NotFound when there was none.
     virtual Result remove(const QString &service, const QString &account) = 0;
+
+    // The same three, answered once the store has answered. The store outlives every task it
+    // started (it is the platform's, for the whole run).
+    virtual QCoro::Task<Result> readAsync(QString service, QString account)
+    {
+        co_return read(service, account);
+    }
+    virtual QCoro::Task<Result> writeAsync(QString service, QString account, QByteArray data)
+    {
+        co_return write(service, account, data);
+    }
+    virtual QCoro::Task<Result> removeAsync(QString service, QString account)
+    {
+        co_return remove(service, account);
+    }
 };
 
 } // namespace vessora::platform

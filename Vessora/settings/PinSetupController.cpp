@@ -34,17 +34,26 @@ void PinSetupController::setConfirmation(const QString &confirmation)
 
 void PinSetupController::updateCanSave()
 {
-    const bool can = saveRuleHolds(m_pin, m_confirmation);
+    const bool can = !m_saving && saveRuleHolds(m_pin, m_confirmation);
     if (m_canSave == can)
         return;
     m_canSave = can;
     emit canSaveChanged();
 }
 
+void PinSetupController::setSaving(bool saving)
+{
+    if (m_saving == saving)
+        return;
+    m_saving = saving;
+    updateCanSave();
+}
+
 void PinSetupController::open()
 {
     if (m_shown)
         return;
+    ++m_openings;
     m_shown = true;
     emit shownChanged();
 }
@@ -53,9 +62,12 @@ bool PinSetupController::save()
 {
     if (!m_canSave || !store())
         return false;
-    if (!store()->configurePIN(m_pin))
-        return false;
-    close();
+    setSaving(true);
+    follow(store()->configurePIN(m_pin), [this, opening = m_openings](bool stored) {
+        setSaving(false);
+        if (stored && opening == m_openings)
+            close();
+    });
     return true;
 }
 

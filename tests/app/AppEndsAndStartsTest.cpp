@@ -2,7 +2,8 @@
 // (AppProcess: SIGTERM, SIGINT, SIGHUP and SIGXFSZ at their default action in the child, no
 // signal blocked, then each test's own set-up):
 // - a quit signal (kill, logout, shutdown, Ctrl+C, a closed terminal) ends the run as its own
-//   quit does: exit 0, with what the quit stores ("session-active" false) stored;
+//   quit does: exit 0, with what the quit stores ("session-active" false) stored; so does a
+//   second SIGTERM at any moment of that end;
 // - a file-size limit makes the writes past it fail instead of ending the run (SIGXFSZ), and
 //   leaves the old settings file and no lock of them behind;
 // - a settings lock left by a process that died, in a config folder the app cannot write, does
@@ -98,6 +99,42 @@ TEST(AppEndsAndStartsTest, AQuitSignalEndsTheRunAsItsOwnQuitDoes)
         EXPECT_EQ(app.process().exitCode(), 0) << app.told().toStdString();
         // The quit's own work was done: the session ended cleanly, as the next run will see.
         EXPECT_TRUE(fileBytes(settingsPathIn(home)).value_or(QByteArray()).contains("session-active=false"));
+    }
+}
+
+// A second SIGTERM while the run ends (as a logout or an impatient `kill` sends it) asks for what
+// is already happening: the run still ends through its own steps, never by the signal's default
+// action (exit status 143). It comes at once, or at the moment the run lets go of its handler
+// (its last steps: the mask of caught signals in /proc no longer holds SIGTERM).
+TEST(AppEndsAndStartsTest, ASecondSigtermWhileTheRunEndsStillEndsItAsItsOwnQuitDoes)
+{
+    const auto catchesSigterm = [](qint64 pid) {
+        const QByteArray status = fileBytes(QStringLiteral("/proc/%1/status").arg(pid)).value_or(QByteArray());
+        for (const QByteArray &line : status.split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        }
+        return 0ULL;
+    };
+    for (const bool atHandlersEnd : {false, true}) {
+        SCOPED_TRACE(atHandlersEnd ? "as the handler goes" : "at once");
+        apps::AppProcessHome home;
+        apps::AppProcess app(home);
+        ASSERT_TRUE(app.waitFor(apps::kProcessWindowReady.toByteArray())) << app.told().toStdString();
+        // Still the run's process id below (never 0, which would be the test's own process group):
+        // nothing reaps the run until the test waits for its end.
+        const qint64 pid = app.process().processId();
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(catchesSigterm(pid));
+        app.signal(SIGTERM);
+        QElapsedTimer ending;
+        ending.start();
+        while (atHandlersEnd && catchesSigterm(pid) && !ending.hasExpired(30000)) {
+        }
+        app.signal(SIGTERM);
+        ASSERT_TRUE(app.waitForEnd()) << app.told().toStdString();
+        EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.process().exitCode(), 0) << app.told().toStdString();
     }
 }
 

@@ -483,14 +483,14 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
 TEST_F(AppStoreTest, ConfiguringAPin)
 {
     auto store = makeStore();
-    EXPECT_FALSE(store->configurePIN(QStringLiteral("12345")));
+    EXPECT_FALSE(QCoro::waitFor(store->configurePIN(QStringLiteral("12345"))));
     EXPECT_FALSE(store->hasPIN());
     EXPECT_EQ(store->errorMessage(), textOf("error.configure_pin"));
 
-    ASSERT_TRUE(store->configurePIN(QStringLiteral("111111")));
+    ASSERT_TRUE(QCoro::waitFor(store->configurePIN(QStringLiteral("111111"))));
     EXPECT_TRUE(store->hasPIN());
     EXPECT_FALSE(store->locked());
-    ASSERT_TRUE(store->configurePIN(QStringLiteral("222222")));
+    ASSERT_TRUE(QCoro::waitFor(store->configurePIN(QStringLiteral("222222"))));
     store->setLocked(true);
     EXPECT_EQ(store->unlock(QStringLiteral("111111")), textOf("error.pin_mismatch"));
     EXPECT_TRUE(store->unlock(QStringLiteral("222222")).isEmpty());

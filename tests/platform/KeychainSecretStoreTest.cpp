@@ -1,8 +1,12 @@
 // Runs against the real secret service of the session bus (gnome-keyring in the test session).
 #include "platform/KeychainSecretStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QUuid>
+
+#include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,39 @@ TEST_F(KeychainSecretStoreTest, NothingFoundInALockedKeyringIsARefusalNotAMissin
     // The test keyring is unlocked, and the service says so.
     EXPECT_FALSE(KeychainSecretStore::defaultCollectionLocked());
     EXPECT_EQ(store.read(service, QStringLiteral("never-written")).status, Status::NotFound);
+}
+
+// A quit of the application ends every local event loop, the one a plain call waits in
+// included: the job it cut short did nothing anyone can tell, and answers so, never as an empty
+// success. The task form has no loop of its own: the same quit leaves its job running to its end.
+TEST_F(KeychainSecretStoreTest, AQuitCutsAPlainCallShortAsAnErrorAndLeavesATaskToItsEnd)
+{
+    const QString key = account(QStringLiteral("at-a-quit"));
+    ASSERT_EQ(store.write(service, key, "stored").status, Status::Ok);
+
+    std::optional<vessora::platform::SecretStore::Result> cut;
+    std::optional<QCoro::Task<vessora::platform::SecretStore::Result>> awaited;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        awaited.emplace(store.readAsync(service, key));
+        cut = store.read(service, key);
+    });
+    QCoreApplication::exec();
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->status, Status::Error);
+    EXPECT_NE(cut->code, 0);
+    EXPECT_TRUE(cut->data.isEmpty());
+
+    ASSERT_TRUE(awaited.has_value());
+    const auto read = QCoro::waitFor(std::move(*awaited));
+    EXPECT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.data, QByteArray("stored"));
+    // A write and a removal as tasks.
+    EXPECT_EQ(QCoro::waitFor(store.writeAsync(service, key, "again")).status, Status::Ok);
+    EXPECT_EQ(store.read(service, key).data, QByteArray("again"));
+    EXPECT_EQ(QCoro::waitFor(store.removeAsync(service, key)).status, Status::Ok);
+    EXPECT_EQ(QCoro::waitFor(store.removeAsync(service, key)).status, Status::NotFound);
+    EXPECT_EQ(QCoro::waitFor(store.readAsync(service, key)).status, Status::NotFound);
 }
 
 TEST(KeychainSecretStoreWithoutServiceTest, EveryCallFailsAndNothingFallsBackToAFile)

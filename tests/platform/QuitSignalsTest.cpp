@@ -67,6 +67,25 @@ TEST(QuitSignalsTest, EachQuitSignalIsToldFromTheEventLoopOnceStarted)
     }
 }
 
+// The app's watcher goes as the run ends through its own steps: a signal after it (a second
+// SIGTERM, say) finds the signals ignored, not at their default action, which would end the
+// process in the middle of those steps.
+TEST(QuitSignalsTest, TheAppsWatcherLeavesTheSignalsIgnoredToTheEnd)
+{
+    for (const int number : {SIGTERM, SIGINT, SIGHUP})
+        quitSignalAtDefault(number);
+    {
+        QuitSignals watcher(QuitSignals::WhenGone::Ignore);
+        ASSERT_TRUE(watcher.watching());
+        watcher.start();
+    }
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EQ(quitSignalHandlerOf(number), SIG_IGN) << number;
+        ASSERT_EQ(::kill(::getpid(), number), 0);
+        ::signal(number, SIG_DFL);
+    }
+}
+
 // nohup, or a background job of a shell: the signal the process was started without stays so.
 TEST(QuitSignalsTest, ASignalIgnoredBeforeStaysIgnored)
 {

@@ -35,6 +35,8 @@ TEST(PinKeychainTest, ASavedPinLocksAndUnlocksTheJournal)
         sheet.setPin(QStringLiteral("581302"));
         sheet.setConfirmation(QStringLiteral("581302"));
         ASSERT_TRUE(sheet.save());
+        QCoro::waitFor(sheet.settled());
+        EXPECT_FALSE(sheet.shown());
         EXPECT_TRUE(store.hasPIN());
 
         store.setLocked(true);

@@ -150,7 +150,7 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     EXPECT_EQ(reports->formText(), QStringLiteral("later"));
 
     EXPECT_FALSE(settings.hasPIN());
-    ASSERT_TRUE(store->configurePIN(QStringLiteral("135790")));
+    ASSERT_TRUE(QCoro::waitFor(store->configurePIN(QStringLiteral("135790"))));
     EXPECT_TRUE(settings.hasPIN());
     settings.lockNow();
     EXPECT_TRUE(store->locked());
@@ -199,12 +199,15 @@ TEST_F(SettingsDevice, ThePinSheetEmptiesItsFieldsOnEveryWayOut)
     sheet.setPin(QStringLiteral("246810"));
     sheet.setConfirmation(QStringLiteral("246810"));
     fake.secrets.failWriteCode = -25300;
-    EXPECT_FALSE(sheet.save());
+    EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_TRUE(sheet.shown());
     EXPECT_EQ(sheet.pin(), QStringLiteral("246810"));
+    EXPECT_TRUE(sheet.canSave());
     EXPECT_EQ(store->errorMessageKeyText(), QStringLiteral("error.configure_pin"));
     fake.secrets.failWriteCode = 0;
     EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
     EXPECT_FALSE(sheet.shown());
     EXPECT_TRUE(sheet.pin().isEmpty());
     EXPECT_TRUE(store->hasPIN());

@@ -187,17 +187,19 @@ TEST(Window, ThePlatformsQuitKeyQuitsFromAnyScreen)
 // Every quit closes the window first (the close button, the quit key, a quit signal, the end of
 // the session). One that finds the last journal save failing keeps the window with the alert,
 // its two choices offered, until the user chooses: try again (the change written, then the
-// quit), quit without the change, or Escape (the app goes on, the change undone).
+// quit), quit without the change, or Escape (the app goes on, the change undone). A later quit
+// (another quit signal, say) while it is held writes the change again, and goes on once written.
 TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChooses)
 {
-    enum class Choice { QuitWithout, RetryWritten, RetryFailing, Escape };
+    enum class Choice { QuitWithout, RetryWritten, RetryFailing, Escape, LaterQuitWritten };
     const struct {
         Choice choice;
         const char *name;
     } cases[] = {{Choice::QuitWithout, "quit without"},
                  {Choice::RetryWritten, "try again, written"},
                  {Choice::RetryFailing, "try again, failing again"},
-                 {Choice::Escape, "Escape"}};
+                 {Choice::Escape, "Escape"},
+                 {Choice::LaterQuitWritten, "a later quit, with room again"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         AppWindow app;
@@ -232,8 +234,11 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
         EXPECT_EQ(retry->property("text").toString(), core::localized(QStringLiteral("quit.unsaved.retry"), app.store.language()));
         EXPECT_EQ(quitWithout->property("text").toString(),
                   core::localized(QStringLiteral("quit.unsaved.discard"), app.store.language()));
-        // Asking again while the alert is up changes nothing.
+        // Asking again while the disk is still full writes again, in vain: the quit stays held.
         EXPECT_FALSE(app.window->close());
+        EXPECT_TRUE(app.root.quitHeld());
+        EXPECT_EQ(app.store.journal(), before);
+        EXPECT_EQ(app.store.errorMessageKey(), QStringLiteral("error.vault_save"));
 
         const auto tap = [&app](QQuickItem *item) {
             QTest::mouseClick(app.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -276,6 +281,13 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
             EXPECT_EQ(app.store.journal(), before);
             // The user has moved on: the next quit goes.
             EXPECT_TRUE(app.window->close());
+            break;
+        case Choice::LaterQuitWritten:
+            app.fake.files.failWrites = false;
+            EXPECT_TRUE(app.window->close());
+            EXPECT_FALSE(app.root.quitHeld());
+            EXPECT_FALSE(app.store.errorMessage().has_value());
+            EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 41);
             break;
         }
     }

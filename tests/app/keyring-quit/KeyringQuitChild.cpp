@@ -1,0 +1,141 @@
+// The app's run as its main wires it, over the real desktop platform (the keychain of the test
+// session's D-Bus; the files and settings in the folder named), met by a quit signal while
+// keyring work is under way: the journal store, the root controller, a window whose close asks
+// the root as Main.qml's does, the root's own quits, and the quit signals heard once the window
+// is up. Then it starts one flow, and `moment` milliseconds later another thread sends the
+// process SIGTERM:
+//   onboard     onboarding with the PIN 246810                   tells "onboarded:<0|1>"
+//   change-pin  the PIN sheet saves 246810 (the PIN 135790 unlocked it at the start)
+//                                                                 tells "sheet-closed"
+//   unlock      the lock screen's unlock with the PIN 135790      tells "unlock:<answer>"
+// and "ended:<code>" once the event loop has returned, on its standard output.
+//
+// usage: app_keyring_quit_child <onboard|change-pin|unlock> <folder> <moment in ms>
+#include "app/RootController.h"
+#include "core/AppStore.h"
+#include "core/Detach.h"
+#include "core/Diagnostics.h"
+#include "core/Navigator.h"
+#include "core/UpdateManager.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/QuitSignals.h"
+#include "settings/PinSetupController.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <unistd.h>
+
+using namespace vessora;
+
+namespace {
+
+void tell(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Asks the root before it closes, as Main.qml's onClosing does.
+class RootWindow : public QWindow {
+public:
+    explicit RootWindow(app::RootController &root)
+        : m_root(root)
+    {
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !m_root.windowMayClose()) {
+            event->ignore();
+            return true;
+        }
+        return QWindow::event(event);
+    }
+
+private:
+    app::RootController &m_root;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: app_keyring_quit_child <onboard|change-pin|unlock> <folder> <moment in ms>\n");
+        return 2;
+    }
+    const QString flow = arguments.at(1);
+    const QDir folder(arguments.at(2));
+    const int moment = arguments.at(3).toInt();
+
+    platform::QuitSignals quitSignals;
+    platform::DesktopPlatform desktop(platform::DesktopPlatform::Options{
+        folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))});
+    const platform::Platform facilities = desktop.platform();
+    core::Diagnostics diagnostics(facilities);
+    core::AppStore store(facilities, &diagnostics);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
+    core::UpdateManager updates(facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
+    core::Navigator navigator(facilities.clock->now());
+    app::RootController root(store, updates, navigator, nullptr, *facilities.preferences,
+                             [&diagnostics] { return &diagnostics; });
+    QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!store.ready()) {
+        std::fprintf(stderr, "the journal did not open\n");
+        return 3;
+    }
+    if (flow == QLatin1String("change-pin") && !store.unlock(QStringLiteral("135790")).isEmpty()) {
+        std::fprintf(stderr, "the PIN 135790 did not unlock\n");
+        return 3;
+    }
+
+    RootWindow window(root);
+    window.resize(390, 600);
+    window.show();
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [] { QCoreApplication::quit(); });
+    quitSignals.start();
+
+    settings::PinSetupController sheet;
+    sheet.setStore(&store);
+    QObject::connect(&sheet, &settings::PinSetupController::shownChanged, &app, [&sheet] {
+        if (!sheet.shown())
+            tell(QStringLiteral("sheet-closed"));
+    });
+    QObject::connect(&store, &core::AppStore::unlockAnswered, &app,
+                     [](const QString &answer) { tell(QStringLiteral("unlock:") + answer); });
+
+    std::thread signaller;
+    QTimer::singleShot(0, &app, [&] {
+        signaller = std::thread([moment] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+            ::kill(::getpid(), SIGTERM);
+        });
+        if (flow == QLatin1String("onboard")) {
+            core::detach(store.completeOnboarding(core::Profile(), std::nullopt, QStringLiteral("246810")), &app,
+                         [](bool onboarded) { tell(QStringLiteral("onboarded:%1").arg(int(onboarded))); });
+        } else if (flow == QLatin1String("change-pin")) {
+            sheet.open();
+            sheet.setPin(QStringLiteral("246810"));
+            sheet.setConfirmation(QStringLiteral("246810"));
+            sheet.save();
+        } else {
+            store.startUnlock(QStringLiteral("135790"));
+        }
+    });
+    const int code = app.exec();
+    if (signaller.joinable())
+        signaller.join();
+    tell(QStringLiteral("ended:%1").arg(code));
+    return code;
+}
