@@ -77,24 +77,34 @@ Item {
             settle("window " + size[0] + "x" + size[1])
         }
 
-        // A sheet raised by `open`, closed by `close` (a button inside it, or Escape).
+        // Waits until `item` stands still in the window: the same place on two drawn frames in
+        // a row (a page still scrolling or settling from the step before takes a tap elsewhere).
+        function standStill(item, what) {
+            let last = item.mapToItem(null, 0, 0)
+            for (let still = 0, frames = 0; still < 2; ++frames) {
+                verify(frames < 600, what + " never stood still after " + lastStep)
+                const before = fixture.frames()
+                fixture.requestFrame()
+                tryVerify(() => fixture.frames() > before, 15000, what + ": no frame drawn")
+                const at = item.mapToItem(null, 0, 0)
+                still = at.x === last.x && at.y === last.y ? still + 1 : 0
+                last = at
+            }
+        }
+        // A sheet raised by `open`, closed by `close` (a button inside it, or Escape). The opener
+        // is tapped once, standing still: a tap that is lost fails the step.
         function sheet(sheetName, open, close) {
             const sheetItem = findChild(home, sheetName) || findChild(root, sheetName)
             verify(sheetItem, sheetName)
-            // A tap while the page still settles from the step before may go to what it moved
-            // away from: the sheet is asked for again until it rises.
-            for (let attempt = 0; attempt < 3 && !sheetItem.opened; ++attempt) {
-                tap(open)
-                for (let waited = 0; waited < 3000 && !sheetItem.opened; waited += 50)
-                    wait(50)
-            }
-            verify(sheetItem.opened, sheetName + " did not open after " + lastStep)
+            standStill(shownItem(open), open)
+            tap(open)
+            tryVerify(() => sheetItem.opened, 15000, sheetName + " did not open after " + lastStep)
             settle(sheetName + " opened")
             if (close === "escape")
                 keyClick(Qt.Key_Escape)
             else
                 tap(close)
-            tryCompare(sheetItem, "visible", false, 5000, sheetName + " did not close after " + lastStep)
+            tryCompare(sheetItem, "visible", false, 15000, sheetName + " did not close after " + lastStep)
             settle(sheetName + " closed")
         }
 
