@@ -106,6 +106,23 @@ public:
         return findShown(root, name, window);
     }
 
+    // True when no sheet under `root` moves: each has risen (opened) or is gone. A sheet still
+    // rising or falling holds the window's input, so a tap meanwhile goes to it.
+    Q_INVOKABLE bool sheetsAtRest(QObject *root) const
+    {
+        if (!root)
+            return false;
+        const QList<QObject *> objects = root->findChildren<QObject *>();
+        for (const QObject *object : objects) {
+            if (!object->inherits("QQuickPopup") || object->metaObject()->indexOfProperty("shown") < 0)
+                continue;
+            const bool shown = object->property("shown").toBool();
+            if (shown ? !object->property("opened").toBool() : object->property("visible").toBool())
+                return false;
+        }
+        return true;
+    }
+
     void reset()
     {
         m_watch.reset();

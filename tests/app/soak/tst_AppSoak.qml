@@ -61,10 +61,14 @@ Item {
                       name + " is not on screen after " + lastStep)
             return item
         }
-        function tap(name, under) {
-            const item = shownItem(name, under)
+        // A tap on `item`, once no sheet rises or falls (one that moves takes the tap).
+        function tapItem(item, what) {
+            tryVerify(() => fixture.sheetsAtRest(scene), 15000, "a sheet still moves after " + lastStep)
             mouseClick(item, item.width / 2, item.height / 2)
-            settle("tap " + name)
+            settle(what)
+        }
+        function tap(name, under) {
+            tapItem(shownItem(name, under), "tap " + name)
         }
         function showTab(id) {
             tap("lumaeTab-" + id, findChild(home, "customerShell"))
@@ -124,8 +128,7 @@ Item {
                     const item = fixture.shown(windowRoot(), "todayWeekDay-" + Qt.formatDate(day, "yyyy-MM-dd"), false)
                     if (!item)
                         continue
-                    mouseClick(item)
-                    settle("day " + item.objectName)
+                    tapItem(item, "day " + item.objectName)
                     ++tapped
                 }
                 verify(tapped > 0, "no day of week " + week + " could be tapped")
