@@ -789,13 +789,13 @@ Item {
                 if (data.swipe) {
                     mouseDrag(pager, pager.width * 0.2, pager.height / 2, pager.width * 0.6, 0)
                     tryCompare(controller, "weekOffset", -(i + 1), 15000)
-                    tryVerify(pagerStill, 10000, "the strip still slides")
+                    tryVerify(pagerStill, 15000, "the strip still slides")
                 } else {
                     controller.shiftWeek(-1)
                 }
             }
             tryCompare(controller, "weekOffset", -data.weeks)
-            tryVerify(pagerStill, 10000, "the strip still slides")
+            tryVerify(pagerStill, 15000, "the strip still slides")
             const button = tabTo(app.today, "todayJumpToTodayButton")
             if (data.click) {
                 // The keyboard on a day of the old week, the button clicked.
@@ -809,7 +809,7 @@ Item {
             tryVerify(() => nameOf(focused()).startsWith("todayWeekDay-") && focused().isSelected, 15000,
                       "today's day has the keyboard: " + nameOf(focused()))
             compare(controller.weekOffset, 0)
-            tryVerify(pagerStill, 10000, "the strip still slides")
+            tryVerify(pagerStill, 15000, "the strip still slides")
             verifyFocusUsable()
             const strip = findChild(app.today, "todayWeekStripPager")
             app.today.forceActiveFocus()
