@@ -82,12 +82,6 @@ public:
             m_watch->clear();
     }
     Q_INVOKABLE int frames() const { return m_frames; }
-    // Asks the window for a frame even when nothing changed.
-    Q_INVOKABLE void requestFrame()
-    {
-        if (m_window)
-            m_window->update();
-    }
     // How the window draws: with OpenGL, on a thread of its own (the threaded render loop).
     Q_INVOKABLE bool drawsWithOpenGL() const
     {

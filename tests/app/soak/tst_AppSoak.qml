@@ -31,12 +31,11 @@ Item {
 
         function windowRoot() { return scene.Window.window.contentItem }
 
-        // One step done: a frame is drawn after it, and nothing was warned about.
+        // One step done: a frame whose scene was synchronized after it is drawn (not one the
+        // render thread had under way), and nothing was warned about.
         function settle(what) {
             ++steps
-            const before = fixture.frames()
-            fixture.requestFrame()
-            tryVerify(() => fixture.frames() > before, 5000, what + ": no frame drawn")
+            verify(frames.waitFor(scene, 15000), what + ": no frame drawn")
             const warnings = fixture.warnings()
             verify(warnings.length === 0, "step " + steps + " (" + what + "): " + warnings.join("\n"))
             lastStep = what
@@ -85,11 +84,9 @@ Item {
         // a row (a page still scrolling or settling from the step before takes a tap elsewhere).
         function standStill(item, what) {
             let last = item.mapToItem(null, 0, 0)
-            for (let still = 0, frames = 0; still < 2; ++frames) {
-                verify(frames < 600, what + " never stood still after " + lastStep)
-                const before = fixture.frames()
-                fixture.requestFrame()
-                tryVerify(() => fixture.frames() > before, 15000, what + ": no frame drawn")
+            for (let still = 0, drawn = 0; still < 2; ++drawn) {
+                verify(drawn < 600, what + " never stood still after " + lastStep)
+                verify(frames.waitFor(scene, 15000), what + ": no frame drawn")
                 const at = item.mapToItem(null, 0, 0)
                 still = at.x === last.x && at.y === last.y ? still + 1 : 0
                 last = at
