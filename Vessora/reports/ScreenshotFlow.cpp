@@ -130,12 +130,16 @@ QCoro::Task<> ScreenshotFlow::autoHideAfterDelay(quint64 generation)
     co_await clockSleep(m_platform.clock, kAutoHideDelay);
     if (!self || generation != m_autoHideGeneration)
         co_return;
-    // The system timer may wake a little early; the thumbnail still gets its full time.
-    for (qint64 left = clockNow(m_platform.clock).msecsTo(due); left > 0 && m_platform.clock;
-         left = clockNow(m_platform.clock).msecsTo(due)) {
+    // The system timer may wake a little early; the thumbnail still gets its full time. A sleep
+    // after which no less time is left (the clock is going, or the wall clock went back) ends it.
+    for (qint64 left = clockNow(m_platform.clock).msecsTo(due); left > 0 && m_platform.clock;) {
         co_await clockSleep(m_platform.clock, std::chrono::milliseconds(left));
         if (!self || generation != m_autoHideGeneration)
             co_return;
+        const qint64 leftNow = clockNow(m_platform.clock).msecsTo(due);
+        if (leftNow >= left)
+            break;
+        left = leftNow;
     }
     if (m_showActionSheet || m_form.showReportForm())
         co_return;

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <iostream>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,6 +31,34 @@ using namespace vessora::platform;
 using vessora::testing::modeOf;
 
 namespace {
+
+// Root may write into any folder: as root, what must meet a folder it cannot write runs as the
+// user "nobody" meanwhile (the folder and the test's temporary folder above it made nobody's),
+// as the app's own tests run it. As any other user it changes nothing.
+class FolderLockAsNobody {
+public:
+    FolderLockAsNobody(const QString &top, const QString &folder)
+        : m_active(::geteuid() == 0)
+    {
+        if (!m_active)
+            return;
+        for (const QString &path : {top, folder})
+            EXPECT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0) << qPrintable(path);
+        m_active = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        EXPECT_TRUE(m_active) << "cannot act as nobody";
+    }
+    ~FolderLockAsNobody()
+    {
+        if (m_active && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            std::abort();
+    }
+    FolderLockAsNobody(const FolderLockAsNobody &) = delete;
+    FolderLockAsNobody &operator=(const FolderLockAsNobody &) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_active;
+};
 
 QByteArray folderLockFileBytes(const QString &path)
 {
@@ -249,7 +277,7 @@ TEST(DataFolderLockTest, AFolderThatCannotBeWrittenIsToldApart)
     const struct {
         const char *name;
         QString folder;
-        bool asUserOnly; // root may write into any folder
+        bool readOnly; // mode 0500, met as nobody when run as root
         qint64 fileSizeLimit;
     } cases[] = {
         {"a file in the folder's place", blocker + QStringLiteral("/data"), false, 0},
@@ -259,15 +287,13 @@ TEST(DataFolderLockTest, AFolderThatCannotBeWrittenIsToldApart)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.asUserOnly && ::geteuid() == 0) {
-            std::cout << "  (skipped as root: " << c.name << ")\n";
-            continue;
-        }
-        if (c.asUserOnly) {
-            ASSERT_TRUE(QFile::setPermissions(c.folder, QFile::ReadOwner | QFile::ExeOwner));
-        }
         std::unique_ptr<DataFolderLock> lock;
         {
+            std::optional<FolderLockAsNobody> asNobody;
+            if (c.readOnly) {
+                asNobody.emplace(temp.path(), c.folder);
+                ASSERT_TRUE(QFile::setPermissions(c.folder, QFile::ReadOwner | QFile::ExeOwner));
+            }
             // The limit binds root too; the signal it sends is ignored meanwhile, so the write
             // fails with EFBIG as one to a full disk fails with ENOSPC.
             rlimit before {};

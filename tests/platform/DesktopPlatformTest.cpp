@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,4 +40,37 @@ TEST(DesktopPlatformTest, SystemClockSleepsForRealAndReadsLocalTime)
     QCoro::waitFor(clock.sleep(std::chrono::milliseconds(60)));
     EXPECT_GE(timer.elapsed(), 55);
     EXPECT_LT(timer.elapsed(), 1000);
+}
+
+namespace {
+
+struct FrameFreed {
+    bool *freed;
+    ~FrameFreed() { *freed = true; }
+};
+
+QCoro::Task<> sleepOnSystemClock(SystemClock *clock, std::chrono::milliseconds duration, bool *ended, bool *freed)
+{
+    const FrameFreed guard{freed};
+    co_await clock->sleep(duration);
+    *ended = true;
+}
+
+} // namespace
+
+// Nobody waits for these sleeps (the task is let go): the clock ends the long one as it goes, so
+// its task runs to its end and frees its frame; the short one ended on its own before.
+TEST(DesktopPlatformTest, SystemClockEndsTheSleepsStillPendingWhenItGoes)
+{
+    auto clock = std::make_unique<SystemClock>();
+    bool shortEnded = false, shortFreed = false, longEnded = false, longFreed = false;
+    { QCoro::Task<> released = sleepOnSystemClock(clock.get(), std::chrono::milliseconds(1), &shortEnded, &shortFreed); }
+    { QCoro::Task<> released = sleepOnSystemClock(clock.get(), std::chrono::minutes(10), &longEnded, &longFreed); }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shortFreed; }, 10000));
+    EXPECT_TRUE(shortEnded);
+    EXPECT_FALSE(longEnded);
+
+    clock.reset();
+    EXPECT_TRUE(longEnded);
+    EXPECT_TRUE(longFreed);
 }

@@ -76,6 +76,8 @@ struct Desk : ReportFixture {
                                  hiddenMs = elapsed->elapsed();
                          });
     }
+    // The coordinator goes before the clock it sleeps on, as in the app.
+    ~Desk() { manager.reset(); }
 };
 
 struct Step {

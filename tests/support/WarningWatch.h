@@ -18,11 +18,15 @@ class WarningWatch {
 public:
     WarningWatch()
     {
+        QMutexLocker locker(&watchLock());
         current() = this;
         m_previous = qInstallMessageHandler(&WarningWatch::handle);
     }
     ~WarningWatch()
     {
+        // A message of another thread is either handled whole before the watch goes or finds it
+        // gone.
+        QMutexLocker locker(&watchLock());
         qInstallMessageHandler(m_previous);
         current() = nullptr;
     }
@@ -42,27 +46,43 @@ public:
     }
 
 private:
+    // The watch now, read and changed under watchLock() only (messages come from any thread).
     static WarningWatch *&current()
     {
         static WarningWatch *watch = nullptr;
         return watch;
     }
+    static QMutex &watchLock()
+    {
+        static QMutex lock;
+        return lock;
+    }
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        WarningWatch *watch = current();
-        if (!watch)
-            return;
+        QtMessageHandler previous = nullptr;
+        {
+            QMutexLocker locker(&watchLock());
+            WarningWatch *watch = current();
+            if (!watch)
+                return;
+            previous = watch->m_previous;
+            watch->record(type, context, message);
+        }
+        // Outside the lock: the handler before may itself log.
+        if (previous)
+            previous(type, context, message);
+    }
+    void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
         const QString category = QString::fromLatin1(context.category ? context.category : "default");
         // Qt 6.4's own note when its animation timer is asked to stop a driver that already
         // stopped, seen on the threaded render loop under heavy load (a sanitized run); it names
         // no fault of what is drawn.
         const bool driverNote = message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
         if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith(QLatin1String("qt.qpa.")) && !driverNote) {
-            QMutexLocker locker(&watch->m_lock);
-            watch->m_warnings.append(category + QLatin1String(": ") + message);
+            QMutexLocker locker(&m_lock);
+            m_warnings.append(category + QLatin1String(": ") + message);
         }
-        if (watch->m_previous)
-            watch->m_previous(type, context, message);
     }
 
     QtMessageHandler m_previous = nullptr;

@@ -10,7 +10,9 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "core/UpdateManager.h"
+#include "design/LUMAEAppear.h"
 #include "reports/ReportManager.h"
+#include "reports/ReportShotImageProvider.h"
 #include "support/FakePlatform.h"
 #include "support/QuickTestSetup.h"
 
@@ -98,6 +100,39 @@ public:
         return controller;
     }
 
+    // True once what is under `under` stands still, as far as the keyboard and the eye are
+    // concerned: every staggered entrance has run to its end, no stack pushes or pops, each tab
+    // host shows its one page at full opacity (the page before it gone), and every sheet has
+    // risen (opened) or is gone.
+    Q_INVOKABLE bool settled(QObject *under) const
+    {
+        if (!under)
+            return false;
+        for (const design::LUMAEAppear *appear : under->findChildren<design::LUMAEAppear *>()) {
+            if (appear->target() && appear->progress() < 1)
+                return false;
+        }
+        QList<QObject *> objects = under->findChildren<QObject *>();
+        objects.append(under);
+        for (const QObject *object : std::as_const(objects)) {
+            if (object->inherits("QQuickStackView") && object->property("busy").toBool())
+                return false;
+            const QMetaObject *type = object->metaObject();
+            if (type->indexOfProperty("pages") >= 0 && type->indexOfProperty("current") >= 0) {
+                const auto *tabHost = qobject_cast<const QQuickItem *>(object);
+                const auto *page = qvariant_cast<QQuickItem *>(object->property("current"));
+                if (tabHost && page && (page->opacity() < 1 || tabHost->childItems().size() > 1))
+                    return false;
+            }
+            if (object->inherits("QQuickPopup") && type->indexOfProperty("shown") >= 0) {
+                const bool shown = object->property("shown").toBool();
+                if (shown ? !object->property("opened").toBool() : object->property("visible").toBool())
+                    return false;
+            }
+        }
+        return true;
+    }
+
     // Runs the controller's scene-phase handler: "active", "inactive" or "background".
     Q_INVOKABLE void setPhase(QObject *controller, const QString &phase)
     {
@@ -150,8 +185,9 @@ public:
     }
 
     // A report coordinator on the controller's device holding one captured screenshot, which
-    // its floating thumbnail shows.
-    Q_INVOKABLE QObject *makeReportsWithAShot(QObject *controller)
+    // its floating thumbnail shows. `owner` is any item of the test: its engine serves the
+    // coordinator's pictures, as the app's engine does.
+    Q_INVOKABLE QObject *makeReportsWithAShot(QObject *controller, QObject *owner)
     {
         for (const auto &device : m_devices) {
             if (device->controller.get() != controller)
@@ -169,6 +205,10 @@ public:
             shot.save(&buffer, "JPG");
             device->reports->addCapturedScreenshot(jpeg, device->reportsClock.now());
             QQmlEngine::setObjectOwnership(device->reports.get(), QQmlEngine::CppOwnership);
+            if (QQmlEngine *engine = qmlEngine(owner)) {
+                engine->removeImageProvider(QString::fromLatin1(reports::ReportShotsModel::kImageProvider));
+                reports::ReportShotImageProvider::install(*engine, device->reports.get());
+            }
             return device->reports.get();
         }
         return nullptr;

@@ -21,6 +21,10 @@ Item {
         name: "KeyboardInRoot"
         when: windowShown
 
+        // A PIN is checked by a deliberately slow key derivation: on a loaded machine, in a
+        // sanitized build, one check takes seconds.
+        readonly property int pinCheckMs: 60000
+
         function makeRoot(options) {
             const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController(options) })
             verify(root)
@@ -43,7 +47,7 @@ Item {
             // A wrong PIN by Return: the mismatch shows and the field has the keyboard again.
             typeDigits("135790")
             keyClick(Qt.Key_Return)
-            tryCompare(message, "text", Localization.text("error.pin_mismatch", root.store.language))
+            tryCompare(message, "text", Localization.text("error.pin_mismatch", root.store.language), pinCheckMs)
             compare(field.text, "")
             tryVerify(() => field.activeFocus)
 
@@ -59,7 +63,7 @@ Item {
             verify(button.activeFocus)
             verify(findChild(button, "focusRing").visible)
             keyClick(Qt.Key_Enter)
-            tryCompare(root.store, "locked", false)
+            tryCompare(root.store, "locked", false, pinCheckMs)
         }
 
         function test_aWrongPinTappedGivesTheFieldTheKeyboardBack() {
@@ -69,7 +73,8 @@ Item {
             tryVerify(() => field.activeFocus)
             typeDigits("111111")
             mouseClick(findChild(root, "unlockButton"))
-            tryCompare(findChild(root, "unlockMessage"), "text", Localization.text("error.pin_mismatch", root.store.language))
+            tryCompare(findChild(root, "unlockMessage"), "text", Localization.text("error.pin_mismatch", root.store.language),
+                       pinCheckMs)
             tryVerify(() => field.activeFocus)
         }
 

@@ -34,8 +34,26 @@ Item {
             tryVerify(() => findChild(root, "todayClinicCarousel") !== null)
             const today = findChild(root, "todayView")
             // The entrances have run.
-            wait(700)
+            settle(root)
             return { root: root, home: home, today: today }
+        }
+
+        // Waits until what is under `item` stands still (fixture.settled): the entrances have
+        // run, pushes and tab fades are over, sheets have risen or gone.
+        function settle(item) {
+            tryVerify(() => fixture.settled(item), 15000, nameOf(item) + " still moves")
+        }
+        // The first item under `item` whose name starts with `prefix` (null when none).
+        function firstNamed(item, prefix) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.objectName.startsWith(prefix))
+                    return child
+                const inner = firstNamed(child, prefix)
+                if (inner)
+                    return inner
+            }
+            return null
         }
 
         function isInside(item, ancestor) {
@@ -154,8 +172,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => findChild(app.root, "dailyLogView") !== null)
             const sheet = findChild(app.root, "dailyLogView")
-            tryVerify(() => isInside(focused(), sheet), 2000, "the sheet has the keyboard: " + nameOf(focused()))
-            wait(400) // the sheet has risen into place
+            tryVerify(() => isInside(focused(), sheet), 15000, "the sheet has the keyboard: " + nameOf(focused()))
+            settle(app.root) // the sheet has risen into place
 
             // Every stop lies in the sheet and shows whole; the note is one stop and Tab leaves it.
             const stops = walk(Qt.Key_Tab, Qt.NoModifier, null, stop => verifyShown(stop, null, 0))
@@ -171,7 +189,7 @@ Item {
             // Escape closes it; the button that opened it has the keyboard again.
             keyClick(Qt.Key_Escape)
             tryCompare(app.root.controller.navigator, "showLog", false)
-            tryVerify(() => findChild(app.root, "dailyLogView") === null, 3000)
+            tryVerify(() => findChild(app.root, "dailyLogView") === null, 15000)
             compare(focused(), opener)
         }
 
@@ -180,7 +198,7 @@ Item {
             app.root.controller.navigator.showLog = true
             tryVerify(() => findChild(app.root, "dailyLogView") !== null)
             const sheet = findChild(app.root, "dailyLogView")
-            wait(400)
+            settle(app.root)
             const chip = stopsOf(sheet).find(item => nameOf(item).startsWith("tag-"))
             verify(chip)
             sheet.forceActiveFocus()
@@ -250,7 +268,8 @@ Item {
             for (const digit of "246810")
                 keyClick(Qt.Key_0 + Number(digit))
             keyClick(Qt.Key_Return)
-            tryVerify(() => findChild(root, "homeView") !== null)
+            // A PIN is checked by a deliberately slow key derivation: seconds on a loaded machine.
+            tryVerify(() => findChild(root, "homeView") !== null, 60000)
             // The home screen has the keyboard: Tab reaches its first control.
             keyClick(Qt.Key_Tab)
             verify(isInside(focused(), findChild(root, "homeView")), nameOf(focused()))
@@ -262,7 +281,7 @@ Item {
             fixture.setPhase(root.controller, "background")
             tryVerify(() => findChild(root, "lockView") !== null)
             fixture.setPhase(root.controller, "active")
-            tryVerify(() => findChild(root, "unlockPIN") !== null && findChild(root, "unlockPIN").activeFocus, 3000,
+            tryVerify(() => findChild(root, "unlockPIN") !== null && findChild(root, "unlockPIN").activeFocus, 15000,
                       "the PIN field has the keyboard: " + nameOf(focused()))
         }
 
@@ -277,8 +296,8 @@ Item {
             findChild(root, "unavailableView").forceActiveFocus()
             walk(Qt.Key_Tab, Qt.NoModifier, item => item === retry)
             keyClick(Qt.Key_Return)
-            tryVerify(() => findChild(root, "lockView") !== null, 3000)
-            tryVerify(() => findChild(root, "unlockPIN").activeFocus, 3000, "the PIN field has the keyboard: " + nameOf(focused()))
+            tryVerify(() => findChild(root, "lockView") !== null, 15000)
+            tryVerify(() => findChild(root, "unlockPIN").activeFocus, 15000, "the PIN field has the keyboard: " + nameOf(focused()))
         }
 
         function test_enterOnAClinicCardOpensItsScreenAndGoingBackReturnsTheKeyboard() {
@@ -302,17 +321,17 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => findChild(app.today, "servicePackageDetail") !== null)
             const detail = findChild(app.today, "servicePackageDetail")
-            tryVerify(() => isInside(focused(), detail), 2000, "the detail has the keyboard")
+            tryVerify(() => isInside(focused(), detail), 15000, "the detail has the keyboard")
             keyClick(Qt.Key_Tab)
             compare(nameOf(focused()), "packageDetailDone")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(app.today, "servicePackageDetail") === null, 3000)
+            tryVerify(() => findChild(app.today, "servicePackageDetail") === null, 15000)
             compare(focused(), opener)
             // Back, by the keyboard, to Today: the card that opened the screen has it again.
             app.today.forceActiveFocus()
             walk(Qt.Key_Tab, Qt.NoModifier, item => item.objectName === "servicePackagesBack")
             keyClick(Qt.Key_Return)
-            tryVerify(() => findChild(app.today, "servicePackagesScreen") === null, 3000)
+            tryVerify(() => findChild(app.today, "servicePackagesScreen") === null, 15000)
             compare(focused(), card)
         }
 
@@ -324,7 +343,7 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => findChild(app.root, "symptomQuizView") !== null)
             const quiz = findChild(app.root, "symptomQuizView")
-            tryVerify(() => isInside(focused(), quiz), 2000, "the quiz has the keyboard")
+            tryVerify(() => isInside(focused(), quiz), 15000, "the quiz has the keyboard")
             const step = quiz.controller.step
             // An answer clicked with the mouse, then Return: Continue.
             const option = walk(Qt.Key_Tab, Qt.NoModifier, item => item.Accessible.role === Accessible.RadioButton
@@ -340,14 +359,14 @@ Item {
             for (const stop of stops)
                 verify(isInside(stop, quiz), nameOf(stop) + " is in the quiz")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(app.root, "symptomQuizView") === null, 3000)
+            tryVerify(() => findChild(app.root, "symptomQuizView") === null, 15000)
             compare(focused(), card)
         }
 
         function test_bookingIsWalkedByTheKeyboard() {
             const app = makeHome()
             app.home.clinic.startSwitchRole("customer")
-            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 15000)
             const carousel = findChild(app.today, "todayClinicCarousel")
             app.today.forceActiveFocus()
             const stops = walk(Qt.Key_Tab, Qt.NoModifier, item => isInside(item, carousel))
@@ -365,7 +384,7 @@ Item {
             const screen = page.parent
             const controller = screen.controller
             tryVerify(() => controller.packages.rowCount() > 0)
-            tryVerify(() => controller.examSlots.rowCount() > 0, 5000)
+            tryVerify(() => controller.examSlots.rowCount() > 0, 15000)
 
             // Forward from the screen: back, the packages, the month steps and one day of the
             // grid, the slots, the notes, then (once a slot is chosen) Book.
@@ -406,7 +425,7 @@ Item {
         function test_theBookingGridsArrowsMoveTheKeyboardDay() {
             const app = makeHome()
             app.home.clinic.startSwitchRole("customer")
-            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 15000)
             app.today.controller.openClinicDestination("booking")
             tryVerify(() => findChild(app.today, "clinicBookingScreen") !== null)
             const page = findChild(app.today, "clinicBookingScreen")
@@ -440,7 +459,7 @@ Item {
             return stop
         }
         function tryFocused(name, message) {
-            tryVerify(() => nameOf(focused()) === name, 3000, (message || "the keyboard on " + name) + ", not on "
+            tryVerify(() => nameOf(focused()) === name, 15000, (message || "the keyboard on " + name) + ", not on "
                       + nameOf(focused()))
         }
         // The focus is on an item that shows and takes input.
@@ -452,10 +471,10 @@ Item {
         }
         function switchRole(app, role) {
             app.home.clinic.startSwitchRole(role)
-            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 15000)
             if (role !== "customer" && role !== "guest") {
-                tryVerify(() => findChild(app.root, "staffShell") !== null, 5000)
-                wait(400)
+                tryVerify(() => findChild(app.root, "staffShell") !== null, 15000)
+                settle(app.root)
             }
         }
         function staffPage(app) {
@@ -476,8 +495,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => findChild(app.root, "debugRoleSwitcherSheet") !== null)
             const sheet = findChild(app.root, "debugRoleSwitcherSheet").parent
-            tryVerify(() => isInside(focused(), sheet), 2000)
-            wait(400)
+            tryVerify(() => isInside(focused(), sheet), 15000)
+            settle(app.root)
             const stops = walk(Qt.Key_Tab, Qt.NoModifier, null, stop => verifyShown(stop, null, 0))
             const cards = stops.filter(item => nameOf(item).startsWith("roleOption-"))
             compare(names(cards).join(" "), "roleOption-guest roleOption-customer roleOption-staff_reception "
@@ -491,7 +510,7 @@ Item {
             walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item) === "roleOption-manager")
             verify(findChild(focused(), "focusRing").visible, "the card shows its ring")
             keyClick(data.key)
-            tryCompare(app.root.controller.navigator, "showsStaffShell", true, 5000)
+            tryCompare(app.root.controller.navigator, "showsStaffShell", true, 15000)
             tryCompare(app.root.controller.navigator, "showRoleSwitcher", false)
         }
 
@@ -513,12 +532,12 @@ Item {
                     ? stops.filter(item => nameOf(item).startsWith("staffConfirmAppt-")).length : 0)
             const entry = tabTo(page, "staffOpenAppointments")
             keyClick(Qt.Key_Return)
-            tryVerify(() => findChild(page, "clinicAppointmentsScreen") !== null, 3000)
-            wait(400)
+            tryVerify(() => findChild(page, "clinicAppointmentsScreen") !== null, 15000)
+            settle(app.root)
             const back = findChild(page, "clinicBackButton")
             verify(back && back.visible, "the pushed screen has its back button")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(page, "clinicAppointmentsScreen") === null, 3000)
+            tryVerify(() => findChild(page, "clinicAppointmentsScreen") === null, 15000)
             compare(focused(), entry)
         }
 
@@ -538,7 +557,7 @@ Item {
             app.root.controller.navigator.staffTab = data.tab
             tryVerify(() => findChild(staffPage(app), data.row) !== null)
             const page = staffPage(app)
-            wait(400)
+            settle(app.root)
             const row = findChild(page, data.row)
             if (data.mouse) {
                 mouseClick(row)
@@ -546,8 +565,8 @@ Item {
                 tabTo(page, data.row)
                 keyClick(Qt.Key_Return)
             }
-            tryVerify(() => findChild(page, data.screen) !== null, 3000)
-            wait(400)
+            tryVerify(() => findChild(page, data.screen) !== null, 15000)
+            settle(app.root)
             const screen = findChild(page, data.screen)
             verify(isInside(focused(), screen.parent) || isInside(focused(), screen.parent.parent), "the screen has the keyboard")
             const back = findChild(page, "clinicBackButton")
@@ -560,7 +579,7 @@ Item {
                 compare(focused(), back, "Tab reaches Back first")
                 keyClick(Qt.Key_Return)
             }
-            tryVerify(() => findChild(page, data.screen) === null, 3000)
+            tryVerify(() => findChild(page, data.screen) === null, 15000)
             compare(focused(), row, "the row has the keyboard back")
             compare(findChild(row, "focusRing").visible, !data.mouse, "the ring shows when the keyboard opened it")
         }
@@ -578,17 +597,17 @@ Item {
             verify(tile, data.tile)
             if (data.mouse) {
                 findChild(app.today, "todayScroll").contentY = tile.mapToItem(findChild(app.today, "todayScroll").contentItem, 0, 0).y - 200
-                wait(100)
+                verify(frames.waitFor(tile, 15000), "the scrolled page was drawn")
                 mouseClick(tile)
             } else {
                 tabTo(app.today, data.tile)
                 keyClick(Qt.Key_Return)
             }
-            tryVerify(() => findChild(app.today, data.screen) !== null, 3000)
+            tryVerify(() => findChild(app.today, data.screen) !== null, 15000)
             tryVerify(() => !findChild(app.today, "todayStack").busy)
             compare(findChild(app.today, "todayStack").depth, 2)
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(app.today, data.screen) === null, 3000)
+            tryVerify(() => findChild(app.today, data.screen) === null, 15000)
             compare(findChild(app.today, "todayStack").depth, 1)
             compare(focused(), tile)
             keyClick(Qt.Key_Escape)
@@ -605,8 +624,8 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => findChild(app.root, "symptomQuizView") !== null)
             const quiz = findChild(app.root, "symptomQuizView")
-            tryVerify(() => isInside(focused(), quiz), 2000)
-            wait(400)
+            tryVerify(() => isInside(focused(), quiz), 15000)
+            settle(app.root)
             verify(nameOf(focused()) !== "quizCloseButton", "the question has the keyboard, not Close")
             // Each question: the first answer has the keyboard, Space picks it (where nothing is
             // picked yet), Return goes on; Return never closes the quiz.
@@ -622,7 +641,7 @@ Item {
                 verify(app.root.controller.navigator.showSymptomQuiz, "Return keeps the quiz")
                 tryCompare(quiz.controller, "step", step + 1)
                 tryVerify(() => focused() && focused().visible && isInside(focused(), quiz)
-                          && nameOf(focused()) !== "quizCloseButton", 2000, "step " + (step + 1) + ": " + nameOf(focused()))
+                          && nameOf(focused()) !== "quizCloseButton", 15000, "step " + (step + 1) + ": " + nameOf(focused()))
             }
             // The last question: Submit ("See the result") by the keyboard; it leaves, and the
             // result has the keyboard.
@@ -631,7 +650,7 @@ Item {
             keyClick(Qt.Key_Space)
             tryVerify(() => quiz.controller.showingResult)
             const result = findChild(quiz, "symptomQuizResult")
-            tryVerify(() => isInside(focused(), result), 2000, "the result has the keyboard: " + nameOf(focused()))
+            tryVerify(() => isInside(focused(), result), 15000, "the result has the keyboard: " + nameOf(focused()))
             verifyFocusUsable()
             // Every stop of the result is reached and shown whole: the related packages, Done,
             // Retake and Clear.
@@ -645,9 +664,9 @@ Item {
             // The wheel scrolls the result.
             result.contentY = 0
             mouseWheel(result, result.width / 2, result.height / 2, 0, -360)
-            tryVerify(() => result.contentY > 0, 2000, "the wheel scrolled the result")
+            tryVerify(() => result.contentY > 0, 15000, "the wheel scrolled the result")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => findChild(app.root, "symptomQuizView") === null, 3000)
+            tryVerify(() => findChild(app.root, "symptomQuizView") === null, 15000)
             compare(focused(), card)
         }
 
@@ -656,9 +675,9 @@ Item {
         function test_theCalendarsPageKeysKeepTheKeyboardOnTheDay() {
             const app = makeHome()
             app.root.controller.navigator.tab = 1
-            tryVerify(() => findChild(app.root, "calendarView") !== null, 3000)
+            tryVerify(() => findChild(app.root, "calendarView") !== null, 15000)
             const view = findChild(app.root, "calendarView")
-            wait(500)
+            settle(app.root)
             const grid = findChild(view, "calendarDayGrid")
             view.forceActiveFocus()
             const start = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item).startsWith("calendar-day-")).pop()
@@ -709,7 +728,7 @@ Item {
             const app = makeHome()
             switchRole(app, "customer")
             app.today.controller.openClinicDestination("chat")
-            tryVerify(() => findChild(app.today, "chatMessageField") !== null, 3000)
+            tryVerify(() => findChild(app.today, "chatMessageField") !== null, 15000)
             tryVerify(() => !findChild(app.today, "todayStack").busy)
             const field = findChild(app.today, "chatMessageField")
             const screen = findChild(app.today, "todayStack").currentItem
@@ -721,7 +740,7 @@ Item {
             keyClick(Qt.Key_Tab)
             tryFocused("chatSendButton")
             keyClick(Qt.Key_Space)
-            tryVerify(() => controller.messages.count > count, 3000)
+            tryVerify(() => controller.messages.count > count, 15000)
             verify(isInside(focused(), field), "the composer has the keyboard: " + nameOf(focused()))
             verifyFocusUsable()
         }
@@ -733,16 +752,18 @@ Item {
             tryVerify(() => findChild(staffPage(app), "staffOpenCare") !== null)
             const page = staffPage(app)
             app.root.controller.navigator.open(Navigator.Care)
-            tryVerify(() => findChild(page, "clinicCareScreen") !== null, 3000)
-            wait(400)
+            tryVerify(() => findChild(page, "clinicCareScreen") !== null, 15000)
             const screen = findChild(page, "clinicCareScreen")
+            // The care plan's items come with the screen's load.
+            tryVerify(() => firstNamed(screen, "careItem-") !== null, 15000, "the care plan has items")
+            settle(app.root)
             screen.forceActiveFocus()
             const item = walk(Qt.Key_Tab, Qt.NoModifier, stop => nameOf(stop).startsWith("careItem-")).pop()
             const name = nameOf(item)
             verify(name.startsWith("careItem-"), name)
             const before = item.Accessible.checked
             keyClick(Qt.Key_Space)
-            tryVerify(() => findChild(page, name) !== null && findChild(page, name).Accessible.checked !== before, 3000)
+            tryVerify(() => findChild(page, name) !== null && findChild(page, name).Accessible.checked !== before, 15000)
             tryFocused(name)
             verifyFocusUsable()
             verify(findChild(focused(), "focusRing").visible, "the item keeps its ring")
@@ -761,17 +782,21 @@ Item {
             const app = makeHome()
             const controller = app.today.controller
             const pager = findChild(app.today, "todayWeekStripPager")
+            const jump = findChild(app.today, "todayJumpToTodayButton")
+            // The strip stands still and the Today button's fade in or out is over.
+            const pagerStill = () => !pager.moving && !pager.sliding
+                                     && jump.opacity === (controller.showsTodayButton ? 1 : 0)
             for (let i = 0; i < data.weeks; ++i) {
                 if (data.swipe) {
                     mouseDrag(pager, pager.width * 0.2, pager.height / 2, pager.width * 0.6, 0)
-                    tryCompare(controller, "weekOffset", -(i + 1), 3000)
-                    wait(500)
+                    tryCompare(controller, "weekOffset", -(i + 1), 15000)
+                    tryVerify(pagerStill, 15000, "the strip still slides")
                 } else {
                     controller.shiftWeek(-1)
                 }
             }
             tryCompare(controller, "weekOffset", -data.weeks)
-            wait(600)
+            tryVerify(pagerStill, 15000, "the strip still slides")
             const button = tabTo(app.today, "todayJumpToTodayButton")
             if (data.click) {
                 // The keyboard on a day of the old week, the button clicked.
@@ -782,10 +807,10 @@ Item {
                 keyClick(Qt.Key_Space)
             }
             tryCompare(controller, "weekOffset", 0)
-            tryVerify(() => nameOf(focused()).startsWith("todayWeekDay-") && focused().isSelected, 3000,
+            tryVerify(() => nameOf(focused()).startsWith("todayWeekDay-") && focused().isSelected, 15000,
                       "today's day has the keyboard: " + nameOf(focused()))
             compare(controller.weekOffset, 0)
-            wait(600)
+            tryVerify(pagerStill, 15000, "the strip still slides")
             verifyFocusUsable()
             const strip = findChild(app.today, "todayWeekStripPager")
             app.today.forceActiveFocus()
@@ -802,9 +827,9 @@ Item {
         function test_settingsStopsAreScrolledIntoView() {
             const app = makeHome()
             app.root.controller.navigator.tab = 3
-            tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+            tryVerify(() => findChild(app.root, "settingsView") !== null, 15000)
             const view = findChild(app.root, "settingsView")
-            wait(500)
+            settle(app.root)
             const scroll = findChild(view, "settingsScroll")
             view.forceActiveFocus()
             const stops = walk(Qt.Key_Tab, Qt.NoModifier, item => nameOf(item).startsWith("lumaeTab-"),
@@ -837,14 +862,14 @@ Item {
             } else {
                 keyClick(Qt.Key_Return)
             }
-            tryVerify(() => sheet.controller.otpSent, 3000, "the code was sent to " + sheet.controller.phone + ": "
+            tryVerify(() => sheet.controller.otpSent, 15000, "the code was sent to " + sheet.controller.phone + ": "
                       + findChild(sheet, "clinicSignInError").text)
             tryFocused("clinicOTPField", "the code field takes the keyboard")
             verifyFocusUsable()
             tryVerify(() => sheet.controller.verifyEnabled)
             keyClick(Qt.Key_Return)
-            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 3000)
-            tryCompare(app.root.controller.navigator, "showSignInSheet", false, 3000)
+            tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 15000)
+            tryCompare(app.root.controller.navigator, "showSignInSheet", false, 15000)
         }
     }
 }

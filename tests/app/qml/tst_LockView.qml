@@ -12,6 +12,10 @@ Item {
         name: "LockView"
         when: windowShown
 
+        // A PIN is checked by a deliberately slow key derivation: on a loaded machine, in a
+        // sanitized build, one check takes seconds.
+        readonly property int pinCheckMs: 60000
+
         Component {
             id: lockComponent
             LockView { anchors.fill: parent }
@@ -94,7 +98,7 @@ Item {
             // Busy while the PIN is checked: the button takes no second tap.
             verify(view.store.unlocking)
             verify(!button.enabled)
-            tryCompare(message, "text", Localization.text("error.pin_mismatch", view.store.language))
+            tryCompare(message, "text", Localization.text("error.pin_mismatch", view.store.language), pinCheckMs)
             verify(message.text.length > 0)
             compare(field.text, "")
             verify(!button.enabled)
@@ -105,7 +109,7 @@ Item {
             compare(message.text, Localization.text("error.pin_mismatch", view.store.language))
             field.text = "246810"
             mouseClick(button)
-            tryCompare(view.store, "locked", false)
+            tryCompare(view.store, "locked", false, pinCheckMs)
             compare(message.text, "")
             compare(field.text, "")
         }
@@ -124,7 +128,7 @@ Item {
             for (const attempt of [1, 2]) {
                 field.text = "135790"
                 mouseClick(button)
-                tryCompare(field, "text", "")
+                tryCompare(field, "text", "", pinCheckMs)
                 const shown = fixture.accessibleUpdates().filter(u => u.kind === "show" && u.role === Accessible.Notification)
                 compare(shown.map(u => u.text), Array(attempt).fill(expected), "attempt " + attempt)
             }

@@ -228,7 +228,7 @@ Item {
         // tap while a sheet is open.
         function test_theScreenshotThumbnailAnswersAboveAnOpenSheet() {
             const controller = fixture.makeController({ language: "en" })
-            const reports = fixture.makeReportsWithAShot(controller)
+            const reports = fixture.makeReportsWithAShot(controller, scene)
             const root = createTemporaryObject(rootComponent, scene, { controller: controller, reports: reports })
             verify(root)
             tryVerify(() => findChild(root, "homeView") !== null)
@@ -252,7 +252,7 @@ Item {
         // and their scrims and takes the mouse: a click on its cancel button closes it.
         function test_theReportFormsImagePickerTakesTheMouse() {
             const controller = fixture.makeController({ language: "en" })
-            const reports = fixture.makeReportsWithAShot(controller)
+            const reports = fixture.makeReportsWithAShot(controller, scene)
             const root = createTemporaryObject(rootComponent, scene, { controller: controller, reports: reports })
             verify(root)
             tryVerify(() => findChild(root, "homeView") !== null)
@@ -266,8 +266,6 @@ Item {
             const form = findChild(frame.contentItem, "reportForm")
             mouseClick(findChild(form, "reportAddImage"))
             tryVerify(() => form.picking)
-            wait(350)
-            let cancel = null
             const find = item => {
                 if (item.visible && item.text === "Cancel" && item.clicked !== undefined)
                     return item
@@ -278,14 +276,19 @@ Item {
                 }
                 return null
             }
-            for (let i = 0; i < Overlay.overlay.children.length && !cancel; ++i) {
-                const popupItem = Overlay.overlay.children[i]
-                if (popupItem.visible && findChild(popupItem, "fileDialogListView"))
-                    cancel = find(popupItem)
+            // The picker's Cancel, once the picker has opened whole (its popup no longer fades in).
+            const pickerCancel = () => {
+                for (let i = 0; i < Overlay.overlay.children.length; ++i) {
+                    const popupItem = Overlay.overlay.children[i]
+                    if (popupItem.visible && popupItem.opacity === 1 && findChild(popupItem, "fileDialogListView"))
+                        return find(popupItem)
+                }
+                return null
             }
-            verify(cancel, "no cancel button in the picker")
+            tryVerify(() => pickerCancel() !== null, 10000, "no cancel button in the picker")
+            const cancel = pickerCancel()
             mouseClick(cancel)
-            tryVerify(() => !form.picking, 1000, "the click did not reach the picker")
+            tryVerify(() => !form.picking, 10000, "the click did not reach the picker")
             verify(frame.visible)
         }
 

@@ -89,12 +89,6 @@ public:
             m_watch->clear();
     }
     Q_INVOKABLE int frames() const { return m_frames; }
-    // Asks the window for a frame even when nothing changed.
-    Q_INVOKABLE void requestFrame()
-    {
-        if (m_window)
-            m_window->update();
-    }
     // How the window draws: with OpenGL, on a thread of its own (the threaded render loop).
     Q_INVOKABLE bool drawsWithOpenGL() const
     {
@@ -111,6 +105,23 @@ public:
             return nullptr;
         const QRectF window = anywhere ? QRectF(-1e6, -1e6, 2e6, 2e6) : QRectF(QPointF(0, 0), QSizeF(root->window()->size()));
         return findShown(root, name, window);
+    }
+
+    // True when no sheet under `root` moves: each has risen (opened) or is gone. A sheet still
+    // rising or falling holds the window's input, so a tap meanwhile goes to it.
+    Q_INVOKABLE bool sheetsAtRest(QObject *root) const
+    {
+        if (!root)
+            return false;
+        const QList<QObject *> objects = root->findChildren<QObject *>();
+        for (const QObject *object : objects) {
+            if (!object->inherits("QQuickPopup") || object->metaObject()->indexOfProperty("shown") < 0)
+                continue;
+            const bool shown = object->property("shown").toBool();
+            if (shown ? !object->property("opened").toBool() : object->property("visible").toBool())
+                return false;
+        }
+        return true;
     }
 
     void reset()

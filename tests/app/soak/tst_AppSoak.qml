@@ -31,12 +31,11 @@ Item {
 
         function windowRoot() { return scene.Window.window.contentItem }
 
-        // One step done: a frame is drawn after it, and nothing was warned about.
+        // One step done: a frame whose scene was synchronized after it is drawn (not one the
+        // render thread had under way), and nothing was warned about.
         function settle(what) {
             ++steps
-            const before = fixture.frames()
-            fixture.requestFrame()
-            tryVerify(() => fixture.frames() > before, 5000, what + ": no frame drawn")
+            verify(frames.waitFor(scene, 15000), what + ": no frame drawn")
             const warnings = fixture.warnings()
             verify(warnings.length === 0, "step " + steps + " (" + what + "): " + warnings.join("\n"))
             lastStep = what
@@ -61,10 +60,14 @@ Item {
                       name + " is not on screen after " + lastStep)
             return item
         }
-        function tap(name, under) {
-            const item = shownItem(name, under)
+        // A tap on `item`, once no sheet rises or falls (one that moves takes the tap).
+        function tapItem(item, what) {
+            tryVerify(() => fixture.sheetsAtRest(scene), 15000, "a sheet still moves after " + lastStep)
             mouseClick(item, item.width / 2, item.height / 2)
-            settle("tap " + name)
+            settle(what)
+        }
+        function tap(name, under) {
+            tapItem(shownItem(name, under), "tap " + name)
         }
         function showTab(id) {
             tap("lumaeTab-" + id, findChild(home, "customerShell"))
@@ -77,24 +80,32 @@ Item {
             settle("window " + size[0] + "x" + size[1])
         }
 
-        // A sheet raised by `open`, closed by `close` (a button inside it, or Escape).
+        // Waits until `item` stands still in the window: the same place on two drawn frames in
+        // a row (a page still scrolling or settling from the step before takes a tap elsewhere).
+        function standStill(item, what) {
+            let last = item.mapToItem(null, 0, 0)
+            for (let still = 0, drawn = 0; still < 2; ++drawn) {
+                verify(drawn < 600, what + " never stood still after " + lastStep)
+                verify(frames.waitFor(scene, 15000), what + ": no frame drawn")
+                const at = item.mapToItem(null, 0, 0)
+                still = at.x === last.x && at.y === last.y ? still + 1 : 0
+                last = at
+            }
+        }
+        // A sheet raised by `open`, closed by `close` (a button inside it, or Escape). The opener
+        // is tapped once, standing still: a tap that is lost fails the step.
         function sheet(sheetName, open, close) {
             const sheetItem = findChild(home, sheetName) || findChild(root, sheetName)
             verify(sheetItem, sheetName)
-            // A tap while the page still settles from the step before may go to what it moved
-            // away from: the sheet is asked for again until it rises.
-            for (let attempt = 0; attempt < 3 && !sheetItem.opened; ++attempt) {
-                tap(open)
-                for (let waited = 0; waited < 3000 && !sheetItem.opened; waited += 50)
-                    wait(50)
-            }
-            verify(sheetItem.opened, sheetName + " did not open after " + lastStep)
+            standStill(shownItem(open), open)
+            tap(open)
+            tryVerify(() => sheetItem.opened, 15000, sheetName + " did not open after " + lastStep)
             settle(sheetName + " opened")
             if (close === "escape")
                 keyClick(Qt.Key_Escape)
             else
                 tap(close)
-            tryCompare(sheetItem, "visible", false, 5000, sheetName + " did not close after " + lastStep)
+            tryCompare(sheetItem, "visible", false, 15000, sheetName + " did not close after " + lastStep)
             settle(sheetName + " closed")
         }
 
@@ -114,8 +125,7 @@ Item {
                     const item = fixture.shown(windowRoot(), "todayWeekDay-" + Qt.formatDate(day, "yyyy-MM-dd"), false)
                     if (!item)
                         continue
-                    mouseClick(item)
-                    settle("day " + item.objectName)
+                    tapItem(item, "day " + item.objectName)
                     ++tapped
                 }
                 verify(tapped > 0, "no day of week " + week + " could be tapped")

@@ -39,7 +39,13 @@ Item {
             findChild(view, "preregSubmitButton").clicked()
             tryVerify(() => findChild(view, "preregSuccessBanner").visible)
             verify(!error.visible)
-            compare(findChild(findChild(view, "preregEntry-0"), "preregEntryName").text, "Lê Thảo")
+            // The list lays out its new rows on a later frame.
+            const firstName = () => {
+                const entry = findChild(view, "preregEntry-0")
+                const name = entry ? findChild(entry, "preregEntryName") : null
+                return name ? name.text : "<none>"
+            }
+            tryVerify(() => firstName() === "Lê Thảo", 15000, "the new entry is not first")
         }
 
         function test_staffSeeTheListWithoutTheForm() {

@@ -84,19 +84,27 @@ TEST_F(FirstFrameWindow, ShownAfterTheFirstFrameAndFramesPostNothingToTheGuiThre
         window.show();
         QElapsedTimer elapsed;
         elapsed.start();
-        while (!page->property("shown").toBool() && elapsed.elapsed() < 20000)
+        while (!page->property("shown").toBool() && elapsed.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_TRUE(page->property("shown").toBool()) << "not shown after " << frames.load() << " frames";
 
         QueuedCallCount queued;
         QCoreApplication::instance()->installEventFilter(&queued);
+        // Sixty frames, however long a loaded machine takes; it fails only when the drawing stops.
         const int before = frames;
-        elapsed.restart();
-        while (frames - before < 60 && elapsed.elapsed() < 20000)
+        int seen = before;
+        QElapsedTimer sinceLastFrame;
+        sinceLastFrame.start();
+        while (frames - before < 60 && sinceLastFrame.elapsed() < 30000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (frames != seen) {
+                seen = frames;
+                sinceLastFrame.restart();
+            }
+        }
         QCoreApplication::instance()->removeEventFilter(&queued);
         const int drawn = frames - before;
-        ASSERT_GE(drawn, 60) << "too few frames drawn";
+        ASSERT_GE(drawn, 60) << "the drawing stopped after " << drawn << " frames";
         EXPECT_TRUE(page->property("shown").toBool());
         EXPECT_LT(queued.calls, drawn / 4) << queued.calls << " queued calls in " << drawn << " frames";
         page.reset();

@@ -121,7 +121,7 @@ TEST_F(PrerenderedWindow, ShadowsChangingEveryFrameDrawOnTheThreadedLoopWithoutF
         window.show();
         QElapsedTimer elapsed;
         elapsed.start();
-        while (frames == 0 && elapsed.elapsed() < 20000)
+        while (frames == 0 && elapsed.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_GT(frames.load(), 0) << "no frame drawn";
         const int firstFrames = frames;
@@ -135,11 +135,21 @@ TEST_F(PrerenderedWindow, ShadowsChangingEveryFrameDrawOnTheThreadedLoopWithoutF
             window.resize(860 + step % 5 * 20, 720 + step % 3 * 30);
         });
         resize.start(250);
-        // At least three seconds and a hundred frames (a loaded machine draws fewer a second).
+        // At least three seconds, fifty ticks and a hundred frames, however long a loaded machine
+        // takes to draw them; it fails only when the drawing stops (no frame for 30 s).
         QTimer check;
+        QElapsedTimer sinceLastFrame;
+        int seenFrames = frames;
         elapsed.restart();
+        sinceLastFrame.start();
         QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if ((elapsed.elapsed() >= 3000 && frames - firstFrames >= 100) || elapsed.elapsed() >= 30000)
+            if (frames != seenFrames) {
+                seenFrames = frames;
+                sinceLastFrame.restart();
+            }
+            const bool enough = elapsed.elapsed() >= 3000 && frames - firstFrames >= 100
+                                && page->property("tick").toInt() >= 50;
+            if (enough || sinceLastFrame.elapsed() >= 30000)
                 loop.quit();
         });
         check.start(50);
@@ -150,7 +160,8 @@ TEST_F(PrerenderedWindow, ShadowsChangingEveryFrameDrawOnTheThreadedLoopWithoutF
             << "not drawn with OpenGL: run this test through scripts/in-window";
         EXPECT_TRUE(renderedOffTheGuiThread) << "the window was not drawn on the threaded render loop";
         EXPECT_GE(page->property("tick").toInt(), 50);
-        EXPECT_GE(frames.load() - firstFrames, 100) << "too few frames drawn in " << elapsed.elapsed() << " ms";
+        EXPECT_GE(frames.load() - firstFrames, 100) << "the drawing stopped after " << (frames.load() - firstFrames)
+                                                    << " frames in " << elapsed.elapsed() << " ms";
         page.reset();
         window.close();
     }

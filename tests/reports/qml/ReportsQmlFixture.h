@@ -10,7 +10,6 @@
 #include "core/Diagnostics.h"
 #include "platform/DesktopScreenshotEvents.h"
 #include "platform/DesktopWindowCapture.h"
-#include "platform/SystemClock.h"
 #include "reports/ReportShotImageProvider.h"
 #include "support/QuickTestSetup.h"
 
@@ -27,7 +26,7 @@ class ReportsQmlFixture : public QObject {
     Q_OBJECT
 public:
     // options: language ("en"), upload ("ok" | "fail" | "hold"), realCapture (false),
-    // inputMethod ("": none), realClock (false: a stepping clock the test advances).
+    // inputMethod ("": none). The time is a stepping clock's, which the test advances.
     // `owner` is any item of the test (its engine serves the report pictures).
     Q_INVOKABLE QVariantMap makeDevice(QObject *owner, const QVariantMap &options)
     {
@@ -46,8 +45,6 @@ public:
         p.appInfo.inputMethod = options.value(QStringLiteral("inputMethod")).toString();
         if (upload == QLatin1String("hold"))
             p.http = &d->held;
-        if (options.value(QStringLiteral("realClock")).toBool())
-            p.clock = &d->systemClock;
         if (options.value(QStringLiteral("realCapture")).toBool()) {
             p.screenshots = &d->desktopScreenshots;
             p.windowCapture = &d->desktopCapture;
@@ -119,7 +116,6 @@ private:
     struct Device {
         FakePlatform fake;
         SteppingClock clock;
-        platform::SystemClock systemClock;
         HeldHttpClient held;
         platform::DesktopScreenshotEvents desktopScreenshots;
         platform::DesktopWindowCapture desktopCapture;

@@ -91,13 +91,13 @@ Item {
             }
             return null
         }
-        // Lets the sheets finish sliding in or out.
+        // Lets the sheets finish sliding in or out: once what the last step changed has been drawn,
+        // each sheet stands still (risen when shown, gone when not).
         function settle() {
-            wait(350)
-            // On a loaded machine a sheet may still be rising or falling: each stands still first.
+            verify(frames.waitFor(scene, 15000), "no frame was drawn")
             const sheets = ["actionSheetFrame", "shareSheetLayer", "reportFormFrame"].map(name => findChild(scene, name))
                 .filter(sheet => sheet)
-            tryVerify(() => sheets.every(sheet => sheet.shown ? sheet.opened : !sheet.visible), 5000, "a sheet still moves")
+            tryVerify(() => sheets.every(sheet => sheet.shown ? sheet.opened : !sheet.visible), 15000, "a sheet still moves")
         }
 
         // The closed sheets stay closed when the host is laid out or resized: none shows or
@@ -115,7 +115,7 @@ Item {
                     verify(!frame.visible && !frame.opened, frameName + " at " + size)
                 }
                 verify(!findChild(host, "reportForm"), "the form was built at " + size)
-                wait(50)
+                verify(frames.waitFor(holder, 15000), "the new size was not drawn")
                 verify(!child(host, "reportFormFrame").visible)
             }
         }
@@ -381,28 +381,31 @@ Item {
             verify(host.reports.showFloatingThumbnail)
         }
 
-        // The real window's configuration: the key, the window capture and the system clock. The
-        // thumbnail stays its full 8 s although the window loses the focus, another window takes
-        // it, and the key is pressed again within the 1.2 s cooldown; a capture 3 s in restarts it.
+        // The real window's configuration: the key and the window capture, the time on the
+        // stepping clock. The thumbnail stays its full 8 s although another window of the app
+        // takes the focus, and the key pressed again within the 1.2 s cooldown captures nothing.
         function test_theThumbnailStays8SecondsInTheRealWindow() {
-            const host = makeHost({ realCapture: true, realClock: true })
+            const host = makeHost({ realCapture: true })
             const thumb = child(host, "floatingScreenshotThumb")
-            // Counted from the press: the capture's 8 s start inside it.
-            const shown = Date.now()
             keyClick(Qt.Key_Print)
             verify(host.reports.showFloatingThumbnail)
-            wait(500)
+            compare(host.reports.screenshotFlow.capturedShots.count, 1)
+            tryCompare(thumb, "opacity", 1, 15000)
+            fixture.advance(500)
             keyClick(Qt.Key_Print)
             compare(host.reports.screenshotFlow.capturedShots.count, 1)
             const other = createTemporaryObject(otherWindow, scene)
             other.requestActivate()
-            tryVerify(() => other.active, 2000)
-            wait(7000 - (Date.now() - shown))
+            tryVerify(() => other.active, 15000)
+            fixture.advance(6500)
             verify(host.reports.showFloatingThumbnail, "hidden before 8 s")
             verify(thumb.visible)
             other.close()
-            tryVerify(() => !host.reports.showFloatingThumbnail, 3000)
-            verify(Date.now() - shown >= 8000, "hidden after " + (Date.now() - shown) + " ms")
+            tryVerify(() => !other.visible, 15000)
+            fixture.advance(999)
+            verify(host.reports.showFloatingThumbnail, "hidden before 8 s")
+            fixture.advance(1)
+            verify(!host.reports.showFloatingThumbnail, "shown after 8 s")
             compare(host.reports.screenshotFlow.capturedShots.count, 0)
         }
     }
