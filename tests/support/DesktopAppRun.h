@@ -16,6 +16,8 @@
 #include "core/UpdateManager.h"
 #include "platform/DesktopPlatform.h"
 
+#include <QCoro/QCoroTask>
+#include <QDate>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -50,6 +52,24 @@ struct DesktopAppRun {
         if (!diagnostics)
             diagnostics = std::make_unique<core::Diagnostics>(facilities);
         return diagnostics.get();
+    }
+    // An onboarded user without a PIN, the interface in English, whose journal holds six months
+    // of cycles up to a few days ago, the second day of each with `checkIn`. Before startRoot().
+    void seedSixMonthsOfCycles(const core::DailyEntry &checkIn)
+    {
+        facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+        (void)keys().removePINVerifier();
+        core::AppStore first(facilities, log());
+        const QDate today = QDate::currentDate();
+        QCoro::waitFor(first.save([today, checkIn](core::Journal &journal) {
+            journal.onboarded = true;
+            for (int cycle = 6; cycle >= 0; --cycle) {
+                const QDate start = today.addDays(-cycle * 28 - 3);
+                for (int day = 0; day < 5; ++day)
+                    journal.periodDays.insert(core::dayKey(start.addDays(day)));
+                journal.observations[core::dayKey(start.addDays(1))] = checkIn;
+            }
+        }));
     }
     // Builds the services and the root controller as the app does; answers the controller, which
     // stays this run's.

@@ -34,25 +34,11 @@ public:
     {
         m_app.reset();
         auto app = std::make_unique<App>();
-        app->facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
-        (void)app->keys().removePINVerifier();
-        {
-            core::AppStore first(app->facilities, app->log());
-            const QDate today = QDate::currentDate();
-            QCoro::waitFor(first.save([today](core::Journal &journal) {
-                journal.onboarded = true;
-                for (int cycle = 6; cycle >= 0; --cycle) {
-                    const QDate start = today.addDays(-cycle * 28 - 3);
-                    for (int day = 0; day < 5; ++day)
-                        journal.periodDays.insert(core::dayKey(start.addDays(day)));
-                    core::DailyEntry entry;
-                    entry.flow = QStringLiteral("Medium");
-                    entry.tags = {QStringLiteral("Cramps"), QStringLiteral("Calm")};
-                    entry.note = QStringLiteral("Walked by the lake");
-                    journal.observations[core::dayKey(start.addDays(1))] = entry;
-                }
-            }));
-        }
+        core::DailyEntry checkIn;
+        checkIn.flow = QStringLiteral("Medium");
+        checkIn.tags = {QStringLiteral("Cramps"), QStringLiteral("Calm")};
+        checkIn.note = QStringLiteral("Walked by the lake");
+        app->seedSixMonthsOfCycles(checkIn);
         app->startRoot();
         m_app = std::move(app);
         return m_app->controller.get();
