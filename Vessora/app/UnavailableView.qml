@@ -6,8 +6,9 @@ import Vessora.Settings
 
 // Stands in for the whole app while the journal could not be opened. It names the desktop
 // keyring when that is what failed, and says so when the app is already open elsewhere (another
-// login session holds the data) or its data folder cannot be written (nothing can be tried
-// again in either run, so there is no retry);
+// login session holds the data, or a run still finishing its last saves: the app starts again by
+// itself once that run has ended, so there is no retry) or its data folder cannot be written
+// (nothing can be tried again in this run, so there is no retry);
 // "Try again" runs the store's opening again (the root moves on once it succeeds), and the
 // report link leads to the diagnostics screen, pushed onto this screen's own stack.
 LUMAENavigationStack {

@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/InstanceChannel.h"
 #include "platform/NotifierMode.h"
+#include "platform/ProgramRestart.h"
 #include "platform/QmlSetup.h"
 #include "platform/QuitSignals.h"
 #include "reports/ReportConfig.h"
@@ -22,22 +23,28 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QTimer>
 #include <QWindow>
 
 #include <chrono>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 using namespace vessora;
 
-int main(int argc, char *argv[])
+namespace {
+
+// How often a run without the data folder looks whether the run holding it has ended.
+constexpr auto kFolderWatchInterval = std::chrono::milliseconds(250);
+
+// The run. `restart` is set when the run showed the unavailable screen because another run held
+// the data folder, and that run has ended since: the app is to start again from the beginning.
+int runApp(int argc, char *argv[], bool *restart)
 {
     const QString organization = QStringLiteral("Vessora");
     const QString application = QStringLiteral("Vessora");
-    // A file-size limit makes a write past it fail (the file's own error shows) instead of
-    // ending the process with every change since the last good write.
-    platform::QuitSignals::ignoreFileSizeLimit();
     // A reminder's timer runs the app as "vessora --show-notification <id>": it shows that one
     // reminder and exits, before anything of the window, the journal or the keychain exists.
     if (const auto exitCode = platform::runNotifierMode(argc, argv, organization, application))
@@ -55,17 +62,40 @@ int main(int argc, char *argv[])
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
     // running window to the front and ends; one that cannot reach the holder (another login
-    // session, or a run that does not answer) shows the unavailable screen and writes nothing,
-    // as does one whose data folder cannot be written (no run holds it).
+    // session, or a run that does not answer) shows the unavailable screen and writes nothing
+    // until that run has ended, then starts again; one whose data folder cannot be written (no
+    // run holds it) shows the unavailable screen and writes nothing.
     platform::DataFolderLock folderLock;
     const QString dataFolder = folderLock.folder();
     platform::InstanceChannel instance(dataFolder);
+    if (folderLock.heldElsewhere()) {
+        if (platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
+            return 0;
+        // The holder did not answer: a run finishing its last saves on its way out answers no
+        // one, and may have ended while it was asked. Nothing is built yet, so the folder is
+        // simply taken if it is free now.
+        folderLock.tryAgain();
+    }
     if (folderLock.held())
         instance.listen();
-    else if (folderLock.heldElsewhere()
-             && platform::InstanceChannel::askToActivate(dataFolder, std::chrono::seconds(5)))
-        return 0;
     const bool ownsData = folderLock.held();
+    // Still held elsewhere: the unavailable screen shows, and the run keeps looking. Once the
+    // other run has ended (it was finishing, or it was closed in another login session), this
+    // one ends and starts again from the beginning, so it comes up holding the folder: what was
+    // built here without it (the store, the reminders, the settings' view of them) is never
+    // handed the folder halfway through a run.
+    QTimer folderWatch;
+    if (folderLock.heldElsewhere()) {
+        folderWatch.setInterval(kFolderWatchInterval);
+        QObject::connect(&folderWatch, &QTimer::timeout, &app, [&folderLock, &folderWatch, restart] {
+            if (!folderLock.holderGone())
+                return;
+            folderWatch.stop();
+            std::fprintf(stderr, "Vessora: the data folder is free now; starting again\n");
+            *restart = true;
+            QCoreApplication::quit();
+        });
+    }
 
     platform::useBundledSansAsApplicationFont();
 
@@ -155,7 +185,36 @@ int main(int argc, char *argv[])
     }
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(window.get());
-    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [] { QCoreApplication::quit(); });
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [restart] {
+        *restart = false;
+        QCoreApplication::quit();
+    });
     quitSignals.start();
-    return app.exec();
+    // From the event loop on (a quit asked for earlier would be lost).
+    if (folderLock.heldElsewhere())
+        folderWatch.start();
+    const int exitCode = app.exec();
+    // A quit signal that came while the run was ending for its new start is a quit after all.
+    if (*restart)
+        QCoreApplication::processEvents();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // A file-size limit makes a write past it fail (the file's own error shows) instead of
+    // ending the process with every change since the last good write.
+    platform::QuitSignals::ignoreFileSizeLimit();
+    // The arguments as given: the application takes its own out of argv.
+    std::vector<char *> arguments(argv, argv + argc + 1);
+    bool restart = false;
+    const int exitCode = runApp(argc, argv, &restart);
+    if (!restart)
+        return exitCode;
+    // Everything of the run is gone (its window, its connections, its quit-signal handlers): the
+    // same process starts again as a new one would.
+    platform::restartThisProgram(std::move(arguments));
+    return exitCode;
 }

@@ -68,6 +68,10 @@ struct ClinicMockSnapshot {
 // The store file, inside the app's files.
 inline constexpr char kClinicMockFolder[] = "Vessora-ClinicMock";
 inline constexpr char kClinicMockFileName[] = "clinic-mock.json";
+// The largest store file that is read: a clinic's worth of records (a hundred thousand customers
+// take some 30 MiB) stays far below it; a larger file is none of the app's, and is kept aside
+// unread.
+inline constexpr qint64 kClinicMockMaxFileBytes = qint64(256) << 20;
 
 // The sample people and rooms, shared by the sample database, the debug sessions and the exam
 // slot templates. Vietnamese sample data: each name ends in "(Mẫu)", "sample".

@@ -117,7 +117,7 @@ void ClinicMockStore::load(const QDateTime &now)
         (void)persist();
         return;
     }
-    const std::optional<QByteArray> bytes = m_files->read(path);
+    const std::optional<QByteArray> bytes = m_files->read(path, kClinicMockMaxFileBytes);
     std::optional<ClinicMockSnapshot> decoded;
     if (bytes)
         decoded = ClinicMockSnapshot::decode(*bytes);

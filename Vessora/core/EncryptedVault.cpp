@@ -50,7 +50,7 @@ Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
 
 Result<Journal, VaultError> EncryptedVault::load() const
 {
-    const auto bytes = m_files->read(m_path);
+    const auto bytes = m_files->read(m_path, kMaxFileBytes);
     if (!bytes)
         return fail(VaultError::fileRead);
     if (bytes->size() < kOverhead)

@@ -43,6 +43,9 @@ public:
     static constexpr auto kFileName = "journal.aesgcm";
     // Nonce and tag around the ciphertext.
     static constexpr int kOverhead = 28;
+    // The largest journal file that is read: decades of daily entries with long notes stay far
+    // below it; a larger file is no journal of the app's and is refused unread.
+    static constexpr qint64 kMaxFileBytes = qint64(64) << 20;
 
     // path: the journal file, normally journalPath(files); key: the 32-byte vault key.
     EncryptedVault(platform::AppFiles &files, QString path, QByteArray key);
@@ -55,7 +58,8 @@ public:
 
     // Seals and writes the journal; on any failure the previous file stays as it was.
     Result<void, VaultError> save(const Journal &journal) const;
-    // Reads, authenticates and decodes the file. Never changes the file.
+    // Reads (no more than kMaxFileBytes, and only a regular file), authenticates and decodes the
+    // file. Never changes the file.
     Result<Journal, VaultError> load() const;
 
 private:

@@ -17,9 +17,18 @@ public:
     virtual QString root() const = 0;
     // root()/relative, created (with parents) when create is true. Empty on failure.
     virtual QString folder(const QString &relative, bool create = true) = 0;
-    // Writes the whole file atomically: on any failure the previous file stays as it was.
+    // Writes the whole file atomically: on any failure the previous file stays as it was. What is
+    // not a regular file (a FIFO, a device, a folder, itself or where a link leads) is never
+    // written over.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) = 0;
-    virtual std::optional<QByteArray> read(const QString &path) const = 0;
+    // The whole file, when it is a regular file (itself or where a link leads) of at most maxBytes,
+    // the bound of its kind. Nothing when it is missing or cannot be read, and when it is not
+    // such a file (a FIFO, a device, a folder, a larger file): the read never waits, and never
+    // reads more than the bound (platform/DataFileRead.h).
+    virtual std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const = 0;
+    // A small file's whole bytes: at most kSmallFileBytes.
+    std::optional<QByteArray> read(const QString &path) const { return read(path, kSmallFileBytes); }
+    static constexpr qint64 kSmallFileBytes = qint64(1) << 20;
     virtual bool exists(const QString &path) const = 0;
 
     // Whether something is at the path. Missing only when the path is known not to exist;

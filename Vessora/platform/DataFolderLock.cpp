@@ -1,17 +1,18 @@
 #include "platform/DataFolderLock.h"
 
+#include "platform/DataFileRead.h"
 #include "platform/DesktopAppFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QThread>
 
 #include <cerrno>
-#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,102 +24,10 @@ namespace vessora::platform {
 
 namespace {
 
-// What is to be done with a lock file QLockFile would not take.
-enum class ForeignLock {
-    Held,       // a live process may hold it: left alone
-    Removed,    // no live process on this computer can hold it: removed, to be taken again
-    Unwritable, // it is not held, but cannot be removed
-};
-
-bool isFolderPermissionError(int code)
+// A file or folder this user may not write, or a read-only file system.
+bool isLockPermissionError(int code)
 {
     return code == EACCES || code == EPERM || code == EROFS;
-}
-
-// QLockFile's lines: pid, program name, host name, then (since Qt 5.10) machine and boot ids.
-struct FolderLockInfo {
-    bool readable = false;
-    bool thisComputer = false;
-    bool sinceBoot = true; // written since this computer last started
-    qint64 pid = 0;
-};
-
-FolderLockInfo readFolderLockInfo(int fd)
-{
-    QByteArray bytes;
-    char buffer[1024];
-    while (bytes.size() < 8192) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        bytes.append(buffer, n);
-    }
-    const QList<QByteArray> lines = bytes.split('\n');
-    FolderLockInfo info;
-    bool ok = false;
-    info.pid = lines.value(0).toLongLong(&ok);
-    // At least the three lines every QLockFile writes, each ended: anything else is garbled.
-    info.readable = ok && info.pid > 0 && lines.size() >= 4;
-    if (!info.readable)
-        return info;
-    const QByteArray host = lines.value(2);
-    const QByteArray hostId = lines.value(3);
-    const QByteArray bootId = lines.value(4);
-    info.thisComputer = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
-    const QByteArray ourHostId = QSysInfo::machineUniqueId();
-    if (!hostId.isEmpty() && !ourHostId.isEmpty())
-        info.thisComputer = hostId == ourHostId;
-    info.sinceBoot = bootId.isEmpty() || bootId == QSysInfo::bootUniqueId();
-    return info;
-}
-
-bool isProcessAlive(qint64 pid)
-{
-    // A stopped process is alive too; one of another user answers EPERM.
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-// Looks at a lock file QLockFile would not take. While a run holds its lock, QLockFile keeps an
-// exclusive flock on the file (taken before it writes its lines): a lock nobody holds that way,
-// and whose lines name no live process of this computer, is no run's.
-ForeignLock settleForeignLock(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    for (int look = 0;; ++look) {
-        // Read-write where it can be: a flock over NFS needs it.
-        int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0 && isFolderPermissionError(errno))
-            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            return errno == ENOENT ? ForeignLock::Removed : ForeignLock::Held;
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return ForeignLock::Held;
-        }
-        const FolderLockInfo info = readFolderLockInfo(fd);
-        if (info.readable && info.thisComputer && info.sinceBoot && isProcessAlive(info.pid)) {
-            ::close(fd);
-            return ForeignLock::Held;
-        }
-        if (!info.readable && look == 0) {
-            // A run creating its lock makes the file, then holds it, then writes: give one that
-            // may be a moment away from holding it the time to.
-            ::close(fd);
-            QThread::msleep(100);
-            continue;
-        }
-        // Still the same file (not replaced by a run that took it meanwhile): it goes.
-        struct stat current {};
-        ForeignLock result = ForeignLock::Removed;
-        if (::stat(name.constData(), &current) == 0 && current.st_dev == opened.st_dev && current.st_ino == opened.st_ino
-            && ::unlink(name.constData()) != 0)
-            result = isFolderPermissionError(errno) ? ForeignLock::Unwritable : ForeignLock::Held;
-        ::close(fd);
-        return result;
-    }
 }
 
 const char *folderLockStateText(DataFolderLock::State state)
@@ -134,6 +43,45 @@ const char *folderLockStateText(DataFolderLock::State state)
     return "";
 }
 
+// What the lock file says of its holder: QLockFile's lines (pid, program name, host name,
+// machine id, boot id), which older builds of the app wrote and read.
+QByteArray folderLockLines()
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    const QString program = QCoreApplication::instance()
+        ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+        : QString();
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+        + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+bool writeFolderLockLines(int fd)
+{
+    if (::ftruncate(fd, 0) != 0)
+        return false;
+    const QByteArray lines = folderLockLines();
+    qsizetype done = 0;
+    while (done < lines.size()) {
+        const ssize_t n = ::pwrite(fd, lines.constData() + done, size_t(lines.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Whether the descriptor and the name are the same file: a lock taken on a file its holder
+// removed (or that was replaced) meanwhile is no lock of the folder.
+bool isStillTheLockFile(int fd, const QByteArray &name)
+{
+    struct stat opened {};
+    struct stat current {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &current) == 0 && opened.st_dev == current.st_dev
+           && opened.st_ino == current.st_ino;
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &folder)
@@ -141,46 +89,163 @@ DataFolderLock::DataFolderLock(const QString &folder)
                                                 : folder))
 {
     if (!DesktopAppFiles::makePrivateFolders(m_folder)) {
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot make the data folder" << m_folder;
         m_state = State::Unwritable;
-        qCInfo(lcVessoraFolderLock) << "data folder lock:" << folderLockStateText(m_state);
-        return;
-    }
-    const QString path = QDir(m_folder).filePath(QString::fromLatin1(kFileName));
-    m_lock = std::make_unique<QLockFile>(path);
-    // Never stale by age: only a lock no live process can hold is taken over.
-    m_lock->setStaleLockTime(0);
-    bool locked = m_lock->tryLock(0);
-    ForeignLock foreign = ForeignLock::Held;
-    if (!locked && m_lock->error() == QLockFile::LockFailedError) {
-        foreign = settleForeignLock(path);
-        if (foreign == ForeignLock::Removed)
-            locked = m_lock->tryLock(0);
-    }
-    if (locked) {
-        // QLockFile makes the file with the umask's mode; like every file of the app it is the
-        // user's alone.
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        m_state = State::Held;
-    } else if (m_lock->error() == QLockFile::LockFailedError && foreign != ForeignLock::Unwritable) {
-        m_state = State::HeldElsewhere;
     } else {
-        // The file could not be made or written (PermissionError: a read-only folder; or a full
-        // disk), or a lock nobody holds could not be removed.
-        m_state = State::Unwritable;
+        m_state = take();
     }
     qCInfo(lcVessoraFolderLock) << "data folder lock:" << folderLockStateText(m_state);
 }
 
-DataFolderLock::~DataFolderLock() = default;
+DataFolderLock::~DataFolderLock()
+{
+    release();
+}
+
+QString DataFolderLock::filePath() const
+{
+    return QDir(m_folder).filePath(QString::fromLatin1(kFileName));
+}
+
+DataFolderLock::State DataFolderLock::take()
+{
+    const QString path = filePath();
+    const QByteArray name = QFile::encodeName(path);
+    // A few rounds at most: one more each time the file locked was removed meanwhile (its holder
+    // ended) or was one this user may not write (made again).
+    for (int round = 0; round < 8; ++round) {
+        // Never a link, never waiting (a FIFO in its place), never this process's terminal.
+        constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        bool readOnly = false;
+        int fd = ::open(name.constData(), O_RDWR | O_CREAT | kOpenFlags, S_IRUSR | S_IWUSR);
+        if (fd < 0 && isLockPermissionError(errno)) {
+            // A file there that this user may not write (one restored as another user's, say):
+            // looked at as it is.
+            readOnly = true;
+            fd = ::open(name.constData(), O_RDONLY | kOpenFlags);
+        }
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ELOOP)
+                qCWarning(lcVessoraFolderLock).noquote() << path << "is a link, not the folder's lock file";
+            else
+                qCWarning(lcVessoraFolderLock).noquote() << "cannot open" << path << ":" << std::strerror(error);
+            return State::Unwritable;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            DataFileCheck found;
+            found.state = DataFileState::NotAFile;
+            found.type = quint32(st.st_mode & S_IFMT);
+            qCWarning(lcVessoraFolderLock).noquote() << describeDataFile(path, found, kMaxFileBytes);
+            ::close(fd);
+            return State::Unwritable;
+        }
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0) {
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return State::HeldElsewhere;
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot lock" << path << ":" << std::strerror(error);
+            return State::Unwritable;
+        }
+        // Held, but perhaps a file its holder removed at its end between the open and the lock:
+        // then the folder's lock file is another one (or none), and the round starts again.
+        if (!isStillTheLockFile(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        // Nobody holds the folder now. A folder this run cannot write is of no use to it (its
+        // files could not be saved); the lock goes as it came.
+        const QByteArray folderName = QFile::encodeName(m_folder);
+        if (::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot write" << m_folder << ":" << std::strerror(errno);
+            ::close(fd);
+            return State::Unwritable;
+        }
+        if (readOnly) {
+            // A lock file this user cannot write, which no run holds: removed while held (as its
+            // holder removes it), and made anew in the next round.
+            const bool removed = ::unlink(name.constData()) == 0;
+            const int error = errno;
+            ::close(fd);
+            if (!removed) {
+                qCWarning(lcVessoraFolderLock).noquote() << "cannot replace" << path << ":" << std::strerror(error);
+                return State::Unwritable;
+            }
+            continue;
+        }
+        // Ours now: the user's alone (a file an older build or a backup left wider is narrowed),
+        // and saying who holds it.
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        if (!writeFolderLockLines(fd)) {
+            // A full disk, or a file-size limit: nothing could be saved in the folder either.
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot write" << path << ":" << std::strerror(errno);
+            ::unlink(name.constData());
+            ::close(fd);
+            return State::Unwritable;
+        }
+        m_fd = fd;
+        return State::Held;
+    }
+    // The file kept being replaced under each lock taken: someone holds the folder.
+    return State::HeldElsewhere;
+}
+
+void DataFolderLock::release()
+{
+    if (m_fd < 0)
+        return;
+    // Removed while still held, so whoever opened it meanwhile sees it gone once it locks it.
+    const QByteArray name = QFile::encodeName(filePath());
+    if (isStillTheLockFile(m_fd, name))
+        ::unlink(name.constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool DataFolderLock::tryAgain()
+{
+    if (m_state != State::HeldElsewhere)
+        return held();
+    const State state = take();
+    if (state != m_state) {
+        m_state = state;
+        qCInfo(lcVessoraFolderLock) << "data folder lock:" << folderLockStateText(m_state);
+    }
+    return held();
+}
+
+bool DataFolderLock::holderGone() const
+{
+    if (m_state != State::HeldElsewhere)
+        return false;
+    const QByteArray name = QFile::encodeName(filePath());
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT;
+    // A shared lock is refused while anyone holds the exclusive one, and let go at once.
+    struct stat st {};
+    const bool gone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::close(fd);
+    return gone;
+}
 
 qint64 DataFolderLock::holderPid() const
 {
-    if (m_state != State::HeldElsewhere || !m_lock)
+    if (m_state != State::HeldElsewhere)
         return 0;
-    qint64 pid = 0;
-    QString host;
-    QString app;
-    return m_lock->getLockInfo(&pid, &host, &app) ? pid : 0;
+    // Read as every data file is: a regular file of a few lines, never waited for.
+    const DataFileRead file = readDataFile(filePath(), kMaxFileBytes, DataFileLinks::Refuse);
+    if (!file.ok())
+        return 0;
+    bool ok = false;
+    const qint64 pid = file.bytes.left(file.bytes.indexOf('\n')).toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
 }
 
 } // namespace vessora::platform

@@ -2,28 +2,35 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace vessora::platform {
 
-// One running app per data folder: a lock file inside the folder (mode 0600), taken when this is
-// made and held until it is destroyed (the end of the run). A lock that no live process on this
-// computer can hold is taken over: one left by a run whose process is gone (killed, crashed), and
-// one that names no process of this computer (empty or garbled, or written on another computer:
-// restored from a backup, a moved home folder) while nobody holds the lock QLockFile keeps on
-// its file. A lock of a live process of this computer (running or stopped) is never broken,
-// whatever its age, and neither is one whose file another process holds. Creates the folder
-// (mode 0700) when it is missing.
+// One running app per data folder: an exclusive flock(2) on the folder's lock file
+// ("instance.lock", mode 0600), taken when this is made and held until it is destroyed (the end
+// of the run). The kernel lets the lock go when the process ends however it ends (killed,
+// crashed), so a lock file no process holds is simply taken again: one left by a crash, restored
+// from a backup or brought from another computer, whatever it says. The file is never removed
+// or replaced by anyone but its holder while held: a start that finds it held is HeldElsewhere,
+// whatever its age and whatever the process it names is doing. Its holder removes it at the end
+// of the run, while still holding it; whoever takes a lock checks afterwards that the file it
+// locked is still the folder's lock file (and tries again when it is not), so a removal never
+// lets two runs hold the folder.
+//
+// The file holds the lines QLockFile writes (pid, program, host name, machine id, boot id), which
+// tell who holds it; older builds of the app, which held it through QLockFile (an flock taken the
+// same way), and this one never both hold it.
+//
+// Creates the folder (mode 0700) when it is missing.
 class DataFolderLock {
 public:
     static constexpr auto kFileName = "instance.lock";
+    // The lock file holds five short lines.
+    static constexpr qint64 kMaxFileBytes = 4096;
 
     enum class State {
         Held,          // this run holds the folder
         HeldElsewhere, // another run holds it
-        Unwritable,    // the folder or its lock cannot be written (read-only, full, not ours)
+        Unwritable,    // the folder or its lock cannot be written (read-only, full, not ours,
+                       // something other than a file in the lock file's place, no locks there)
     };
 
     // `folder` empty: the app's own data folder, QStandardPaths::AppDataLocation (the root of
@@ -34,6 +41,7 @@ public:
     DataFolderLock &operator=(const DataFolderLock &) = delete;
 
     QString folder() const { return m_folder; }
+    QString filePath() const;
     State state() const { return m_state; }
     // Whether this run holds the folder: only then may anything in it be opened or written.
     bool held() const { return m_state == State::Held; }
@@ -43,9 +51,20 @@ public:
     // (0 when it cannot be read).
     qint64 holderPid() const;
 
+    // While another run holds the folder: tries once more to take it, without waiting (the
+    // run that held it may have ended since). True once this run holds it. Only for a run that
+    // has built nothing over the folder yet: what was built without it stays without it.
+    bool tryAgain();
+    // While another run holds the folder: whether it has let go of it since (no run holds its
+    // lock now). Looks without taking it: this run's state stays as it is.
+    bool holderGone() const;
+
 private:
+    State take();
+    void release();
+
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     State m_state = State::Unwritable;
 };
 

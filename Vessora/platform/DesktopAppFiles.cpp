@@ -1,17 +1,23 @@
 #include "platform/DesktopAppFiles.h"
 
+#include "platform/DataFileRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcVessoraFiles, "vessora.files", QtWarningMsg)
 
 namespace vessora::platform {
 
@@ -189,6 +195,14 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
                 replacedName = QFile::encodeName(linked);
             }
         }
+        // What is not a regular file is never replaced: a FIFO, a device or a folder in the
+        // file's place (or where its link leads) is no file of the app's, and whatever it is
+        // stays as it was.
+        const DataFileCheck there = checkDataFile(replaced, std::numeric_limits<qint64>::max());
+        if (there.state == DataFileState::NotAFile) {
+            setError(error, QStringLiteral("cannot write %1").arg(describeDataFile(replaced, there, 0)));
+            return false;
+        }
         if (::access(replacedName.constData(), W_OK) != 0) {
             setError(error, systemError("cannot write", replaced, errno));
             return false;
@@ -240,20 +254,15 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
     return true;
 }
 
-std::optional<QByteArray> DesktopAppFiles::read(const QString &path) const
+std::optional<QByteArray> DesktopAppFiles::read(const QString &path, qint64 maxBytes) const
 {
-    return readWhole(touch(path));
-}
-
-std::optional<QByteArray> DesktopAppFiles::readWhole(const QString &absolutePath)
-{
-    QFile file(absolutePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
+    const QString resolved = touch(path);
+    DataFileRead file = readDataFile(resolved, maxBytes);
+    if (file.ok())
+        return std::move(file.bytes);
+    if (file.state != DataFileState::Missing)
+        qCWarning(lcVessoraFiles).noquote() << "not read:" << describeDataFile(resolved, file, maxBytes);
+    return std::nullopt;
 }
 
 bool DesktopAppFiles::exists(const QString &path) const

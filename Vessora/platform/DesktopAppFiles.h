@@ -29,7 +29,9 @@ public:
     QString root() const override { return m_root; }
     QString folder(const QString &relative, bool create = true) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
-    std::optional<QByteArray> read(const QString &path) const override;
+    using AppFiles::read;
+    // Through readDataFile (links followed); a file refused is named in the log ("vessora.files").
+    std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override;
     bool exists(const QString &path) const override;
     Presence presence(const QString &path) const override;
     // The leftovers are the temporary files of the path's writes: "<name>.vessora-write-" and
@@ -49,8 +51,6 @@ public:
     // Creates an empty file with mode 0600 when there is none, and takes the group's and
     // others' access from one that is there. False when neither could be done.
     static bool makePrivateFile(const QString &path);
-    // The whole file as it is on disk (no leftovers removed), or nothing when it cannot be read.
-    static std::optional<QByteArray> readWhole(const QString &absolutePath);
     // Finishes a QSaveFile opened for writing (best unbuffered) with the whole of data: writes
     // it, syncs it, renames it over the old file and syncs the folder. False, with the reason in
     // error, when any step before the rename failed; the old file is then as it was and the

@@ -1,5 +1,7 @@
 #include "platform/DesktopImagePicker.h"
 
+#include "platform/DataFileRead.h"
+
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -16,16 +18,15 @@ PickedImages DesktopImagePicker::read(const QList<QUrl> &picked)
     for (qsizetype i = 0; i < picked.size() && i < kMaxPerPick; ++i) {
         if (!picked.at(i).isLocalFile())
             continue;
-        QFile file(picked.at(i).toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        // The size is checked before reading, and the read stops past the limit in case the file
-        // grows meanwhile.
-        QByteArray bytes = file.size() > kMaxFileBytes ? QByteArray() : file.read(kMaxFileBytes + 1);
-        if (file.size() > kMaxFileBytes || bytes.size() > kMaxFileBytes) {
-            out.tooLarge.append(QFileInfo(file).fileName());
+        // Checked as the app's own files are: a FIFO or a device picked never holds the reading
+        // thread, and nothing past the limit is read (in case the file grows meanwhile).
+        const QString path = picked.at(i).toLocalFile();
+        DataFileRead file = readDataFile(path, kMaxFileBytes);
+        if (file.state == DataFileState::TooLarge) {
+            out.tooLarge.append(QFileInfo(path).fileName());
             continue;
         }
+        QByteArray bytes = std::move(file.bytes);
         if (!bytes.isEmpty())
             out.images.append(std::move(bytes));
     }

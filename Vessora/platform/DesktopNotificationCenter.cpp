@@ -447,7 +447,7 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
         const NotificationRequest request = it->request;
         const auto shown = [&] {
             const std::optional<QByteArray> record =
-                folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id));
+                folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id), kMaxShownRecordBytes);
             return record && *record == shownRecord(request);
         };
         if (shown()) {
@@ -524,7 +524,8 @@ void DesktopNotificationCenter::load()
 {
     m_entries.clear();
     const QString path = filePath(false);
-    const auto bytes = path.isEmpty() ? std::nullopt : m_files->read(path);
+    const auto bytes = path.isEmpty() ? std::nullopt : m_files->read(path, kMaxFileBytes);
+    m_fileUnread = !bytes && !path.isEmpty() && m_files->presence(path) != AppFiles::Presence::Missing;
     if (!bytes)
         return;
     const QDateTime now = m_clock->now();
@@ -545,6 +546,17 @@ bool DesktopNotificationCenter::save(QString *errorText)
         if (errorText)
             *errorText = QStringLiteral("cannot create the folder for pending notifications");
         return false;
+    }
+    // What could not be read is not written over: it is kept aside first.
+    if (m_fileUnread) {
+        const QString aside = path + QStringLiteral(".unreadable-")
+            + m_clock->now().toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+        if (m_files->presence(path) != AppFiles::Presence::Missing && (m_files->exists(aside) || !m_files->move(path, aside))) {
+            if (errorText)
+                *errorText = QStringLiteral("%1 could not be read and cannot be kept aside").arg(path);
+            return false;
+        }
+        m_fileUnread = false;
     }
     return m_files->writeAtomic(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
 }

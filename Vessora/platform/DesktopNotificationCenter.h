@@ -42,6 +42,10 @@ public:
     inline static const QString kAuthorizationKey = QStringLiteral("notifications-authorization");
     inline static const QString kFolder = QStringLiteral("Vessora");
     inline static const QString kFileName = QStringLiteral("notifications.json");
+    // The pending file holds a few requests, a notifier's record one line: anything much larger
+    // is none of the app's, and is not read.
+    static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
+    static constexpr qint64 kMaxShownRecordBytes = 4096;
 
     // Loads the pending requests and starts the scheduler. Without an asker every request for
     // consent is granted.
@@ -115,6 +119,9 @@ private:
     TurnQueue m_asking; // one question to the user at a time
     bool m_checkingPast = false;
     QList<Entry> m_entries;
+    // The pending file is there but could not be read (not a regular file, too large, no
+    // permission): the first save keeps it aside before writing a new one, or fails.
+    bool m_fileUnread = false;
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
     QTimer m_timer;
     QPointer<SystemdUserTimers> m_timers;

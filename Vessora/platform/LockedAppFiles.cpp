@@ -36,9 +36,9 @@ bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QS
     return m_files.writeAtomic(path, data, error);
 }
 
-std::optional<QByteArray> LockedAppFiles::read(const QString &path) const
+std::optional<QByteArray> LockedAppFiles::read(const QString &path, qint64 maxBytes) const
 {
-    return m_lock.held() ? m_files.read(path) : std::nullopt;
+    return m_lock.held() ? m_files.read(path, maxBytes) : std::nullopt;
 }
 
 bool LockedAppFiles::exists(const QString &path) const

@@ -17,7 +17,8 @@ public:
     QString root() const override { return m_files.root(); }
     QString folder(const QString &relative, bool create = true) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
-    std::optional<QByteArray> read(const QString &path) const override;
+    using AppFiles::read;
+    std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override;
     bool exists(const QString &path) const override;
     Presence presence(const QString &path) const override;
     int removeWriteLeftovers(const QString &path) override;

@@ -1,6 +1,8 @@
 #include "platform/NotifierMode.h"
 
+#include "platform/DataFileRead.h"
 #include "platform/DesktopNotificationCenter.h"
+#include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -31,39 +32,8 @@ constexpr int kNotifyTimeoutMs = 10 * 1000;
 // timeout is longer than this.
 constexpr qint64 kServerWaitMs = 120 * 1000;
 constexpr unsigned long kServerRetryMs = 1000;
-// The app's pending file holds a few requests; anything much larger is not one of its files.
-constexpr qint64 kMaxPendingBytes = 1024 * 1024;
 
 enum NotifierExit { kShown = 0, kBadArguments = 2, kUnknownRequest = 3, kNotShown = 4 };
-
-// The pending file's bytes, when it is a regular file of a sane size. Opening never blocks (a
-// FIFO put in its place) and follows no symbolic link; nothing is read past the limit.
-std::optional<QByteArray> readPendingFile(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxPendingBytes)
-        return std::nullopt;
-    QByteArray bytes(kMaxPendingBytes + 1, Qt::Uninitialized);
-    qsizetype held = 0;
-    while (held < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + held, size_t(bytes.size() - held));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        held += n;
-    }
-    if (held > kMaxPendingBytes)
-        return std::nullopt; // it grew while being read
-    bytes.truncate(held);
-    return bytes;
-}
 
 // Leaves the record that a one-shot request was shown beside the pending file (owner-only).
 void recordShown(const QString &folder, const NotificationRequest &request)
@@ -132,16 +102,20 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     // through the app's files (their first touch removes a write's temporary file) nor locks.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
         + DesktopNotificationCenter::kFolder;
-    const std::optional<QByteArray> pending = readPendingFile(folder + u'/' + DesktopNotificationCenter::kFileName);
-    if (!pending)
+    // The pending file is one the app makes: a regular file of a sane size, no link. Opening it
+    // never waits (a FIFO put in its place), and nothing is read past the bound.
+    const DataFileRead pending = readDataFile(folder + u'/' + DesktopNotificationCenter::kFileName,
+                                              DesktopNotificationCenter::kMaxFileBytes, DataFileLinks::Refuse);
+    if (!pending.ok())
         return kUnknownRequest;
-    const std::optional<NotificationRequest> request = DesktopNotificationCenter::findPending(*pending, id);
+    const std::optional<NotificationRequest> request = DesktopNotificationCenter::findPending(pending.bytes, id);
     if (!request)
         return kUnknownRequest;
-    // Without consent a due request passes silently, as in the app. The settings are only
-    // read: nothing is created where there are none.
-    const QSettings settings;
-    if (settings.value(DesktopNotificationCenter::kAuthorizationKey).toString() != u"authorized")
+    // Without consent a due request passes silently, as in the app; so does one whose consent
+    // cannot be read (the settings file is not one QSettings could read safely). The settings
+    // are only read: nothing is created where there are none.
+    const std::optional<QVariantMap> settings = SettingsPreferences::readFile(SettingsPreferences::defaultFile());
+    if (!settings || settings->value(DesktopNotificationCenter::kAuthorizationKey).toString() != u"authorized")
         return kShown;
 
     if (!showWhenServerIsThere(*request))

@@ -178,7 +178,7 @@ bool ReportFormState::writeDraft()
     draft.text = m_formText;
     for (const CapturedScreenshot &shot : formScreenshots())
         draft.screenshotsBase64.append(QString::fromLatin1(shot.jpegData.toBase64()));
-    if (!m_storage.writeDraft(draft))
+    if (!m_storage.writeDraft(draft, clockNow(m_clock)))
         return false;
     setHasDraft(true);
     return true;

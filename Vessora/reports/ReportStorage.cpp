@@ -38,15 +38,18 @@ std::optional<ReportDraft> ReportStorage::loadDraft() const
 {
     if (!m_files)
         return std::nullopt;
-    const auto bytes = m_files->read(draftPath());
+    const auto bytes = m_files->read(draftPath(), kMaxDraftBytes);
     if (!bytes)
         return std::nullopt;
     return ReportDraft::fromJson(*bytes);
 }
 
-bool ReportStorage::writeDraft(const ReportDraft &draft) const
+bool ReportStorage::writeDraft(const ReportDraft &draft, const QDateTime &now) const
 {
     if (!ensureFolder())
+        return false;
+    if (m_files->presence(draftPath()) != platform::AppFiles::Presence::Missing && !m_files->read(draftPath(), kMaxDraftBytes)
+        && !core::keepAside(*m_files, draftPath(), std::nullopt, QStringLiteral("unreadable"), now))
         return false;
     return m_files->writeAtomic(draftPath(), draft.toJson());
 }
@@ -61,7 +64,7 @@ std::optional<QList<QueuedReport>> ReportStorage::readQueue() const
 {
     if (!m_files)
         return std::nullopt;
-    const auto bytes = m_files->read(queuePath());
+    const auto bytes = m_files->read(queuePath(), kMaxQueueBytes);
     if (!bytes)
         return std::nullopt;
     auto decoded = QueuedReport::decodeList(*bytes);
@@ -80,7 +83,7 @@ bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime 
     if (!m_files)
         return false;
     if (m_files->exists(queuePath())) {
-        const auto bytes = m_files->read(queuePath());
+        const auto bytes = m_files->read(queuePath(), kMaxQueueBytes);
         const auto decoded = bytes ? QueuedReport::decodeList(*bytes) : std::nullopt;
         if ((!decoded || decoded->skipped > 0) && !core::keepAside(*m_files, queuePath(), bytes, QStringLiteral("unreadable"), now))
             return false;

@@ -22,6 +22,12 @@ public:
     static constexpr auto kDraftFile = "draft.json";
     static constexpr auto kQueueFile = "pending.json";
     static constexpr int kQueueCapacity = 10;
+    // The largest files that are read: a report holds its text and up to eight downscaled
+    // screenshots (JPEG in base64), far below kMaxReportBytes; the queue holds kQueueCapacity of
+    // them. A larger file is none of the app's and is not read (see platform/DataFileRead.h).
+    static constexpr qint64 kMaxReportBytes = qint64(16) << 20;
+    static constexpr qint64 kMaxDraftBytes = kMaxReportBytes;
+    static constexpr qint64 kMaxQueueBytes = kQueueCapacity * kMaxReportBytes;
 
     explicit ReportStorage(platform::AppFiles *files);
 
@@ -34,7 +40,10 @@ public:
     bool draftExists() const;
     // Nothing for a missing, unreadable or damaged file.
     std::optional<ReportDraft> loadDraft() const;
-    bool writeDraft(const ReportDraft &draft) const;
+    // A draft there that cannot be read (not a regular file, too large, no permission) is first
+    // kept aside ("draft.json.unreadable-<time>"), so the write never loses what it held; when it
+    // cannot be kept aside, nothing is written and the answer is false.
+    bool writeDraft(const ReportDraft &draft, const QDateTime &now = QDateTime::currentDateTime()) const;
     void deleteDraft() const;
 
     // The entries of the queue file that decode (damaged ones are skipped). Nothing when the file

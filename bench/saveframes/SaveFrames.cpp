@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the journal store did not open or save\n");
         return 1;
     }
-    const QByteArray file = *desktop.files().read(core::EncryptedVault::journalPath(desktop.files()));
+    const QByteArray file = *desktop.files().read(core::EncryptedVault::journalPath(desktop.files()), core::EncryptedVault::kMaxFileBytes);
     std::printf("journal: %d years, %zu observed days, file %lld bytes\n", years, journal.observations.size(),
                 (long long)file.size());
     {

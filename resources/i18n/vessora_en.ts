@@ -2933,8 +2933,8 @@ Event codes: %3</translation>
         <translation>The encrypted journal on this device could not be opened. Nothing was changed or deleted. Try again, or send a diagnostics report.</translation>
     </message>
     <message id="unavailable.elsewhere_description">
-        <source>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Close Vessora there, then start it again here.</source>
-        <translation>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Close Vessora there, then start it again here.</translation>
+        <source>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Once Vessora is closed there, this window opens your journal by itself.</source>
+        <translation>Vessora is open in another window or login session on this computer. So that nothing is lost, this window reads and saves nothing. Once Vessora is closed there, this window opens your journal by itself.</translation>
     </message>
     <message id="unavailable.elsewhere_title">
         <source>Vessora is already open elsewhere</source>

@@ -2918,8 +2918,8 @@ Mã sự kiện: %3</translation>
         <translation>Không thể mở nhật ký đã mã hoá trên thiết bị này. Không có gì bị thay đổi hay xoá. Hãy thử lại, hoặc gửi báo cáo chẩn đoán.</translation>
     </message>
     <message id="unavailable.elsewhere_description">
-        <source>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Hãy đóng Vessora ở đó rồi mở lại tại đây.</source>
-        <translation>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Hãy đóng Vessora ở đó rồi mở lại tại đây.</translation>
+        <source>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Khi Vessora ở đó được đóng lại, cửa sổ này sẽ tự mở nhật ký của bạn.</source>
+        <translation>Vessora đang được mở trong một cửa sổ hoặc phiên đăng nhập khác trên máy tính này. Để không mất dữ liệu, cửa sổ này không đọc và không lưu gì. Khi Vessora ở đó được đóng lại, cửa sổ này sẽ tự mở nhật ký của bạn.</translation>
     </message>
     <message id="unavailable.elsewhere_title">
         <source>Vessora đang mở ở nơi khác</source>

@@ -7,8 +7,11 @@
 #include "core/AppStore.h"
 #include "core/EncryptedVault.h"
 #include "platform/DataFolderLock.h"
+#include "platform/DesktopAppFiles.h"
+#include "platform/DesktopNotificationCenter.h"
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
+#include "support/PlantedFiles.h"
 
 #include "AppProcess.h"
 
@@ -21,9 +24,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -37,6 +42,11 @@ using vessora::testing::AppProcess;
 using vessora::testing::AppProcessHome;
 using vessora::testing::kProcessHolding;
 using vessora::testing::kProcessWindowReady;
+using vessora::testing::keptAsItWas;
+using vessora::testing::lookOf;
+using vessora::testing::plant;
+using vessora::testing::plantedName;
+using vessora::testing::PlantedKind;
 
 TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
 {
@@ -253,4 +263,177 @@ TEST(AppInstanceTest, AStartOnAReadOnlyDataFolderSaysSoAndWritesNothing)
     ASSERT_TRUE(start.waitForEnd());
     EXPECT_EQ(home.files(), before);
     ::chmod(QFile::encodeName(home.dataFolder()).constData(), 0700);
+}
+
+// Two starts at once, the first paused between making its lock file and locking it (a loaded
+// login, a network home folder: here its first lock waits 3 s). The second used to find the file
+// still empty, wait 100 ms, remove it and take the folder; the first then locked the file it had
+// made, no longer the folder's, and held the folder too: both took changes, and the journal kept
+// one run's. Now the second takes the lock the first has not yet taken, and the first, once it
+// comes to it, finds the folder held and hands over to the second's window.
+TEST(AppInstanceTest, AStartPausedBetweenMakingItsLockAndLockingItNeverHoldsBesideAnother)
+{
+    AppProcessHome home;
+    const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+    AppProcess first(home, {}, vessora::testing::slowedCalls({{QStringLiteral("VESSORA_TEST_PAUSE_LOCK_MS"), QStringLiteral("3000")}}));
+    QElapsedTimer made;
+    made.start();
+    while (!QFileInfo::exists(lockFile) && first.process().state() != QProcess::NotRunning && !made.hasExpired(30000))
+        QThread::msleep(2);
+    ASSERT_TRUE(QFileInfo::exists(lockFile)) << first.told().toStdString();
+
+    AppProcess second(home);
+    // Each through its start: its window up, or ended after bringing the other's to the front.
+    const auto settled = [](AppProcess &run) {
+        return run.waitFor(kProcessWindowReady.toByteArray()) || run.process().state() == QProcess::NotRunning;
+    };
+    ASSERT_TRUE(settled(second)) << second.told().toStdString();
+    ASSERT_TRUE(settled(first)) << first.told().toStdString();
+    const int holders = int(first.told().contains(kProcessHolding.toByteArray()))
+        + int(second.told().contains(kProcessHolding.toByteArray()));
+    EXPECT_EQ(holders, 1) << "first:\n" << first.told().toStdString() << "\nsecond:\n" << second.told().toStdString();
+    EXPECT_TRUE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+    ASSERT_TRUE(first.process().state() == QProcess::NotRunning || first.waitForEnd()) << first.told().toStdString();
+    EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.process().exitCode(), 0) << first.told().toStdString();
+    EXPECT_EQ(second.process().state(), QProcess::Running);
+}
+
+// A start while the last run is still finishing its saves on its way out (every sync of its
+// quit slowed, as on a slow or loaded disk): that run answers no one while it writes, and the new
+// start used to stay on "open elsewhere" for its whole run, long after the last run had ended.
+// Now it comes up holding the folder once the last run has ended: at once when that run ends
+// while it is still being asked, or, when it takes longer, from the unavailable screen, which
+// starts the app again by itself.
+TEST(AppInstanceTest, AStartWhileTheLastRunFinishesItsSavesOpensOnceThatRunHasEnded)
+{
+    for (const char *syncMs : {"250", "700"}) {
+        SCOPED_TRACE(std::string("each sync ") + syncMs + " ms");
+        AppProcessHome home;
+        const QString slowFromNow = QDir(home.path()).filePath(QStringLiteral("slow-syncs-from-now"));
+        AppProcess last(home, {},
+                        vessora::testing::slowedCalls({{QStringLiteral("VESSORA_TEST_SLOW_SYNC_MS"), QString::fromLatin1(syncMs)},
+                                                       {QStringLiteral("VESSORA_TEST_SLOW_SYNC_AFTER"), slowFromNow}}));
+        ASSERT_TRUE(last.waitFor(kProcessWindowReady.toByteArray())) << last.told().toStdString();
+
+        // The quit: its last saves (the session's end, the window's place) sync slowly from here.
+        {
+            QFile from(slowFromNow);
+            ASSERT_TRUE(from.open(QIODevice::WriteOnly));
+        }
+        last.signal(SIGTERM);
+        QThread::msleep(100);
+        ASSERT_EQ(last.process().state(), QProcess::Running) << "still finishing its saves";
+
+        AppProcess next(home);
+        ASSERT_TRUE(last.waitForEnd(60000)) << last.told().toStdString();
+        EXPECT_EQ(last.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(last.process().exitCode(), 0);
+        // It holds the folder and its window is up (the window of a run that holds it).
+        ASSERT_TRUE(next.waitFor(kProcessWindowReady.toByteArray(), 30000)) << next.told().toStdString();
+        EXPECT_TRUE(next.told().contains(kProcessHolding.toByteArray())) << next.told().toStdString();
+        EXPECT_EQ(next.process().state(), QProcess::Running);
+        // And a later start finds it, as any start finds a running app.
+        AppProcess later(home);
+        ASSERT_TRUE(later.waitForEnd()) << later.told().toStdString();
+        EXPECT_EQ(later.process().exitCode(), 0) << later.told().toStdString();
+        EXPECT_FALSE(later.told().contains(kProcessHolding.toByteArray()));
+    }
+}
+
+namespace {
+
+// A run whose memory grows past this reads what it must not.
+constexpr qint64 kMaxResidentBytes = qint64(1) << 30;
+
+} // namespace
+
+// Files that are not what they seem, in place of the files a run reads as it starts: a FIFO (no
+// window ever came, and SIGTERM went unheard), a link to /dev/zero (memory past 2.4 GB), a huge
+// sparse file (read whole), a folder. Each is refused before anything is read: the window comes
+// up, the memory stays low, a SIGTERM ends the run as a quit, and whatever stood there is still
+// there (in its place or kept aside beside it), never written over. The lock file stands alone
+// (its run holds no folder, so reads nothing else); the reminders' notifier is run on its own.
+TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMemory)
+{
+    for (const PlantedKind kind :
+         {PlantedKind::Fifo, PlantedKind::LinkToDevZero, PlantedKind::HugeSparseFile, PlantedKind::Folder}) {
+        SCOPED_TRACE(plantedName(kind));
+        {
+            SCOPED_TRACE("in place of the lock file");
+            AppProcessHome home;
+            const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+            ASSERT_TRUE(plant(lockFile, kind));
+            const QString look = lookOf(lockFile);
+            AppProcess run(home);
+            // A regular file nobody holds is a lock file left behind, whatever its size: taken
+            // over, never read. Anything else is left as it is, and the folder unwritable.
+            const bool takenOver = kind == PlantedKind::HugeSparseFile;
+            EXPECT_TRUE(run.waitFor(takenOver ? kProcessWindowReady.toByteArray()
+                                              : QByteArray("data folder lock: cannot write the data folder"),
+                                    20000, kMaxResidentBytes))
+                << run.told().toStdString();
+            EXPECT_FALSE(run.memoryExceeded());
+            // Its window stands until the quit.
+            EXPECT_FALSE(run.waitForEnd(1500)) << run.told().toStdString();
+            run.signal(SIGTERM);
+            EXPECT_TRUE(run.waitForEnd(15000)) << run.told().toStdString();
+            EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+            if (!takenOver) {
+                EXPECT_EQ(lookOf(lockFile), look);
+            }
+        }
+        {
+            SCOPED_TRACE("in place of the reminders, the report queue, the settings and the clinic store");
+            AppProcessHome home;
+            const QStringList paths = {
+                QDir(home.dataFolder()).filePath(QStringLiteral("Vessora/notifications.json")),
+                QDir(home.dataFolder()).filePath(QStringLiteral("Vessora/reports-queue/pending.json")),
+                QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf")),
+                QDir(home.dataFolder()).filePath(QStringLiteral("Vessora-ClinicMock/clinic-mock.json")),
+            };
+            QStringList looks;
+            for (const QString &path : paths) {
+                ASSERT_TRUE(plant(path, kind)) << path.toStdString();
+                looks.append(lookOf(path));
+            }
+            AppProcess run(home);
+            EXPECT_TRUE(run.waitFor(kProcessWindowReady.toByteArray(), 30000, kMaxResidentBytes)) << run.told().toStdString();
+            EXPECT_FALSE(run.memoryExceeded());
+            EXPECT_LT(vessora::testing::residentBytes(run.process().processId()), kMaxResidentBytes);
+            run.signal(SIGTERM);
+            EXPECT_TRUE(run.waitForEnd(15000)) << run.told().toStdString();
+            EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(run.process().exitCode(), 0);
+            for (qsizetype i = 0; i < paths.size(); ++i)
+                EXPECT_TRUE(keptAsItWas(paths.at(i), looks.at(i))) << paths.at(i).toStdString() << " was " << looks.at(i).toStdString();
+        }
+        {
+            SCOPED_TRACE("in place of the settings, for a reminder's notifier");
+            AppProcessHome home;
+            // A pending reminder, as the app leaves it for its notifier.
+            {
+                platform::DesktopAppFiles files(home.dataFolder());
+                vessora::testing::MemoryPreferences preferences;
+                vessora::testing::FixedClock clock;
+                platform::DesktopNotificationCenter center(&preferences, &files, &clock);
+                platform::NotificationRequest pill;
+                pill.id = QStringLiteral("vessora.pill");
+                pill.title = QStringLiteral("LUMÁE");
+                pill.body = QStringLiteral("Pill");
+                pill.repeat = platform::NotificationRequest::Repeat::Daily;
+                pill.hour = 20;
+                ASSERT_TRUE(QCoro::waitFor(center.add(pill)));
+            }
+            const QString settings = QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
+            ASSERT_TRUE(plant(settings, kind));
+            const QString look = lookOf(settings);
+            AppProcess notifier(home, {}, {}, {QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")});
+            // Whether the user agreed cannot be read: the reminder passes silently, at once.
+            EXPECT_TRUE(notifier.waitForEnd(10000)) << notifier.told().toStdString();
+            EXPECT_EQ(notifier.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(notifier.process().exitCode(), 0) << notifier.told().toStdString();
+            EXPECT_EQ(lookOf(settings), look);
+        }
+    }
 }

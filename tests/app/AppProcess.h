@@ -78,11 +78,46 @@ private:
     QTemporaryDir m_dir;
 };
 
+// The app the tests run: the one built beside them, or VESSORA_TEST_APP_BINARY's (another build
+// of it, an older one to see a test fail there).
+inline QString appBinary()
+{
+    const QString chosen = qEnvironmentVariable("VESSORA_TEST_APP_BINARY");
+    return chosen.isEmpty() ? QStringLiteral(VESSORA_APP_BINARY) : chosen;
+}
+
+// What a run's environment adds to have the test library slow its calls (settings: the
+// library's VESSORA_TEST_* variables, see tests/support/slow-calls/SlowCalls.cpp). A sanitized
+// app would refuse a library preloaded ahead of its runtime; this one intercepts nothing of it.
+inline QMap<QString, QString> slowedCalls(QMap<QString, QString> settings)
+{
+    settings.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VESSORA_SLOW_CALLS_LIBRARY));
+    const QString sanitizer = qEnvironmentVariable("ASAN_OPTIONS");
+    settings.insert(QStringLiteral("ASAN_OPTIONS"),
+                    (sanitizer.isEmpty() ? QString() : sanitizer + u':') + QStringLiteral("verify_asan_link_order=0"));
+    return settings;
+}
+
+// The resident memory of a process in bytes (0 once it cannot be read).
+inline qint64 residentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 // One run of the app, its diagnostics (stderr) read as they come.
 class AppProcess {
 public:
-    // `setUp` runs in the child just before the app starts (async-signal-safe calls only).
-    explicit AppProcess(const AppProcessHome &home, std::function<void()> setUp = {})
+    // `setUp` runs in the child just before the app starts (async-signal-safe calls only);
+    // `environment` is added to the HOME's; `arguments` are the app's.
+    explicit AppProcess(const AppProcessHome &home, std::function<void()> setUp = {},
+                        const QMap<QString, QString> &environment = {}, const QStringList &arguments = {})
     {
         m_process.setChildProcessModifier([setUp] {
             for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
@@ -93,9 +128,12 @@ public:
             if (setUp)
                 setUp();
         });
-        m_process.setProcessEnvironment(home.environment());
+        QProcessEnvironment env = home.environment();
+        for (auto it = environment.begin(); it != environment.end(); ++it)
+            env.insert(it.key(), it.value());
+        m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.start(QStringLiteral(VESSORA_APP_BINARY), {});
+        m_process.start(appBinary(), arguments);
     }
     ~AppProcess()
     {
@@ -105,12 +143,18 @@ public:
         }
     }
 
-    // Waits until the run has told `text` (true), or ended or taken too long (false).
-    bool waitFor(const QByteArray &text, int timeoutMs = 30000)
+    // Waits until the run has told `text` (true), or ended or taken too long (false). With
+    // `maxResidentBytes`, a run whose memory grows past it meanwhile is killed (false): one that
+    // reads without end would otherwise take the machine's memory.
+    bool waitFor(const QByteArray &text, int timeoutMs = 30000, qint64 maxResidentBytes = 0)
     {
         QElapsedTimer timer;
         timer.start();
         while (!m_err.contains(text)) {
+            if (maxResidentBytes > 0 && residentBytes(m_process.processId()) > maxResidentBytes) {
+                m_peakExceeded = true;
+                m_process.kill();
+            }
             if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
                 return false;
             m_process.waitForReadyRead(100);
@@ -129,10 +173,13 @@ public:
 
     QProcess &process() { return m_process; }
     QByteArray told() const { return m_err; }
+    // A waitFor killed the run for its memory.
+    bool memoryExceeded() const { return m_peakExceeded; }
 
 private:
     QProcess m_process;
     QByteArray m_err;
+    bool m_peakExceeded = false;
 };
 
 } // namespace vessora::testing

@@ -27,14 +27,15 @@ namespace {
 // Files whose reads note their thread and wait until the test opens the gate.
 class GatedFiles : public vessora::testing::MemoryAppFiles {
 public:
-    std::optional<QByteArray> read(const QString &path) const override
+    using MemoryAppFiles::read;
+    std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override
     {
         std::unique_lock lock(mutex);
         readThread = QThread::currentThread();
         reading = true;
         changed.notify_all();
         changed.wait(lock, [this] { return open; });
-        return MemoryAppFiles::read(path);
+        return MemoryAppFiles::read(path, maxBytes);
     }
     void waitUntilReading()
     {

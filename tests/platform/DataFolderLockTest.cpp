@@ -1,5 +1,6 @@
 // One run per data folder: the folder's lock and the files behind it, with two holders in one
-// process standing for two runs (a lock file naming a live process is never taken over).
+// process standing for two runs (each holds its own open file, so their locks exclude each other
+// as two processes' do).
 #include "platform/DataFolderLock.h"
 #include "platform/DesktopAppFiles.h"
 #include "platform/DesktopPlatform.h"
@@ -12,13 +13,17 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSysInfo>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <iostream>
 #include <optional>
 
 #include <fcntl.h>
@@ -110,41 +115,10 @@ TEST(DataFolderLockTest, TheSecondHolderOfAFolderCanNeitherReadNorWriteIt)
     EXPECT_EQ(next.files().read(journal), QByteArray("first"));
 }
 
-// A lock file left by a run whose process is gone is taken over, however fresh; one of a live
-// process is not.
-TEST(DataFolderLockTest, ALockOfAGoneProcessIsTakenOver)
-{
-    const struct {
-        const char *name;
-        qint64 pid;
-        bool takenOver;
-    } cases[] = {
-        // Far above any pid_max: no such process.
-        {"gone", 2000000000, true},
-        {"live", QCoreApplication::applicationPid(), false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir temp;
-        QFile stale(temp.filePath(QString::fromLatin1(DataFolderLock::kFileName)));
-        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-        // QLockFile's own format: pid, the process's program name, host name.
-        stale.write(QByteArray::number(c.pid) + '\n'
-                    + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-                    + QSysInfo::machineHostName().toUtf8() + '\n');
-        stale.close();
-
-        DataFolderLock lock(temp.path());
-        EXPECT_EQ(lock.held(), c.takenOver);
-        if (!c.takenOver) {
-            EXPECT_EQ(lock.holderPid(), c.pid);
-        }
-    }
-}
-
 namespace {
 
-// A lock file as QLockFile writes it: pid, program name, host name, machine id, boot id.
+// A lock file as QLockFile writes it (and the app): pid, program name, host name, machine id,
+// boot id.
 QByteArray folderLockLines(qint64 pid, const QByteArray &program, const QByteArray &host, const QByteArray &machine,
                            const QByteArray &boot)
 {
@@ -169,13 +143,15 @@ bool folderLockIsFlocked(const QString &path)
 
 } // namespace
 
-// A lock that no live process on this computer can hold is taken over: an empty or garbled one,
-// or one written on another computer (restored from a backup, a moved home folder), made every
-// start say "open elsewhere" for ever. A lock of a live or stopped process of this computer, and
-// one whose file a live process holds, still stand. The lock taken is the user's alone (0600).
-TEST(DataFolderLockTest, ALockNoLiveProcessHereCanHoldIsTakenOver)
+// The kernel's lock decides, not what the file says: a lock file nobody holds is taken over
+// whatever it names (an empty or garbled one, one of a gone process, of another computer, from
+// before this computer's start, or one naming a live or stopped process that holds no lock: a
+// number taken again by another program), and one held by a live process, running or stopped,
+// is never taken over whatever it says. The lock taken is the user's alone (0600), names this
+// run, and goes with it.
+TEST(DataFolderLockTest, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
 {
-    // Real second processes: one stopped, one holding a garbled lock file with flock(1).
+    // Real second processes: one stopped, and holders of the file's lock with flock(1).
     QProcess stopped;
     stopped.start(QStringLiteral("sleep"), {QStringLiteral("60")});
     ASSERT_TRUE(stopped.waitForStarted());
@@ -191,28 +167,30 @@ TEST(DataFolderLockTest, ALockNoLiveProcessHereCanHoldIsTakenOver)
     const QByteArray machine = QSysInfo::machineUniqueId();
     const QByteArray boot = QSysInfo::bootUniqueId();
     const qint64 self = QCoreApplication::applicationPid();
+    enum class Holder { None, Running, Stopped };
     const struct {
         const char *name;
         bool present;
         QByteArray contents;
-        bool flockedByAnother;
-        bool takenOver;
+        Holder holder;
     } cases[] = {
-        {"no lock", false, {}, false, true},
-        {"empty", true, {}, false, true},
-        {"garbled", true, QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 17), false, true},
-        {"a pid only, cut short", true, "12", false, true},
-        // A live pid here, but the lock says it was written on another computer.
-        {"another computer's machine id", true, folderLockLines(self, program, host, "0123456789abcdef0123456789abcdef", boot), false, true},
-        {"another computer's name", true, QByteArray::number(self) + '\n' + program + "\nsomewhere-else\n", false, true},
-        {"before this computer's start", true, folderLockLines(self, program, host, machine, "another-boot"), false, true},
-        {"a gone process", true, folderLockLines(2000000000, program, host, machine, boot), false, true},
-        // Today's care stays: a live or stopped process of this computer, or a held file.
-        {"a live process", true, folderLockLines(self, program, host, machine, boot), false, false},
-        {"a stopped process", true, folderLockLines(stopped.processId(), "sleep", host, machine, boot), false, false},
-        {"garbled, held by a live process", true, "garbage", true, false},
+        {"no lock", false, {}, Holder::None},
+        {"empty", true, {}, Holder::None},
+        {"garbled", true, QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 17), Holder::None},
+        {"a pid only, cut short", true, "12", Holder::None},
+        {"another computer's machine id", true, folderLockLines(self, program, host, "0123456789abcdef0123456789abcdef", boot), Holder::None},
+        {"another computer's name", true, QByteArray::number(self) + '\n' + program + "\nsomewhere-else\n", Holder::None},
+        {"before this computer's start", true, folderLockLines(self, program, host, machine, "another-boot"), Holder::None},
+        {"a gone process", true, folderLockLines(2000000000, program, host, machine, boot), Holder::None},
+        {"a live process holding no lock", true, folderLockLines(self, program, host, machine, boot), Holder::None},
+        {"a stopped process holding no lock", true, folderLockLines(stopped.processId(), "sleep", host, machine, boot), Holder::None},
+        // Held: never taken over, whatever the file says.
+        {"empty, held by a live process", true, {}, Holder::Running},
+        {"garbled, held by a live process", true, "garbage", Holder::Running},
         {"another computer's, held by a live process", true,
-         folderLockLines(self, program, host, "0123456789abcdef0123456789abcdef", boot), true, false},
+         folderLockLines(self, program, host, "0123456789abcdef0123456789abcdef", boot), Holder::Running},
+        {"a gone process's, held by a stopped process", true, folderLockLines(2000000000, program, host, machine, boot),
+         Holder::Stopped},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,32 +202,102 @@ TEST(DataFolderLockTest, ALockNoLiveProcessHereCanHoldIsTakenOver)
             file.write(c.contents);
         }
         QProcess holder;
-        if (c.flockedByAnother) {
-            holder.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), path, QStringLiteral("sleep"), QStringLiteral("60")});
+        if (c.holder != Holder::None) {
+            // --close: only flock(1) itself holds the lock, not the command it waits for.
+            holder.start(QStringLiteral("flock"),
+                         {QStringLiteral("--exclusive"), QStringLiteral("--close"), path, QStringLiteral("sleep"), QStringLiteral("60")});
             ASSERT_TRUE(holder.waitForStarted());
             ASSERT_TRUE(folderLockIsFlocked(path));
+            if (c.holder == Holder::Stopped)
+                ::kill(pid_t(holder.processId()), SIGSTOP);
         }
+        const bool takenOver = c.holder == Holder::None;
         const mode_t mask = ::umask(022);
         auto lock = std::make_unique<DataFolderLock>(temp.path());
         ::umask(mask);
-        EXPECT_EQ(lock->held(), c.takenOver);
-        EXPECT_EQ(lock->heldElsewhere(), !c.takenOver);
+        EXPECT_EQ(lock->held(), takenOver);
+        EXPECT_EQ(lock->heldElsewhere(), !takenOver);
         EXPECT_FALSE(lock->unwritable());
-        if (c.takenOver) {
+        if (takenOver) {
             EXPECT_EQ(modeOf(path), 0600);
-            EXPECT_TRUE(folderLockFileBytes(path).startsWith(QByteArray::number(self) + '\n'));
-            // Held by this run now: the next start finds it held.
+            EXPECT_EQ(folderLockFileBytes(path), folderLockLines(self, program, host, machine, boot));
+            // Held by this run now: the next start finds it held, and its holder is this run.
             DataFolderLock next(temp.path());
             EXPECT_TRUE(next.heldElsewhere());
+            EXPECT_EQ(next.holderPid(), self);
+            EXPECT_FALSE(next.holderGone());
             lock.reset();
             EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(next.holderGone());
+            EXPECT_TRUE(next.tryAgain());
         } else {
             EXPECT_EQ(folderLockFileBytes(path), c.contents);
+            EXPECT_FALSE(lock->holderGone());
+            EXPECT_FALSE(lock->tryAgain());
         }
-        if (c.flockedByAnother) {
-            holder.kill();
+        if (c.holder != Holder::None) {
+            ::kill(pid_t(holder.processId()), SIGKILL);
+            ::kill(pid_t(holder.processId()), SIGCONT);
             holder.waitForFinished();
+            // The kernel lets the lock go with its holder (once the command flock(1) started
+            // has closed its copy of the descriptor): the next look finds the folder free.
+            for (int i = 0; i < 250 && !lock->holderGone(); ++i)
+                QThread::msleep(20);
+            EXPECT_TRUE(lock->holderGone());
+            EXPECT_TRUE(lock->tryAgain());
+            EXPECT_EQ(folderLockFileBytes(path), folderLockLines(self, program, host, machine, boot));
         }
+    }
+}
+
+// A lock held by an older build of the app (QLockFile's own lock on the same file) is never
+// taken over, and the older build's start never takes one this build holds.
+TEST(DataFolderLockTest, AnOlderBuildsLockAndThisOneExcludeEachOther)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+    {
+        QLockFile older(path);
+        older.setStaleLockTime(0);
+        ASSERT_TRUE(older.tryLock(0));
+        DataFolderLock lock(temp.path());
+        EXPECT_TRUE(lock.heldElsewhere());
+        EXPECT_EQ(lock.holderPid(), QCoreApplication::applicationPid());
+    }
+    DataFolderLock lock(temp.path());
+    ASSERT_TRUE(lock.held());
+    QLockFile older(path);
+    older.setStaleLockTime(0);
+    EXPECT_FALSE(older.tryLock(0));
+}
+
+// Whatever else stands in the lock file's place is no lock anyone can hold, and is left as it
+// is: the folder is told unwritable at once (a FIFO there used to hold the start for ever).
+TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsLeftAsItIs)
+{
+    const struct {
+        const char *name;
+        std::function<bool(const QString &path)> put;
+        mode_t type;
+    } cases[] = {
+        {"a FIFO", [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }, S_IFIFO},
+        {"a folder", [](const QString &path) { return QDir().mkdir(path); }, S_IFDIR},
+        {"a link to /dev/zero", [](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); }, S_IFLNK},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+        ASSERT_TRUE(c.put(path));
+        QElapsedTimer took;
+        took.start();
+        DataFolderLock lock(temp.path());
+        EXPECT_TRUE(lock.unwritable());
+        EXPECT_EQ(lock.holderPid(), 0);
+        EXPECT_LT(took.elapsed(), 2000);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
     }
 }
 

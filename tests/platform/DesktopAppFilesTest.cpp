@@ -410,3 +410,37 @@ TEST_F(DesktopAppFilesTest, AFilesFirstTouchInARunRemovesItsLeftovers)
     }
     EXPECT_EQ(files.read(QStringLiteral("Vessora/journal.aesgcm")), QByteArray("journal"));
 }
+
+// What is not a regular file is neither read nor written over: a FIFO, a folder, or such a thing
+// where a link leads, stays as it is (the write used to rename a new file over it, or over what
+// the link led to), and a read of it answers nothing at once. A file larger than the bound its
+// reader gives is not read either.
+TEST_F(DesktopAppFilesTest, WhatIsNotARegularFileIsNeitherReadNorWrittenOver)
+{
+    DesktopAppFiles files(root());
+    const QString folder = files.folder(QStringLiteral("Vessora"));
+    const QString fifo = folder + QStringLiteral("/fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString directory = folder + QStringLiteral("/folder.json");
+    ASSERT_TRUE(QDir().mkdir(directory));
+    const QString link = folder + QStringLiteral("/link.json");
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &path : {fifo, directory, link}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_FALSE(files.read(path).has_value());
+        QString error;
+        EXPECT_FALSE(files.writeAtomic(path, "new", &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("not a regular file"))) << error.toStdString();
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(link).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(QFileInfo(directory).isDir());
+
+    const QString large = folder + QStringLiteral("/large.json");
+    ASSERT_TRUE(files.writeAtomic(large, QByteArray(4096, 'x')));
+    EXPECT_FALSE(files.read(large, 4095).has_value());
+    EXPECT_EQ(files.read(large, 4096), QByteArray(4096, 'x'));
+}

@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRect>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -19,6 +22,8 @@
 #include <mutex>
 #include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,4 +239,102 @@ TEST(SettingsPreferencesTest, ALockThatCannotBeHadNeverHoldsUpASync)
     prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
     EXPECT_TRUE(prefs.sync());
     EXPECT_FALSE(QFileInfo::exists(lockPath));
+}
+
+// A sync used to check the settings' lock, let it go, and then have QSettings take it again to
+// write, waiting for it without end: another program that took the lock in between (here one
+// trying for it from the moment the sync first takes it, and keeping it) held the sync, and the
+// quit behind it, for as long as it kept the lock. The sync now holds the lock it took, within its bounded wait, until
+// its write is done; a later one that cannot have it answers false within the bound.
+TEST(SettingsPreferencesTest, ASyncKeepsTheLockItTookUntilItsWriteIsDone)
+{
+    QTemporaryDir temp;
+    const QString file = temp.path() + QStringLiteral("/settings.ini");
+    const QString quizKey = QStringLiteral("lumae.symptom_quiz.latest_record.v1");
+    {
+        // A file of some size (the quiz's saved answers): reading it takes a moment.
+        SettingsPreferences prefs(file);
+        prefs.setValue(quizKey, QString(3'000'000, u'q'));
+        ASSERT_TRUE(prefs.sync());
+    }
+    SettingsPreferences prefs(file);
+    prefs.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
+
+    // Another program that wants the lock from the moment it is next taken, and keeps it once it
+    // has it: it tries again and again while the lock file is there.
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(temp.path()).constData(), IN_CREATE), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<bool> holding{false};
+    std::thread other([&] {
+        const QByteArray lockName = QFileInfo(file).fileName().toUtf8() + ".lock";
+        bool taken = false;
+        while (!stop && !taken) {
+            pollfd created{watch, POLLIN, 0};
+            if (::poll(&created, 1, 50) <= 0)
+                continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                taken = taken || (event->len > 0 && lockName == event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        QLockFile lock(file + QStringLiteral(".lock"));
+        while (!stop && !lock.tryLock(0)) {
+        }
+        holding = true;
+        while (!stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    const auto endOther = qScopeGuard([&] {
+        stop = true;
+        if (other.joinable())
+            other.join();
+        ::close(watch);
+    });
+
+    {
+        EndsWithin bounded(std::chrono::seconds(10), "a sync while another program takes the settings' lock");
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(prefs.sync());
+        EXPECT_LT(timer.elapsed(), 3000);
+    }
+    EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
+    for (int i = 0; i < 500 && !holding; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(holding);
+    {
+        EndsWithin bounded(std::chrono::seconds(10), "a sync while another program holds the settings' lock");
+        prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(prefs.sync());
+        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_EQ(prefs.value(QStringLiteral("app-language")).toString(), QStringLiteral("vi"));
+    }
+    stop = true;
+    other.join();
+    EXPECT_TRUE(prefs.sync());
+    EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("vi"));
+    EXPECT_EQ(SettingsPreferences(file).value(quizKey).toString().size(), 3'000'000);
+}
+
+// The app's own settings are the file QSettings keeps the application's user settings in, so a
+// user's settings of earlier builds are the ones read.
+TEST(SettingsPreferencesTest, TheAppsOwnFileIsTheOneQSettingsKeepsForIt)
+{
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+    });
+    QCoreApplication::setOrganizationName(QStringLiteral("Vessora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vessora"));
+    EXPECT_EQ(SettingsPreferences::defaultFile(), QSettings().fileName());
+    EXPECT_TRUE(SettingsPreferences::defaultFile().endsWith(QStringLiteral("/Vessora/Vessora.conf")));
 }

@@ -55,10 +55,10 @@ bool MemoryAppFiles::writeAtomic(const QString &path, const QByteArray &data, QS
     return true;
 }
 
-std::optional<QByteArray> MemoryAppFiles::read(const QString &path) const
+std::optional<QByteArray> MemoryAppFiles::read(const QString &path, qint64 maxBytes) const
 {
     const QMutexLocker lock(&m_lock);
-    if (failReads || !files.contains(path))
+    if (failReads || !files.contains(path) || files.value(path).size() > maxBytes)
         return std::nullopt;
     return files.value(path);
 }

@@ -49,7 +49,9 @@ public:
     QString root() const override { return QStringLiteral("/memory"); }
     QString folder(const QString &relative, bool create = true) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
-    std::optional<QByteArray> read(const QString &path) const override;
+    using AppFiles::read;
+    // Nothing for a file larger than maxBytes, as on the desktop.
+    std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override;
     bool exists(const QString &path) const override;
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;
