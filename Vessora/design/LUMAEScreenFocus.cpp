@@ -18,15 +18,9 @@ const QObject *screenFocusAccessibleOf(const QQuickItem *item)
     return nullptr;
 }
 
-bool screenFocusIsHeading(const QQuickItem *item)
-{
-    const QObject *accessible = screenFocusAccessibleOf(item);
-    return accessible && accessible->property("role").toInt() == QAccessible::Heading;
-}
-
 bool screenFocusIsStop(const QQuickItem *item)
 {
-    return screenFocusIsHeading(item) || (item->activeFocusOnTab() && item->isEnabled());
+    return LUMAEScreenFocus::isHeading(item) || (item->activeFocusOnTab() && item->isEnabled());
 }
 
 QQuickItem *screenFocusFirstIn(QQuickItem *item)
@@ -46,6 +40,12 @@ QQuickItem *screenFocusFirstIn(QQuickItem *item)
 }
 
 } // namespace
+
+bool LUMAEScreenFocus::isHeading(const QQuickItem *item)
+{
+    const QObject *accessible = item ? screenFocusAccessibleOf(item) : nullptr;
+    return accessible && accessible->property("role").toInt() == QAccessible::Heading;
+}
 
 QQuickItem *LUMAEScreenFocus::firstStop(QQuickItem *content)
 {

@@ -33,6 +33,9 @@ public:
     // land(content) unless the window's keyboard is already on an item inside `content` (a
     // screen pushed there as it came, say).
     Q_INVOKABLE static bool landUnlessHeld(QQuickItem *content);
+
+    // Whether a screen reader reads `item` as a heading.
+    static bool isHeading(const QQuickItem *item);
 };
 
 } // namespace vessora::design

@@ -540,5 +540,24 @@ Item {
             verify(read.name.indexOf(day) > 0, "named with its day: " + read.name)
             compare(read.name, view.controller.sheetName)
         }
+
+        // Accessibility that turns on once the first screen is up (the bridge asks the screen
+        // reader's bus after the window shows) tells the item with the keyboard as focused, so
+        // the screen reader reads where the user is, not the window alone.
+        function test_accessibilityTurnedOnTellsWhereTheKeyboardIs() {
+            fixture.deactivateAccessibility()
+            const app = makeHome()
+            tryVerify(() => focused() !== null && isInside(focused(), app.home), 5000,
+                      "the keyboard is on Today: " + nameOf(focused()))
+            const stop = focused()
+            fixture.recordAccessibleUpdates()
+            fixture.activateAccessibility()
+            const focusEvent = String(0x8005)
+            tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === focusEvent && u.object === stop.objectName),
+                      3000, "the bridge is told " + nameOf(stop) + " has the keyboard: "
+                      + JSON.stringify(fixture.accessibleUpdates()))
+            compare(focused(), stop)
+            verifyLanded(app.root, app.home, "Today")
+        }
     }
 }
