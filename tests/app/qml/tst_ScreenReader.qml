@@ -9,6 +9,9 @@ import Vessora.Design
 // state and the bridge hears that state alone; a field answers the line at the caret and the
 // lines around it; the choices drawn as chosen read as chosen radio buttons; the reminder
 // settings' status lines are read, and the time boxes' Increase and Decrease save the time.
+// Whatever takes the window's place has the keyboard on its first heading or control, and the
+// bridge hears of it also when accessibility turns on later; the daily log's dialog is named
+// with its day.
 Item {
     id: scene
     width: 390
