@@ -71,6 +71,27 @@ Item {
         target: root.navigator
         function onTabChanged() { root.showTab() }
         function onOpened(destination: int) { root.open(destination) }
+        function onShowsStaffShellChanged() {
+            root.shellChanged = true
+            shellLanding.restart()
+        }
+    }
+    // A role switch puts the other shell in place: the keyboard goes to its first heading or
+    // control (once the role switcher, which hands the keyboard back as it closes, has closed,
+    // and unless a screen the shell opened at once has it), so a screen reader says where the
+    // user now is.
+    property bool shellChanged: false
+    // Once the new shell, and the role switcher's own hand-back as it closes, are done.
+    Timer {
+        id: shellLanding
+        interval: 0
+        onTriggered: root.landInShell()
+    }
+    function landInShell() {
+        if (!root.shellChanged || roleSwitcher.visible)
+            return
+        root.shellChanged = false
+        LUMAEScreenFocus.landUnlessHeld(root.navigator.showsStaffShell ? staffHost.item : customerShell)
     }
     Component.onCompleted: {
         root.showTab()
@@ -134,6 +155,7 @@ Item {
 
     // --- Staff shell: a new one each time a staff session takes over -----------------------------
     Loader {
+        id: staffHost
         objectName: "staffShellHost"
         anchors.fill: parent
         active: root.navigator.showsStaffShell && root.screens !== null
@@ -153,8 +175,10 @@ Item {
     // --- Sheets, in this order: log, period, sign-in, role switcher; each rises once its content's
     // file has loaded ------------------------------------------------------------------------------
     LUMAESheet {
+        id: dailyLog
         objectName: "dailyLogSheet"
-        title: qsTrId("log.sheet_title")
+        // Named with the day it edits, once its content is there.
+        title: (dailyLog.shownItem as DailyLogView)?.controller.sheetName ?? qsTrId("log.sheet_title")
         shown: root.navigator.showLog && root.screens !== null
         content: root.screens ? root.screens.dailyLogSheetContent : null
         contentProperties: ({ store: root.store, date: root.navigator.selectedDate })
@@ -176,10 +200,12 @@ Item {
         onDismissed: root.navigator.showSignInSheet = false
     }
     LUMAESheet {
+        id: roleSwitcher
         objectName: "roleSwitcherSheet"
         title: qsTrId("clinic.debug.nav_title")
         shown: root.navigator.showRoleSwitcher && root.screens !== null
         content: root.screens ? root.screens.roleSwitcherSheetContent : null
         onDismissed: root.navigator.showRoleSwitcher = false
+        onClosed: shellLanding.restart()
     }
 }

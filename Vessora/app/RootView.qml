@@ -75,9 +75,15 @@ Control {
             objectName: "rootContent"
             anchors.fill: parent
             // The shown screen takes the keyboard (the lock screen's PIN field at once), also
-            // when an overlay of the screen before it held the keyboard last.
+            // when an overlay of the screen before it held the keyboard last. A screen that puts
+            // it on none of its controls has it on its first heading or control, so a screen
+            // reader says where the user now is: at the start, after the unlock, after the
+            // onboarding.
             focus: true
-            onLoaded: content.forceActiveFocus()
+            onLoaded: {
+                LUMAEScreenFocus.landUnlessPlaced(content)
+                content.forceActiveFocus()
+            }
             sourceComponent: {
                 switch (root.controller.navigator.screen) {
                 case Navigator.Unavailable: return unavailableScreen

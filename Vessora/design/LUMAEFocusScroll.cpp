@@ -1,5 +1,7 @@
 #include "design/LUMAEFocusScroll.h"
 
+#include "design/LUMAEScreenFocus.h"
+
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -64,7 +66,13 @@ void LUMAEFocusScrollAttached::focusMoved()
 {
     if (!m_window || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
-    show(m_window->activeFocusItem());
+    // A heading that is no Tab stop has the keyboard where it stands: it is where a screen
+    // came in (at its top), or what had the keyboard before a sheet that closes, which hands it
+    // back without pulling the page away from where the user had scrolled.
+    QQuickItem *item = m_window->activeFocusItem();
+    if (item && !item->activeFocusOnTab() && LUMAEScreenFocus::isHeading(item))
+        return;
+    show(item);
 }
 
 qreal LUMAEFocusScrollAttached::scrolledTo(qreal position, qreal extent, qreal start, qreal end, qreal leadingInset,

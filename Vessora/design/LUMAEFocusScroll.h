@@ -17,7 +17,8 @@ namespace vessora::design {
 // With `enabled` on, every change of the window's focus item to an item inside the page's
 // content moves contentY (and contentX on a page that scrolls sideways) by the least amount
 // that shows the item and `margin` around it within the page less `topInset` and
-// `bottomInset`. A focus taken by a press of the mouse moves nothing: the pointer is on it.
+// `bottomInset`. A focus taken by a press of the mouse moves nothing: the pointer is on it; nor
+// does a heading given the keyboard (where a screen came in, or handed back as a sheet closes).
 class LUMAEFocusScrollAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

@@ -53,16 +53,22 @@ Item {
         store: view.store
     }
     // The keyboard goes to what appears: the first answer of each question (so Return goes on
-    // to Continue, not to Close), the result's page when the result takes the questions' place.
+    // to Continue, not to Close), the result's first heading or control when the result takes
+    // the questions' place (a screen reader then says what the result is).
     readonly property Item initialFocusItem: answers.count > 0 ? answers.itemAt(0) : null
     // Once the new question's answers or the result are built.
     Timer {
         id: focusShown
         interval: 0
         onTriggered: {
-            const target = view.controller.showingResult ? resultLoader.item as Item
-                                                         : answers.count > 0 ? answers.itemAt(0) : null
-            if (target && view.Window.window && view.Window.activeFocusItem !== target)
+            if (!view.Window.window)
+                return
+            if (view.controller.showingResult) {
+                LUMAEScreenFocus.land(resultLoader.item as Item)
+                return
+            }
+            const target = answers.count > 0 ? answers.itemAt(0) : null
+            if (target && view.Window.activeFocusItem !== target)
                 target.forceActiveFocus()
         }
     }

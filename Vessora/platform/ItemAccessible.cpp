@@ -102,6 +102,30 @@ void itemUpdateHandler(QAccessibleEvent *event)
     forwardUpdate(event);
 }
 
+// A screen reader that runs before the app turns accessibility on only once the window is up,
+// after the keyboard went to the first screen's heading or control: Qt Quick told nothing then,
+// and the reader would read the window alone. As accessibility turns on, the item with the
+// active window's keyboard is told as focused (once the bridge has settled).
+void tellFocusOfActiveWindow()
+{
+    auto *quick = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
+    QQuickItem *item = quick ? quick->activeFocusItem() : nullptr;
+    if (!item || item == quick->contentItem() || !QAccessible::isActive()
+        || !QAccessible::queryAccessibleInterface(item))
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+class FocusOnActivation : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active && qGuiApp)
+            QMetaObject::invokeMethod(qGuiApp, &tellFocusOfActiveWindow, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
 QAccessible::Role ItemAccessible::role() const
@@ -243,6 +267,9 @@ QString ItemAccessible::attributes(int, int *startOffset, int *endOffset) const
 
 void installItemAccessibility()
 {
+    static FocusOnActivation focusOnActivation;
+    QAccessible::removeActivationObserver(&focusOnActivation);
+    QAccessible::installActivationObserver(&focusOnActivation);
     QAccessible::removeFactory(&quickItemFactory);
     QAccessible::installFactory(&quickItemFactory);
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&itemUpdateHandler);

@@ -13,7 +13,8 @@ void configureQmlEngine(QQmlEngine &engine);
 // (PIN fields). Qt Quick installs its own reading with its types, and the one installed last is
 // asked first: call it again once the window is made; calling again moves it back to the front.
 // It also keeps the names items get while they are built from reaching the bridge as changes;
-// the updates it lets through go to the update handler installed before it, if any.
+// the updates it lets through go to the update handler installed before it, if any. As
+// accessibility turns on (a screen reader came), the item with the keyboard is told as focused.
 void installItemAccessibility();
 
 } // namespace vessora::platform

@@ -65,9 +65,14 @@ void DailyLogController::refreshTexts()
 {
     const core::AppLanguage language = this->language();
     const QString text = m_date.isValid() ? weekdayMonthDayText(core::Calendar().dayOf(m_date), language) : QString();
-    if (text == m_dateText)
+    const QString title = core::localized(QString::fromLatin1(QT_TRID_NOOP("log.sheet_title")), language);
+    const QString name =
+        text.isEmpty() ? title
+                       : core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("a11y.value_pair")), language, title, text);
+    if (text == m_dateText && name == m_sheetName)
         return;
     m_dateText = text;
+    m_sheetName = name;
     emit dateTextChanged();
 }
 

@@ -24,6 +24,8 @@ class DailyLogController : public vessora::core::StoreScreenController {
     // The day the sheet edits; setting it (with a store) loads the day.
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateTextChanged)
+    // The sheet's name as a screen reader says it: its title with the day it edits.
+    Q_PROPERTY(QString sheetName READ sheetName NOTIFY dateTextChanged)
     Q_PROPERTY(bool period READ period WRITE setPeriod NOTIFY draftChanged)
     Q_PROPERTY(QString flow READ flow NOTIFY draftChanged)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY draftChanged)
@@ -41,6 +43,7 @@ public:
     QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date);
     QString dateText() const { return m_dateText; }
+    QString sheetName() const { return m_sheetName; }
     QString dayKey() const;
 
     const DailyLogDraft &draft() const { return m_draft; }
@@ -84,6 +87,7 @@ private:
 
     QDateTime m_date;
     QString m_dateText;
+    QString m_sheetName;
     DailyLogDraft m_draft;
     DailyLogDraft m_loaded; // the draft as the day was loaded
     bool m_hasChanges = false;

@@ -7,8 +7,9 @@ import Vessora.Tracking
 // The first-run screen: the wordmark and step count, the progress bar, a form whose first row is
 // the step's title (with the artwork on the first step) followed by the step's sections, and
 // Back and Continue at the bottom. The answers live in the controller until the last step hands
-// them to the store; the root then shows the home shell.
-Item {
+// them to the store; the root then shows the home shell. A focus scope: the screen holds the
+// keyboard while its first heading or one of its controls has it.
+FocusScope {
     id: view
     objectName: "onboardingView"
 

@@ -358,3 +358,23 @@ TEST_F(DailyLogTest, ChangesStayUntilSavedAndAreGoneOnceSavedOrReloaded)
     sheet.load();
     EXPECT_FALSE(sheet.hasChanges());
 }
+
+// A screen reader names the sheet with its title and the day it edits, in the interface's
+// language, and follows a new day and a new language.
+TEST_F(DailyLogTest, TheSheetIsNamedWithTheDayItEdits)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)));
+    DailyLogController sheet;
+    sheet.setStore(device.store.get());
+    EXPECT_EQ(sheet.sheetName(), "Nhật ký ngày"); // no day yet
+    QSignalSpy named(&sheet, &DailyLogController::dateTextChanged);
+    sheet.setDate(QDateTime(QDate(2026, 11, 18), QTime(0, 0)));
+    EXPECT_EQ(sheet.sheetName(), "Nhật ký ngày: Thứ Tư, 18 thg 11");
+    sheet.setDate(QDateTime(QDate(2026, 11, 16), QTime(0, 0)));
+    EXPECT_EQ(sheet.sheetName(), "Nhật ký ngày: Thứ Hai, 16 thg 11");
+    device.store->setLanguage(AppLanguage::en);
+    EXPECT_EQ(sheet.sheetName(), localizedFormat(QStringLiteral("a11y.value_pair"), AppLanguage::en,
+                                                 QStringLiteral("Daily check-in"), sheet.dateText()));
+    EXPECT_TRUE(sheet.dateText().contains(QStringLiteral("Monday")));
+    EXPECT_EQ(named.size(), 3);
+}

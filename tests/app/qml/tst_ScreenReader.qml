@@ -9,6 +9,9 @@ import Vessora.Design
 // state and the bridge hears that state alone; a field answers the line at the caret and the
 // lines around it; the choices drawn as chosen read as chosen radio buttons; the reminder
 // settings' status lines are read, and the time boxes' Increase and Decrease save the time.
+// Whatever takes the window's place has the keyboard on its first heading or control, and the
+// bridge hears of it also when accessibility turns on later; the daily log's dialog is named
+// with its day.
 Item {
     id: scene
     width: 390
@@ -188,8 +191,10 @@ Item {
             const result = findChild(quiz, "symptomQuizResult")
             tryVerify(() => focused() !== null && isInside(focused(), result), 3000, "the result has the keyboard")
             const read = fixture.accessibleText(focused())
-            verify(read.name.length > 0, "the result's page is named: " + nameOf(focused()))
-            compare(read.description, quiz.controller.result.headline)
+            verify(read.name.length > 0, "the result's first stop is named: " + nameOf(focused()))
+            const page = fixture.accessibleText(result)
+            verify(page.name.length > 0, "the result's page is named")
+            compare(page.description, quiz.controller.result.headline)
         }
         function isInside(item, ancestor) {
             for (let at = item; at; at = at.parent) {
@@ -400,6 +405,162 @@ Item {
             view = openReminders()
             tryCompare(findChild(view, "reminderHour"), "value", wantedHour)
             compare(findChild(view, "reminderMinute").value, wantedMinute)
+        }
+
+        // The keyboard is on `container`'s first heading or control: the one item read as
+        // focused, a heading or a control with a name. Answers that item.
+        function verifyLanded(root, container, what) {
+            tryVerify(() => focused() !== null && focused() !== container && isInside(focused(), container),
+                      5000, what + ": the keyboard is in " + nameOf(container) + ", not on " + nameOf(focused()))
+            const item = focused()
+            verify(item.Accessible.role === Accessible.Heading || item.activeFocusOnTab,
+                   what + ": a heading or a control has the keyboard: " + nameOf(item))
+            const read = fixture.accessibleText(item)
+            verify(read.name !== undefined && read.name.length > 0, what + ": " + nameOf(item) + " is named")
+            // (The window's content holds the sheets and covers too.)
+            const focusedOnes = fixture.focusedAccessibles(root.Window.window.contentItem)
+            compare(focusedOnes.length, 1, what + ": one item is read as focused: " + focusedOnes.join(" "))
+            return item
+        }
+        function chooseRole(root, role) {
+            root.controller.navigator.showRoleSwitcher = true
+            tryVerify(() => findChild(root, "roleSwitcherSheet").opened, 5000, "the role switcher shows")
+            const card = firstNamed(findChild(root, "debugRoleSwitcherSheet").contentItem, "roleOption-" + role)
+            verify(frames.waitFor(card))
+            card.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(root.controller.navigator, "showRoleSwitcher", false, 5000)
+        }
+
+        // Whatever takes the window's place (the first screen, the home screen after the unlock
+        // or the onboarding, the other shell after a role switch) has the keyboard on its first
+        // heading or control, so a screen reader says where the user now is.
+        function test_aNewScreenHasTheKeyboardOnItsFirstHeadingOrControl_data() {
+            return [{ tag: "start on Today", start: {}, screen: "homeView" },
+                    { tag: "start on the onboarding", start: { newUser: true }, screen: "onboardingView" },
+                    { tag: "start on the lock screen", start: { pin: "246810" }, screen: "lockView", stop: "unlockPIN" },
+                    { tag: "after the unlock", start: { pin: "246810" }, unlock: "246810", screen: "homeView" },
+                    { tag: "after the onboarding", start: { newUser: true }, onboard: true, screen: "homeView" },
+                    { tag: "after a switch to staff", start: {}, roles: ["manager"], screen: "staffShell" },
+                    { tag: "after a switch back", start: {}, roles: ["manager", "customer"], screen: "customerShell" }]
+        }
+        function test_aNewScreenHasTheKeyboardOnItsFirstHeadingOrControl(data) {
+            const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController(data.start) })
+            verify(root)
+            if (data.unlock) {
+                tryVerify(() => findChild(root, "unlockPIN") !== null && findChild(root, "unlockPIN").activeFocus, 3000)
+                for (const digit of data.unlock)
+                    keyClick(Qt.Key_0 + Number(digit))
+                keyClick(Qt.Key_Return)
+            }
+            if (data.onboard) {
+                tryVerify(() => findChild(root, "onboardingView") !== null, 3000)
+                const view = findChild(root, "onboardingView")
+                const tap = name => {
+                    tryVerify(() => findChild(view, name) !== null && findChild(view, name).visible
+                              && findChild(view, name).enabled, 3000, name)
+                    const item = findChild(view, name)
+                    verify(frames.waitFor(item))
+                    mouseClick(item)
+                }
+                tap("ageConsent")
+                tap("wellnessConsent")
+                for (let i = 0; i < 12 && findChild(root, "homeView") === null; ++i) {
+                    const step = view.controller.step
+                    tap("onboardingContinue")
+                    tryVerify(() => findChild(root, "homeView") !== null || view.controller.step !== step, 3000,
+                              "Continue on step " + step)
+                }
+            }
+            tryVerify(() => findChild(root, data.roles ? "homeView" : data.screen) !== null, 5000)
+            if (data.roles) {
+                const home = findChild(root, "homeView")
+                tryVerify(() => home.controller.bootstrapped)
+                verify(frames.waitFor(home))
+                home.clinic.startSwitchRole("customer")
+                tryVerify(() => home.clinic.session !== undefined && home.clinic.session !== null, 5000)
+                for (const role of data.roles)
+                    chooseRole(root, role)
+            }
+            tryVerify(() => findChild(root, data.screen) !== null && findChild(root, data.screen).visible, 5000)
+            const screen = findChild(root, data.screen)
+            verify(frames.waitFor(screen))
+            const stop = verifyLanded(root, screen, data.tag)
+            if (data.stop)
+                compare(nameOf(stop), data.stop)
+        }
+
+        // The quiz's result, which takes the questions' place, has the keyboard on its first
+        // heading or control (not on the page around them).
+        function test_theQuizResultHasTheKeyboardOnItsFirstHeadingOrControl() {
+            const app = makeHome()
+            app.root.controller.navigator.showSymptomQuiz = true
+            tryVerify(() => findChild(app.root, "symptomQuizView") !== null)
+            const quiz = findChild(app.root, "symptomQuizView")
+            for (let step = 0; step < quiz.controller.totalSteps; ++step) {
+                tryCompare(quiz.controller, "step", step)
+                tryVerify(() => focused() && isInside(focused(), quiz) && focused().Accessible.role !== Accessible.Pane, 3000)
+                if (!quiz.controller.continueEnabled)
+                    keyClick(Qt.Key_Space)
+                tryVerify(() => quiz.controller.continueEnabled || quiz.controller.showsSubmit)
+                if (step + 1 < quiz.controller.totalSteps)
+                    keyClick(Qt.Key_Return)
+            }
+            const submit = findChild(quiz, "quizSubmitButton")
+            verify(submit)
+            submit.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => quiz.controller.showingResult)
+            const result = findChild(quiz, "symptomQuizResult")
+            const stop = verifyLanded(app.root, result, "the result")
+            compare(stop.Accessible.role, Accessible.Heading, "the result's first heading: " + nameOf(stop))
+            if (!findChild(result, "quizPromptCallout").visible)
+                compare(stop, findChild(result, "quizResultHeadline"), "the headline, the result's first heading")
+        }
+
+        // The daily log's dialog is named with its title and the day it edits, in the interface's
+        // language.
+        function test_theDailyLogDialogIsNamedWithItsDay_data() {
+            return [{ tag: "vi", language: "vi" }, { tag: "en", language: "en" }]
+        }
+        function test_theDailyLogDialogIsNamedWithItsDay(data) {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ language: data.language }) })
+            tryVerify(() => findChild(root, "homeView") !== null)
+            const home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped)
+            root.controller.navigator.showLog = true
+            tryVerify(() => findChild(root, "dailyLogView") !== null)
+            const view = findChild(root, "dailyLogView")
+            verify(frames.waitFor(view))
+            const title = findChild(view, "dailyLogTitle").text
+            const day = findChild(view, "dailyLogDate").text
+            verify(title.length > 0 && day.length > 0)
+            const dialog = findChild(root, "dailyLogSheet")
+            verify(dialog)
+            const read = fixture.accessibleText(dialog.contentItem.parent)
+            verify(read.name.indexOf(title) === 0, "named with its title: " + read.name)
+            verify(read.name.indexOf(day) > 0, "named with its day: " + read.name)
+            compare(read.name, view.controller.sheetName)
+        }
+
+        // Accessibility that turns on once the first screen is up (the bridge asks the screen
+        // reader's bus after the window shows) tells the item with the keyboard as focused, so
+        // the screen reader reads where the user is, not the window alone.
+        function test_accessibilityTurnedOnTellsWhereTheKeyboardIs() {
+            fixture.deactivateAccessibility()
+            const app = makeHome()
+            tryVerify(() => focused() !== null && isInside(focused(), app.home), 5000,
+                      "the keyboard is on Today: " + nameOf(focused()))
+            const stop = focused()
+            fixture.recordAccessibleUpdates()
+            fixture.activateAccessibility()
+            const focusEvent = String(0x8005)
+            tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === focusEvent && u.object === stop.objectName),
+                      3000, "the bridge is told " + nameOf(stop) + " has the keyboard: "
+                      + JSON.stringify(fixture.accessibleUpdates()))
+            compare(focused(), stop)
+            verifyLanded(app.root, app.home, "Today")
         }
     }
 }
