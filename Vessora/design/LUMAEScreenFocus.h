@@ -36,6 +36,7 @@ public:
 
     // Whether a screen reader reads `item` as a heading.
     static bool isHeading(const QQuickItem *item);
+    Q_INVOKABLE static bool readsAsHeading(QQuickItem *item) { return isHeading(item); }
 };
 
 } // namespace vessora::design

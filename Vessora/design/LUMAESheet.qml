@@ -282,9 +282,11 @@ Dialog {
         // Risen, the sheet follows the window's size again.
         sheet.y = Qt.binding(() => sheet.restingY)
         // A control the user already reached while the sheet rose (a click in a text box, say)
-        // keeps the keyboard: what is being typed must not land on another control.
+        // keeps the keyboard: what is being typed must not land on another control. So does a
+        // heading the content landed the keyboard on (a result that took its questions' place
+        // while the sheet still rose on a slow machine): only a deliberate landing puts it there.
         const current = sheet.contentItem.Window.activeFocusItem
-        if (current && current.activeFocusOnTab && sheet.holds(current))
+        if (current && (current.activeFocusOnTab || LUMAEScreenFocus.readsAsHeading(current)) && sheet.holds(current))
             return
         let first = sheet.initialFocusItem
         // Built content may name the control that takes the keyboard first.
