@@ -417,13 +417,7 @@ TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMe
                 vessora::testing::MemoryPreferences preferences;
                 vessora::testing::FixedClock clock;
                 platform::DesktopNotificationCenter center(&preferences, &files, &clock);
-                platform::NotificationRequest pill;
-                pill.id = QStringLiteral("vessora.pill");
-                pill.title = QStringLiteral("LUMÁE");
-                pill.body = QStringLiteral("Pill");
-                pill.repeat = platform::NotificationRequest::Repeat::Daily;
-                pill.hour = 20;
-                ASSERT_TRUE(QCoro::waitFor(center.add(pill)));
+                ASSERT_TRUE(QCoro::waitFor(center.add(vessora::testing::plantedPillReminder())));
             }
             const QString settings = QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
             ASSERT_TRUE(plant(settings, kind));

@@ -17,6 +17,7 @@
 #include "reports/ReportStorage.h"
 #include "support/FakePlatform.h"
 #include "support/PlantedFiles.h"
+#include "AppProcess.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -49,30 +50,18 @@ using vessora::testing::PlantedKind;
 
 namespace {
 
-qint64 ownResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
 // Ends the test program when what it watches has not ended within its time, or grows this
 // process's memory by more than a bound: a read that waits for a FIFO's writer would never
 // report, and one of /dev/zero would take the machine's memory.
 class Bounded {
 public:
     Bounded(std::chrono::seconds limit, const char *what)
-        : m_start(ownResidentBytes())
+        : m_start(vessora::testing::residentBytes(::getpid()))
         , m_watch([this, limit, what] {
             std::unique_lock lock(m_mutex);
             const auto end = std::chrono::steady_clock::now() + limit;
             while (!m_done) {
-                if (ownResidentBytes() > m_start + kMaxGrowth) {
+                if (vessora::testing::residentBytes(::getpid()) > m_start + kMaxGrowth) {
                     std::fprintf(stderr, "memory grew past %lld bytes: %s\n", static_cast<long long>(kMaxGrowth), what);
                     std::_Exit(1);
                 }
@@ -156,13 +145,7 @@ TEST(DataFileKindsTest, TheRemindersKeepItAsideBeforeTheirFirstSave)
         platform::DesktopNotificationCenter center(&preferences, &files, &clock);
         EXPECT_TRUE(center.pending().isEmpty());
         EXPECT_EQ(lookOf(pending), look);
-        platform::NotificationRequest pill;
-        pill.id = QStringLiteral("vessora.pill");
-        pill.title = QStringLiteral("LUMÁE");
-        pill.body = QStringLiteral("Pill");
-        pill.repeat = platform::NotificationRequest::Repeat::Daily;
-        pill.hour = 20;
-        EXPECT_TRUE(QCoro::waitFor(center.add(pill)));
+        EXPECT_TRUE(QCoro::waitFor(center.add(vessora::testing::plantedPillReminder())));
         EXPECT_TRUE(keptAside(pending, look));
         EXPECT_EQ(center.pending().size(), 1);
     }

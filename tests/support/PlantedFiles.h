@@ -4,6 +4,8 @@
 // /dev/zero, a huge sparse file, a folder), and a look at what stands at a path, to tell that it
 // was left as it was.
 
+#include "platform/Notifications.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +89,18 @@ inline bool keptAside(const QString &path, const QString &look)
 inline bool keptAsItWas(const QString &path, const QString &look)
 {
     return lookOf(path) == look || keptAside(path, look);
+}
+
+// A daily pill reminder, as the app leaves one pending for its notifier.
+inline platform::NotificationRequest plantedPillReminder()
+{
+    platform::NotificationRequest pill;
+    pill.id = QStringLiteral("vessora.pill");
+    pill.title = QStringLiteral("LUMÁE");
+    pill.body = QStringLiteral("Pill");
+    pill.repeat = platform::NotificationRequest::Repeat::Daily;
+    pill.hour = 20;
+    return pill;
 }
 
 } // namespace vessora::testing
