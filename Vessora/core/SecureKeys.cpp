@@ -152,12 +152,12 @@ QCoro::Task<Result<void, SecurityError>> SecureKeys::setPINAsync(QString pin) co
     const auto verifier = newVerifier(pin);
     if (!verifier)
         co_return fail(verifier.error());
-    co_return writtenOf(co_await m_store->writeAsync(m_service, QLatin1String(kPinVerifierAccount), *verifier));
+    co_return co_await writeDataAsync(*verifier, QLatin1String(kPinVerifierAccount));
 }
 
 QCoro::Task<Result<std::optional<QByteArray>, SecurityError>> SecureKeys::readPINVerifierAsync() const
 {
-    co_return dataOf(co_await m_store->readAsync(m_service, QLatin1String(kPinVerifierAccount)));
+    return readDataAsync(QLatin1String(kPinVerifierAccount));
 }
 
 QCoro::Task<Result<void, SecurityError>> SecureKeys::removePINVerifierAsync() const
