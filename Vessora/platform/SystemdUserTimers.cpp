@@ -1,6 +1,7 @@
 #include "platform/SystemdUserTimers.h"
 
 #include "platform/Clock.h"
+#include "platform/DataFileRead.h"
 #include "platform/DesktopAppFiles.h"
 
 #include <QCoreApplication>
@@ -314,13 +315,24 @@ QString SystemdUserTimers::path(const QString &unit) const
     return m_unitFolder + u'/' + unit;
 }
 
+namespace {
+
+// Whether the unit file at `file` holds exactly `data`: read through the data-file check, so a
+// FIFO or a device in its place is never waited on or read without end (it differs, and the
+// unit is written again).
+bool unitFileHolds(const QString &file, const QByteArray &data)
+{
+    const DataFileRead read = readDataFile(file, data.size(), DataFileLinks::Refuse);
+    return read.ok() && read.bytes == data;
+}
+
+} // namespace
+
 bool SystemdUserTimers::writePrivate(const QString &file, const QByteArray &data) const
 {
-    QFile current(file);
-    if (current.open(QIODevice::ReadOnly) && current.readAll() == data
-        && current.permissions() == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser))
+    if (unitFileHolds(file, data)
+        && QFile::permissions(file) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser))
         return true;
-    current.close();
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return false;
@@ -435,14 +447,9 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
     const QVariantList unitArguments{timer, kReplaceMode};
     const QVariantList enableArguments{QStringList(timer), false, true};
     const QVariantList noArguments;
-    QFile timerFile(path(timer));
-    QFile serviceFile(path(unit + kServiceSuffix));
-    const bool present = timerFile.exists();
-    const bool unchanged = present && serviceFile.exists() && timerFile.open(QIODevice::ReadOnly)
-        && timerFile.readAll() == *timerBytes && serviceFile.open(QIODevice::ReadOnly)
-        && serviceFile.readAll() == *serviceBytes;
-    timerFile.close();
-    serviceFile.close();
+    const bool present = QFile::exists(path(timer));
+    const bool unchanged = present && unitFileHolds(path(timer), *timerBytes)
+        && unitFileHolds(path(unit + kServiceSuffix), *serviceBytes);
 
     if (!unchanged) {
         // A timer that runs keeps its old schedule until it is started again.
@@ -451,7 +458,7 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
             if (!self)
                 co_return false;
         }
-        if (!writePrivate(serviceFile.fileName(), *serviceBytes) || !writePrivate(timerFile.fileName(), *timerBytes))
+        if (!writePrivate(path(unit + kServiceSuffix), *serviceBytes) || !writePrivate(path(timer), *timerBytes))
             co_return false;
         if (!co_await callManager(kReloadManager, noArguments) || !self)
             co_return false;

@@ -30,8 +30,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 using namespace vessora::platform;
 using vessora::testing::FixedClock;
@@ -293,6 +299,51 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     EXPECT_FALSE(QFile::exists(record));
     EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("DisableUnitFiles"), QStringLiteral("Reload")}));
     EXPECT_TRUE(delivered.isEmpty());
+}
+
+// A FIFO where a reminder's unit files belong is neither waited on nor kept: the update ends on
+// its own and leaves the units as files. (Should an update wait on one, a writer opened after a
+// few seconds lets it go on, and the test fails instead of hanging.)
+TEST_F(SystemdUserTimersTest, AFifoInAUnitFilesPlaceIsNeitherWaitedOnNorKept)
+{
+    auto center = makeCenter();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(unitFolder));
+    const QString base = unitFolder + u'/' + SystemdUserTimers::unitName(QStringLiteral("vessora.checkin"));
+    const QList<QByteArray> units{QFile::encodeName(base + QStringLiteral(".timer")),
+                                  QFile::encodeName(base + QStringLiteral(".service"))};
+    for (const QByteArray &unit : units)
+        ASSERT_EQ(::mkfifo(unit.constData(), 0600), 0);
+
+    std::atomic_bool done = false;
+    std::atomic_bool waitedOn = false;
+    std::thread release([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!done) {
+            waitedOn = true;
+            for (const QByteArray &unit : units) {
+                struct stat st {};
+                if (::lstat(unit.constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    if (const int fd = ::open(unit.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                        ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    const bool added = add(*center, dailyAt(QStringLiteral("vessora.checkin"), 20, 0));
+    done = true;
+    release.join();
+    EXPECT_FALSE(waitedOn) << "the update waited on a FIFO";
+    EXPECT_TRUE(added);
+    for (const QByteArray &unit : units) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(unit.constData(), &st), 0) << unit.constData();
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << unit.constData();
+    }
+    EXPECT_TRUE(manager.running.contains(SystemdUserTimers::unitName(QStringLiteral("vessora.checkin")) + QStringLiteral(".timer")));
 }
 
 TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackToTheApp)
