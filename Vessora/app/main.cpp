@@ -194,9 +194,12 @@ int runApp(int argc, char *argv[], bool *restart)
     if (folderLock.heldElsewhere())
         folderWatch.start();
     const int exitCode = app.exec();
-    // A quit signal that came while the run was ending for its new start is a quit after all.
-    if (*restart)
+    if (*restart) {
+        // From here a quit signal waits for the next run, which handles it as its own quit.
+        quitSignals.holdForRestart();
+        // One that came while the run was ending for its new start is a quit after all.
         QCoreApplication::processEvents();
+    }
     return exitCode;
 }
 
@@ -207,14 +210,17 @@ int main(int argc, char *argv[])
     // A file-size limit makes a write past it fail (the file's own error shows) instead of
     // ending the process with every change since the last good write.
     platform::QuitSignals::ignoreFileSizeLimit();
+    // A run this process started again after its last one: the quit signals that run held for it.
+    platform::QuitSignals::takeOverHeldSignals();
     // The arguments as given: the application takes its own out of argv.
     std::vector<char *> arguments(argv, argv + argc + 1);
     bool restart = false;
     const int exitCode = runApp(argc, argv, &restart);
     if (!restart)
         return exitCode;
-    // Everything of the run is gone (its window, its connections, its quit-signal handlers): the
-    // same process starts again as a new one would.
-    platform::restartThisProgram(std::move(arguments));
+    // Everything of the run is gone (its window, its connections, its files): the same process
+    // starts again as a new one would, with the quit signals as it was started with them, and
+    // one that came meanwhile waiting for the new run.
+    platform::restartThisProgram(std::move(arguments), platform::QuitSignals::heldForNextRunVariable());
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 
 #include <memory>
@@ -17,7 +18,9 @@ namespace vessora::platform {
 //
 // A signal the process was started with ignored (nohup, a background job of a shell) stays
 // ignored. One watcher at a time; when it goes, the handlers it replaced come back, or, for the
-// app's own watcher, the signals stay ignored to the end of the process.
+// app's own watcher, the signals stay ignored to the end of the process, or, when the run ends to
+// start the program again in this process, they are held for the next run (holdForRestart): the
+// next run finds them as the process was started with them, never ignored by this one.
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +41,22 @@ public:
     void start();
     // Whether the handlers are in place (the pipe could be made).
     bool watching() const { return m_watching; }
+
+    // The run ends to start the program again in this process (restartThisProgram): from now
+    // to the next run's watcher, a quit signal waits for that run, blocked on this thread (the
+    // one that starts the program again), instead of being lost with this run or ending the
+    // process halfway through its start. When this watcher goes, its handlers stay and hand
+    // every signal to this thread; starting the program again puts them back to their default
+    // action, and a signal the process was started with ignored was never handled here.
+    void holdForRestart();
+    // For the environment of the next run: names the quit signals holdForRestart blocked
+    // ("NAME=15,2,1"; empty when it blocked none). A signal the process was started with blocked
+    // is not named, and stays blocked in the next run.
+    static QByteArray heldForNextRunVariable();
+    // First thing in main, before any thread: the quit signals the last run of this process
+    // held for this one, read from the environment and taken out of it (what the app starts
+    // never sees it). The watcher lets them go once its handlers are in place.
+    static void takeOverHeldSignals();
 
     // A write past the file-size limit (RLIMIT_FSIZE) sends SIGXFSZ, which would end the
     // process; ignored, the write fails with EFBIG like a write to a full disk, and the file's

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -299,6 +300,62 @@ TEST(AppInstanceTest, AStartPausedBetweenMakingItsLockAndLockingItNeverHoldsBesi
     EXPECT_EQ(second.process().state(), QProcess::Running);
 }
 
+namespace {
+
+QString settingsPathOf(const AppProcessHome &home)
+{
+    return QDir(home.configFolder()).filePath(QStringLiteral("Vessora/Vessora.conf"));
+}
+
+QByteArray fileBytesIn(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The signals a process ignores, or its main thread blocks, as /proc tells them: one bit per
+// signal, SIGHUP's the lowest.
+quint64 signalMaskOf(qint64 pid, QByteArrayView field)
+{
+    for (const QByteArray &line : fileBytesIn(QStringLiteral("/proc/%1/status").arg(pid)).split('\n')) {
+        if (line.startsWith(field.toByteArray()))
+            return line.mid(field.size()).trimmed().toULongLong(nullptr, 16);
+    }
+    return ~quint64(0);
+}
+
+constexpr quint64 signalBit(int number)
+{
+    return quint64(1) << (number - 1);
+}
+
+// A run waiting for a data folder this desktop cannot reach the holder of (the test holds it),
+// until the test lets it go: the run then starts the program again, in the same process.
+class RunThatStartsAgain {
+public:
+    explicit RunThatStartsAgain(const AppProcessHome &home, std::function<void()> setUp = {})
+        : m_elsewhere(std::in_place, home.dataFolder())
+        , m_run(home, std::move(setUp))
+    {
+    }
+    // Waits until the run waits for the folder, lets the folder go, and waits until the run
+    // says it starts again.
+    bool letItStartAgain()
+    {
+        if (!m_elsewhere->held() || !m_run.waitFor("cannot reach"))
+            return false;
+        m_elsewhere.reset();
+        return m_run.waitFor("starting again");
+    }
+    AppProcess &run() { return m_run; }
+
+private:
+    std::optional<platform::DataFolderLock> m_elsewhere;
+    AppProcess m_run;
+};
+
+} // namespace
+
 // A start while the last run is still finishing its saves on its way out (every sync of its
 // quit slowed, as on a slow or loaded disk): that run answers no one while it writes, and the new
 // start used to stay on "open elsewhere" for its whole run, long after the last run had ended.
@@ -338,7 +395,76 @@ TEST(AppInstanceTest, AStartWhileTheLastRunFinishesItsSavesOpensOnceThatRunHasEn
         ASSERT_TRUE(later.waitForEnd()) << later.told().toStdString();
         EXPECT_EQ(later.process().exitCode(), 0) << later.told().toStdString();
         EXPECT_FALSE(later.told().contains(kProcessHolding.toByteArray()));
+        // It ends as a user ends it, through its own quit: its session ended, the folder let go.
+        next.signal(SIGTERM);
+        ASSERT_TRUE(next.waitForEnd(15000)) << next.told().toStdString();
+        EXPECT_EQ(next.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(next.process().exitCode(), 0) << next.told().toStdString();
+        EXPECT_TRUE(fileBytesIn(settingsPathOf(home)).contains("session-active=false")) << fileBytesIn(settingsPathOf(home)).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName))));
     }
+}
+
+
+// A run that waited for the data folder and started the program again once it was free hears
+// the quit signals as any run does: each ends it as its own quit does, whether it comes once the
+// new run's window is up or while the program is starting again (in the last run's end, across
+// the new start). The new run has them as the process was started with them: neither ignored
+// nor blocked by the last run.
+TEST(AppInstanceTest, ARunThatStartedAgainEndsOnEachQuitSignal)
+{
+    const struct {
+        int number;
+        const char *name;
+    } quits[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    // When the signal comes: this long after the last run said it starts again, or once the new
+    // run's window is up (-1).
+    for (const auto &quit : quits) {
+        for (const int afterMs : {0, 300, -1}) {
+            SCOPED_TRACE(std::string(quit.name) + (afterMs < 0 ? " once the window is up" : " starting again, after "
+                                                                     + std::to_string(afterMs) + " ms"));
+            AppProcessHome home;
+            RunThatStartsAgain again(home);
+            AppProcess &run = again.run();
+            ASSERT_TRUE(again.letItStartAgain()) << run.told().toStdString();
+            if (afterMs < 0) {
+                ASSERT_TRUE(run.waitFor(kProcessWindowReady.toByteArray())) << run.told().toStdString();
+                EXPECT_TRUE(run.told().contains(kProcessHolding.toByteArray()));
+                const qint64 pid = run.process().processId();
+                constexpr quint64 quitBits = signalBit(SIGTERM) | signalBit(SIGINT) | signalBit(SIGHUP);
+                EXPECT_EQ(signalMaskOf(pid, "SigIgn:") & quitBits, 0u);
+                EXPECT_EQ(signalMaskOf(pid, "SigBlk:") & quitBits, 0u);
+            } else {
+                QThread::msleep(afterMs);
+            }
+            run.signal(quit.number);
+            ASSERT_TRUE(run.waitForEnd(15000)) << run.told().toStdString();
+            EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(run.process().exitCode(), 0) << run.told().toStdString();
+            // Nothing of it holds the folder any more.
+            platform::DataFolderLock next(home.dataFolder());
+            EXPECT_TRUE(next.held());
+        }
+    }
+}
+
+// A signal the user started the app without (nohup) stays ignored in the run that started again,
+// and the others still end it.
+TEST(AppInstanceTest, ARunThatStartedAgainKeepsWhatTheUserIgnored)
+{
+    AppProcessHome home;
+    RunThatStartsAgain again(home, [] { ::signal(SIGHUP, SIG_IGN); });
+    AppProcess &run = again.run();
+    ASSERT_TRUE(again.letItStartAgain()) << run.told().toStdString();
+    ASSERT_TRUE(run.waitFor(kProcessWindowReady.toByteArray())) << run.told().toStdString();
+    const qint64 pid = run.process().processId();
+    EXPECT_EQ(signalMaskOf(pid, "SigIgn:") & (signalBit(SIGHUP) | signalBit(SIGTERM)), signalBit(SIGHUP));
+    run.signal(SIGHUP);
+    EXPECT_FALSE(run.waitForEnd(1500)) << run.told().toStdString();
+    run.signal(SIGTERM);
+    ASSERT_TRUE(run.waitForEnd(15000)) << run.told().toStdString();
+    EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process().exitCode(), 0) << run.told().toStdString();
 }
 
 namespace {
