@@ -82,6 +82,55 @@ bool isStillTheLockFile(int fd, const QByteArray &name)
            && opened.st_ino == current.st_ino;
 }
 
+// What a lock of the folder itself came to.
+enum class FolderClaim { Taken, HeldElsewhere, Unsupported };
+
+// The folder's own lock, an flock(2) on the folder itself: no one can remove or replace the
+// folder under its holder the way a file in it can be, so this one holds whatever happens to the
+// lock file. `fd` stays -1 unless it was taken. A folder where no lock can be taken on a
+// folder (some network file systems) is held by its lock file alone, as before.
+FolderClaim claimFolderItself(const QByteArray &folderName, int *fd)
+{
+    *fd = -1;
+    const int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0) {
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot open the folder" << QFile::decodeName(folderName)
+                                                 << "to lock it:" << std::strerror(errno);
+        return FolderClaim::Unsupported;
+    }
+    int locked;
+    do {
+        locked = ::flock(folderFd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        ::close(folderFd);
+        if (error == EWOULDBLOCK)
+            return FolderClaim::HeldElsewhere;
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot lock the folder" << QFile::decodeName(folderName) << ":"
+                                                 << std::strerror(error);
+        return FolderClaim::Unsupported;
+    }
+    *fd = folderFd;
+    return FolderClaim::Taken;
+}
+
+// Whether anyone holds the folder's own lock (a shared lock is refused while anyone holds the
+// exclusive one, and is let go at once). False too when the folder cannot be locked at all.
+bool folderItselfIsHeld(const QByteArray &folderName)
+{
+    const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_SH | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 } // namespace
 
 DataFolderLock::DataFolderLock(const QString &folder)
@@ -108,6 +157,15 @@ QString DataFolderLock::filePath() const
 }
 
 DataFolderLock::State DataFolderLock::take()
+{
+    const State state = takeLocks();
+    // Either both locks are this run's, or neither.
+    if (state != State::Held)
+        releaseFolderItself();
+    return state;
+}
+
+DataFolderLock::State DataFolderLock::takeLocks()
 {
     const QString path = filePath();
     const QByteArray name = QFile::encodeName(path);
@@ -159,9 +217,24 @@ DataFolderLock::State DataFolderLock::take()
             ::close(fd);
             continue;
         }
-        // Nobody holds the folder now. A folder this run cannot write is of no use to it (its
-        // files could not be saved); the lock goes as it came.
+        // The folder's own lock as well, kept from one round to the next: a holder whose lock
+        // file was removed or replaced from outside (a backup restored over it) still holds
+        // this one, and the file this start locked is then not the folder's.
         const QByteArray folderName = QFile::encodeName(m_folder);
+        if (m_folderFd < 0 && !m_folderUnlockable) {
+            switch (claimFolderItself(folderName, &m_folderFd)) {
+            case FolderClaim::Taken:
+                break;
+            case FolderClaim::HeldElsewhere:
+                ::close(fd);
+                return State::HeldElsewhere;
+            case FolderClaim::Unsupported:
+                m_folderUnlockable = true;
+                break;
+            }
+        }
+        // Nobody holds the folder now. A folder this run cannot write is of no use to it (its
+        // files could not be saved); the locks go as they came.
         if (::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
             qCWarning(lcVessoraFolderLock).noquote() << "cannot write" << m_folder << ":" << std::strerror(errno);
             ::close(fd);
@@ -196,6 +269,13 @@ DataFolderLock::State DataFolderLock::take()
     return State::HeldElsewhere;
 }
 
+void DataFolderLock::releaseFolderItself()
+{
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+    m_folderFd = -1;
+}
+
 void DataFolderLock::release()
 {
     if (m_fd < 0)
@@ -206,6 +286,8 @@ void DataFolderLock::release()
         ::unlink(name.constData());
     ::close(m_fd);
     m_fd = -1;
+    // The folder's own lock last: a waiter that finds it free finds the file let go as well.
+    releaseFolderItself();
 }
 
 bool DataFolderLock::tryAgain()
@@ -223,6 +305,8 @@ bool DataFolderLock::tryAgain()
 bool DataFolderLock::holderGone() const
 {
     if (m_state != State::HeldElsewhere)
+        return false;
+    if (folderItselfIsHeld(QFile::encodeName(m_folder)))
         return false;
     const QByteArray name = QFile::encodeName(filePath());
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

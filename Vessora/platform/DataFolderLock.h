@@ -13,7 +13,12 @@ namespace vessora::platform {
 // whatever its age and whatever the process it names is doing. Its holder removes it at the end
 // of the run, while still holding it; whoever takes a lock checks afterwards that the file it
 // locked is still the folder's lock file (and tries again when it is not), so a removal never
-// lets two runs hold the folder.
+// lets two runs hold the folder. Beside the file's lock, its holder holds an flock on the folder
+// itself, which nothing can remove or replace while the folder is there: a lock file removed or
+// replaced from outside (by hand, a backup restored over it) while a run holds the folder leaves
+// the folder held, and a start or a waiting run that locks the file found there still finds the
+// folder's own lock held. Where a folder cannot be locked (some network file systems), the file's
+// lock alone holds it.
 //
 // The file holds the lines QLockFile writes (pid, program, host name, machine id, boot id), which
 // tell who holds it; older builds of the app, which held it through QLockFile (an flock taken the
@@ -61,10 +66,15 @@ public:
 
 private:
     State take();
+    State takeLocks();
     void release();
+    void releaseFolderItself();
 
     QString m_folder;
     int m_fd = -1;
+    // The folder's own lock, held beside the file's; m_folderUnlockable: none can be taken there.
+    int m_folderFd = -1;
+    bool m_folderUnlockable = false;
     State m_state = State::Unwritable;
 };
 

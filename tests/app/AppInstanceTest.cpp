@@ -356,6 +356,61 @@ private:
 
 } // namespace
 
+// The running app's lock file removed from outside, or replaced by a copy of itself (a backup
+// restored: copied, then renamed over it): the folder stays the running app's. A run waiting for
+// it on another desktop keeps waiting, and a start on the app's own desktop brings its window to
+// the front and ends, instead of holding the folder beside it. Once the app ends, the waiting
+// run holds the folder.
+TEST(AppInstanceTest, ALockFileRemovedOrReplacedWhileHeldLeavesOneHolder)
+{
+    const struct {
+        const char *name;
+        std::function<bool(const QString &path)> change;
+    } cases[] = {
+        {"removed", [](const QString &path) { return QFile::remove(path); }},
+        {"replaced by a copy",
+         [](const QString &path) {
+             const QString copy = path + QStringLiteral(".restored");
+             return QFile::copy(path, copy)
+                 && ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        AppProcessHome home;
+        const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+        AppProcess holder(home);
+        ASSERT_TRUE(holder.waitFor(kProcessWindowReady.toByteArray())) << holder.told().toStdString();
+        // Another desktop: a socket folder of its own, where the holder does not listen.
+        QTemporaryDir otherDesktop;
+        ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ExeOwner));
+        AppProcess waiting(home, {}, {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
+        ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
+
+        ASSERT_TRUE(c.change(lockFile));
+        AppProcess second(home);
+        ASSERT_TRUE(second.waitForEnd()) << second.told().toStdString();
+        EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+        EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+        EXPECT_TRUE(holder.waitFor("brought to the front:")) << holder.told().toStdString();
+        // The waiting run looks four times a second: it stays waiting.
+        EXPECT_FALSE(waiting.waitFor("starting again", 1500)) << waiting.told().toStdString();
+        EXPECT_FALSE(waiting.told().contains(kProcessHolding.toByteArray())) << waiting.told().toStdString();
+
+        holder.signal(SIGTERM);
+        ASSERT_TRUE(holder.waitForEnd()) << holder.told().toStdString();
+        EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
+        EXPECT_TRUE(waiting.waitFor(kProcessWindowReady.toByteArray())) << waiting.told().toStdString();
+        EXPECT_TRUE(waiting.told().contains(kProcessHolding.toByteArray())) << waiting.told().toStdString();
+        waiting.signal(SIGTERM);
+        ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
+        EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+    }
+}
+
 // A start while the last run is still finishing its saves on its way out (every sync of its
 // quit slowed, as on a slow or loaded disk): that run answers no one while it writes, and the new
 // start used to stay on "open elsewhere" for its whole run, long after the last run had ended.

@@ -271,6 +271,51 @@ TEST(DataFolderLockTest, AnOlderBuildsLockAndThisOneExcludeEachOther)
     EXPECT_FALSE(older.tryLock(0));
 }
 
+// The lock file removed from outside while its folder is held (by hand, a clean-up), or replaced
+// by a copy of itself (a backup restored: a copy renamed over it): the folder stays held. A run
+// waiting for it finds it still held, and so does a later start, though the file it finds at
+// the path is one nobody has locked; once the holder ends, exactly one of them takes the folder.
+TEST(DataFolderLockTest, ALockFileRemovedOrReplacedWhileHeldLeavesTheFolderHeld)
+{
+    const struct {
+        const char *name;
+        std::function<bool(const QString &path)> change;
+    } cases[] = {
+        {"removed", [](const QString &path) { return QFile::remove(path); }},
+        {"replaced by a copy",
+         [](const QString &path) {
+             const QString copy = path + QStringLiteral(".restored");
+             return QFile::copy(path, copy)
+                 && ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temp;
+        const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+        auto holder = std::make_unique<DataFolderLock>(temp.path());
+        ASSERT_TRUE(holder->held());
+        DataFolderLock waiting(temp.path());
+        ASSERT_TRUE(waiting.heldElsewhere());
+        ASSERT_TRUE(c.change(path));
+
+        EXPECT_FALSE(waiting.holderGone());
+        EXPECT_FALSE(waiting.tryAgain());
+        DataFolderLock later(temp.path());
+        EXPECT_TRUE(later.heldElsewhere());
+        EXPECT_FALSE(later.held());
+        EXPECT_FALSE(waiting.holderGone());
+
+        holder.reset();
+        EXPECT_TRUE(waiting.holderGone());
+        EXPECT_TRUE(waiting.tryAgain());
+        EXPECT_FALSE(later.holderGone());
+        EXPECT_FALSE(later.tryAgain());
+        EXPECT_EQ(folderLockFileBytes(path).left(folderLockFileBytes(path).indexOf('\n')),
+                  QByteArray::number(QCoreApplication::applicationPid()));
+    }
+}
+
 // Whatever else stands in the lock file's place is no lock anyone can hold, and is left as it
 // is: the folder is told unwritable at once (a FIFO there used to hold the start for ever).
 TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsLeftAsItIs)
