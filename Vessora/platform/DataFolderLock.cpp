@@ -92,7 +92,7 @@ enum class FolderClaim { Taken, HeldElsewhere, Unsupported };
 FolderClaim claimFolderItself(const QByteArray &folderName, int *fd)
 {
     *fd = -1;
-    const int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) {
         qCWarning(lcVessoraFolderLock).noquote() << "cannot open the folder" << QFile::decodeName(folderName)
                                                  << "to lock it:" << std::strerror(errno);
@@ -119,7 +119,7 @@ FolderClaim claimFolderItself(const QByteArray &folderName, int *fd)
 // exclusive one, and is let go at once). False too when the folder cannot be locked at all.
 bool folderItselfIsHeld(const QByteArray &folderName)
 {
-    const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     int locked;

@@ -8,8 +8,8 @@ namespace vessora::platform {
 // ("instance.lock", mode 0600), taken when this is made and held until it is destroyed (the end
 // of the run). The kernel lets the lock go when the process ends however it ends (killed,
 // crashed), so a lock file no process holds is simply taken again: one left by a crash, restored
-// from a backup or brought from another computer, whatever it says. The file is never removed
-// or replaced by anyone but its holder while held: a start that finds it held is HeldElsewhere,
+// from a backup or brought from another computer, whatever it says. No run removes or replaces
+// the file while another holds it: a start that finds it held is HeldElsewhere,
 // whatever its age and whatever the process it names is doing. Its holder removes it at the end
 // of the run, while still holding it; whoever takes a lock checks afterwards that the file it
 // locked is still the folder's lock file (and tries again when it is not), so a removal never
