@@ -56,7 +56,8 @@ int runApp(int argc, char *argv[], bool *restart)
     QGuiApplication::setApplicationName(application);
     // SIGTERM, SIGINT and SIGHUP (kill, logout, shutdown, Ctrl+C) are a normal quit from the
     // moment the window is up; one that comes earlier waits until then. From the watcher's end
-    // (the run's last steps) to the process's they are ignored: the run is ending already.
+    // (the run's last steps) to the process's they are ignored: the run is ending already. A run
+    // that ends to start again holds them for the next run instead (see the end of the run).
     platform::QuitSignals quitSignals(platform::QuitSignals::WhenGone::Ignore);
 
     // One running app per data folder. Its lock is taken before anything in the folder is
