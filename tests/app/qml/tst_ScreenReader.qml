@@ -11,7 +11,8 @@ import Vessora.Design
 // settings' status lines are read, and the time boxes' Increase and Decrease save the time.
 // Whatever takes the window's place has the keyboard on its first heading (its first control
 // when it has none), and the bridge hears of it also when accessibility turns on later; a
-// pushed page has it named by its title; the daily log's dialog is named with its day.
+// pushed page has it named by its title; a confirmed appointment's row takes it and reads its
+// new status; the daily log's dialog is named with its day.
 Item {
     id: scene
     width: 390
@@ -246,6 +247,30 @@ Item {
             verify(read.name !== undefined && read.name.length > 0, "the page is named: " + nameOf(focused()))
             if (data.name)
                 compare(read.name, qsTrId(data.name), "named by its title")
+        }
+
+        // Confirm on the staff home by the keyboard: the row, which the keyboard moves to as the
+        // button goes, is the one item read as focused, the bridge is told so, and it reads the
+        // appointment's new status.
+        function test_aConfirmedAppointmentIsHeardOnItsRow() {
+            const app = makeHome()
+            app.home.clinic.startSwitchRole("manager")
+            tryVerify(() => findChild(app.root, "staffShell") !== null, 5000)
+            const confirm = firstNamed(findChild(app.root, "staffShell"), "staffConfirmAppt-")
+            verify(frames.waitFor(confirm))
+            const row = findChild(app.root, "staffQueueRow-" + confirm.objectName.slice("staffConfirmAppt-".length))
+            verify(row && row.pending)
+            confirm.forceActiveFocus(Qt.TabFocusReason)
+            fixture.recordAccessibleUpdates()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => !row.pending && !confirm.visible, 5000, "the appointment is confirmed")
+            compare(focused(), row, "the row has the keyboard: " + nameOf(focused()))
+            const focusEvent = String(0x8005)
+            tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === focusEvent && u.object === row.objectName),
+                      3000, "the bridge is told the row has the keyboard: " + JSON.stringify(fixture.accessibleUpdates()))
+            compare(fixture.focusedAccessibles(app.root).join(" "), row.objectName, "the row alone reads as focused")
+            const read = fixture.accessibleText(row)
+            verify(read.name.endsWith(qsTrId("clinic.appt.status.confirmed")), "the row reads its new status: " + read.name)
         }
 
         // A tick by the keyboard: the item then reads its new state, and every change of its
