@@ -43,6 +43,9 @@ Item {
                 clip: true
                 spacing: LUMAESpacing.mediumLarge
                 ScrollIndicator.vertical: ScrollIndicator { Accessible.name: qsTrId("a11y.scroll_page") }
+                // A thread the keyboard reaches shows whole, above the tab bar.
+                LUMAEFocusScroll.enabled: true
+                LUMAEFocusScroll.bottomInset: 124
                 model: view.controller.threads
 
                 header: Item {
@@ -104,6 +107,8 @@ Item {
                     x: LUMAESpacing.xLarge
                     width: scroll.columnWidth
                     implicitHeight: surface.implicitHeight
+                    // A stop of its own: Tab reaches each thread, Space or Return opens it.
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: customerName + ". " + preview
                     Accessible.onPressAction: view.openThread(key)
@@ -151,6 +156,11 @@ Item {
                         target: surface
                         pressedScale: 0.985
                         onClicked: view.openThread(row.key)
+                    }
+                    LUMAEFocusRing {
+                        cornerRadius: 18
+                        pressKeys: true
+                        onActivated: view.openThread(row.key)
                     }
                 }
             }

@@ -22,6 +22,9 @@ Item {
     }
 
     readonly property bool canGoBack: StackView.view !== null && StackView.index > 0
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: bar.title
 
     // One load each time the screen appears: on a stack when it becomes the top screen (pushed,
     // or uncovered by a pop), elsewhere once when it is made.

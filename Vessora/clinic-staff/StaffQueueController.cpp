@@ -18,6 +18,7 @@ const core::ListRoles<QueueRow> &QueueRow::roles()
         {"statusHighlighted", &QueueRow::statusHighlighted},
         {"when", &QueueRow::when},
         {"spokenSubject", &QueueRow::spokenSubject},
+        {"spokenSummary", &QueueRow::spokenSummary},
         {"pending", &QueueRow::pending},
     };
     return table;
@@ -69,6 +70,8 @@ void StaffQueueController::refresh()
     if (services) {
         for (const ClinicAppointment &a : staffQueue(services->appointments())) {
             const QString when = dates::dayShortMonthTime(a.scheduledAt, language());
+            const QString subject = QStringList{a.customerName, core::localized(a.packageTitleKey, language()), when}
+                                        .join(QStringLiteral(", "));
             rows.append({.key = a.id,
                          .identifier = QStringLiteral("staffQueueRow-") + a.id,
                          .customerName = a.customerName,
@@ -76,8 +79,8 @@ void StaffQueueController::refresh()
                          .statusKey = labelKey(a.status),
                          .statusHighlighted = a.status == AppointmentStatus::confirmed,
                          .when = when + QStringLiteral(" · ") + a.roomName,
-                         .spokenSubject = QStringList{a.customerName, core::localized(a.packageTitleKey, language()),
-                                                      when}.join(QStringLiteral(", ")),
+                         .spokenSubject = subject,
+                         .spokenSummary = subject + QStringLiteral(", ") + core::localized(labelKey(a.status), language()),
                          .pending = a.status == AppointmentStatus::pending});
         }
     }

@@ -25,6 +25,8 @@ struct QueueRow {
     // Which appointment the row's confirm button acts on, as a screen reader says it: the
     // customer, the service and the time.
     QString spokenSubject;
+    // The row as one line, as a screen reader says it: the subject and then the status.
+    QString spokenSummary;
     bool pending = false;
     friend bool operator==(const QueueRow &, const QueueRow &) = default;
     static const core::ListRoles<QueueRow> &roles();

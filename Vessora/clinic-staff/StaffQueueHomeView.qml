@@ -139,6 +139,7 @@ StaffTabPage {
             }
         }
         Text {
+            objectName: "staffHomeTitle"
             Layout.fillWidth: true
             text: qsTrId("staff.home.title")
             wrapMode: Text.Wrap
@@ -258,10 +259,36 @@ StaffTabPage {
                 required property bool statusHighlighted
                 required property string when
                 required property string spokenSubject
+                required property string spokenSummary
                 required property bool pending
                 objectName: identifier
                 Layout.fillWidth: true
                 implicitHeight: rowColumn.implicitHeight + 2 * LUMAESpacing.medium
+                // The row reads as one line, its status last.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: spokenSummary
+
+                // The confirm button shows while the appointment is pending. A confirmation that
+                // takes it away while it has the keyboard hands the keyboard to the row first
+                // (with the ring when the keyboard had reached the button), once the row has
+                // its new values, so a screen reader reads the new status where the user is and
+                // nothing hidden keeps the keyboard.
+                property bool confirmShown: false
+                Component.onCompleted: confirmShown = pending
+                onPendingChanged: confirmLater.restart()
+                Timer {
+                    id: confirmLater
+                    interval: 0
+                    onTriggered: queueRow.showConfirm()
+                }
+                function showConfirm() {
+                    if (queueRow.confirmShown === queueRow.pending)
+                        return
+                    if (!queueRow.pending && confirmButton.activeFocus)
+                        queueRow.forceActiveFocus(confirmRing.shown ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                    queueRow.confirmShown = queueRow.pending
+                }
+                LUMAEFocusRing { cornerRadius: LUMAERadius.button }
                 Rectangle {
                     anchors.fill: parent
                     radius: LUMAERadius.button
@@ -305,12 +332,13 @@ StaffTabPage {
                         color: LUMAEPalette.inkCaption
                     }
                     Item {
-                        visible: queueRow.pending
+                        id: confirmButton
+                        visible: queueRow.confirmShown
                         Layout.topMargin: LUMAESpacing.xxxSmall
                         objectName: "staffConfirmAppt-" + queueRow.key
                         implicitWidth: confirmText.implicitWidth + 2 * LUMAESpacing.medium
                         implicitHeight: Math.max(28, confirmText.implicitHeight + LUMAESpacing.xSmall)
-                        activeFocusOnTab: visible
+                        activeFocusOnTab: queueRow.confirmShown
                         Accessible.role: Accessible.Button
                         Accessible.name: confirmText.text
                         Accessible.description: queueRow.spokenSubject
@@ -333,6 +361,7 @@ StaffTabPage {
                             onClicked: view.controller.startConfirm(queueRow.key)
                         }
                         LUMAEFocusRing {
+                            id: confirmRing
                             cornerRadius: height / 2
                             pressKeys: true
                             onActivated: view.controller.startConfirm(queueRow.key)

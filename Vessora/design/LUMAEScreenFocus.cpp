@@ -18,22 +18,29 @@ const QObject *screenFocusAccessibleOf(const QQuickItem *item)
     return nullptr;
 }
 
-bool screenFocusIsStop(const QQuickItem *item)
+bool screenFocusIsControl(const QQuickItem *item)
 {
-    return LUMAEScreenFocus::isHeading(item) || (item->activeFocusOnTab() && item->isEnabled());
+    return item->activeFocusOnTab() && item->isEnabled();
 }
 
-QQuickItem *screenFocusFirstIn(QQuickItem *item)
+bool screenFocusIsStop(const QQuickItem *item)
+{
+    return LUMAEScreenFocus::isHeading(item) || screenFocusIsControl(item);
+}
+
+// The first item of `item`, in the order Tab walks it, that shows and `matches`; an item a
+// screen reader passes over is passed over with what it holds.
+QQuickItem *screenFocusFirstIn(QQuickItem *item, bool (*matches)(const QQuickItem *))
 {
     if (!item->isVisible())
         return nullptr;
     const QObject *accessible = screenFocusAccessibleOf(item);
     if (accessible && accessible->property("ignored").toBool())
         return nullptr;
-    if (screenFocusIsStop(item))
+    if (matches(item))
         return item;
     for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = screenFocusFirstIn(child))
+        if (QQuickItem *found = screenFocusFirstIn(child, matches))
             return found;
     }
     return nullptr;
@@ -49,7 +56,13 @@ bool LUMAEScreenFocus::isHeading(const QQuickItem *item)
 
 QQuickItem *LUMAEScreenFocus::firstStop(QQuickItem *content)
 {
-    return content ? screenFocusFirstIn(content) : nullptr;
+    if (!content)
+        return nullptr;
+    // The heading says where the user is, also when a control stands before it (the staff
+    // home's role switcher, at the end of the row above its title).
+    if (QQuickItem *heading = screenFocusFirstIn(content, &LUMAEScreenFocus::isHeading))
+        return heading;
+    return screenFocusFirstIn(content, &screenFocusIsControl);
 }
 
 bool LUMAEScreenFocus::land(QQuickItem *content)

@@ -2,8 +2,8 @@
 
 // Where the keyboard lands when something new takes the screen's place (the first screen, the
 // home screen after the unlock or the onboarding, the other shell after a role switch, a
-// result after its questions): on the new content's first heading or control, so a screen
-// reader says where the user now is, and Tab goes on from there.
+// result after its questions): on the new content's first heading, or its first control when
+// it has no heading, so a screen reader says where the user now is, and Tab goes on from there.
 #include <QObject>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -17,9 +17,10 @@ class LUMAEScreenFocus : public QObject {
 public:
     using QObject::QObject;
 
-    // The first item of `content`, in the order Tab walks it, that shows and is either read as
-    // a heading or a control Tab reaches (enabled); null when there is none. An item a screen
-    // reader is told to pass over is passed over here too, with what it holds.
+    // The first item of `content`, in the order Tab walks it, that shows and is read as a
+    // heading; without one, the first that is a control Tab reaches (enabled); null when there
+    // is neither. An item a screen reader is told to pass over is passed over here too, with
+    // what it holds.
     Q_INVOKABLE static QQuickItem *firstStop(QQuickItem *content);
 
     // Gives firstStop(content) the keyboard, without the focus ring (the keyboard did not move

@@ -29,6 +29,9 @@ Item {
 
     implicitWidth: 390
     implicitHeight: 844
+    // The pushed page takes the keyboard as it comes: a screen reader says which page it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: bar.title
 
     ServicePackagesController {
         id: ownController

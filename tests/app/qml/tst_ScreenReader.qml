@@ -9,9 +9,10 @@ import Vessora.Design
 // state and the bridge hears that state alone; a field answers the line at the caret and the
 // lines around it; the choices drawn as chosen read as chosen radio buttons; the reminder
 // settings' status lines are read, and the time boxes' Increase and Decrease save the time.
-// Whatever takes the window's place has the keyboard on its first heading or control, and the
-// bridge hears of it also when accessibility turns on later; the daily log's dialog is named
-// with its day.
+// Whatever takes the window's place has the keyboard on its first heading (its first control
+// when it has none), and the bridge hears of it also when accessibility turns on later; a
+// pushed page has it named by its title; a confirmed appointment's row takes it and reads its
+// new status; the daily log's dialog is named with its day.
 Item {
     id: scene
     width: 390
@@ -212,6 +213,9 @@ Item {
                     { tag: "staff pipeline", staff: Navigator.CustomerStatus, screen: "staffCustomerStatusScreen" },
                     { tag: "staff reminders", staff: Navigator.Reminders, screen: "clinicRemindersScreen" },
                     { tag: "customer booking", customer: "booking", screen: "clinicBookingScreen" },
+                    { tag: "customer chat", customer: "chat", screen: "clinicChatScreen", name: "clinic.chat.nav_title" },
+                    { tag: "packages", customer: Navigator.ServicePackages, screen: "servicePackagesView",
+                      name: "packages.nav_title" },
                     { tag: "settings reminders", settings: "remindersLink", screen: "reminderSettingsView" }]
         }
         function test_aPushedPageIsNamedWhereTheKeyboardIs(data) {
@@ -222,7 +226,10 @@ Item {
             } else if (data.customer) {
                 app.home.clinic.startSwitchRole("customer")
                 tryVerify(() => app.home.clinic.session !== undefined && app.home.clinic.session !== null, 5000)
-                app.today.controller.openClinicDestination(data.customer)
+                if (typeof data.customer === "number")
+                    app.root.controller.navigator.open(data.customer)
+                else
+                    app.today.controller.openClinicDestination(data.customer)
                 tryVerify(() => findChild(app.root, data.screen) !== null, 5000)
                 screen = findChild(app.root, data.screen)
             } else {
@@ -238,6 +245,32 @@ Item {
             compare(focusedOnes.length, 1, "one item is read as focused: " + focusedOnes.join(" "))
             const read = fixture.accessibleText(focused())
             verify(read.name !== undefined && read.name.length > 0, "the page is named: " + nameOf(focused()))
+            if (data.name)
+                compare(read.name, qsTrId(data.name), "named by its title")
+        }
+
+        // Confirm on the staff home by the keyboard: the row, which the keyboard moves to as the
+        // button goes, is the one item read as focused, the bridge is told so, and it reads the
+        // appointment's new status.
+        function test_aConfirmedAppointmentIsHeardOnItsRow() {
+            const app = makeHome()
+            app.home.clinic.startSwitchRole("manager")
+            tryVerify(() => findChild(app.root, "staffShell") !== null, 5000)
+            const confirm = firstNamed(findChild(app.root, "staffShell"), "staffConfirmAppt-")
+            verify(frames.waitFor(confirm))
+            const row = findChild(app.root, "staffQueueRow-" + confirm.objectName.slice("staffConfirmAppt-".length))
+            verify(row && row.pending)
+            confirm.forceActiveFocus(Qt.TabFocusReason)
+            fixture.recordAccessibleUpdates()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => !row.pending && !confirm.visible, 5000, "the appointment is confirmed")
+            compare(focused(), row, "the row has the keyboard: " + nameOf(focused()))
+            const focusEvent = String(0x8005)
+            tryVerify(() => fixture.accessibleUpdates().some(u => u.kind === focusEvent && u.object === row.objectName),
+                      3000, "the bridge is told the row has the keyboard: " + JSON.stringify(fixture.accessibleUpdates()))
+            compare(fixture.focusedAccessibles(app.root).join(" "), row.objectName, "the row alone reads as focused")
+            const read = fixture.accessibleText(row)
+            verify(read.name.endsWith(qsTrId("clinic.appt.status.confirmed")), "the row reads its new status: " + read.name)
         }
 
         // A tick by the keyboard: the item then reads its new state, and every change of its
@@ -433,8 +466,9 @@ Item {
         }
 
         // Whatever takes the window's place (the first screen, the home screen after the unlock
-        // or the onboarding, the other shell after a role switch) has the keyboard on its first
-        // heading or control, so a screen reader says where the user now is.
+        // or the onboarding, the other shell after a role switch, the staff shell after a lock
+        // and unlock) has the keyboard on its first heading or control, so a screen reader says
+        // where the user now is: its first heading, where it has one.
         function test_aNewScreenHasTheKeyboardOnItsFirstHeadingOrControl_data() {
             return [{ tag: "start on Today", start: {}, screen: "homeView" },
                     { tag: "start on the onboarding", start: { newUser: true }, screen: "onboardingView" },
@@ -442,17 +476,21 @@ Item {
                     { tag: "after the unlock", start: { pin: "246810" }, unlock: "246810", screen: "homeView" },
                     { tag: "after the onboarding", start: { newUser: true }, onboard: true, screen: "homeView" },
                     { tag: "after a switch to staff", start: {}, roles: ["manager"], screen: "staffShell" },
-                    { tag: "after a switch back", start: {}, roles: ["manager", "customer"], screen: "customerShell" }]
+                    { tag: "after a switch back", start: {}, roles: ["manager", "customer"], screen: "customerShell" },
+                    { tag: "after a lock and unlock as staff", start: { pin: "246810" }, unlock: "246810",
+                      roles: ["manager"], relock: true, screen: "staffShell", stop: "staffHomeTitle" }]
+        }
+        function unlockWith(root, pin) {
+            tryVerify(() => findChild(root, "unlockPIN") !== null && findChild(root, "unlockPIN").activeFocus, 5000)
+            for (const digit of pin)
+                keyClick(Qt.Key_0 + Number(digit))
+            keyClick(Qt.Key_Return)
         }
         function test_aNewScreenHasTheKeyboardOnItsFirstHeadingOrControl(data) {
             const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController(data.start) })
             verify(root)
-            if (data.unlock) {
-                tryVerify(() => findChild(root, "unlockPIN") !== null && findChild(root, "unlockPIN").activeFocus, 3000)
-                for (const digit of data.unlock)
-                    keyClick(Qt.Key_0 + Number(digit))
-                keyClick(Qt.Key_Return)
-            }
+            if (data.unlock)
+                unlockWith(root, data.unlock)
             if (data.onboard) {
                 tryVerify(() => findChild(root, "onboardingView") !== null, 3000)
                 const view = findChild(root, "onboardingView")
@@ -481,6 +519,14 @@ Item {
                 tryVerify(() => home.clinic.session !== undefined && home.clinic.session !== null, 5000)
                 for (const role of data.roles)
                     chooseRole(root, role)
+            }
+            if (data.relock) {
+                tryVerify(() => findChild(root, data.screen) !== null && findChild(root, data.screen).visible, 5000)
+                fixture.setPhase(root.controller, "background")
+                tryVerify(() => findChild(root, "lockView") !== null, 5000)
+                fixture.setPhase(root.controller, "active")
+                unlockWith(root, data.unlock)
+                tryVerify(() => findChild(root, "homeView") !== null, 15000)
             }
             tryVerify(() => findChild(root, data.screen) !== null && findChild(root, data.screen).visible, 5000)
             const screen = findChild(root, data.screen)

@@ -7,8 +7,9 @@ import Vessora.App
 // The keyboard and the screens' places in a real window (OpenGL on the threaded render loop),
 // keys and clicks handed to the window as the desktop hands them on: the arrows go on from a
 // day clicked in the calendar; Tab in the report form brings the control it reaches into view,
-// the buttons below a long text too; a staff screen opens at its top; a sheet rests on whole
-// pixels in a window of odd height.
+// the buttons below a long text too; a staff screen opens at its top; the staff inbox's threads
+// are Tab stops that open their chat; a confirmed appointment hands the keyboard to its row (its
+// button goes); a sheet rests on whole pixels in a window of odd height.
 Item {
     id: scene
     width: 390
@@ -177,6 +178,96 @@ Item {
                 list.parent.goBack()
                 tryVerify(() => shownNamed(shell, "staffCustomerStatusScreen") === null, 10000, "back from the customer journey")
             }
+        }
+
+        // The staff shell for a manager, on its tab `tab`, once that page stands still.
+        function staffTab(tab) {
+            home.clinic.startSwitchRole("manager")
+            let shell = null
+            tryVerify(() => (shell = findChild(root, "staffShell")) !== null, 10000, "the staff shell shows")
+            home.navigator.staffTab = tab
+            const host = findChild(shell, "staffTabPage")
+            tryVerify(() => host.current !== null && host.current.opacity === 1, 10000, "the tab's page shows")
+            verify(frames.waitFor(host.current))
+            return host.current
+        }
+        // Whether `item` and every item around it show.
+        function showsWhole(item) {
+            for (let at = item; at; at = at.parent) {
+                if (!at.visible)
+                    return false
+            }
+            return item !== null
+        }
+        // Presses `k` (Tab, or Backtab with Shift as the desktop sends Shift+Tab) until the
+        // keyboard comes round to an item it met before; answers the names of the items met, in
+        // order. Each must show.
+        function walkNames(k, modifiers) {
+            const met = []
+            for (let i = 0; i < 60; ++i) {
+                key(k, modifiers)
+                const item = focused()
+                verify(showsWhole(item), "the keyboard on something shown: " + nameOf(item))
+                if (met.indexOf(item) >= 0)
+                    return met.map(nameOf)
+                met.push(item)
+            }
+            fail("the walk never came round: " + met.map(nameOf).join(" "))
+        }
+
+        // The support tab's inbox: Tab and Shift+Tab reach each thread shown, not only the tab
+        // bar; Return opens the thread's chat, which takes the keyboard named by its title, and
+        // Escape comes back to the thread.
+        function test_theSupportInboxsThreadsAreReachedByTheKeyboard() {
+            const page = staffTab(3)
+            let list = null
+            tryVerify(() => (list = shownNamed(page, "staffChatInboxScreen")) !== null && list.count > 0, 10000,
+                      "the threads are listed")
+            verify(frames.waitFor(list))
+            fixture.click(findChild(root, "lumaeTab-3"))
+            for (const [k, modifiers, said] of [[Qt.Key_Tab, Qt.NoModifier, "Tab"],
+                                                [Qt.Key_Backtab, Qt.ShiftModifier, "Shift+Tab"]]) {
+                const names = walkNames(k, modifiers)
+                verify(names.some(name => name.startsWith("chatThread-")), said + " reaches a thread: " + names.join(" "))
+            }
+            for (let i = 0; i < 60 && !nameOf(focused()).startsWith("chatThread-"); ++i)
+                key(Qt.Key_Tab)
+            const thread = focused()
+            key(Qt.Key_Return)
+            let chat = null
+            tryVerify(() => (chat = shownNamed(page, "clinicChatScreen")) !== null, 10000, "the thread's chat opens")
+            tryVerify(() => focused() !== null && focused().Accessible.name === qsTrId("clinic.chat.nav_title"), 10000,
+                      "the chat has the keyboard: " + nameOf(focused()))
+            key(Qt.Key_Escape)
+            tryVerify(() => shownNamed(page, "clinicChatScreen") === null, 10000, "back from the chat")
+            compare(focused(), thread, "the thread has the keyboard back")
+        }
+
+        // Return on a pending appointment's Confirm on the staff home: the button goes as the
+        // row turns confirmed, and the keyboard goes to the row, which reads its new status,
+        // with the ring; Tab goes on from there. Nothing warns of a hidden item keeping it.
+        function test_aConfirmedAppointmentHandsTheKeyboardToItsRow() {
+            failOnWarning(/activeFocusOnTab/)
+            const page = staffTab(0)
+            let confirm = null
+            for (let i = 0; i < 60 && !nameOf(focused()).startsWith("staffConfirmAppt-"); ++i)
+                key(Qt.Key_Tab)
+            confirm = focused()
+            verify(nameOf(confirm).startsWith("staffConfirmAppt-"), "Tab reaches a Confirm: " + nameOf(confirm))
+            const id = nameOf(confirm).slice("staffConfirmAppt-".length)
+            const row = findChild(page, "staffQueueRow-" + id)
+            verify(row && row.pending)
+            key(Qt.Key_Return)
+            tryVerify(() => !row.pending, 10000, "the appointment is confirmed")
+            tryVerify(() => !confirm.visible, 10000, "the Confirm goes")
+            verify(showsWhole(focused()), "the keyboard on something shown: " + nameOf(focused()))
+            compare(focused(), row, "the row has the keyboard")
+            verify(row.Accessible.name.endsWith(qsTrId("clinic.appt.status.confirmed")),
+                   "the row reads its new status: " + row.Accessible.name)
+            verify(findChild(row, "focusRing").visible, "the row shows the ring")
+            key(Qt.Key_Tab)
+            verify(showsWhole(focused()) && focused() !== row && focused().activeFocusOnTab,
+                   "Tab goes on from the row: " + nameOf(focused()))
         }
 
         // A medium sheet and a fitted card in a window of odd height rest on whole pixels.
