@@ -93,8 +93,8 @@ SecretStore::Result plainAnswer(const QKeychain::Job &job)
 // secret service that stalls past the bus's call timeout is answered "no reply" by the bus, then
 // stores the item anyway. Only the item read back afterwards tells (a stalled service answers
 // the read in its turn, after the write): holding the bytes written, the write is a success.
-// A refusal (access denied, no keychain) stored nothing and is not asked again, which could
-// only bring up another unlock prompt.
+// A refusal (access denied, no keychain backend) stored nothing and is not asked again, which
+// could only bring up another unlock prompt.
 bool outcomeUnknown(const SecretStore::Result &answer)
 {
     return answer.status == SecretStore::Status::Error && answer.code == static_cast<int>(QKeychain::OtherError);
