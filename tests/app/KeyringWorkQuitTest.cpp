@@ -29,7 +29,6 @@
 #include <vector>
 
 #include <signal.h>
-#include <sys/stat.h>
 
 using namespace vessora;
 
