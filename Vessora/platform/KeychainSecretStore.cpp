@@ -89,6 +89,34 @@ SecretStore::Result plainAnswer(const QKeychain::Job &job)
     return {SecretStore::Status::Ok, {}, 0};
 }
 
+// A write the keychain answered with an error other than a refusal may still have been stored: a
+// secret service that stalls past the bus's call timeout is answered "no reply" by the bus, then
+// stores the item anyway. Only the item read back afterwards tells (a stalled service answers
+// the read in its turn, after the write): holding the bytes written, the write is a success.
+// A refusal (access denied, no keychain backend) stored nothing and is not asked again, which
+// could only bring up another unlock prompt.
+bool outcomeUnknown(const SecretStore::Result &answer)
+{
+    return answer.status == SecretStore::Status::Error && answer.code == static_cast<int>(QKeychain::OtherError);
+}
+
+SecretStore::Result writtenAnswer(const SecretStore::Result &answer, const SecretStore::Result &readBack,
+                                  const QByteArray &data)
+{
+    if (readBack.ok() && readBack.data == data)
+        return {SecretStore::Status::Ok, {}, 0};
+    return answer;
+}
+
+QCoro::Task<SecretStore::Result> readItemAsync(QString service, QString account,
+                                               KeychainSecretStore::LockedQuery isLocked)
+{
+    const auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
+    if (!co_await runToEndAsync(job.get()))
+        co_return unfinished();
+    co_return readAnswer(*job, isLocked);
+}
+
 } // namespace
 
 KeychainSecretStore::KeychainSecretStore(LockedQuery isLocked)
@@ -124,7 +152,10 @@ SecretStore::Result KeychainSecretStore::write(const QString &service, const QSt
     job->setBinaryData(data);
     if (!runToEnd(job))
         return unfinished();
-    return plainAnswer(*job);
+    const Result answer = plainAnswer(*job);
+    if (!outcomeUnknown(answer))
+        return answer;
+    return writtenAnswer(answer, read(service, account), data);
 }
 
 SecretStore::Result KeychainSecretStore::remove(const QString &service, const QString &account)
@@ -142,20 +173,21 @@ SecretStore::Result KeychainSecretStore::remove(const QString &service, const QS
 QCoro::Task<SecretStore::Result> KeychainSecretStore::readAsync(QString service, QString account)
 {
     // Nothing of the store is used once the job runs.
-    const LockedQuery isLocked = m_isLocked;
-    const auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    if (!co_await runToEndAsync(job.get()))
-        co_return unfinished();
-    co_return readAnswer(*job, isLocked);
+    return readItemAsync(std::move(service), std::move(account), m_isLocked);
 }
 
 QCoro::Task<SecretStore::Result> KeychainSecretStore::writeAsync(QString service, QString account, QByteArray data)
 {
+    const LockedQuery isLocked = m_isLocked;
     const auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(data);
     if (!co_await runToEndAsync(job.get()))
         co_return unfinished();
-    co_return plainAnswer(*job);
+    const Result answer = plainAnswer(*job);
+    if (!outcomeUnknown(answer))
+        co_return answer;
+    const Result readBack = co_await readItemAsync(service, account, isLocked);
+    co_return writtenAnswer(answer, readBack, data);
 }
 
 QCoro::Task<SecretStore::Result> KeychainSecretStore::removeAsync(QString service, QString account)

@@ -14,6 +14,10 @@ namespace vessora::platform {
 // quit use those. A missing item is NotFound; every other failure is Error with the backend's
 // code. There is never a plain-file fallback: without a keychain, every call fails.
 //
+// A write is Ok when the item holds its bytes: one the keychain answered with an error that is
+// no refusal (a secret service that stalled past the bus's call timeout, and may store the item
+// all the same) is read back, and is Ok if the item holds them, Error otherwise.
+//
 // A locked keyring whose unlock prompt was cancelled answers a look-up with "no such item"; a
 // read that finds nothing while the keyring is still locked is therefore Error (access denied),
 // never NotFound, so a refused keyring is not taken for a missing key.

@@ -3,19 +3,30 @@
 // quit does. Each flow runs in the app's run as its main wires it (keyring-quit/: the real
 // journal store, keychain, root controller and quit signals), with SIGTERM at a table of
 // moments after the user's press; the next start then finds what the user was told.
-// Needs the test command's D-Bus session with an unlocked keyring.
+// Needs the test command's D-Bus session with an unlocked keyring; a keyring that stalls is one
+// of the test's own (a gnome-keyring-daemon on a D-Bus of its own, stopped for a while).
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QCoro/QCoroTask>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 #include <signal.h>
 
@@ -29,6 +40,8 @@ constexpr int kMoments[] = {0, 3, 10, 25, 50, 100, 200};
 
 const QString kOldPin = QStringLiteral("135790");
 const QString kNewPin = QStringLiteral("246810");
+
+class PrivateKeyring;
 
 class KeyringWorkQuitTest : public ::testing::Test {
 protected:
@@ -66,22 +79,19 @@ protected:
         QProcess::ExitStatus status = QProcess::CrashExit;
         int code = -1;
     };
-    // One run of the flow with SIGTERM `moment` ms after the press.
+    // One run of the flow with SIGTERM `moment` ms after the press (none when negative), on the
+    // keyring given (the session's without one), stopped for `stall` ms as the flow starts.
     static Run run(const char *flow, const QTemporaryDir &folder, int moment)
     {
-        QProcess child;
-        child.setChildProcessModifier([] {
-            for (const int number : {SIGTERM, SIGINT, SIGHUP})
-                ::signal(number, SIG_DFL);
-            sigset_t none;
-            ::sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        });
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(VESSORA_KEYRING_QUIT_CHILD),
-                    {QString::fromLatin1(flow), folder.path(), QString::number(moment)});
+        const auto child = start(flow, folder, moment);
+        return finish(*child);
+    }
+    static std::unique_ptr<QProcess> start(const char *flow, const QTemporaryDir &folder, int moment,
+                                           const PrivateKeyring *keyring = nullptr, int stall = 0);
+    static Run finish(QProcess &child, int timeoutMs = 60000)
+    {
         Run r;
-        if (!child.waitForFinished(60000)) {
+        if (!child.waitForFinished(timeoutMs)) {
             child.kill();
             child.waitForFinished();
         }
@@ -96,6 +106,120 @@ protected:
     platform::KeychainSecretStore keychain;
     core::SecureKeys keys{keychain, QString::fromLatin1(core::AppStore::kKeychainService)};
 };
+
+// A secret service of the test's own: a D-Bus daemon, and a gnome-keyring-daemon on it in the
+// foreground with its keyring unlocked, in a home of its own. The app's runs pointed at its bus
+// share nothing with the session's keyring, and stopping its process stalls only them.
+class PrivateKeyring {
+public:
+    PrivateKeyring()
+    {
+        const QString runtime = m_home.filePath(QStringLiteral("run"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        for (const char *name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DBUS_SESSION_BUS_ADDRESS"})
+            env.remove(QString::fromLatin1(name));
+        m_bus.setProcessEnvironment(env);
+        m_bus.setProcessChannelMode(QProcess::SeparateChannels);
+        m_bus.setStandardErrorFile(QProcess::nullDevice());
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                    QStringLiteral("--print-address=1")});
+        QDeadlineTimer deadline(10000);
+        m_bus.waitForStarted();
+        while (!m_bus.canReadLine() && !deadline.hasExpired() && m_bus.state() == QProcess::Running)
+            m_bus.waitForReadyRead(200);
+        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+        if (m_address.isEmpty())
+            return;
+
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+        m_keyring.setProcessEnvironment(env);
+        m_keyring.setStandardOutputFile(QProcess::nullDevice());
+        m_keyring.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+        if (!m_keyring.waitForStarted())
+            return;
+        m_keyring.write("vessora-private-keyring");
+        m_keyring.waitForBytesWritten();
+        m_keyring.closeWriteChannel();
+
+        // Ready once its default keyring answers as unlocked.
+        const QString connection = QStringLiteral("private-keyring-%1").arg(quintptr(this));
+        {
+            QDBusConnection bus = QDBusConnection::connectToBus(m_address, connection);
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+            // Never the bus's own start of the service (a keyring with nothing unlocked), which
+            // would take the name before the one started here.
+            call.setAutoStartService(false);
+            while (!m_ready && !deadline.hasExpired() && m_keyring.state() == QProcess::Running) {
+                const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
+                m_ready = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                    && !reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+                if (!m_ready)
+                    QThread::msleep(100);
+            }
+        }
+        QDBusConnection::disconnectFromBus(connection);
+    }
+    ~PrivateKeyring()
+    {
+        // A stopped keyring is let go on first, so that it ends on its SIGTERM.
+        for (QProcess *process : {&m_keyring, &m_bus}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            ::kill(pid_t(process->processId()), SIGCONT);
+            process->terminate();
+            if (!process->waitForFinished(10000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+    PrivateKeyring(const PrivateKeyring &) = delete;
+    PrivateKeyring &operator=(const PrivateKeyring &) = delete;
+
+    bool ready() const { return m_ready; }
+    QString address() const { return m_address; }
+    qint64 pid() const { return m_keyring.processId(); }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_keyring;
+    QString m_address;
+    bool m_ready = false;
+};
+
+std::unique_ptr<QProcess> KeyringWorkQuitTest::start(const char *flow, const QTemporaryDir &folder, int moment,
+                                                     const PrivateKeyring *keyring, int stall)
+{
+    auto child = std::make_unique<QProcess>();
+    child->setChildProcessModifier([] {
+        for (const int number : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(number, SIG_DFL);
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    });
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QString::fromLatin1(flow), folder.path(), QString::number(moment)};
+    if (keyring) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), keyring->address());
+        child->setProcessEnvironment(env);
+        if (stall > 0)
+            arguments << QString::number(keyring->pid()) << QString::number(stall);
+    }
+    child->start(QStringLiteral(VESSORA_KEYRING_QUIT_CHILD), arguments);
+    return child;
+}
 
 } // namespace
 
@@ -143,6 +267,51 @@ TEST_F(KeyringWorkQuitTest, APinChangeSaysSavedOnlyOnceStoredAtAnyQuitSignal)
         ASSERT_TRUE(newOpens && oldOpens);
         EXPECT_EQ(*newOpens, saidSaved);
         EXPECT_NE(*oldOpens, *newOpens);
+    }
+}
+
+// A keyring that stalls past the bus's call timeout (its process stopped for 30 s; the call is
+// answered "no reply" after 25 s) and then stores the new PIN all the same: the sheet tells what
+// the keyring holds, never "not saved" for a PIN that is stored, with the window left open and
+// with the window closed 1 s after Save (the quit waits); the next start takes exactly the PIN
+// the user was told. The cases run at once, each on a keyring of its own.
+TEST_F(KeyringWorkQuitTest, APinChangeTheKeyringStoresAfterTheCallTimedOutIsToldAsItIsStored)
+{
+    constexpr int kStall = 30000;
+    constexpr int kQuitMoments[] = {-1, 1000};  // no quit; the window closed 1 s after Save
+    struct Case {
+        int moment;
+        std::unique_ptr<PrivateKeyring> keyring;
+        QTemporaryDir folder;
+        std::unique_ptr<QProcess> child;
+    };
+    std::vector<std::unique_ptr<Case>> cases;
+    for (const int moment : kQuitMoments) {
+        auto c = std::make_unique<Case>();
+        c->moment = moment;
+        c->keyring = std::make_unique<PrivateKeyring>();
+        ASSERT_TRUE(c->keyring->ready()) << "no private keyring (dbus-daemon, gnome-keyring-daemon)";
+        const auto setUp = start("set-up", c->folder, -1, c->keyring.get());
+        const Run r = finish(*setUp);
+        ASSERT_TRUE(ended(r) && r.told.contains("onboarded:1")) << r.told.toStdString();
+        c->child = start("change-pin", c->folder, moment, c->keyring.get(), kStall);
+        cases.push_back(std::move(c));
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c->moment);
+        const Run r = finish(*c->child, 90000);
+        EXPECT_TRUE(ended(r)) << r.told.toStdString();
+        const bool saidSaved = r.told.contains("sheet-closed");
+        const bool saidNotSaved = r.told.contains("error:");
+        EXPECT_NE(saidSaved, saidNotSaved) << r.told.toStdString();
+        // The keyring stored it: the truth is "saved".
+        EXPECT_TRUE(saidSaved) << r.told.toStdString();
+
+        const auto next = start("next-start", c->folder, -1, c->keyring.get());
+        const Run opened = finish(*next);
+        ASSERT_TRUE(ended(opened)) << opened.told.toStdString();
+        EXPECT_EQ(opened.told.contains("opens:246810"), saidSaved) << r.told.toStdString() << opened.told.toStdString();
+        EXPECT_EQ(opened.told.contains("opens:135790"), !saidSaved) << r.told.toStdString() << opened.told.toStdString();
     }
 }
 
