@@ -27,6 +27,7 @@ RowLayout {
         wrapMode: Text.Wrap
     }
     SpinBox {
+        id: box
         objectName: row.objectName + "Box"
         from: row.from
         to: row.to
@@ -45,5 +46,7 @@ RowLayout {
             row.step(value)
             value = Qt.binding(() => row.stored)
         }
+        // The keys go to the box's text field: its focus is the box's.
+        LUMAEFocusRing { target: box.contentItem; cornerRadius: 0 }
     }
 }
