@@ -128,6 +128,8 @@ Rectangle {
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
+                                // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+                                palette.highlight: LUMAEPalette.selection
                                 font: LUMAEType.body
                                 onValueModified: {
                                     controller.setTime(value, controller.minute)
@@ -158,6 +160,8 @@ Rectangle {
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
+                                // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+                                palette.highlight: LUMAEPalette.selection
                                 font: LUMAEType.body
                                 textFromValue: (v) => (v < 10 ? "0" : "") + v
                                 onValueModified: {

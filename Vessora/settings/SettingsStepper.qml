@@ -42,6 +42,8 @@ RowLayout {
         palette.window: LUMAEPalette.card
         palette.light: LUMAEPalette.card
         palette.dark: LUMAEPalette.ink
+        // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+        palette.highlight: LUMAEPalette.selection
         onValueModified: {
             row.step(value)
             value = Qt.binding(() => row.stored)
