@@ -82,6 +82,8 @@ void Appearance::setTextScale(double scale)
 
 void Appearance::applyDesktopSetting(const QString &group, const QString &key, const QVariant &raw)
 {
+    // Whatever the portal tells now is newer than an answer to a read still on its way.
+    ++m_settingStamps[group + QLatin1Char('\n') + key];
     const QVariant value = unwrap(raw);
     if (group == kAppearanceGroup && key == QLatin1String("color-scheme")) {
         // 0 no preference, 1 prefer dark, 2 prefer light.
@@ -134,17 +136,25 @@ void Appearance::readPortalSetting(const QString &group, const QString &key)
     QDBusMessage call =
         QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
     call << group << key;
-    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 2000), this);
+    // A portal that is still starting (started by this very call, at login) may take its time:
+    // the bus's own timeout applies, and nothing waits for the answer meanwhile.
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
     const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, group, key, generation] {
-        watcher->deleteLater();
-        if (!m_following || generation != m_generation)
-            return;
-        const QDBusPendingReply<QDBusVariant> reply = *watcher;
-        if (reply.isError())
-            return; // no portal or no such setting: keep the current value
-        applyDesktopSetting(group, key, reply.value().variant());
-    });
+    const QString stampKey = group + QLatin1Char('\n') + key;
+    const quint64 stamp = m_settingStamps.value(stampKey);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, watcher, group, key, generation, stampKey, stamp] {
+                watcher->deleteLater();
+                if (!m_following || generation != m_generation)
+                    return;
+                // The setting changed since it was asked for: the answer is older than what was applied.
+                if (m_settingStamps.value(stampKey) != stamp)
+                    return;
+                const QDBusPendingReply<QDBusVariant> reply = *watcher;
+                if (reply.isError())
+                    return; // no portal or no such setting: keep the current value
+                applyDesktopSetting(group, key, reply.value().variant());
+            });
 }
 
 Appearance *Appearance::instance()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 namespace vessora::platform {
@@ -28,7 +29,9 @@ public:
 
     // Reads the colour scheme, the animation switch and the text scaling factor from the
     // desktop settings portal (org.freedesktop.portal.Settings) without blocking, and keeps
-    // following their changes. Without a session bus or portal the current values stay.
+    // following their changes (SettingChanged) for the rest of the run; a change that comes
+    // before the first answer wins over it. Without a session bus or portal the current values
+    // stay.
     void followDesktopSettings();
     // Stops following the portal; replies still on their way are ignored.
     void stopFollowingDesktopSettings();
@@ -56,6 +59,9 @@ private:
     double m_textScale = 1.0;
     bool m_following = false;
     quint64 m_generation = 0; // bumped when following stops, so late replies are dropped
+    // Per portal setting ("namespace\nkey"), bumped each time one is applied: a read whose answer
+    // comes after a change of its setting is dropped.
+    QHash<QString, quint64> m_settingStamps;
     QObject *m_listener = nullptr;
 };
 

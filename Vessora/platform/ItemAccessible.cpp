@@ -82,12 +82,35 @@ bool worthTelling(QAccessibleEvent *event)
     return role != QAccessible::Notification || !iface->text(QAccessible::Name).isEmpty();
 }
 
+// The spin box whose part `object` is (its text field), or none. The tree shows the box alone.
+QQuickItem *spinBoxHolding(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    for (QQuickItem *it = item ? item->parentItem() : nullptr; it; it = it->parentItem()) {
+        if (!QQuickItemPrivate::get(it)->isAccessible)
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(it);
+        if (iface && iface->role() == QAccessible::SpinBox)
+            return it;
+    }
+    return nullptr;
+}
+
 // A name given while an item is still being built is its first name, not a change: the bridge
 // reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
 // the moment the sheet opens. What a field that hides its text sends goes on with the mask in
 // place of the text (Qt Quick puts the text itself in its updates).
 void itemUpdateHandler(QAccessibleEvent *event)
 {
+    // The keyboard went into a spin box's text field: the box is what takes it, as the reader
+    // sees it.
+    if (event->type() == QAccessible::Focus) {
+        if (QQuickItem *box = spinBoxHolding(event->object())) {
+            QAccessibleEvent boxFocus(box, QAccessible::Focus);
+            forwardUpdate(&boxFocus);
+            return;
+        }
+    }
     if (event->type() == QAccessible::NameChanged) {
         auto *item = qobject_cast<QQuickItem *>(event->object());
         if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
@@ -128,6 +151,16 @@ public:
 
 } // namespace
 
+bool ItemAccessible::holdsKeyboardInHiddenPart(const QQuickItem *quickItem) const
+{
+    // A spin box lists none of its parts: the text field that takes its keys is the box itself
+    // to a screen reader.
+    if (role() != QAccessible::SpinBox || !quickItem->window())
+        return false;
+    const QQuickItem *focusItem = quickItem->window()->activeFocusItem();
+    return focusItem && quickItem->isAncestorOf(focusItem);
+}
+
 QAccessible::Role ItemAccessible::role() const
 {
     if (const QQuickItem *quickItem = item()) {
@@ -158,7 +191,8 @@ QAccessible::State ItemAccessible::state() const
     // Only the item that has the keyboard is focused, not the focus scopes around it (a sheet, a
     // page): a screen reader that looks for the focused object takes the first it finds, and
     // keys typed into a PIN field of a sheet would be spoken as keys typed into the sheet.
-    if (st.focused && quickItem->window() && quickItem->window()->activeFocusItem() != quickItem)
+    if (st.focused && quickItem->window() && quickItem->window()->activeFocusItem() != quickItem
+        && !holdsKeyboardInHiddenPart(quickItem))
         st.focused = false;
     // A check box or a radio button can be checked, whatever a Controls button put back of its
     // own (not checkable) when accessibility turned on.
@@ -188,6 +222,27 @@ QVariant ItemAccessible::maximumValue() const
     if (quickItem && !quickItem->property("maximumValue").isValid() && quickItem->property("to").isValid())
         return quickItem->property("to");
     return QAccessibleQuickItem::maximumValue();
+}
+
+void ItemAccessible::setCurrentValue(const QVariant &value)
+{
+    QQuickItem *quickItem = item();
+    if (!quickItem)
+        return;
+    const QVariant before = currentValue();
+    QAccessibleQuickItem::setCurrentValue(value);
+    // Qt Quick writes the property and no more: a spin box would show the value and never tell
+    // its screen, which keeps only what the user changed. (The box keeps the value within its
+    // range itself.)
+    if (currentValue() != before && quickItem->metaObject()->indexOfSignal("valueModified()") >= 0)
+        QMetaObject::invokeMethod(quickItem, "valueModified");
+}
+
+QStringList ItemAccessible::actionNames() const
+{
+    QStringList names = QAccessibleQuickItem::actionNames();
+    names.removeDuplicates();
+    return names;
 }
 
 std::optional<std::pair<int, int>> ItemAccessible::documentLineAt(int offset) const

@@ -6,7 +6,11 @@
 // ancestor (a page behind a cover) is invisible; an item with an `accessibleExpanded` property is an
 // expander, expanded while it is true. An item with an `accessibleRole` property reads as that role
 // (a Controls button otherwise puts back its own role when accessibility turns on). A range control
-// that names its ends `from` and `to` (a Controls spin box) reports that range. A check box or a
+// that names its ends `from` and `to` (a Controls spin box) reports that range, and a value set
+// through the value interface (voice control, switch access) is kept as one typed is: a control
+// that tells of the user's own changes by `valueModified` tells of it too. A spin box reads as
+// focused while the keyboard is in its text field, which the tree does not show. Each action is
+// listed once (Qt Quick adds a handler's action again after its own). A check box or a
 // radio button is checkable (a Controls button puts back its own flag, off, when accessibility turns
 // on; such a button states its check in its own `checked`, which it hands over again then). Only
 // the item with the keyboard reads as focused, never a focus scope around it.
@@ -27,6 +31,9 @@ public:
 
     QVariant minimumValue() const override;
     QVariant maximumValue() const override;
+    void setCurrentValue(const QVariant &value) override;
+
+    QStringList actionNames() const override;
 
     // Text interface of a multi-line text (a text area): a line is a line as drawn, a wrapped
     // paragraph's lines each on their own, with the line break that ends it; the lines before and
@@ -43,6 +50,9 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
+    // Whether the keyboard is in a part of the item that the tree does not show (a spin box's
+    // text field).
+    bool holdsKeyboardInHiddenPart(const QQuickItem *quickItem) const;
     // The line of the item's document that holds `offset`, or nothing without a document.
     std::optional<std::pair<int, int>> documentLineAt(int offset) const;
     QString documentText(int start, int end) const;

@@ -113,6 +113,7 @@ Rectangle {
                                 color: LUMAEPalette.ink
                             }
                             SpinBox {
+                                id: reminderHourBox
                                 objectName: "reminderHour"
                                 implicitWidth: 112
                                 from: 0
@@ -127,6 +128,8 @@ Rectangle {
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
+                                // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+                                palette.highlight: LUMAEPalette.selection
                                 font: LUMAEType.body
                                 onValueModified: {
                                     controller.setTime(value, controller.minute)
@@ -137,8 +140,12 @@ Rectangle {
                                 // arrow keys do.
                                 Accessible.onIncreaseAction: { increase(); valueModified() }
                                 Accessible.onDecreaseAction: { decrease(); valueModified() }
+
+                                // The keys go to the box's text field: its focus is the box's.
+                                LUMAEFocusRing { target: reminderHourBox.contentItem; cornerRadius: 0 }
                             }
                             SpinBox {
+                                id: reminderMinuteBox
                                 objectName: "reminderMinute"
                                 implicitWidth: 112
                                 from: 0
@@ -153,6 +160,8 @@ Rectangle {
                                 palette.window: LUMAEPalette.card
                                 palette.light: LUMAEPalette.card
                                 palette.dark: LUMAEPalette.ink
+                                // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+                                palette.highlight: LUMAEPalette.selection
                                 font: LUMAEType.body
                                 textFromValue: (v) => (v < 10 ? "0" : "") + v
                                 onValueModified: {
@@ -164,6 +173,8 @@ Rectangle {
                                 // arrow keys do.
                                 Accessible.onIncreaseAction: { increase(); valueModified() }
                                 Accessible.onDecreaseAction: { decrease(); valueModified() }
+
+                                LUMAEFocusRing { target: reminderMinuteBox.contentItem; cornerRadius: 0 }
                             }
                         }
                         SettingsHairline {}
@@ -174,6 +185,10 @@ Rectangle {
                             stored: controller.explicitWording
                         }
                         Text {
+                            objectName: "reminderDefaultCopyText"
+                            // What the wording switch means: a screen reader reads it too.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             Layout.fillWidth: true
                             text: qsTrId("reminders.default_copy")
                             font: LUMAEType.caption

@@ -27,6 +27,7 @@ RowLayout {
         wrapMode: Text.Wrap
     }
     SpinBox {
+        id: box
         objectName: row.objectName + "Box"
         from: row.from
         to: row.to
@@ -41,9 +42,13 @@ RowLayout {
         palette.window: LUMAEPalette.card
         palette.light: LUMAEPalette.card
         palette.dark: LUMAEPalette.ink
+        // Its own focus mark and selected text in the selection tint; the ring shows the keyboard.
+        palette.highlight: LUMAEPalette.selection
         onValueModified: {
             row.step(value)
             value = Qt.binding(() => row.stored)
         }
+        // The keys go to the box's text field: its focus is the box's.
+        LUMAEFocusRing { target: box.contentItem; cornerRadius: 0 }
     }
 }

@@ -233,6 +233,7 @@ QVariantMap accessibleReading(QObject *item)
         {QStringLiteral("selectable"), bool(state.selectable)},
         {QStringLiteral("selected"), bool(state.selected)},
         {QStringLiteral("focusable"), bool(state.focusable)},
+        {QStringLiteral("focused"), bool(state.focused)},
         {QStringLiteral("disabled"), bool(state.disabled)},
     };
 }

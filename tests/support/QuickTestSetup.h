@@ -72,7 +72,7 @@ private:
 };
 
 // What the desktop's accessibility bridge reads of `item`: whether its role is a button or a radio
-// button, its name and its states (empty when it has no accessible side).
+// button, its name and its states (focused among them) (empty when it has no accessible side).
 QVariantMap accessibleReading(QObject *item);
 
 // Turns accessibility on as a screen reader on the desktop does: the platform's side too, so the

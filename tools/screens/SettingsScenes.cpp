@@ -99,6 +99,13 @@ std::function<QVariantMap(SceneContext &)> settingsScene(Check check)
     return [check](SceneContext &ctx) { return (new SettingsSceneDevice(ctx, check))->properties(); };
 }
 
+QVariantMap remindersScene(SceneContext &ctx)
+{
+    auto *d = new SettingsSceneDevice(ctx, Check::Idle);
+    QCoro::waitFor(d->store->scheduleReminders(false));
+    return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(d->store.get())}};
+}
+
 std::vector<Scene> settingsScenes()
 {
     return {
@@ -116,11 +123,13 @@ std::vector<Scene> settingsScenes()
                   d->pinSetup->setPin(QStringLiteral("2468"));
                   return d->properties();
               }},
-        Scene{QStringLiteral("settings-reminders"), kReminderSettingsView, 390, 844,
-              [](SceneContext &ctx) {
-                  auto *d = new SettingsSceneDevice(ctx, Check::Idle);
-                  QCoro::waitFor(d->store->scheduleReminders(false));
-                  return QVariantMap{{QStringLiteral("store"), QVariant::fromValue(d->store.get())}};
+        Scene{QStringLiteral("settings-reminders"), kReminderSettingsView, 390, 844, remindersScene},
+        // The keyboard in the minute box, come by Tab.
+        Scene{QStringLiteral("settings-reminders-minute-focused"), kReminderSettingsView, 390, 844, remindersScene,
+              QString(),
+              [](QQuickItem &screen) {
+                  if (auto *minute = screen.findChild<QQuickItem *>(QStringLiteral("reminderMinute")))
+                      minute->forceActiveFocus(Qt::TabFocusReason);
               }},
     };
 }

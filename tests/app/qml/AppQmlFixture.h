@@ -30,6 +30,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -324,6 +325,55 @@ public:
             return false;
         actions->doAction(action);
         return true;
+    }
+
+    // The actions the bridge lists for an item, in its order (empty without an action interface).
+    Q_INVOKABLE QStringList accessibleActions(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+        return actions ? actions->actionNames() : QStringList();
+    }
+
+    // Sets an item's value through the bridge's value interface, as voice control and switch
+    // access do; false when the item has none.
+    Q_INVOKABLE bool setAccessibleValue(QObject *item, const QVariant &value) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        QAccessibleValueInterface *values = iface ? iface->valueInterface() : nullptr;
+        if (!values)
+            return false;
+        values->setCurrentValue(value);
+        return true;
+    }
+
+    // The names a screen reader meets walking the accessibility tree down from `root`'s object
+    // (itself included), as the bridge lists each object's children.
+    Q_INVOKABLE QStringList accessibleTreeNames(QObject *root) const
+    {
+        QStringList names;
+        const std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *iface, int depth) {
+            if (!iface || depth > 64)
+                return;
+            names << iface->text(QAccessible::Name);
+            for (int i = 0; i < iface->childCount(); ++i)
+                walk(iface->child(i), depth + 1);
+        };
+        walk(root ? QAccessible::queryAccessibleInterface(root) : nullptr, 0);
+        return names;
+    }
+
+    // The reminder time the controller's journal holds: {hour, minute}.
+    Q_INVOKABLE QVariantMap storedReminderTime(QObject *controller) const
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() == controller) {
+                const core::Profile &profile = device->store->journal().profile;
+                return {{QStringLiteral("hour"), int(profile.reminderHour)},
+                        {QStringLiteral("minute"), int(profile.reminderMinute)}};
+            }
+        }
+        return {};
     }
 
     // Frees every object made so far (call from cleanup(), after the screens are gone).

@@ -8,7 +8,9 @@ import Vessora.Design
 // before the screens are built (as when the reader runs first): a ticked check box reads its new
 // state and the bridge hears that state alone; a field answers the line at the caret and the
 // lines around it; the choices drawn as chosen read as chosen radio buttons; the reminder
-// settings' status lines are read, and the time boxes' Increase and Decrease save the time.
+// settings' status lines and wording note are read, the time boxes' Increase and Decrease save
+// the time, and so does a value set through the value interface; a time box the keyboard is in
+// reads as focused and shows it.
 // Whatever takes the window's place has the keyboard on its first heading (its first control
 // when it has none), and the bridge hears of it also when accessibility turns on later; a
 // pushed page has it named by its title; a confirmed appointment's row takes it and reads its
@@ -438,6 +440,88 @@ Item {
             view = openReminders()
             tryCompare(findChild(view, "reminderHour"), "value", wantedHour)
             compare(findChild(view, "reminderMinute").value, wantedMinute)
+        }
+
+        function openReminderSettings(app) {
+            app.root.controller.navigator.tab = 3
+            tryVerify(() => findChild(app.root, "settingsView") !== null, 3000)
+            const settings = findChild(app.root, "settingsView")
+            findChild(settings, "remindersLink").clicked()
+            tryVerify(() => findChild(settings, "reminderSettingsView") !== null, 3000)
+            const view = findChild(settings, "reminderSettingsView")
+            verify(frames.waitFor(view))
+            return view
+        }
+        function closeReminderSettings(app, view) {
+            findChild(view, "remindersBack").clicked()
+            tryVerify(() => findChild(app.root, "reminderSettingsView") === null, 3000)
+        }
+
+        // Voice control and switch access set a time box's value through the value interface:
+        // the time is saved as a typed one is, and the screen opened again shows it.
+        function test_aReminderTimeSetThroughTheValueInterfaceIsSaved_data() {
+            return [
+                { tag: "minute", box: "reminderMinute", field: "minute", other: "hour", values: [30, 31] },
+                { tag: "hour", box: "reminderHour", field: "hour", other: "minute", values: [17, 18] },
+            ]
+        }
+        function test_aReminderTimeSetThroughTheValueInterfaceIsSaved(data) {
+            const app = makeHome()
+            const controller = app.root.controller
+            let view = openReminderSettings(app)
+            const before = fixture.storedReminderTime(controller)
+            const wanted = before[data.field] !== data.values[0] ? data.values[0] : data.values[1]
+
+            verify(fixture.setAccessibleValue(findChild(view, data.box), wanted), data.box + " has a value interface")
+            compare(findChild(view, data.box).value, wanted)
+            tryCompare(fixture.storedReminderTime(controller), data.field, wanted, 3000, "the journal holds the new time")
+            compare(fixture.storedReminderTime(controller)[data.other], before[data.other])
+
+            closeReminderSettings(app, view)
+            view = openReminderSettings(app)
+            compare(findChild(view, data.box).value, wanted, "opened again, the box shows the saved time")
+            compare(fixture.storedReminderTime(controller)[data.field], wanted)
+        }
+
+        // Each time box lists each of its actions once; the note on the reminders' wording is
+        // read in the tree.
+        function test_theReminderTimeBoxesListEachActionOnceAndTheNoteIsRead() {
+            const app = makeHome()
+            const view = openReminderSettings(app)
+            for (const name of ["reminderHour", "reminderMinute"]) {
+                const actions = fixture.accessibleActions(findChild(view, name))
+                for (const action of ["Increase", "Decrease"])
+                    compare(actions.filter(a => a === action).length, 1, name + ": " + action + " once in " + actions)
+                compare(new Set(actions).size, actions.length, name + ": each action once in " + actions)
+            }
+            const note = qsTrId("reminders.default_copy")
+            verify(note.length > 0 && note !== "reminders.default_copy")
+            verify(fixture.accessibleTreeNames(view).indexOf(note) >= 0, "the note is in the tree")
+        }
+
+        // The time box the keyboard went to shows its focus ring, reads as focused, and the
+        // bridge hears it take the keys (not a part of it that the tree does not show).
+        function test_aFocusedReminderTimeBoxShowsAndReadsItsFocus_data() {
+            return [
+                { tag: "Tab to the minute", from: "reminderHour", key: Qt.Key_Tab, box: "reminderMinute" },
+                { tag: "Backtab to the hour", from: "reminderMinute", key: Qt.Key_Backtab, box: "reminderHour" },
+            ]
+        }
+        function test_aFocusedReminderTimeBoxShowsAndReadsItsFocus(data) {
+            const app = makeHome()
+            const view = openReminderSettings(app)
+            const box = findChild(view, data.box)
+            findChild(view, data.from).forceActiveFocus(Qt.TabFocusReason)
+            fixture.recordAccessibleUpdates()
+            keyClick(data.key, data.key === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier)
+            tryVerify(() => box.activeFocus, 3000, data.box + " has the keyboard")
+            verify(fixture.accessible(box).focused, data.box + " reads as focused")
+            compare(fixture.focusedAccessibles(view)[0], data.box, "the first object read as focused")
+            const heard = fixture.accessibleUpdates().filter(u => u.kind === String(0x8005))
+            verify(heard.length > 0, "a focus update")
+            compare(heard[heard.length - 1].object, data.box, "the bridge hears the box take the keys: " + JSON.stringify(heard))
+            const ring = findChild(box, "focusRing")
+            verify(ring !== null && ring.visible, data.box + " shows its focus ring")
         }
 
         // The keyboard is on `container`'s first heading or control: the one item read as
