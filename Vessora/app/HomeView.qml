@@ -185,8 +185,10 @@ Item {
         onDismissed: root.navigator.showLog = false
     }
     LUMAESheet {
+        id: periodEditor
         objectName: "periodEditorSheet"
-        title: qsTrId("period_editor.title")
+        // Named with the day it was opened for, once its content is there.
+        title: (periodEditor.shownItem as PeriodEditor)?.controller.sheetName ?? qsTrId("period_editor.title")
         shown: root.navigator.showPeriod && root.screens !== null
         content: root.screens ? root.screens.periodEditorSheetContent : null
         contentProperties: ({ store: root.store, date: root.navigator.selectedDate })

@@ -13,6 +13,11 @@ Item {
     property int layout: LUMAERoundButtonLayout.CaptionBelow
     property real circleSize: 62
     signal action()
+    // With `choosesByKey`, Space, Return and Enter on the focused button emit `keyChosen` instead
+    // of running the tap's action: one choice of a radio group, which the keys choose and never
+    // clear (a tap on the chosen one may).
+    property bool choosesByKey: false
+    signal keyChosen()
 
     readonly property bool captionBelow: layout === LUMAERoundButtonLayout.CaptionBelow
     readonly property color circleColor: isSelected ? LUMAEPalette.brandPlum : LUMAEPalette.blush
@@ -108,6 +113,11 @@ Item {
     LUMAEFocusRing {
         cornerRadius: LUMAERadius.field
         pressKeys: true
-        onActivated: press.clicked(null)
+        onActivated: {
+            if (root.choosesByKey)
+                root.keyChosen()
+            else
+                press.clicked(null)
+        }
     }
 }

@@ -15,7 +15,7 @@ import Vessora.Design
 // well. The sheet takes the keyboard focus when it opens (`initialFocusItem`, else its first
 // control, unless a control inside it took the focus while it rose), keeps Tab and every other
 // key from the page behind it, and hands the focus back to `opener` (by default whatever held it
-// when the sheet opened) once it has closed. Screen readers meet it as a dialog named by `title`.
+// when the sheet opened) as it starts to close. Screen readers meet it as a dialog named by `title`.
 //
 // The content is either written inside the sheet, or built anew for every opening from
 // `content` with `contentProperties` as they are at that moment (`shownItem` while shown). Built
@@ -264,6 +264,11 @@ Dialog {
 
     onAboutToShow: {
         focusBefore.remember()
+        // The control that had the keyboard when the sheet last closed keeps its place in the
+        // sheet's focus scope, and would take the keyboard back as the sheet opens, as if it had
+        // been reached while the sheet rose: the sheet's own content item holds that place now,
+        // so each opening lands where the first did.
+        sheet.contentItem.focus = true
         const item = sheet.content ? sheet.content.createObject(holder, sheet.contentProperties) : null
         if (!item)
             return
@@ -311,16 +316,27 @@ Dialog {
         shownItem = null
         for (let i = holder.children.length - 1; i >= 0; --i)
             holder.children[i].destroy()
+        handBack()
+        // Raised again while it was closing: it opens again.
+        if (shown)
+            Qt.callLater(sheet.sync)
+    }
+    // The keyboard goes back to the opener as the sheet starts to close, not once it has gone:
+    // none of its controls holds it while it slides away (a question over it that closes it
+    // would hand the keyboard back into the sheet on its way out). Once closed, it is handed
+    // back again, for an opener that could not take it yet.
+    function handBack() {
         if (sheet.opener) {
             if (sheet.opener.visible && sheet.opener.enabled)
                 sheet.opener.forceActiveFocus()
         } else {
             focusBefore.restore()
         }
-        // Raised again while it was closing: it opens again.
-        if (shown)
-            Qt.callLater(sheet.sync)
     }
     // Told as the sheet starts to close, so that the owner's flag follows at once.
-    onAboutToHide: if (shown) dismissed()
+    onAboutToHide: {
+        if (shown)
+            dismissed()
+        handBack()
+    }
 }

@@ -92,9 +92,11 @@ Dialog {
             objectName: "dailyLogCloseDiscard"
             title: qsTrId("log.unsaved.discard")
             tint: LUMAEPalette.error
+            // The sheet closes first and hands the keyboard back to what opened it; closed
+            // first, the question would hand it back into the sheet on its way out.
             onClicked: {
-                dialog.close()
                 dialog.discardChosen()
+                dialog.close()
             }
         }
         TextChoice {

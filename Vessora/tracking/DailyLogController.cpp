@@ -130,6 +130,24 @@ void DailyLogController::chooseFlow(const QString &flow)
     setDraft(next);
 }
 
+void DailyLogController::pickFlow(const QString &flow)
+{
+    DailyLogDraft next = m_draft;
+    next.setFlow(flow);
+    setDraft(next);
+}
+
+int DailyLogController::pickFlowBeside(int row, int step)
+{
+    const auto &flows = vocabulary::flows();
+    const int count = int(flows.size());
+    if (count == 0)
+        return -1;
+    const int picked = ((row + step) % count + count) % count;
+    pickFlow(flows[std::size_t(picked)].raw);
+    return picked;
+}
+
 void DailyLogController::toggleTag(const QString &tag)
 {
     DailyLogDraft next = m_draft;

@@ -61,6 +61,12 @@ public:
     // Reads the day from the journal again, dropping the edits.
     Q_INVOKABLE void load();
     Q_INVOKABLE void chooseFlow(const QString &flow);
+    // The keyboard's choice of a flow, as in a group of radio buttons: the flow is chosen, and a
+    // chosen flow stays chosen (a tap on it clears it, through chooseFlow).
+    Q_INVOKABLE void pickFlow(const QString &flow);
+    // Picks the flow `step` places from the one at `row` in `flows`, round the ends (the arrow
+    // keys on a flow); answers its row.
+    Q_INVOKABLE int pickFlowBeside(int row, int step);
     Q_INVOKABLE void toggleTag(const QString &tag);
     // Pins or unpins a tag at once (saved on its own); a ninth favourite is refused.
     Q_INVOKABLE void toggleFavorite(const QString &tag);

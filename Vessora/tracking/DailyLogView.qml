@@ -84,6 +84,13 @@ Item {
         Accessible.name: text
     }
 
+    // The arrows on a flow: the flow beside it (round the ends) is chosen and takes the keyboard.
+    function pickFlowBeside(row: int, step: int) {
+        const picked = flowButtons.itemAt(sheet.pickFlowBeside(row, step))
+        if (picked)
+            picked.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function openFavoriteMenu(chip) {
         favoriteMenu.tag = chip.raw
         favoriteMenu.favorite = chip.favorite
@@ -282,9 +289,11 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: LUMAESpacing.small
                 Repeater {
+                    id: flowButtons
                     model: sheet.flows
                     delegate: LUMAERoundIconButton {
                         required property var model
+                        required property int index
                         objectName: "flow-" + model.raw
                         title: model.title
                         icon: model.icon
@@ -295,11 +304,19 @@ Item {
                         // own spacing however wide the sheet is.
                         Layout.fillWidth: false
                         // One flow of several: a radio button that reads whether it is chosen.
+                        // The keys work it as one: Space, Return and Enter choose it and keep it
+                        // chosen, and the arrows go to the flow beside it and choose that one.
                         Accessible.role: Accessible.RadioButton
                         Accessible.checkable: true
                         Accessible.checked: isSelected
-                        Accessible.onToggleAction: sheet.chooseFlow(model.raw)
+                        Accessible.onToggleAction: sheet.pickFlow(model.raw)
+                        choosesByKey: true
+                        onKeyChosen: sheet.pickFlow(model.raw)
                         onAction: sheet.chooseFlow(model.raw)
+                        Keys.onLeftPressed: view.pickFlowBeside(index, -1)
+                        Keys.onUpPressed: view.pickFlowBeside(index, -1)
+                        Keys.onRightPressed: view.pickFlowBeside(index, 1)
+                        Keys.onDownPressed: view.pickFlowBeside(index, 1)
                     }
                 }
             }

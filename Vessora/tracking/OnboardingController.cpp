@@ -66,6 +66,18 @@ QString OnboardingController::continueTitle() const
                            language());
 }
 
+QString OnboardingController::stepNews() const
+{
+    const core::AppLanguage language = this->language();
+    const QString step =
+        core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("a11y.value_pair")), language, stepCountText(), title());
+    // Only the last step renames Continue, which keeps the keyboard as the step comes.
+    if (m_step != kStepCount - 1)
+        return step;
+    return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("onboarding.a11y.button_now")), language, step,
+                                 continueTitle());
+}
+
 bool OnboardingController::pinAcceptable(const QString &pin, const QString &confirmation)
 {
     return core::SecureKeys::isValidPIN(pin) && pin == confirmation;

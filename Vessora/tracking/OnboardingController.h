@@ -30,6 +30,9 @@ class OnboardingController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QString stepCountText READ stepCountText NOTIFY textsChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
     Q_PROPERTY(QString continueTitle READ continueTitle NOTIFY textsChanged)
+    // What a screen reader is told as a step comes: its count and title, and on the last step
+    // the new words of the button the keyboard stays on.
+    Q_PROPERTY(QString stepNews READ stepNews NOTIFY textsChanged)
     Q_PROPERTY(bool canContinue READ canContinue NOTIFY canContinueChanged)
 
     Q_PROPERTY(bool eligible READ eligible WRITE setEligible NOTIFY answersChanged)
@@ -68,6 +71,7 @@ public:
     QString stepCountText() const;
     QString title() const;
     QString continueTitle() const;
+    QString stepNews() const;
     bool canContinue() const;
 
     bool eligible() const { return m_eligible; }

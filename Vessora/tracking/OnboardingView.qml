@@ -35,12 +35,12 @@ FocusScope {
             stepSaid.restart()
         }
     }
-    // The keyboard stays on Continue (or Back): the new step's count and title are said, once
-    // the step's texts have followed it.
+    // The keyboard stays on Continue (or Back): the new step's count and title are said (on the
+    // last step with Continue's new words), once the step's texts have followed it.
     Timer {
         id: stepSaid
         interval: 0
-        onTriggered: stepNews.say(qsTrId("a11y.value_pair").arg(view.controller.stepCountText).arg(view.controller.title))
+        onTriggered: stepNews.say(view.controller.stepNews)
     }
     LUMAEAnnouncer { id: stepNews; objectName: "onboardingStepNews" }
     // Return or Enter presses Continue (a focused button takes its own key first); the screen

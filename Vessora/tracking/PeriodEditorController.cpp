@@ -1,6 +1,7 @@
 #include "tracking/PeriodEditorController.h"
 
 #include "tracking/LogVocabulary.h"
+#include "tracking/TrackingDates.h"
 
 namespace vessora::tracking {
 
@@ -19,7 +20,19 @@ void PeriodEditorController::setDate(const QDateTime &date)
         return;
     m_date = date;
     emit dateChanged();
+    refreshSheetName();
     reset();
+}
+
+void PeriodEditorController::refreshSheetName()
+{
+    const core::AppLanguage language = this->language();
+    const QString title = core::localized(QString::fromLatin1(QT_TRID_NOOP("period_editor.title")), language);
+    const QString day = m_date.isValid() ? weekdayMonthDayText(core::Calendar().dayOf(m_date), language) : QString();
+    assign(m_sheetName,
+           day.isEmpty() ? title
+                         : core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("a11y.value_pair")), language, title, day),
+           &PeriodEditorController::sheetNameChanged);
 }
 
 QDate PeriodEditorController::today() const
@@ -42,6 +55,7 @@ void PeriodEditorController::reset()
     if (!store() || !m_date.isValid())
         return;
     const core::AppLanguage language = this->language();
+    refreshSheetName();
     assign(m_weekdaySymbols, weekdaySymbolsFor(language), &PeriodEditorController::weekdaySymbolsChanged);
     m_original = store()->journal().periodDays;
     m_selected = m_original;

@@ -23,6 +23,8 @@ class PeriodEditorController : public vessora::core::StoreScreenController {
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY weekdaySymbolsChanged)
     Q_PROPERTY(vessora::tracking::PeriodMonthListModel *months READ months CONSTANT)
+    // What a screen reader names the sheet: its title and the day it was opened for.
+    Q_PROPERTY(QString sheetName READ sheetName NOTIFY sheetNameChanged)
 
 public:
     explicit PeriodEditorController(QObject *parent = nullptr);
@@ -31,6 +33,7 @@ public:
     void setDate(const QDateTime &date);
     QStringList weekdaySymbols() const { return m_weekdaySymbols; }
     PeriodMonthListModel *months() { return &m_months; }
+    QString sheetName() const { return m_sheetName; }
     const core::DayKeySet &selected() const { return m_selected; }
 
     // Starts over: the opening month and the two after it, ticks as in the journal.
@@ -53,15 +56,18 @@ signals:
     void dateChanged();
     void weekdaySymbolsChanged();
     void closeRequested();
+    void sheetNameChanged();
 
 private:
     void refresh() override { reset(); }
-    // A language change leaves the sheet's ticks alone.
-    void retranslate() override {}
+    // A language change leaves the sheet's ticks alone; only its name follows.
+    void retranslate() override { refreshSheetName(); }
+    void refreshSheetName();
     QDate today() const;
 
     QDateTime m_date;
     QStringList m_weekdaySymbols;
+    QString m_sheetName;
     core::DayKeySet m_original;
     core::DayKeySet m_selected;
     PeriodMonthListModel m_months;

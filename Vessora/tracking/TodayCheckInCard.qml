@@ -139,6 +139,13 @@ Item {
                     width: Math.min(76, (column.width - 3 * LUMAESpacing.small) / 4)
                     circleSize: 58
                     Accessible.description: stateText
+                    // A tag the chip ticks on and off for the day: a check box holding its tick,
+                    // so the change is told on the chip itself as Space flips it (the bridge
+                    // passes on a change of the checked state, not of the selected one).
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: selected
+                    Accessible.onToggleAction: root.controller.toggleQuickTag(tag)
                     onAction: root.controller.toggleQuickTag(tag)
                 }
             }

@@ -1398,6 +1398,10 @@ Event codes: %3</translation>
         <source>Time to take your birth control pill.</source>
         <translation>Time to take your birth control pill.</translation>
     </message>
+    <message id="onboarding.a11y.button_now">
+        <source>%1. The button now reads “%2”</source>
+        <translation>%1. The button now reads “%2”</translation>
+    </message>
     <message id="onboarding.a11y.next_day">
         <source>Next day</source>
         <translation>Next day</translation>

@@ -1389,6 +1389,10 @@ Mã sự kiện: %3</translation>
         <source>Đến giờ uống thuốc tránh thai rồi.</source>
         <translation>Đến giờ uống thuốc tránh thai rồi.</translation>
     </message>
+    <message id="onboarding.a11y.button_now">
+        <source>%1. Nút bấm giờ là “%2”</source>
+        <translation>%1. Nút bấm giờ là “%2”</translation>
+    </message>
     <message id="onboarding.a11y.next_day">
         <source>Ngày sau</source>
         <translation>Ngày sau</translation>

@@ -271,6 +271,22 @@ TEST_F(DailyLogTest, HasChangesOnlyWhenTheUsersEditsWouldChangeTheStoredDay)
         {"a stored tag switched off", loggedDay, [](auto &s) { s.toggleTag("Calm"); }, true},
         {"a flow chosen", nothing, [](auto &s) { s.chooseFlow("Heavy"); }, true},
         {"the stored flow chosen again (cleared)", loggedDay, [](auto &s) { s.chooseFlow("Light"); }, true},
+        // The keys choose a flow as a radio button does: the chosen one stays chosen, and the
+        // arrows go round the ends (flows in order Spotting, Light, Medium, Heavy).
+        {"the stored flow picked by the keys (kept)", loggedDay, [](auto &s) { s.pickFlow("Light"); }, false},
+        {"the arrow after the stored flow", loggedDay, [](auto &s) { EXPECT_EQ(s.pickFlowBeside(1, 1), 2); }, true},
+        {"the arrows back and forth to the stored flow", loggedDay,
+         [](auto &s) {
+             EXPECT_EQ(s.pickFlowBeside(1, 1), 2);
+             EXPECT_EQ(s.pickFlowBeside(2, -1), 1);
+         },
+         false},
+        {"the arrows round both ends", nothing,
+         [](auto &s) {
+             EXPECT_EQ(s.pickFlowBeside(0, -1), 3);
+             EXPECT_EQ(s.pickFlowBeside(3, 1), 0);
+         },
+         true},
         {"the flow changed and changed back", loggedDay,
          [](auto &s) {
              s.chooseFlow("Heavy");

@@ -96,12 +96,17 @@ TEST_F(OnboardingTest, ConsentsGateTheFirstStepOnly)
         EXPECT_EQ(c.step(), step);
         EXPECT_TRUE(c.canContinue());
         EXPECT_EQ(c.continueTitle(), localized(QStringLiteral("common.continue"), AppLanguage::vi));
+        // The step's news is its count and title; Continue keeps its words.
+        EXPECT_EQ(c.stepNews(), localizedFormat(QStringLiteral("a11y.value_pair"), AppLanguage::vi, c.stepCountText(),
+                                                c.title()));
     }
     c.advanceStep();
     c.advanceStep();
     EXPECT_EQ(c.step(), 7);
     EXPECT_EQ(c.continueTitle(), localized(QStringLiteral("onboarding.start_tracking"), AppLanguage::vi));
     EXPECT_EQ(c.title(), localized(QStringLiteral("onboarding.title.7"), AppLanguage::vi));
+    // The last step's news also tells the button's new words.
+    EXPECT_EQ(c.stepNews(), "Bước 8/8: " + c.title() + ". Nút bấm giờ là “Bắt đầu theo dõi”");
     // Lengths keep to their ranges.
     c.setCycleLength(17);
     EXPECT_EQ(c.cycleLength(), 18);

@@ -178,3 +178,21 @@ TEST_F(PeriodEditorTest, DaysCarryTicksFutureLocksAndLabels)
     editor.toggle(QStringLiteral("2026-11-18"));
     EXPECT_TRUE(at(18, PeriodDayModel::roleOf("selected")).toBool());
 }
+
+// A screen reader names the sheet with its title and the day it was opened for, and follows a
+// new language, which leaves the ticks alone.
+TEST_F(PeriodEditorTest, TheSheetIsNamedWithItsDayAndFollowsTheLanguage)
+{
+    TrackingTestDevice device(QDateTime(QDate(2026, 11, 18), QTime(10, 0)), [](Journal &j) { j.periodDays = {"2026-11-02"}; });
+    PeriodEditorController editor;
+    editor.setStore(device.store.get());
+    QSignalSpy named(&editor, &PeriodEditorController::sheetNameChanged);
+    editor.setDate(QDateTime(QDate(2026, 11, 18), QTime(0, 0)));
+    EXPECT_EQ(editor.sheetName(), "Ngày hành kinh: Thứ Tư, 18 thg 11");
+    editor.toggle(QStringLiteral("2026-11-10"));
+    device.store->setLanguage(AppLanguage::en);
+    EXPECT_EQ(editor.sheetName(), localizedFormat(QStringLiteral("a11y.value_pair"), AppLanguage::en,
+                                                  QStringLiteral("Period dates"), QStringLiteral("Wednesday, Nov 18")));
+    EXPECT_TRUE(editor.selected().contains(QStringLiteral("2026-11-10")));
+    EXPECT_EQ(named.size(), 2);
+}

@@ -674,6 +674,168 @@ Item {
             compare(read.name, view.controller.sheetName)
         }
 
+        // Today's quick chips are check boxes: Space on one ticks its tag for the day and takes
+        // it off again, and each time the bridge hears the new tick on the chip that keeps the
+        // keyboard.
+        function test_aQuickChipTellsItsTickWhereTheKeyboardIs() {
+            const app = makeHome()
+            const chip = findChild(app.today, "quickCheckIn-Calm")
+            verify(chip)
+            verify(frames.waitFor(chip))
+            const before = fixture.accessible(chip)
+            verify(before.checkable, "the chip reads as checkable")
+            compare(before.checked, false)
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            for (const ticked of [true, false]) {
+                fixture.recordAccessibleUpdates()
+                keyClick(Qt.Key_Space)
+                tryCompare(chip, "isSelected", ticked, 3000)
+                compare(focused(), chip, "the chip keeps the keyboard")
+                compare(fixture.accessible(chip).checked, ticked, "the chip reads its tick")
+                const heard = fixture.accessibleUpdates().filter(u => u.object === chip.objectName && u.kind === "checked")
+                compare(heard.length, 1, "the bridge hears the tick: " + JSON.stringify(fixture.accessibleUpdates()))
+                compare(heard[0].text, String(ticked))
+            }
+        }
+
+        // The flows are one choice for the keyboard, as radio buttons are: the arrows go to the
+        // next or previous flow (round the ends) and choose it, and Space on the chosen flow
+        // keeps it. A click on the chosen flow still clears it.
+        function test_theArrowsMoveThroughTheFlowsAndSpaceKeepsTheChosenOne() {
+            const app = makeHome()
+            app.root.controller.navigator.showLog = true
+            tryVerify(() => findChild(app.root, "dailyLogView") !== null)
+            const sheet = findChild(app.root, "dailyLogView")
+            verify(frames.waitFor(sheet))
+            const flows = ["flow-Spotting", "flow-Light", "flow-Medium", "flow-Heavy"]
+            findChild(sheet, "flow-Light").forceActiveFocus(Qt.TabFocusReason)
+            const steps = [{ key: Qt.Key_Space, lands: "flow-Light" },
+                           { key: Qt.Key_Space, lands: "flow-Light" },
+                           { key: Qt.Key_Right, lands: "flow-Medium" },
+                           { key: Qt.Key_Down, lands: "flow-Heavy" },
+                           { key: Qt.Key_Right, lands: "flow-Spotting" },
+                           { key: Qt.Key_Left, lands: "flow-Heavy" },
+                           { key: Qt.Key_Up, lands: "flow-Medium" },
+                           { key: Qt.Key_Space, lands: "flow-Medium" }]
+            for (let i = 0; i < steps.length; ++i) {
+                keyClick(steps[i].key)
+                const what = "key " + i + " (" + steps[i].key + ")"
+                compare(nameOf(focused()), steps[i].lands, what + " moves the keyboard")
+                for (const name of flows)
+                    compare(fixture.accessible(findChild(sheet, name)).checked, name === steps[i].lands,
+                            what + ": " + name)
+            }
+            mouseClick(findChild(sheet, "flow-Medium"))
+            for (const name of flows)
+                verify(!findChild(sheet, name).isSelected, "a click on the chosen flow clears it: " + name)
+        }
+
+        // The period editor's dialog is named with its title and the day it was opened for, in
+        // the interface's language, as the daily log's is.
+        function test_thePeriodEditorDialogIsNamedWithItsDay_data() {
+            return [{ tag: "vi", language: "vi" }, { tag: "en", language: "en" }]
+        }
+        function test_thePeriodEditorDialogIsNamedWithItsDay(data) {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ language: data.language }) })
+            tryVerify(() => findChild(root, "homeView") !== null)
+            const home = findChild(root, "homeView")
+            tryVerify(() => home.controller.bootstrapped)
+            root.controller.navigator.showPeriod = true
+            tryVerify(() => findChild(root, "periodEditor") !== null)
+            const view = findChild(root, "periodEditor")
+            verify(frames.waitFor(view))
+            const dialog = findChild(root, "periodEditorSheet")
+            const title = qsTrId("period_editor.title")
+            const read = fixture.accessibleText(dialog.contentItem.parent)
+            verify(read.name.indexOf(title) === 0 && read.name.length > title.length + 2,
+                   "named with its title and more: " + read.name)
+            const day = root.controller.navigator.selectedDate
+            verify(read.name.indexOf(String(day.getDate())) > title.length, "named with its day: " + read.name)
+            compare(read.name, view.controller.sheetName)
+        }
+
+        // On the onboarding's last step the keyboard stays on the button that now starts the
+        // tracking: the step's news tells its new words too (the steps before say none).
+        function test_theLastOnboardingStepSaysItsButtonsNewWords() {
+            const root = createTemporaryObject(rootComponent, scene,
+                                               { controller: fixture.makeController({ newUser: true }) })
+            verify(root)
+            tryVerify(() => findChild(root, "onboardingView") !== null, 3000)
+            const view = findChild(root, "onboardingView")
+            const tap = name => {
+                tryVerify(() => findChild(view, name) !== null && findChild(view, name).visible
+                          && findChild(view, name).enabled, 3000, name)
+                const item = findChild(view, name)
+                verify(frames.waitFor(item))
+                mouseClick(item)
+            }
+            tap("ageConsent")
+            tap("wellnessConsent")
+            const button = findChild(view, "onboardingContinue")
+            while (view.controller.step < view.controller.stepCount - 1) {
+                const step = view.controller.step
+                const words = button.text
+                fixture.recordAccessibleUpdates()
+                tap("onboardingContinue")
+                tryVerify(() => view.controller.step === step + 1, 3000, "Continue on step " + step)
+                tryVerify(() => fixture.accessibleUpdates().some(u => u.object === "onboardingStepNews"
+                                                                 && u.kind === "show"), 3000)
+                const said = fixture.accessibleUpdates().filter(u => u.object === "onboardingStepNews" && u.kind === "show")
+                compare(said.length, 1, JSON.stringify(said))
+                if (button.text === words) {
+                    verify(said[0].text.indexOf(button.text) < 0, "step " + (step + 1) + ": " + said[0].text)
+                } else {
+                    compare(view.controller.step, view.controller.stepCount - 1, "only the last step renames it")
+                    verify(said[0].text.indexOf(button.text) > 0,
+                           "the last step tells the button's new words " + button.text + ": " + said[0].text)
+                }
+            }
+            compare(button.text, qsTrId("onboarding.start_tracking"))
+            compare(focused(), button, "the keyboard stays on the button")
+        }
+
+        // "Discard" in the daily log's question hands the keyboard straight back to what opened
+        // the log: no control of the closing sheet holds it on the way, and the bridge is told
+        // of no other focus.
+        function test_discardHandsTheKeyboardStraightBack() {
+            const app = makeHome()
+            const opener = findChild(app.today, "todayEditLog")
+            verify(frames.waitFor(opener))
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => findChild(app.root, "dailyLogView") !== null, 3000)
+            const sheet = findChild(app.root, "dailyLogSheet")
+            tryVerify(() => sheet.opened, 5000)
+            const view = findChild(app.root, "dailyLogView")
+            const chip = firstNamed(view, "tag-")
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => view.holdsEdits, 3000, "an edit")
+            keyClick(Qt.Key_Escape)
+            const question = findChild(app.root, "dailyLogCloseDialog")
+            tryVerify(() => question.opened, 3000, "the question shows")
+            findChild(question.contentItem, "dailyLogCloseDiscard").forceActiveFocus(Qt.TabFocusReason)
+            // Every item the keyboard goes by, and whether it lies in the closing sheet or the question.
+            const path = []
+            const window = scene.Window.window
+            const sheetItem = sheet.contentItem.parent
+            const questionItem = question.contentItem.parent
+            const note = () => {
+                const item = window.activeFocusItem
+                path.push({ name: nameOf(item), inside: !!item && (isInside(item, sheetItem) || isInside(item, questionItem)) })
+            }
+            window.activeFocusItemChanged.connect(note)
+            fixture.recordAccessibleUpdates()
+            keyClick(Qt.Key_Space)
+            tryVerify(() => !sheet.visible && focused() === opener, 5000, "back on the opener: " + nameOf(focused()))
+            window.activeFocusItemChanged.disconnect(note)
+            verify(path.length > 0 && path[0].name === opener.objectName && !path.some(step => step.inside),
+                   "the keyboard went by " + path.map(step => step.name).join(" › "))
+            const told = fixture.accessibleUpdates().filter(u => u.kind === String(0x8005)).map(u => u.object)
+            verify(told.every(name => name === opener.objectName), "the bridge was told of " + told.join(" › "))
+        }
+
         // Accessibility that turns on once the first screen is up (the bridge asks the screen
         // reader's bus after the window shows) tells the item with the keyboard as focused, so
         // the screen reader reads where the user is, not the window alone.

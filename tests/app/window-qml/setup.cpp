@@ -139,6 +139,21 @@ public:
         QWindowSystemInterface::flushWindowSystemEvents();
     }
 
+    // `text` typed on the keyboard, one key a character, each press carrying its character as
+    // the window system's key events do (a digit's key code is its character's).
+    Q_INVOKABLE void type(QObject *window, const QString &text)
+    {
+        auto *target = qobject_cast<QWindow *>(window);
+        if (!target)
+            return;
+        for (const QChar c : text) {
+            const int code = c.toUpper().unicode();
+            QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyPress, code, Qt::NoModifier, QString(c));
+            QWindowSystemInterface::handleKeyEvent(target, nextTime(), QEvent::KeyRelease, code, Qt::NoModifier, QString(c));
+            QWindowSystemInterface::flushWindowSystemEvents();
+        }
+    }
+
     // The app's report coordinator, as the app hands it to its root view.
     Q_INVOKABLE QObject *reports() const { return m_reports.get(); }
 

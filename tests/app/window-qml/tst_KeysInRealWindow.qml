@@ -9,7 +9,8 @@ import Vessora.App
 // day clicked in the calendar; Tab in the report form brings the control it reaches into view,
 // the buttons below a long text too; a staff screen opens at its top; the staff inbox's threads
 // are Tab stops that open their chat; a confirmed appointment hands the keyboard to its row (its
-// button goes); a sheet rests on whole pixels in a window of odd height.
+// button goes); each opening of the PIN sheet lands on the new PIN's field; a sheet rests on
+// whole pixels in a window of odd height.
 Item {
     id: scene
     width: 390
@@ -268,6 +269,43 @@ Item {
             key(Qt.Key_Tab)
             verify(showsWhole(focused()) && focused() !== row && focused().activeFocusOnTab,
                    "Tab goes on from the row: " + nameOf(focused()))
+        }
+
+        // Settings › Set up PIN, opened again and again from the keyboard after the keyboard
+        // was left elsewhere in the sheet (the confirmation, Cancel) and the sheet closed by
+        // Escape or by Cancel: each opening lands on the new PIN's field, and the digits typed
+        // next go there.
+        function test_eachOpeningOfThePinSheetLandsOnTheNewPin_data() {
+            return [{ tag: "left on the confirmation, Escape", leave: "settingsConfirmPIN", close: Qt.Key_Escape },
+                    { tag: "left on Cancel, Space", leave: "cancelPIN", close: Qt.Key_Space }]
+        }
+        function test_eachOpeningOfThePinSheetLandsOnTheNewPin(data) {
+            home.navigator.tab = 3
+            let opener = null
+            tryVerify(() => (opener = shownNamed(root, "setupPIN")) !== null, 5000)
+            const sheet = findChild(root, "pinSetupSheet")
+            verify(sheet)
+            reveal(opener)
+            verify(frames.waitFor(opener))
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            // The first opening, then the sheet left with the keyboard elsewhere, three times over.
+            for (let opening = 0; opening < 4; ++opening) {
+                const what = data.tag + ", opening " + (opening + 1)
+                compare(focused(), opener, what + ": the keyboard is on Set up PIN")
+                key(Qt.Key_Return)
+                tryVerify(() => sheet.opened, 5000, what + ": the sheet opens")
+                verify(frames.waitFor(sheet.contentItem))
+                compare(nameOf(focused()), "settingsCreatePIN", what + ": the keyboard lands on the new PIN")
+                fixture.type(scene.Window.window, "2468")
+                compare(sheet.controller.pin, "2468", what + ": the digits go to the new PIN")
+                compare(sheet.controller.confirmation, "", what + ": none go to the confirmation")
+                for (let i = 0; i < 6 && nameOf(focused()) !== data.leave; ++i)
+                    key(Qt.Key_Tab)
+                compare(nameOf(focused()), data.leave, what)
+                key(data.close)
+                tryVerify(() => !sheet.visible, 5000, what + ": the sheet closes")
+                tryCompare(sheet.controller, "pin", "", 3000)
+            }
         }
 
         // A medium sheet and a fitted card in a window of odd height rest on whole pixels.
