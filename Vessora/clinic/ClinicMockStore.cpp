@@ -173,7 +173,7 @@ std::optional<ClinicAPIError> ClinicMockStore::persist()
     if (!folder.isEmpty())
         m_files->folder(folder, true);
     QString error;
-    if (!m_files->writeAtomic(*m_storagePath, m_db.encode(), &error))
+    if (!m_files->writeWithin(*m_storagePath, m_db.encode(), kClinicMockMaxFileBytes, &error))
         return ClinicAPIError::storageFailed(error.isEmpty() ? *m_storagePath : error);
     return std::nullopt;
 }

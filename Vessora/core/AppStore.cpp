@@ -35,7 +35,7 @@ struct JournalWrite {
 
     quint64 id = 0;
     std::shared_ptr<const Journal> journal;  // what it writes
-    QFuture<bool> done;                      // the save thread's answer
+    QFuture<std::optional<VaultError>> done; // the save thread's answer: why nothing was written
     QPromise<bool> answer;                   // its saves' answer
 };
 
@@ -91,6 +91,7 @@ private:
 const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
 const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
+const char *const AppStore::kErrorVaultTooLarge = QT_TRID_NOOP("error.vault_too_large");
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
 const char *const AppStore::kErrorConfigurePin = QT_TRID_NOOP("error.configure_pin");
 const char *const AppStore::kErrorPreferenceSave = QT_TRID_NOOP("error.preference_save");
@@ -517,17 +518,19 @@ void AppStore::startWrite()
     // started the write (finishSaves may take it first; the posted one then finds it answered).
     // The store waits for the save thread before it goes, so `this` outlives the posting.
     m_writing->done = QtConcurrent::run(&m_saveThread, [this, vault, journal, id] {
-        const bool written = bool(vault.save(*journal));
-        QMetaObject::invokeMethod(this, [this, id, written] { writeAnswered(id, written); }, Qt::QueuedConnection);
-        return written;
+        const Result<void, VaultError> saved = vault.save(*journal);
+        const std::optional<VaultError> failure = saved ? std::nullopt : std::optional<VaultError>(saved.error());
+        QMetaObject::invokeMethod(this, [this, id, failure] { writeAnswered(id, failure); }, Qt::QueuedConnection);
+        return failure;
     });
 }
 
-void AppStore::writeAnswered(quint64 id, bool written)
+void AppStore::writeAnswered(quint64 id, std::optional<VaultError> failure)
 {
     if (!m_writing || m_writing->id != id)
         return;
     const std::shared_ptr<JournalWrite> write = std::exchange(m_writing, nullptr);
+    const bool written = !failure;
     if (written) {
         m_written = write->journal;
         m_unsaved.reset();
@@ -539,7 +542,9 @@ void AppStore::writeAnswered(quint64 id, bool written)
         const std::shared_ptr<const Journal> unsaved = newest();
         m_unpublished.reset();
         publish(m_written);
-        setError(kErrorVaultSave, Diagnostics::Code::vaultSaveFailed);
+        // A journal too large to open again is told as such: the same write would never work.
+        setError(failure == VaultError::tooLarge ? kErrorVaultTooLarge : kErrorVaultSave,
+                 Diagnostics::Code::vaultSaveFailed);
         m_unsaved = unsaved;
         if (since)
             since->finish(false);

@@ -102,6 +102,8 @@ public:
     // The opening failed at the keyring: it is needed, and it can be tried again.
     static const char *const kErrorKeyringUnavailable;
     static const char *const kErrorVaultSave;
+    // The journal with the change would be larger than the store opens: nothing was written.
+    static const char *const kErrorVaultTooLarge;
     static const char *const kErrorOnboardingPin;
     static const char *const kErrorConfigurePin;
     // A preference the user chose could not be stored: it was taken back.
@@ -173,8 +175,10 @@ public:
     // write runs go out together in the next one. The task answers on the main thread once that
     // write is done: true when the journal holding the change was written. False at once, with
     // nothing changed and no error, when the store cannot save; false with "error.vault_save"
-    // when the write failed: the last journal written is published again (so this change and
-    // every change made since that write are undone) and the file stays as it was.
+    // when the write failed ("error.vault_too_large" when the journal would be larger than the
+    // store opens, and so was not written): the last journal written is published again (so
+    // this change and every change made since that write are undone) and the file stays as it
+    // was.
     QCoro::Task<bool> save(std::function<void(Journal &)> change);
     // The Today screen's quick check-in toggle of a tag on a day, saved.
     QCoro::Task<bool> saveToggledQuickTag(const QString &dayKey, const QString &tag);
@@ -307,8 +311,9 @@ private:
     void askSpare();
     void spareMade(const std::shared_ptr<const Journal> &of, std::shared_ptr<Journal> spare);
     // The answer of write `id` (once; a later call for it does nothing): publishes or undoes, answers
-    // its saves, and starts the next write when changes wait.
-    void writeAnswered(quint64 id, bool written);
+    // its saves, and starts the next write when changes wait. `failure` is why it wrote nothing,
+    // none when it was written.
+    void writeAnswered(quint64 id, std::optional<VaultError> failure);
 
     platform::Platform m_platform;
     Diagnostics *m_diagnostics = nullptr;

@@ -29,6 +29,9 @@ Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
     // The JSON is written between room for the nonce and room for the tag, and sealed where it
     // lies: one buffer, no copy.
     QByteArray box = writeJournalJson(journal, crypto::kNonceSize, crypto::kTagSize);
+    // The buffer is already the file's size: one load would not read is never written.
+    if (!platform::AppFiles::readsBack(box.size(), kMaxFileBytes))
+        return fail(VaultError::tooLarge);
     if (!crypto::sealAesGcmInPlace(m_key, box))
         return fail(VaultError::encoding);
 
@@ -43,7 +46,7 @@ Result<void, VaultError> EncryptedVault::save(const Journal &journal) const
     if (!m_files->excludeFromBackup(folder))
         return fail(VaultError::backupExclusion);
 
-    if (!m_files->writeAtomic(m_path, box))
+    if (!m_files->writeWithin(m_path, box, kMaxFileBytes))
         return fail(VaultError::fileWrite);
     return {};
 }

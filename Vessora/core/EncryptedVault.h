@@ -25,6 +25,7 @@ enum class VaultError {
     fileRead,            // the file could not be read
     authentication,      // the bytes are no box sealed under this key (damaged, truncated, foreign)
     decoding,            // the decrypted bytes are not a complete journal
+    tooLarge,            // the sealed journal would be larger than load reads: nothing was written
 };
 
 inline size_t qHash(VaultError e, size_t seed = 0)
@@ -56,7 +57,9 @@ public:
     const QString &url() const { return m_path; }
     const QByteArray &key() const { return m_key; }
 
-    // Seals and writes the journal; on any failure the previous file stays as it was.
+    // Seals and writes the journal; on any failure the previous file stays as it was. A journal
+    // whose file would pass kMaxFileBytes is refused (tooLarge) before anything is sealed or
+    // written: load would refuse it, and the journal could not be opened again.
     Result<void, VaultError> save(const Journal &journal) const;
     // Reads (no more than kMaxFileBytes, and only a regular file), authenticates and decodes the
     // file. Never changes the file.

@@ -21,6 +21,24 @@ public:
     // not a regular file (a FIFO, a device, a folder, itself or where a link leads) is never
     // written over.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) = 0;
+    // Whether a file of `size` bytes is one read() gives back under maxBytes, the bound of its
+    // kind. Every writer of a bounded kind asks it, with the very bound its reader is given.
+    static constexpr bool readsBack(qint64 size, qint64 maxBytes) { return size <= maxBytes; }
+    // writeAtomic of a file its reader reads no more than maxBytes of: bytes that reader would
+    // refuse are not written at all (the file stays as it was, the answer is false), since a
+    // file written past the bound would be kept and never opened again.
+    bool writeWithin(const QString &path, const QByteArray &data, qint64 maxBytes, QString *error = nullptr)
+    {
+        if (!readsBack(data.size(), maxBytes)) {
+            if (error)
+                *error = QStringLiteral("%1 not written: %2 bytes, more than the %3 a file of its kind may have")
+                             .arg(path)
+                             .arg(data.size())
+                             .arg(maxBytes);
+            return false;
+        }
+        return writeAtomic(path, data, error);
+    }
     // The whole file, when it is a regular file (itself or where a link leads) of at most maxBytes,
     // the bound of its kind. Nothing when it is missing or cannot be read, and when it is not
     // such a file (a FIFO, a device, a folder, a larger file): the read never waits, and never

@@ -558,7 +558,7 @@ bool DesktopNotificationCenter::save(QString *errorText)
         }
         m_fileUnread = false;
     }
-    return m_files->writeAtomic(path, QJsonDocument(root).toJson(QJsonDocument::Indented), errorText);
+    return m_files->writeWithin(path, QJsonDocument(root).toJson(QJsonDocument::Indented), kMaxFileBytes, errorText);
 }
 
 } // namespace vessora::platform

@@ -171,17 +171,17 @@ QList<CapturedScreenshot> ReportFormState::draftImages(const ReportDraft &draft)
     return images;
 }
 
-bool ReportFormState::writeDraft()
+ReportStorage::DraftWrite ReportFormState::writeDraft()
 {
     ReportDraft draft;
     draft.kind = m_formKind;
     draft.text = m_formText;
     for (const CapturedScreenshot &shot : formScreenshots())
         draft.screenshotsBase64.append(QString::fromLatin1(shot.jpegData.toBase64()));
-    if (!m_storage.writeDraft(draft, clockNow(m_clock)))
-        return false;
-    setHasDraft(true);
-    return true;
+    const ReportStorage::DraftWrite written = m_storage.writeDraft(draft, clockNow(m_clock));
+    if (written == ReportStorage::DraftWrite::written)
+        setHasDraft(true);
+    return written;
 }
 
 void ReportFormState::deleteDraft()

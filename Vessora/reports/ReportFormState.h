@@ -95,8 +95,9 @@ public:
     std::optional<ReportDraft> loadDraft() const { return m_storage.loadDraft(); }
     // The draft's images that decode from their text.
     QList<CapturedScreenshot> draftImages(const ReportDraft &draft) const;
-    // Writes the form as the draft; false (and nothing changed) when the file cannot be written.
-    bool writeDraft();
+    // Writes the form as the draft; on failure nothing changed (tooLarge: the form holds more
+    // than a draft may).
+    ReportStorage::DraftWrite writeDraft();
     void deleteDraft();
 
 signals:

@@ -241,9 +241,11 @@ void ReportManager::saveDraft(AppLanguage language)
     setLastKnownLanguage(language);
     if (isSending())
         return;
-    if (!m_form.writeDraft()) {
+    if (const ReportStorage::DraftWrite written = m_form.writeDraft(); written != ReportStorage::DraftWrite::written) {
         // Nothing was saved: the form stays open with everything in it.
-        showKeyedToast(ReportToasts::kDraftFailed, true, language);
+        showKeyedToast(written == ReportStorage::DraftWrite::tooLarge ? ReportToasts::kDraftTooLarge
+                                                                       : ReportToasts::kDraftFailed,
+                       true, language);
         return;
     }
     setShowReportForm(false);

@@ -44,14 +44,17 @@ std::optional<ReportDraft> ReportStorage::loadDraft() const
     return ReportDraft::fromJson(*bytes);
 }
 
-bool ReportStorage::writeDraft(const ReportDraft &draft, const QDateTime &now) const
+ReportStorage::DraftWrite ReportStorage::writeDraft(const ReportDraft &draft, const QDateTime &now) const
 {
+    const QByteArray json = draft.toJson();
+    if (!platform::AppFiles::readsBack(json.size(), kMaxDraftBytes))
+        return DraftWrite::tooLarge;
     if (!ensureFolder())
-        return false;
+        return DraftWrite::failed;
     if (m_files->presence(draftPath()) != platform::AppFiles::Presence::Missing && !m_files->read(draftPath(), kMaxDraftBytes)
         && !core::keepAside(*m_files, draftPath(), std::nullopt, QStringLiteral("unreadable"), now))
-        return false;
-    return m_files->writeAtomic(draftPath(), draft.toJson());
+        return DraftWrite::failed;
+    return m_files->writeWithin(draftPath(), json, kMaxDraftBytes) ? DraftWrite::written : DraftWrite::failed;
 }
 
 void ReportStorage::deleteDraft() const
@@ -82,6 +85,9 @@ bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime 
 {
     if (!m_files)
         return false;
+    const QByteArray encoded = list.isEmpty() ? QByteArray() : QueuedReport::encodeList(list);
+    if (!platform::AppFiles::readsBack(encoded.size(), kMaxQueueBytes))
+        return false;
     if (m_files->exists(queuePath())) {
         const auto bytes = m_files->read(queuePath(), kMaxQueueBytes);
         const auto decoded = bytes ? QueuedReport::decodeList(*bytes) : std::nullopt;
@@ -94,7 +100,7 @@ bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime 
     }
     if (!ensureFolder())
         return false;
-    return m_files->writeAtomic(queuePath(), QueuedReport::encodeList(list));
+    return m_files->writeWithin(queuePath(), encoded, kMaxQueueBytes);
 }
 
 } // namespace vessora::reports

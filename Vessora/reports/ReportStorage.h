@@ -40,10 +40,17 @@ public:
     bool draftExists() const;
     // Nothing for a missing, unreadable or damaged file.
     std::optional<ReportDraft> loadDraft() const;
-    // A draft there that cannot be read (not a regular file, too large, no permission) is first
-    // kept aside ("draft.json.unreadable-<time>"), so the write never loses what it held; when it
-    // cannot be kept aside, nothing is written and the answer is false.
-    bool writeDraft(const ReportDraft &draft, const QDateTime &now = QDateTime::currentDateTime()) const;
+    // What became of a draft write.
+    enum class DraftWrite {
+        written,
+        failed,   // the file is as it was (the folder or the write failed, or it could not be kept aside)
+        tooLarge, // the draft is larger than loadDraft reads: nothing was touched
+    };
+    // A draft larger than kMaxDraftBytes is refused before anything is touched: it would be
+    // written and never resumed. A draft there that cannot be read (not a regular file, too
+    // large, no permission) is first kept aside ("draft.json.unreadable-<time>"), so the write
+    // never loses what it held; when it cannot be kept aside, nothing is written.
+    DraftWrite writeDraft(const ReportDraft &draft, const QDateTime &now = QDateTime::currentDateTime()) const;
     void deleteDraft() const;
 
     // The entries of the queue file that decode (damaged ones are skipped). Nothing when the file
@@ -51,7 +58,8 @@ public:
     std::optional<QList<QueuedReport>> readQueue() const;
     // readQueue, with nothing read as an empty queue.
     QList<QueuedReport> loadQueue() const;
-    // Writes the list, or removes the file for an empty list. A file there that cannot be read
+    // Writes the list, or removes the file for an empty list; a list larger than kMaxQueueBytes
+    // is not written (readQueue would refuse it). A file there that cannot be read
     // whole is first kept aside ("pending.json.unreadable-<time>", see core::keepAside), so the
     // write never loses what it held; when it cannot be kept aside, nothing is written. False
     // when the file could not be brought to the list's state.

@@ -39,6 +39,7 @@ public:
     static constexpr const char *kQueuedSent = "report.toast.queued_sent";
     static constexpr const char *kDraftSaved = "report.toast.draft_saved";
     static constexpr const char *kDraftFailed = "report.toast.draft_failed";
+    static constexpr const char *kDraftTooLarge = "report.toast.draft_too_large";
     static constexpr const char *kQueueFailed = "report.toast.queue_failed";
     static constexpr const char *kSavedPhotos = "report.toast.saved_photos";
     static constexpr const char *kPhotosDenied = "report.toast.photos_denied";

@@ -1151,6 +1151,10 @@ Event codes: %3</translation>
         <source>Your change couldn't be saved to the journal. Please try again.</source>
         <translation>Your change couldn't be saved to the journal. Please try again.</translation>
     </message>
+    <message id="error.vault_too_large">
+        <source>This change would make the journal too large to open again, so it wasn’t saved. Your journal is as it was; shorten a long note and try again.</source>
+        <translation>This change would make the journal too large to open again, so it wasn’t saved. Your journal is as it was; shorten a long note and try again.</translation>
+    </message>
     <message id="flow.Heavy">
         <source>Heavy</source>
         <translation>Heavy</translation>
@@ -2442,6 +2446,10 @@ Event codes: %3</translation>
     <message id="report.toast.draft_saved">
         <source>Draft saved.</source>
         <translation>Draft saved.</translation>
+    </message>
+    <message id="report.toast.draft_too_large">
+        <source>The draft is too long to save. Shorten the text and try again; your report is still in the form.</source>
+        <translation>The draft is too long to save. Shorten the text and try again; your report is still in the form.</translation>
     </message>
     <message id="report.toast.photos_denied">
         <source>Couldn’t save the screenshots. Check access to Pictures.</source>

@@ -1143,6 +1143,10 @@ Mã sự kiện: %3</translation>
         <source>Không lưu được thay đổi vào nhật ký. Vui lòng thử lại.</source>
         <translation>Không lưu được thay đổi vào nhật ký. Vui lòng thử lại.</translation>
     </message>
+    <message id="error.vault_too_large">
+        <source>Thay đổi này sẽ làm nhật ký quá lớn để mở lại nên chưa được lưu. Nhật ký vẫn giữ nguyên; hãy rút ngắn ghi chú dài rồi thử lại.</source>
+        <translation>Thay đổi này sẽ làm nhật ký quá lớn để mở lại nên chưa được lưu. Nhật ký vẫn giữ nguyên; hãy rút ngắn ghi chú dài rồi thử lại.</translation>
+    </message>
     <message id="flow.Heavy">
         <source>Nhiều</source>
         <translation>Nhiều</translation>
@@ -2430,6 +2434,10 @@ Mã sự kiện: %3</translation>
     <message id="report.toast.draft_saved">
         <source>Đã lưu bản nháp.</source>
         <translation>Đã lưu bản nháp.</translation>
+    </message>
+    <message id="report.toast.draft_too_large">
+        <source>Bản nháp quá dài để lưu. Hãy rút ngắn nội dung rồi thử lại; báo cáo vẫn còn trong biểu mẫu.</source>
+        <translation>Bản nháp quá dài để lưu. Hãy rút ngắn nội dung rồi thử lại; báo cáo vẫn còn trong biểu mẫu.</translation>
     </message>
     <message id="report.toast.photos_denied">
         <source>Không lưu được ảnh. Hãy kiểm tra quyền truy cập thư mục Ảnh.</source>

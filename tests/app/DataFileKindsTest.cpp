@@ -181,7 +181,7 @@ TEST(DataFileKindsTest, TheReportQueueAndDraftKeepItAsideBeforeTheyWrite)
         EXPECT_EQ(storage.loadQueue().size(), 1);
         reports::ReportDraft draft;
         draft.text = QStringLiteral("It froze");
-        EXPECT_TRUE(storage.writeDraft(draft));
+        EXPECT_EQ(storage.writeDraft(draft), reports::ReportStorage::DraftWrite::written);
         EXPECT_TRUE(keptAside(storage.draftPath(), draftLook));
         EXPECT_EQ(storage.loadDraft(), draft);
     }

@@ -1,12 +1,15 @@
 // The journal store on real files whose folder has gone wrong: a journal that cannot even be
-// looked for is no first start, and the copies a killed save left beside the file go at start.
+// looked for is no first start, the copies a killed save left beside the file go at start, and a
+// journal is written no larger than the store opens.
 #include "core/AppStore.h"
+#include "core/JournalJsonWriter.h"
 #include "platform/DesktopAppFiles.h"
 #include "support/FakePlatform.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,4 +178,47 @@ TEST(JournalFolder, CopiesLeftByAKilledSaveAreRemovedAtStart)
     EXPECT_FALSE(QFile::exists(leftover));
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_TRUE(QFile::exists(aside));
+}
+
+// A journal past the size the store opens used to be written, and every later start said it
+// "couldn't be opened". A journal just under the bound is written and opens again; five period
+// days more take it past, and that change is refused before anything is written: the user is
+// told it is too large, the file keeps its bytes and the journal on screen is the one written.
+TEST(JournalFolder, AJournalIsWrittenUpToTheSizeTheStoreOpensAndNoFurther)
+{
+    const qint64 underBound = EncryptedVault::kMaxFileBytes - 40;
+    RealFilesDevice d;
+    auto store = d.makeStore();
+    ASSERT_TRUE(store->ready());
+    // A note of one-byte characters fills the file to 40 bytes under the bound.
+    ASSERT_TRUE(QCoro::waitFor(store->save([underBound](Journal &j) {
+        j.onboarded = true;
+        DailyEntry &entry = j.observations[QStringLiteral("2026-11-18")];
+        const qint64 empty = writeJournalJson(j).size() + EncryptedVault::kOverhead;
+        entry.note = QString(qsizetype(underBound - empty), u'n');
+    })));
+    ASSERT_EQ(QFileInfo(d.journalPath()).size(), underBound);
+    const Journal written = store->journal();
+    QFile file(d.journalPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    EXPECT_FALSE(QCoro::waitFor(store->save([](Journal &j) {
+        for (const char *day : {"2026-11-01", "2026-11-02", "2026-11-03", "2026-11-04", "2026-11-05"})
+            j.periodDays.insert(QString::fromLatin1(day));
+    })));
+    EXPECT_EQ(store->errorMessageKeyText(), QString::fromLatin1(AppStore::kErrorVaultTooLarge));
+    EXPECT_NE(store->errorMessageText(), store->errorMessageKeyText()); // a text of its own
+    EXPECT_TRUE(store->journal() == written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes) << "the file was written";
+    file.close();
+
+    // The next start opens the journal written.
+    store.reset();
+    auto next = d.makeStore();
+    EXPECT_TRUE(next->ready());
+    EXPECT_TRUE(next->errorMessageKeyText().isEmpty());
+    EXPECT_TRUE(next->journal() == written);
 }

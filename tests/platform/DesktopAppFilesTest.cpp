@@ -142,6 +142,35 @@ TEST_F(DesktopAppFilesTest, ReadMoveRemoveAndFolders)
     EXPECT_TRUE(files.read(a)->isEmpty());
 }
 
+// A write bounded by its reader's bound writes only what that reader gives back: bytes past it
+// are refused before anything is touched, and the file keeps what it held.
+TEST_F(DesktopAppFilesTest, ABoundedWriteWritesOnlyWhatItsReaderReadsBack)
+{
+    DesktopAppFiles files(root());
+    const QString path = files.folder(QStringLiteral("Vessora")) + QStringLiteral("/bounded.json");
+    constexpr qint64 bound = 16;
+    ASSERT_TRUE(files.writeAtomic(path, "before"));
+    const struct {
+        const char *name;
+        QByteArray data;
+        bool written;
+    } cases[] = {
+        {"one byte past the bound", QByteArray(bound + 1, 'x'), false},
+        {"far past the bound", QByteArray(4096, 'x'), false},
+        {"right at the bound", QByteArray(bound, 'y'), true},
+        {"under the bound", QByteArray("z"), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QByteArray> before = files.read(path, bound);
+        QString error;
+        EXPECT_EQ(files.writeWithin(path, c.data, bound, &error), c.written);
+        EXPECT_EQ(error.isEmpty(), c.written) << error.toStdString();
+        EXPECT_EQ(files.read(path, bound), c.written ? std::optional<QByteArray>(c.data) : before);
+        EXPECT_TRUE(QDir(QFileInfo(path).path()).entryList({QStringLiteral("*.vessora-write-*")}, QDir::Files).isEmpty());
+    }
+}
+
 TEST_F(DesktopAppFilesTest, FolderFailsWhereAFileIsInTheWay)
 {
     DesktopAppFiles files(root());

@@ -372,6 +372,51 @@ TEST_F(ReportQueueTest, SavingADraftThatCannotBeWrittenKeepsTheFormOpen)
     EXPECT_EQ(m.formText(), QStringLiteral("half a thought")); // the form keeps its fields
 }
 
+// A draft of 16.8 or 17 million characters used to say "draft saved" and resume as an empty form:
+// the file was larger than a draft is read. Such a draft is refused before anything is written
+// now, with its own warning; the form stays open with the text and the earlier draft stays as it
+// was. A draft right at the bound is saved and resumes whole.
+TEST_F(ReportQueueTest, ADraftIsSavedUpToTheSizeItResumesWithAndNoFurther)
+{
+    const QByteArray earlier = ReportDraft{ReportKind::idea, QStringLiteral("earlier"), {}}.toJson();
+    fake.files.files.insert(draftPath(), earlier);
+    ReportManager &m = build();
+    const qint64 overhead = ReportDraft{ReportKind::bug, QString(), {}}.toJson().size();
+    const struct {
+        const char *name;
+        qint64 length;
+        bool saved;
+    } cases[] = {
+        {"16.8 million characters", 16'800'000, false},
+        {"17 million characters", 17'000'000, false},
+        {"a text that fills the file to the bound", ReportStorage::kMaxDraftBytes - overhead, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m.formState()->setFormKind(ReportKind::bug);
+        m.formState()->setFormText(QString(qsizetype(c.length), u'r'));
+        m.setShowReportForm(true);
+        m.saveDraft(AppLanguage::en);
+        if (!c.saved) {
+            EXPECT_TRUE(m.showReportForm());
+            EXPECT_EQ(m.formText().size(), c.length);
+            EXPECT_TRUE(m.toasts()->isWarning());
+            EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kDraftTooLarge));
+            EXPECT_NE(text(ReportToasts::kDraftTooLarge), text(ReportToasts::kDraftFailed));
+            EXPECT_TRUE(fake.files.files.value(draftPath()) == earlier) << "the draft was written";
+            EXPECT_TRUE(m.hasDraft());
+            continue;
+        }
+        EXPECT_FALSE(m.showReportForm());
+        EXPECT_EQ(m.toasts()->message(), text(ReportToasts::kDraftSaved));
+        EXPECT_EQ(fake.files.files.value(draftPath()).size(), ReportStorage::kMaxDraftBytes);
+        m.formState()->setFormText(QString());
+        m.resumeDraft();
+        EXPECT_TRUE(m.showReportForm());
+        EXPECT_EQ(m.formText().size(), c.length);
+    }
+}
+
 TEST_F(ReportQueueTest, SaveDraftIsRefusedWhileASendRuns)
 {
     HeldHttpClient held;

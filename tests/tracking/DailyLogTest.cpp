@@ -1,7 +1,8 @@
 // The daily log sheet: the flow/period coupling and pill exclusivity as tables, loading a day,
 // saving into the encrypted journal (note untrimmed, empty entries removed, unknown tags kept),
-// favourites with their limit, a failed write that keeps the sheet's edits, and when the edits
-// count as unsaved changes (closing asks first).
+// favourites with their limit, a failed write that keeps the sheet's edits, a note too long for
+// the journal to be opened again, and when the edits count as unsaved changes (closing asks
+// first).
 
 #include "support/CheckedModels.h"
 #include "support/ScopedTimeZone.h"
@@ -214,6 +215,46 @@ TEST_F(DailyLogTest, AFailedWriteKeepsTheEditsShowsTheErrorAndSchedulesNothing)
     EXPECT_TRUE(sheet.save());
     QCoro::waitFor(sheet.settled());
     EXPECT_EQ(closed.size(), 1);
+}
+
+// A pasted note of 70 million characters used to close the sheet as saved, and left a journal
+// larger than the store opens: every later start said it "couldn't be opened". The save is
+// refused before anything is written; the sheet stays open with the note, the user is told the
+// change is too large, and the file and the journal on screen are as they were.
+TEST_F(DailyLogTest, ANoteTooLongForTheJournalToOpenAgainIsRefusedAndKeepsTheSheetOpen)
+{
+    TrackingTestDevice device;
+    DailyLogController sheet;
+    const vessora::testing::CheckedModels checkedSheet{sheet.flows(), sheet.feelTags(), sheet.bodyTags(), sheet.categories()};
+    sheet.setStore(device.store.get());
+    sheet.setDate(device.fake.clock.current);
+    const QString path = device.store->vault()->url();
+    const QByteArray fileBefore = device.fake.files.files.value(path);
+    ASSERT_FALSE(fileBefore.isEmpty());
+    const Journal journalBefore = device.store->journal();
+    const int reminderRunsBefore = int(device.fake.notifications.removals.size());
+    sheet.toggleTag(QStringLiteral("Happy"));
+    sheet.setNote(QString(70'000'000, u'a'));
+    QSignalSpy closed(&sheet, &DailyLogController::closeRequested);
+
+    EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
+    EXPECT_EQ(closed.size(), 0);
+    EXPECT_EQ(device.store->errorMessageKeyText(), "error.vault_too_large");
+    EXPECT_FALSE(device.store->errorMessageText().isEmpty());
+    EXPECT_NE(device.store->errorMessageText(), device.store->errorMessageKeyText());
+    EXPECT_TRUE(device.fake.files.files.value(path) == fileBefore) << "the journal file was written";
+    EXPECT_TRUE(device.store->journal() == journalBefore) << "the journal on screen changed";
+    EXPECT_EQ(sheet.note().size(), 70'000'000);
+    EXPECT_TRUE(sheet.draft().entry().tags.contains(QStringLiteral("Happy")));
+    EXPECT_EQ(int(device.fake.notifications.removals.size()), reminderRunsBefore);
+
+    // A note the journal holds is saved and closes the sheet.
+    sheet.setNote(QStringLiteral("shorter"));
+    EXPECT_TRUE(sheet.save());
+    QCoro::waitFor(sheet.settled());
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(device.storedJournal().observations.at(QStringLiteral("2026-11-18")).note, "shorter");
 }
 
 TEST_F(DailyLogTest, FavouritesAreSavedAtOnceUpToEight)
