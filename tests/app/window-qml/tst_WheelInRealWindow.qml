@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vessora.Core
+import Vessora.Design
 import Vessora.App
 
 // The mouse wheel and the touchpad in a real window (OpenGL on the threaded render loop), turned
@@ -9,7 +10,7 @@ import Vessora.App
 // over Today's row of clinic tiles, which scrolls sideways, the vertical wheel scrolls the page
 // while Shift with the wheel and a sideways swipe scroll the row. The package carousel moves one
 // card on every notch of a wheel turned sideways and keeps the turns it cannot follow from the
-// page.
+// page. The quiz's full-window cover takes the clicks above it while it rises.
 Item {
     id: scene
     width: 390
@@ -280,6 +281,47 @@ Item {
             fuzzyCompare(row.contentX, rowAt, 1, "the row moved past its end")
             if (controller)
                 compare(controller.carouselIndex, indexAt)
+        }
+
+        // A click on the page above the quiz's cover while the cover still rises is the cover's:
+        // the packages card it falls on does not open the package screen behind. The moments:
+        // as the cover starts, and as its top edge passes three quarters and half of the window.
+        function test_aClickBesideTheRisingCoverStaysWithTheCover_data() {
+            return [
+                { tag: "as it starts", risen: 0 },
+                { tag: "a quarter of the way up", risen: 0.25 },
+                { tag: "half way up", risen: 0.5 },
+            ]
+        }
+        function test_aClickBesideTheRisingCoverStaysWithTheCover(data) {
+            home.navigator.tab = 0
+            let page = null
+            tryVerify(() => (page = findChild(home, "todayScroll")) !== null, 5000)
+            let behind = null
+            tryVerify(() => (behind = findChild(page, "servicePackages")) !== null && behind.visible, 5000)
+            const opener = findChild(page, "symptomQuiz")
+            verify(opener)
+            // The packages card at the top of the window, the quiz card just below it: the cover
+            // rises from the bottom edge and reaches the packages card last.
+            tryVerify(() => page.contentHeight > page.height)
+            page.contentY = Math.min(behind.mapToItem(page.contentItem, 0, 0).y - LUMAESpacing.small,
+                                     page.contentHeight - page.height)
+            verify(frames.waitFor(page))
+            const cover = findChild(home, "symptomQuizCover")
+            verify(cover)
+            fixture.click(opener)
+            tryVerify(() => cover.visible, 5000, "the cover did not rise")
+            const windowHeight = scene.Window.window.height
+            while (!cover.opened && cover.y > windowHeight * (1 - data.risen))
+                wait(1)
+            const middle = behind.mapToItem(null, 0, behind.height / 2).y
+            verify(!cover.opened && cover.y > middle,
+                   "the cover had risen over the packages card before the click (at " + cover.y + ")")
+            fixture.click(behind)
+            tryCompare(cover, "opened", true, 5000)
+            wait(100)
+            verify(findChild(home, "servicePackagesView") === null,
+                   "a click with the cover " + data.tag + " reached the page behind it")
         }
     }
 }
