@@ -67,10 +67,15 @@ Dialog {
     // Whether the press the overlay last reported fell inside the sheet.
     property bool pressedInside: false
 
+    // Whether the sheet is rising or going down (or, under reduce motion, fading in or out).
+    property bool moving: false
+
     parent: T.Overlay.overlay
-    // The cover fills the window: nothing behind it can be reached anyway. A modal cover would
-    // keep the wheel from a sheet raised over it, which the window's overlay may list after it.
-    modal: !cover
+    // At rest the cover fills the window: nothing behind it can be reached anyway. A modal cover
+    // would keep the wheel from a sheet raised over it, which the window's overlay may list after
+    // it. While it moves, the page shows above it and the cover takes the presses there, as every
+    // other sheet does.
+    modal: !cover || moving
     dim: !cover
     focus: true
     closePolicy: guarded ? T.Popup.NoAutoClose
@@ -263,6 +268,7 @@ Dialog {
     }
 
     onAboutToShow: {
+        sheet.moving = true
         focusBefore.remember()
         // The control that had the keyboard when the sheet last closed keeps its place in the
         // sheet's focus scope, and would take the keyboard back as the sheet opens, as if it had
@@ -284,6 +290,7 @@ Dialog {
         }
     }
     onOpened: {
+        sheet.moving = false
         // Risen, the sheet follows the window's size again.
         sheet.y = Qt.binding(() => sheet.restingY)
         // A control the user already reached while the sheet rose (a click in a text box, say)
@@ -308,6 +315,7 @@ Dialog {
             sheet.contentItem.forceActiveFocus()
     }
     onClosed: {
+        moving = false
         guarded = false
         contentBusy = false
         if (askToClose)
@@ -335,6 +343,7 @@ Dialog {
     }
     // Told as the sheet starts to close, so that the owner's flag follows at once.
     onAboutToHide: {
+        sheet.moving = true
         if (shown)
             dismissed()
         handBack()

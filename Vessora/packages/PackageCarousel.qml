@@ -102,6 +102,9 @@ ColumnLayout {
         id: row
         objectName: "servicePackagesCarousel"
         LUMAEWheelScroll.horizontal: true
+        // A notch of the sideways wheel moves one card, as the dots do.
+        LUMAEWheelScroll.paged: true
+        LUMAEWheelScroll.onStepped: step => carousel.controller.stepCarousel(step)
         Layout.fillWidth: true
         implicitHeight: cards.implicitHeight + LUMAESpacing.xxSmall + 18
         contentWidth: cards.implicitWidth + 2 * LUMAESpacing.xLarge

@@ -4,6 +4,8 @@
 #include "packages/PackageCarouselLayout.h"
 #include "packages/ServicePackageQueries.h"
 
+#include <algorithm>
+
 namespace vessora::packages {
 
 using clinic::ServicePackageCategory;
@@ -104,6 +106,14 @@ void ServicePackagesController::carouselScrolled(double offset, double cardWidth
     if (ids.isEmpty())
         return;
     setActiveCarouselPackageID(ids.at(carousel::indexAtOffset(offset, cardWidth, int(ids.size()), maxOffset)));
+}
+
+void ServicePackagesController::stepCarousel(int steps)
+{
+    const QStringList ids = m_others->ids();
+    if (ids.isEmpty())
+        return;
+    setActiveCarouselPackageID(ids.at(std::clamp(carouselIndex() + steps, 0, int(ids.size()) - 1)));
 }
 
 void ServicePackagesController::appear()

@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE double carouselOffset(double cardWidth) const;
     // The row was scrolled: the card at the leading edge becomes the active one.
     Q_INVOKABLE void carouselScrolled(double offset, double cardWidth, double maxOffset);
+    // Moves the carousel `steps` cards on (negative: back), stopping at its first and last card.
+    Q_INVOKABLE void stepCarousel(int steps);
 
     // Names the screen, and puts an unset carousel on its first card.
     Q_INVOKABLE void appear();

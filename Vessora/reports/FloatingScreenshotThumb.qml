@@ -3,7 +3,8 @@ import Vessora.Design
 import Vessora.Reports
 
 // The floating thumbnail: the newest captured shot as a card with up to two older ones fanned
-// out behind it, a count badge from two shots on, and a small close button.
+// out behind it, a count badge from two shots on, and a small close button. Each card shows its
+// whole shot: a window wider than the card's shape is not cut at its sides.
 Item {
     id: thumb
 
@@ -63,6 +64,8 @@ Item {
                     ReportShotCard {
                         anchors.fill: parent
                         source: cardItem.source
+                        // A shot of a window of any shape shows whole, its edges included.
+                        whole: true
                         cornerRadius: LUMAERadius.button
                         outlineOpacity: cardItem.outlineOpacity
                         outlineWidth: cardItem.isFront ? 2.2 : 1.75

@@ -1,8 +1,9 @@
 import QtQuick
 import Vessora.Design
 
-// One report picture: the image scaled to fill and cropped, on a plain card colour that shows
-// when the bytes do not decode, clipped to rounded corners and outlined.
+// One report picture: the image scaled to fill and cropped (or, `whole`, fitted inside the card
+// so that nothing of it is cut), on a plain card colour that shows when the bytes do not decode
+// and around a fitted picture, clipped to rounded corners and outlined.
 Item {
     id: card
 
@@ -12,6 +13,8 @@ Item {
     // How strongly the outline shows (a card behind the front one is outlined more faintly).
     property real outlineOpacity: 1
     property real outlineWidth: 2
+    // The whole picture, fitted inside the card, instead of the middle of it filling the card.
+    property bool whole: false
 
     Rectangle {
         id: mask
@@ -22,7 +25,7 @@ Item {
         Image {
             anchors.fill: parent
             visible: card.width > 0 && card.height > 0
-            source: visible ? card.source + "/" + Math.round(card.cornerRadius * 2) : ""
+            source: visible ? card.source + "/" + Math.round(card.cornerRadius * 2) + (card.whole ? "/whole" : "") : ""
             fillMode: Image.Stretch
             asynchronous: false
             cache: false

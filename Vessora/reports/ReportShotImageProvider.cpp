@@ -23,10 +23,13 @@ ReportShotImageProvider::ReportShotImageProvider(std::function<ReportManager *()
 
 QImage ReportShotImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    // "<shot id>" or "<shot id>/<corner radius>": with a size asked for, the picture is scaled to
-    // fill it (cropped in the middle) and, with a radius, its corners are rounded off.
+    // "<shot id>", "<shot id>/<corner radius>" or "<shot id>/<corner radius>/whole": with a size
+    // asked for, the picture is scaled to fill it (cropped in the middle) or, whole, to fit inside
+    // it (centred, the rest left clear for the card beneath to show); with a radius, its corners
+    // are rounded off.
     const QString shotId = id.section(u'/', 0, 0);
     const int radius = id.section(u'/', 1, 1).toInt();
+    const bool whole = id.section(u'/', 2, 2) == QLatin1String("whole");
     QImage image;
     ReportManager *reports = m_current ? m_current() : m_reports.data();
     if (reports) {
@@ -36,10 +39,22 @@ QImage ReportShotImageProvider::requestImage(const QString &id, QSize *size, con
         }
     }
     if (!image.isNull() && requestedSize.width() > 0 && requestedSize.height() > 0) {
-        const QImage filled = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const QRect middle((filled.width() - requestedSize.width()) / 2, (filled.height() - requestedSize.height()) / 2,
-                           requestedSize.width(), requestedSize.height());
-        image = filled.copy(middle);
+        if (whole) {
+            const QImage fitted = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QImage framed(requestedSize, QImage::Format_ARGB32_Premultiplied);
+            framed.fill(Qt::transparent);
+            QPainter painter(&framed);
+            painter.drawImage((requestedSize.width() - fitted.width()) / 2,
+                              (requestedSize.height() - fitted.height()) / 2, fitted);
+            painter.end();
+            image = framed;
+        } else {
+            const QImage filled = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+            const QRect middle((filled.width() - requestedSize.width()) / 2,
+                               (filled.height() - requestedSize.height()) / 2, requestedSize.width(),
+                               requestedSize.height());
+            image = filled.copy(middle);
+        }
         if (radius > 0) {
             QImage rounded(image.size(), QImage::Format_ARGB32_Premultiplied);
             rounded.fill(Qt::transparent);

@@ -35,9 +35,16 @@ Column {
             height: Math.max(28, switcherRow.implicitHeight)
             Accessible.name: switcherText.text
             onClicked: root.controller.raiseRoleSwitcher()
+            // Its wash lies on the page's own colour, so the lily behind a scrolled page does not
+            // show through it.
             background: Rectangle {
                 radius: height / 2
-                color: LUMAEPalette.controlFill
+                color: LUMAEPalette.background
+                Rectangle {
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: LUMAEPalette.controlFill
+                }
             }
             Row {
                 id: switcherRow
@@ -200,7 +207,21 @@ Column {
                 width: pillText.implicitWidth + 2 * LUMAESpacing.smallMedium
                 height: Math.max(20, pillText.implicitHeight + LUMAESpacing.xxSmall)
                 radius: height / 2
-                color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.tintFill
+                // The plain pill's wash lies on the entry's own wash over the page's colour: the
+                // lily of the page's background, which the entry passes over as the page scrolls,
+                // does not show through it.
+                color: highlighted ? LUMAEPalette.plumDeep : LUMAEPalette.background
+                Rectangle {
+                    visible: !pill.highlighted
+                    anchors.fill: parent
+                    radius: parent.radius
+                    color: LUMAEPalette.tintFaint
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: LUMAEPalette.tintFill
+                    }
+                }
                 Text {
                     id: pillText
                     anchors.centerIn: parent

@@ -82,6 +82,32 @@ TEST_F(ServicePackagesControllerTest, EachCategoryShowsItsPackages)
     }
 }
 
+// A notch of the sideways wheel moves the carousel a card; it stops at its first and last cards.
+TEST_F(ServicePackagesControllerTest, CarouselStepsACardAtATimeAndStopsAtItsEnds)
+{
+    const struct {
+        const char *from;
+        int steps;
+        const char *to;
+    } table[] = {
+        {"essential-gyne-check", 1, "period-comfort-pelvic"},
+        {"period-comfort-pelvic", 1, "personal-care-consult"},
+        {"personal-care-consult", 1, "personal-care-consult"},
+        {"personal-care-consult", -1, "period-comfort-pelvic"},
+        {"essential-gyne-check", -1, "essential-gyne-check"},
+        {"essential-gyne-check", 5, "personal-care-consult"},
+        {"personal-care-consult", -5, "essential-gyne-check"},
+    };
+    screen.appear();
+    ASSERT_EQ(screen.others()->ids(),
+              QStringList({"essential-gyne-check", "period-comfort-pelvic", "personal-care-consult"}));
+    for (const auto &row : table) {
+        screen.setActiveCarouselPackageID(QLatin1String(row.from));
+        screen.stepCarousel(row.steps);
+        EXPECT_EQ(screen.activeCarouselPackageID(), row.to) << row.from << " " << row.steps;
+    }
+}
+
 TEST_F(ServicePackagesControllerTest, CarouselPagesAndACategoryChangeStartsItAgain)
 {
     screen.appear();

@@ -53,6 +53,29 @@ QByteArray sampleShot(int variant)
     return platform::imagecodec::downscaledJPEG(image).value_or(QByteArray());
 }
 
+// A shot of a wide desktop window: a headline at its leading edge and a column of cards, the
+// window's sides marked by a plum rule each.
+QByteArray wideSampleShot()
+{
+    QImage image(QSize(1100, 700), QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient page(0, 0, 0, 700);
+    page.setColorAt(0, QColor::fromHsv(330, 40, 250));
+    page.setColorAt(1, QColor::fromHsv(300, 70, 235));
+    p.fillRect(image.rect(), page);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(138, 71, 97));
+    p.drawRect(QRectF(0, 0, 16, 700));
+    p.drawRect(QRectF(1084, 0, 16, 700));
+    p.drawRoundedRect(QRectF(40, 60, 420, 40), 10, 10);
+    p.setBrush(QColor(255, 255, 255, 220));
+    for (int i = 0; i < 2; ++i)
+        p.drawRoundedRect(QRectF(40 + i * 520, 140, 500, 500), 22, 22);
+    p.end();
+    return platform::imagecodec::downscaledJPEG(image).value_or(QByteArray());
+}
+
 class ReportsSceneDevice : public QObject {
 public:
     explicit ReportsSceneDevice(SceneContext &ctx, bool uploadsFail = false) : QObject(ctx.owner)
@@ -121,6 +144,13 @@ std::vector<Scene> reportScenes()
                   d->reports->showToast(localized(QStringLiteral("report.toast.draft_saved"),
                                                   *appLanguageFromRaw(ctx.language)),
                                         false);
+                  return d->properties();
+              }},
+        // The thumbnail of a wide window's shot: the whole window, both side edges included.
+        Scene{QStringLiteral("reports-thumbnail-wide-window"), kOverlayHost, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *d = new ReportsSceneDevice(ctx);
+                  d->reports->addCapturedScreenshot(wideSampleShot(), d->clock.now());
                   return d->properties();
               }},
         Scene{QStringLiteral("reports-action-sheet"), kOverlayHost, 390, 844,

@@ -13,6 +13,8 @@
 #include "support/FakePlatform.h"
 
 #include <QCoro/QCoroTask>
+#include <QQuickItem>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -130,6 +132,20 @@ std::vector<Scene> trackingScenes()
                            homeScene({.loggedToday = true})});
     scenes.push_back(Scene{QStringLiteral("today-clinic-customer"), kHomeView, 390, 1500,
                            homeScene({.session = QStringLiteral("customer")})});
+    // The smallest window scrolled down to the account entry, which then passes over the lily of
+    // the page's background.
+    Scene scrolled{QStringLiteral("today-clinic-customer-scrolled"), kHomeView, 390, 600,
+                   homeScene({.session = QStringLiteral("customer")})};
+    scrolled.shown = [](QQuickItem &screen) {
+        QTimer::singleShot(300, &screen, [&screen] {
+            auto *page = screen.findChild<QQuickItem *>(QStringLiteral("todayScroll"));
+            auto *entry = screen.findChild<QQuickItem *>(QStringLiteral("clinicSignInEntry"));
+            auto *content = page ? page->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (entry && content)
+                page->setProperty("contentY", entry->mapToItem(content, QPointF(0, 0)).y() - 90);
+        });
+    };
+    scenes.push_back(scrolled);
     scenes.push_back(Scene{QStringLiteral("home-staff-shell"), kHomeView, 390, 844,
                            homeScene({.session = QStringLiteral("manager")})});
     // The clinic section's notice after a damaged store file, and after one of a newer version,

@@ -146,6 +146,56 @@ Item {
             verify(home.navigator.showRoleSwitcher)
             verify(!findChild(today, "returnToStaffWorkspaceButton").visible)
         }
+
+        // The account entry's status pill looks the same wherever the page is scrolled: in the
+        // smallest window the entry passes over the lily of the page's background, which must
+        // not show through the pill.
+        function test_theAccountPillHidesTheLilyBehindIt() {
+            const today = makeToday({ session: "customer", language: "en" })
+            scene.height = 600
+            try {
+                const page = findChild(today, "todayScroll")
+                const pill = findChild(today, "clinicAccountPill")
+                verify(page && pill)
+                tryVerify(() => page.contentHeight > page.height + 400)
+                // The clinic section has made its entrance.
+                const shown = item => {
+                    for (let p = item; p; p = p.parent) {
+                        if (p.opacity < 1)
+                            return false
+                    }
+                    return true
+                }
+                tryVerify(() => shown(pill), 5000)
+                // The pill's colour at both of its rounded ends, clear of its text, with the pill
+                // `at` px from the top of the window.
+                const samples = at => {
+                    page.contentY = pill.mapToItem(page.contentItem, 0, 0).y - at
+                    verify(frames.waitFor(today))
+                    wait(50)
+                    const picture = grabImage(scene)
+                    const y = pill.height / 2
+                    return [5, 7, pill.width - 8, pill.width - 6].map(x => {
+                        const point = pill.mapToItem(scene, x, y)
+                        const px = Math.round(point.x)
+                        const py = Math.round(point.y)
+                        return [picture.red(px, py), picture.green(px, py), picture.blue(px, py)]
+                    })
+                }
+                const clear = samples(420)
+                for (let at = 20; at <= 170; at += 15) {
+                    const over = samples(at)
+                    for (let i = 0; i < over.length; ++i) {
+                        for (let c = 0; c < 3; ++c)
+                            verify(Math.abs(over[i][c] - clear[i][c]) <= 6,
+                                   "the pill " + at + " px from the top shows what lies behind it: "
+                                   + over[i] + " instead of " + clear[i])
+                    }
+                }
+            } finally {
+                scene.height = 1800
+            }
+        }
     }
 
     Component {

@@ -10,6 +10,7 @@
 #include "core/Diagnostics.h"
 #include "platform/DesktopScreenshotEvents.h"
 #include "platform/DesktopWindowCapture.h"
+#include "platform/ImageCodec.h"
 #include "reports/ReportShotImageProvider.h"
 #include "support/QuickTestSetup.h"
 
@@ -77,6 +78,22 @@ public:
             d.reports->addCapturedScreenshot(testJpeg(++d.captures, QSize(390, 844)), d.clock.now());
             d.clock.advance(std::chrono::milliseconds(2000));
         }
+    }
+    // Captures a shot of a window wider than tall, white but for a red strip down each side edge.
+    Q_INVOKABLE void captureWide()
+    {
+        Device &d = *m_devices.back();
+        QImage window(QSize(1280, 800), QImage::Format_RGB32);
+        window.fill(Qt::white);
+        for (const int x : {0, window.width() - 100}) {
+            for (int y = 0; y < window.height(); ++y) {
+                for (int dx = 0; dx < 100; ++dx)
+                    window.setPixel(x + dx, y, qRgb(200, 0, 0));
+            }
+        }
+        ++d.captures;
+        d.reports->addCapturedScreenshot(platform::imagecodec::downscaledJPEG(window).value_or(QByteArray()),
+                                         d.clock.now());
     }
     Q_INVOKABLE void advance(int ms) { m_devices.back()->clock.advance(std::chrono::milliseconds(ms)); }
     Q_INVOKABLE int uploads() const

@@ -157,6 +157,26 @@ Item {
             verify(!host.reports.showFloatingThumbnail)
         }
 
+        // A shot of a wide window shows whole on the thumbnail's card: both side edges of the
+        // window are on it, not only its middle.
+        function test_theThumbnailShowsTheShotsSideEdges() {
+            const host = makeHost()
+            fixture.captureWide()
+            const thumb = child(host, "floatingScreenshotThumb")
+            tryVerify(() => Math.abs(thumb.x - (host.width - thumb.width - 16)) < 0.5)
+            const front = findVisible(thumb, "thumbFrontCard")
+            verify(front)
+            settle()
+            const picture = grabImage(scene)
+            for (const x of [4, front.width - 5]) {
+                const point = front.mapToItem(scene, x, front.height / 2)
+                const red = picture.red(Math.round(point.x), Math.round(point.y))
+                const green = picture.green(Math.round(point.x), Math.round(point.y))
+                verify(red > 150 && green < 90,
+                       "the window's edge is cut off the card at x " + x + " (" + red + ", " + green + ")")
+            }
+        }
+
         function test_sheetSavesToPicturesAndShares() {
             const host = makeHost()
             fixture.capture(2)
