@@ -71,11 +71,10 @@ Dialog {
     property bool moving: false
 
     parent: T.Overlay.overlay
-    // At rest the cover fills the window: nothing behind it can be reached anyway. A modal cover
-    // would keep the wheel from a sheet raised over it, which the window's overlay may list after
-    // it. While it moves, the page shows above it and the cover takes the presses there, as every
-    // other sheet does.
-    modal: !cover || moving
+    // The cover fills the window: nothing behind it can be reached anyway. A modal cover would
+    // keep the wheel from a sheet raised over it, which the window's overlay may list after it.
+    // While it moves, the page that shows above it is shielded by `coverShield` instead.
+    modal: !cover
     dim: !cover
     focus: true
     closePolicy: guarded ? T.Popup.NoAutoClose
@@ -123,6 +122,19 @@ Dialog {
             height: parent.radius
             color: parent.color
         }
+    }
+
+    // While the cover rises or goes down, the page shows above it: the presses there are the
+    // cover's, as the other sheets' are. A shield under the cover takes them rather than the
+    // cover turning modal for the while, which would also let Tab out of it once it turned back.
+    // The wheel goes on to what lies under the pointer. The shield is in the overlay only while
+    // it is needed: an overlay with any item in it takes the window's presses itself.
+    MouseArea {
+        id: coverShield
+        parent: sheet.cover && sheet.moving ? sheet.parent : null
+        anchors.fill: parent
+        z: sheet.z - 0.5
+        acceptedButtons: Qt.AllButtons
     }
 
     Item {
