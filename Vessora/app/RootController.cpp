@@ -202,9 +202,13 @@ bool RootController::quitWaitsForReminders()
 
 void RootController::lookAtReminderUpdate()
 {
-    if (m_store.remindersUpdating() && !m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
+    const bool updating = m_store.remindersUpdating();
+    if (updating && !m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
         return;
     m_reminderWatch.stop();
+    // A later quit (should this one be held after all) waits anew for a later update.
+    if (!updating)
+        m_reminderWait.invalidate();
     emit quitRequested();
 }
 

@@ -147,7 +147,7 @@ public:
     // now) and goes on when that write succeeds. Last, while a reminder update is under way (a
     // switch or Apply a moment ago, the service manager still answering) it answers false and
     // the quit comes again once the update has ended, or kQuitWaitsForRemindersMs after the
-    // first such quit, whichever comes first.
+    // quit that began the wait, whichever comes first.
     Q_INVOKABLE bool windowMayClose();
 
 signals:
