@@ -15,6 +15,11 @@ using core::UpdateManager;
 
 const QString RootController::kBrandWord = design::assets::kBrandWord;
 
+namespace {
+// How often a quit that waits for a reminder update looks whether it has ended.
+constexpr int kReminderLookIntervalMs = 20;
+} // namespace
+
 RootController::RootController(AppStore &store, UpdateManager &updates, core::Navigator &navigator,
                                clinic::ClinicServices *clinic,
                                platform::Preferences &preferences, DiagnosticsProvider diagnostics,
@@ -43,6 +48,8 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
             emit quitRequested();
         }
     });
+    m_reminderWatch.setInterval(kReminderLookIntervalMs);
+    connect(&m_reminderWatch, &QTimer::timeout, this, &RootController::lookAtReminderUpdate);
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();
@@ -163,16 +170,46 @@ bool RootController::windowMayClose()
     if (m_quitHeld)
         core::detach(m_store.retryUnsavedChange());
     // The write under way answers now; a failure puts its error up.
+    const bool writing = m_store.saving();
     m_store.finishSaves();
+    // Whoever waits for a save just answered hears it now rather than after the window has gone
+    // (a reminder switch then starts its update, which the quit waits for below).
+    if (writing)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
     if (!m_store.hasUnsavedChange()) {
         if (m_quitHeld) {
             setQuitHeld(false);
             dismissErrorAlert();
         }
-        return true;
+        // The saves just answered may have started a reminder update (a switch's).
+        return !quitWaitsForReminders();
     }
     setQuitHeld(true);
     return false;
+}
+
+bool RootController::quitWaitsForReminders()
+{
+    if (!m_store.remindersUpdating())
+        return false;
+    if (!m_reminderWait.isValid())
+        m_reminderWait.start();
+    else if (m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
+        return false;
+    m_reminderWatch.start();
+    return true;
+}
+
+void RootController::lookAtReminderUpdate()
+{
+    const bool updating = m_store.remindersUpdating();
+    if (updating && !m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
+        return;
+    m_reminderWatch.stop();
+    // A later quit (should this one be held after all) waits anew for a later update.
+    if (!updating)
+        m_reminderWait.invalidate();
+    emit quitRequested();
 }
 
 QCoro::Task<> RootController::retryAndQuit()

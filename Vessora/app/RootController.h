@@ -16,9 +16,11 @@
 #include "core/UpdateManager.h"
 #include "platform/ScenePhase.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoro/QCoroTask>
@@ -70,6 +72,10 @@ public:
     using DiagnosticsProvider = std::function<core::Diagnostics *()>;
 
     static constexpr auto kSessionActivePreference = "session-active";
+    // How long a quit waits at most for a reminder update under way (about one call of the
+    // service manager's that does not answer); past it the quit goes on, and the next start
+    // finishes the update.
+    static constexpr int kQuitWaitsForRemindersMs = 25000;
     static const QString kBrandWord;
 
     // `diagnostics` hands out the run's shared log (the app passes Diagnostics::shared); it is
@@ -138,7 +144,10 @@ public:
     // once that work has ended. Otherwise it waits for the journal save under way, and answers
     // false, holding the quit, when the last save failed and the user has not moved on since; a
     // later quit while one is held writes the change again first (the disk may have room by
-    // now) and goes on when that write succeeds.
+    // now) and goes on when that write succeeds. Last, while a reminder update is under way (a
+    // switch or Apply a moment ago, the service manager still answering) it answers false and
+    // the quit comes again once the update has ended, or kQuitWaitsForRemindersMs after the
+    // quit that began the wait, whichever comes first.
     Q_INVOKABLE bool windowMayClose();
 
 signals:
@@ -162,6 +171,9 @@ private:
     void recordSessionActive(bool active);
     void setQuitHeld(bool held);
     QCoro::Task<> retryAndQuit();
+    // Whether the quit is to wait for the reminder update under way; starts the wait.
+    bool quitWaitsForReminders();
+    void lookAtReminderUpdate();
 
     core::AppStore &m_store;
     core::UpdateManager &m_updates;
@@ -182,6 +194,10 @@ private:
     bool m_quitHeld = false;
     bool m_quitGivenUp = false; // the user chose to quit without the change
     bool m_quitAwaitsKeyring = false; // a quit waits for the store's keyring work
+    // A quit waits for a reminder update: since when, and the look every little while whether
+    // it has ended.
+    QElapsedTimer m_reminderWait;
+    QTimer m_reminderWatch;
     bool m_contentShown = false;
     BecameActiveHook m_becameActive;
 };

@@ -128,7 +128,8 @@ int runApp(int argc, char *argv[], bool *restart)
     // (the root holds a quit whose last save failed, see RootController::windowMayClose), and so
     // does the end of the desktop session, which may end the process without a quit. A quit
     // also waits for the store's keyring work under way (a PIN being stored, an unlock): the
-    // root holds it and asks again once that work has ended.
+    // root holds it and asks again once that work has ended; and, for a while at most, for a
+    // reminder update under way, so the service manager holds what the user just switched on.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &store, [&store] { store.finishSaves(); });
     // The report coordinator: screenshots, reports, their draft and offline queue. The clinic

@@ -156,6 +156,11 @@ void AppStore::startScheduleReminders(bool requestAuthorization)
     detach(scheduleReminders(requestAuthorization));
 }
 
+bool AppStore::remindersUpdating() const
+{
+    return (m_reminders && m_reminders->busy()) || (m_platform.notifications && m_platform.notifications->handingOver());
+}
+
 QCoro::Task<> AppStore::catchUpReminders()
 {
     QPointer<AppStore> self(this);

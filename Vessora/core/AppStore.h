@@ -241,6 +241,10 @@ public:
     QCoro::Task<> scheduleReminders(bool requestAuthorization);
     // Starts scheduleReminders without waiting for it (for QML).
     Q_INVOKABLE void startScheduleReminders(bool requestAuthorization);
+    // Whether a reminder run is under way, or the notification centre is still handing its
+    // requests to the system: a quit now would leave the system without what the user turned on
+    // until the next start, so the quit waits a while for it (see RootController::windowMayClose).
+    bool remindersUpdating() const;
 
 signals:
     void journalChanged();

@@ -102,6 +102,8 @@ public:
     QCoro::Task<std::optional<QString>> catchUp(ReminderSettings settings, AppLanguage language,
                                                 std::function<Journal()> currentJournal);
 
+    // Whether a run is under way (or waiting for its turn).
+    bool busy() const { return m_turns.busy(); }
     // Runs started so far; the newest run is the one whose number equals this.
     quint64 generation() const { return m_generation; }
 

@@ -349,6 +349,11 @@ void DesktopNotificationCenter::removePending(const QStringList &ids)
     }
 }
 
+bool DesktopNotificationCenter::handingOver() const
+{
+    return m_timers && m_timers->busy();
+}
+
 QList<NotificationRequest> DesktopNotificationCenter::pending() const
 {
     QList<NotificationRequest> requests;

@@ -64,6 +64,8 @@ public:
     void removePending(const QStringList &ids) override;
     QList<NotificationRequest> pending() const override;
     NotificationDelivery delivery() const override { return m_delivery; }
+    // While the service manager's units are being made to match the pending requests.
+    bool handingOver() const override;
     QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
 
     // The request with this id, or whose id has this token (SystemdUserTimers::token), in the

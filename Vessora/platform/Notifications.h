@@ -53,6 +53,9 @@ public:
     virtual QList<NotificationRequest> pending() const = 0;
 
     virtual NotificationDelivery delivery() const { return NotificationDelivery::System; }
+    // Whether requests are still being handed to the system (or taken back from it) after the
+    // calls above returned: a quit then would leave the system without what is pending.
+    virtual bool handingOver() const { return false; }
     // Calls `changed` in `context` after each change of delivery(); nothing where it never changes.
     virtual QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed)
     {

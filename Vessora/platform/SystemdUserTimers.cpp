@@ -24,6 +24,12 @@
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vessora::platform {
 
 namespace {
@@ -40,6 +46,10 @@ const QString kEnableUnitFiles = QStringLiteral("EnableUnitFiles");
 const QString kDisableUnitFiles = QStringLiteral("DisableUnitFiles");
 const QString kListUnitsByNames = QStringLiteral("ListUnitsByNames");
 const QString kUnitListSignature = QStringLiteral("a(ssssssouso)");
+// Where enabling a timer links it (its [Install] section's WantedBy=).
+const QString kTimersWantsFolder = QStringLiteral("timers.target.wants");
+// The bound a unit file is looked at with (the app's are a few hundred bytes).
+constexpr qint64 kUnitFileBound = qint64(1) << 20;
 // systemd's longest unit name is 255 characters; the prefix and ".service" take 29.
 constexpr qsizetype kMaxEscapedId = 255 - 29;
 // Hex digits of the id's digest in a unit name (128 bits).
@@ -326,7 +336,62 @@ bool unitFileHolds(const QString &file, const QByteArray &data)
     return read.ok() && read.bytes == data;
 }
 
+// Whether the manager may be handed what is at `file`: a regular file, or nothing. The manager
+// opens a unit file it is asked about with a plain blocking open: a FIFO there would hold it in
+// that open for good (every later call of the app's, and of anyone's, waiting out its timeout).
+bool unitPlaceUsable(const QString &file, DataFileLinks links)
+{
+    const DataFileState state = checkDataFile(file, kUnitFileBound, links).state;
+    return state == DataFileState::Regular || state == DataFileState::Missing || state == DataFileState::TooLarge;
+}
+
+// Takes what stands at one of the app's unit files' places and is not a regular file away from
+// it, without ever waiting on it. A FIFO is held open for reading and writing while it goes
+// (which never waits on Linux): a reader still waiting in its open (a manager that was asked
+// about the unit before) goes on, and reads its end once the FIFO is closed, instead of waiting
+// for a writer nobody can ever be once the name is gone. A link, a device or a socket is
+// unlinked itself (never what a link leads to); an empty folder is removed. False when something
+// stays there.
+bool clearUnitPlace(const QString &file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISREG(st.st_mode))
+        return true;
+    if (S_ISDIR(st.st_mode))
+        return ::rmdir(name.constData()) == 0;
+    int held = -1;
+    if (S_ISFIFO(st.st_mode))
+        held = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const bool gone = ::unlink(name.constData()) == 0 || errno == ENOENT;
+    if (held >= 0)
+        ::close(held);
+    return gone;
+}
+
 } // namespace
+
+void SystemdUserTimers::clearUnitPlaces() const
+{
+    const QStringList entries = QDir(m_unitFolder).entryList({kUnitPrefix + u'*'},
+                                                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        if (!unitPlaceUsable(path(entry), DataFileLinks::Refuse))
+            clearUnitPlace(path(entry));
+    }
+}
+
+bool SystemdUserTimers::unitMayBeHandedOver(const QString &unit) const
+{
+    const QString timer = unit + kTimerSuffix;
+    return unitPlaceUsable(path(timer), DataFileLinks::Refuse)
+        && unitPlaceUsable(path(unit + kServiceSuffix), DataFileLinks::Refuse)
+        // The link the manager made when it enabled the timer, which it follows when it enables
+        // or disables it again: what it leads to is not the app's to take away.
+        && unitPlaceUsable(m_unitFolder + u'/' + kTimersWantsFolder + u'/' + timer, DataFileLinks::Follow);
+}
 
 bool SystemdUserTimers::writePrivate(const QString &file, const QByteArray &data) const
 {
@@ -408,6 +473,8 @@ QCoro::Task<bool> SystemdUserTimers::timerInForce(const QString &unit)
 QCoro::Task<bool> SystemdUserTimers::notifierRunning(QString id)
 {
     const QString service = unitName(id) + kServiceSuffix;
+    if (!unitPlaceUsable(path(service), DataFileLinks::Refuse))
+        co_return false;
     const QStringList one{service};
     const auto rows = co_await listUnits(one);
     if (!rows || rows->size() != 1 || rows->constFirst().name != service)
@@ -428,6 +495,8 @@ QCoro::Task<bool> SystemdUserTimers::install(NotificationRequest request)
 QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &request)
 {
     QPointer<SystemdUserTimers> self(this);
+    // Nothing is asked of the manager about a unit whose files it could be held opening.
+    clearUnitPlaces();
     // Units an earlier version wrote for this id go first, so the request never fires twice.
     if (!co_await uninstallOne(legacyUnitName(request.id)) || !self)
         co_return false;
@@ -442,6 +511,8 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
     const auto timerBytes = timerText(request, now);
     const auto serviceBytes = serviceText(request.id);
     if (!timerBytes || !serviceBytes || !DesktopAppFiles::makePrivateFolders(m_unitFolder))
+        co_return false;
+    if (!unitMayBeHandedOver(unit))
         co_return false;
 
     const QVariantList unitArguments{timer, kReplaceMode};
@@ -476,6 +547,7 @@ QCoro::Task<bool> SystemdUserTimers::uninstall(QStringList ids)
     const TurnQueue::Turn turn = co_await m_turns.take();
     if (!self || !turn)
         co_return false;
+    clearUnitPlaces();
     bool ok = true;
     for (const QString &id : std::as_const(ids)) {
         for (const QString &unit : {unitName(id), legacyUnitName(id)}) {
@@ -495,6 +567,9 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
     const QString servicePath = path(unit + kServiceSuffix);
     if (!QFile::exists(timerPath) && !QFile::exists(servicePath))
         co_return true;
+    // Left as they are while the manager could be held opening them (see installOne).
+    if (!unitMayBeHandedOver(unit))
+        co_return false;
     const QVariantList unitArguments{timer, kReplaceMode};
     const QVariantList disableArguments{QStringList(timer), false};
     const QVariantList noArguments;
@@ -505,7 +580,7 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
     bool ok = co_await callManager(kDisableUnitFiles, disableArguments);
     if (!self)
         co_return false;
-    ok = QFile::remove(timerPath) && ok;
+    ok = (QFile::remove(timerPath) || !QFile::exists(timerPath)) && ok;
     ok = (QFile::remove(servicePath) || !QFile::exists(servicePath)) && ok;
     // The manager keeps a persistent timer's last run in a stamp named after it.
     if (!m_stampFolder.isEmpty())
@@ -520,6 +595,7 @@ QCoro::Task<bool> SystemdUserTimers::sync(QList<NotificationRequest> requests)
     const TurnQueue::Turn turn = co_await m_turns.take();
     if (!self || !turn)
         co_return false;
+    clearUnitPlaces();
     bool ok = true;
     QSet<QString> wanted;
     for (const NotificationRequest &request : std::as_const(requests)) {

@@ -132,6 +132,13 @@ private:
     QCoro::Task<bool> callManager(const QString &method, const QVariantList &arguments);
     QString path(const QString &unit) const;
     bool writePrivate(const QString &file, const QByteArray &data) const;
+    // Takes away whatever stands at a place of the app's units (named with kUnitPrefix) and is
+    // not a regular file (a FIFO, a device, a socket, a link), before the manager could be asked
+    // to open it: the unit is written again where it is wanted.
+    void clearUnitPlaces() const;
+    // Whether the manager may be asked about the unit: its files are regular files or not
+    // there, and its timer's link in timers.target.wants leads to a regular file or nowhere.
+    bool unitMayBeHandedOver(const QString &unit) const;
 
     Options m_options;
     QString m_unitFolder;

@@ -346,6 +346,156 @@ TEST_F(SystemdUserTimersTest, AFifoInAUnitFilesPlaceIsNeitherWaitedOnNorKept)
     EXPECT_TRUE(manager.running.contains(SystemdUserTimers::unitName(QStringLiteral("vessora.checkin")) + QStringLiteral(".timer")));
 }
 
+// Where the manager would be held opening a unit's file (a FIFO in its place, or where the
+// timer's link in timers.target.wants leads), the app never asks the manager about the unit: a
+// FIFO in the place of one of its own unit files goes (a manager still held in its open from
+// before is let go first) and the unit is written there again; a link that leads to someone
+// else's FIFO is left alone, and the reminder is not handed over (the app shows it itself, and
+// Settings says the system could not take it). The stand-in opens the files as the manager does:
+// should the update ask it about a FIFO, a writer opened after a few seconds lets it go on, and
+// the test fails instead of hanging.
+TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt)
+{
+    enum class Place { Timer, Service, WantsLink };
+    enum class Change { SwitchedOff, Moved, SwitchedOn };
+    struct Case {
+        const char *name;
+        Place place;
+        Change change;
+        bool managerHeldAlready; // a reader waits in the FIFO's open when the change comes
+        bool handedOver;         // the unit is the manager's afterwards
+    };
+    const Case cases[] = {
+        {"a FIFO in the timer's place, the reminder switched off", Place::Timer, Change::SwitchedOff, false, true},
+        {"a FIFO in the service's place, the reminder moved", Place::Service, Change::Moved, false, true},
+        {"a FIFO in the timer's place the manager waits in, the reminder moved", Place::Timer, Change::Moved, true, true},
+        {"the timer's link leads to a FIFO, the reminder switched on", Place::WantsLink, Change::SwitchedOn, false, false},
+        {"the timer's link leads to a FIFO, the reminder switched off", Place::WantsLink, Change::SwitchedOff, false, false},
+    };
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString base = unitFolder + u'/' + SystemdUserTimers::unitName(id);
+    const QString timer = SystemdUserTimers::unitName(id) + QStringLiteral(".timer");
+    const QString wantsFolder = unitFolder + QStringLiteral("/timers.target.wants");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir elsewhere;
+        auto center = makeCenter();
+        ASSERT_TRUE(settle());
+        manager.calls.clear();
+        manager.running.clear();
+        manager.loaded.clear();
+        manager.fifoOpens = 0;
+        if (c.change != Change::SwitchedOn) {
+            ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+            ASSERT_EQ(center->delivery(), NotificationDelivery::System);
+            ASSERT_TRUE(settle());
+            // A manager started since (a new login) has loaded nothing yet.
+            manager.loaded.clear();
+        }
+        // The FIFO, and a second name of it that stays, so the test can always let a reader go.
+        QString fifo;
+        switch (c.place) {
+        case Place::Timer: fifo = base + QStringLiteral(".timer"); break;
+        case Place::Service: fifo = base + QStringLiteral(".service"); break;
+        case Place::WantsLink: fifo = elsewhere.filePath(timer); break;
+        }
+        const QByteArray fifoName = QFile::encodeName(fifo);
+        const QByteArray alias = QFile::encodeName(elsewhere.filePath(QStringLiteral("alias")));
+        ASSERT_TRUE(DesktopAppFiles::makePrivateFolders(unitFolder));
+        ::unlink(fifoName.constData());
+        ASSERT_EQ(::mkfifo(fifoName.constData(), 0600), 0);
+        ASSERT_EQ(::link(fifoName.constData(), alias.constData()), 0);
+        if (c.place == Place::WantsLink) {
+            ASSERT_TRUE(QDir().mkpath(wantsFolder));
+            QFile::remove(wantsFolder + u'/' + timer);
+            ASSERT_TRUE(QFile::link(fifo, wantsFolder + u'/' + timer));
+        }
+        const auto letReadersGo = [&alias] {
+            if (const int fd = ::open(alias.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+        };
+        std::atomic_bool heldReaderLetGo = false;
+        std::thread heldReader;
+        if (c.managerHeldAlready) {
+            heldReader = std::thread([&] {
+                if (const int fd = ::open(fifoName.constData(), O_RDONLY); fd >= 0) {
+                    char byte;
+                    while (::read(fd, &byte, 1) > 0) {
+                    }
+                    ::close(fd);
+                }
+                heldReaderLetGo = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        std::atomic_bool done = false;
+        std::atomic_bool waitedOn = false;
+        std::thread release([&] {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!done && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            while (!done) {
+                waitedOn = true;
+                letReadersGo();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+
+        switch (c.change) {
+        case Change::SwitchedOff: center->removePending({id}); break;
+        case Change::Moved: EXPECT_TRUE(add(*center, dailyAt(id, 7, 30))); break;
+        case Change::SwitchedOn: EXPECT_TRUE(add(*center, dailyAt(id, 20, 0))); break;
+        }
+        const bool settled = settle();
+        // A manager held in the FIFO's open since before the change is let go with it.
+        if (c.managerHeldAlready) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return bool(heldReaderLetGo); }, 2000)) << "the manager stays held";
+        }
+        done = true;
+        release.join();
+        if (heldReader.joinable()) {
+            while (!heldReaderLetGo) {
+                letReadersGo();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            heldReader.join();
+        }
+        EXPECT_TRUE(settled);
+        EXPECT_FALSE(waitedOn) << "the update waited on a FIFO";
+        EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
+
+        struct stat st {};
+        if (c.handedOver) {
+            EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+            // Whatever is left in the unit's places is a regular file of the app's.
+            for (const QString &suffix : {QStringLiteral(".timer"), QStringLiteral(".service")}) {
+                if (::lstat(QFile::encodeName(base + suffix).constData(), &st) == 0) {
+                    EXPECT_TRUE(S_ISREG(st.st_mode)) << suffix.toStdString();
+                }
+            }
+            EXPECT_EQ(manager.running.contains(timer), c.change != Change::SwitchedOff);
+            if (c.change == Change::Moved) {
+                EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+            }
+        } else {
+            // Not handed over, and said so; someone else's FIFO stays where it is.
+            EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+            EXPECT_EQ(::lstat(fifoName.constData(), &st), 0);
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+            if (c.change == Change::SwitchedOn) {
+                EXPECT_FALSE(manager.enabled.contains(timer));
+            }
+            EXPECT_EQ(center->pending().size(), c.change == Change::SwitchedOn ? 1 : 0);
+        }
+        // The next case starts from an empty unit folder.
+        center.reset();
+        QDir(unitFolder).removeRecursively();
+        manager.enabled.clear();
+        manager.enabledTexts.clear();
+        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+    }
+}
+
 TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackToTheApp)
 {
     // Requests pending from a run without the manager, and a unit of a request that is gone.

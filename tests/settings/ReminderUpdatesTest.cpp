@@ -4,7 +4,7 @@
 // one does: a round trip for two reminders took 2.6 s). A second update comes while the first
 // still waits for the manager; at the end the units enabled, notifications.json and the
 // settings' status are what the user turned on. A start finishes what an earlier run left
-// half done.
+// half done. A reminder the manager would be held opening is not handed to it.
 #include "settings/ReminderSettingsController.h"
 
 #include "core/AppStore.h"
@@ -25,6 +25,14 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vessora;
 using namespace vessora::core;
@@ -282,4 +290,53 @@ TEST_F(ReminderUpdatesTest, AStartSchedulesWhatTheUserTurnedOnWhateverAnEarlierR
     for (const QString &method : manager.methods())
         EXPECT_TRUE(method == u"EnableUnitFiles" || method == u"StartUnit" || method == u"ListUnitsByNames")
             << method.toStdString();
+}
+
+// A reminder the manager would be held opening (the timer's link in timers.target.wants leads to
+// a FIFO that is not the app's) is never handed to it: the update neither waits nor says the
+// reminders come while the app is closed. The app keeps and shows them itself, and Settings says
+// the system could not take them. (Should the manager be asked, a writer opened after a few
+// seconds lets the stand-in go on, and the test fails instead of hanging.)
+TEST_F(ReminderUpdatesTest, AReminderTheManagerWouldBeHeldOpeningIsNotHandedToItAndSettingsSaysSo)
+{
+    launch();
+    onboard({true, false, false, false});
+    expectScheduled({true, false, false, false});
+
+    QTemporaryDir elsewhere;
+    const QString timer = SystemdUserTimers::unitName(kPill) + QStringLiteral(".timer");
+    const QByteArray fifo = QFile::encodeName(elsewhere.filePath(timer));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(unitFolder + QStringLiteral("/timers.target.wants")));
+    ASSERT_TRUE(QFile::link(QFile::decodeName(fifo), unitFolder + QStringLiteral("/timers.target.wants/") + timer));
+    std::atomic_bool done = false;
+    std::atomic_bool waitedOn = false;
+    std::thread release([&] {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!done) {
+            waitedOn = true;
+            if (const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    EXPECT_TRUE(screen->setFlag(ReminderSettingsController::Flag::Pill, true));
+    const bool settled = settle();
+    done = true;
+    release.join();
+    EXPECT_TRUE(settled);
+    EXPECT_FALSE(waitedOn) << "the update waited on a FIFO";
+    EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
+    EXPECT_FALSE(manager.enabled.contains(timer));
+    EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+    EXPECT_EQ(screen->deliveryNote(), text("reminder.delivery_refused"));
+    EXPECT_NE(screen->deliveryNote(), text("reminder.delivery_system"));
+    const std::optional<QByteArray> pendingFile = fake.files.read(kPendingFile);
+    ASSERT_TRUE(pendingFile.has_value());
+    EXPECT_TRUE(DesktopNotificationCenter::findPending(*pendingFile, kPill).has_value());
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";
 }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace vessora::testing {
 
 using vessora::platform::SystemdUnitRow;
@@ -92,10 +94,43 @@ QStringList ManagerStandIn::methods() const
     return names;
 }
 
+std::optional<QByteArray> ManagerStandIn::readUnitFile(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+        ++fifoOpens;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.readAll();
+}
+
+void ManagerStandIn::load(const QString &unit)
+{
+    if (loaded.contains(unit))
+        return;
+    if (readUnitFile(unitFolder + u'/' + unit))
+        loaded.insert(unit);
+}
+
+void ManagerStandIn::readForInstall(const QString &file)
+{
+    (void)readUnitFile(unitFolder + u'/' + file);
+    const QString link = unitFolder + QStringLiteral("/timers.target.wants/") + file;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(link).constData(), &st) == 0)
+        (void)readUnitFile(link);
+}
+
 void ManagerStandIn::Reload()
 {
-    if (record(QStringLiteral("Reload"), {}))
-        answer({});
+    if (!record(QStringLiteral("Reload"), {}))
+        return;
+    for (const QString &unit : QSet<QString>(loaded)) {
+        if (!readUnitFile(unitFolder + u'/' + unit))
+            loaded.remove(unit);
+    }
+    answer({});
 }
 
 bool ManagerStandIn::EnableUnitFiles(const QStringList &files, bool, bool)
@@ -103,12 +138,13 @@ bool ManagerStandIn::EnableUnitFiles(const QStringList &files, bool, bool)
     if (!record(QStringLiteral("EnableUnitFiles"), files))
         return false;
     for (const QString &file : files) {
-        QFile f(unitFolder + u'/' + file);
-        if (!f.open(QIODevice::ReadOnly)) {
+        const std::optional<QByteArray> text = readUnitFile(unitFolder + u'/' + file);
+        if (!text) {
             answerError(QStringLiteral("org.freedesktop.systemd1.NoSuchUnit"), file);
             return false;
         }
-        enabledTexts.insert(file, f.readAll());
+        readForInstall(file);
+        enabledTexts.insert(file, *text);
         enabled.insert(file);
     }
     answer({true});
@@ -119,8 +155,10 @@ void ManagerStandIn::DisableUnitFiles(const QStringList &files, bool)
 {
     if (!record(QStringLiteral("DisableUnitFiles"), files))
         return;
-    for (const QString &file : files)
+    for (const QString &file : files) {
+        readForInstall(file);
         enabled.remove(file);
+    }
     answer({});
 }
 
@@ -129,6 +167,7 @@ QDBusObjectPath ManagerStandIn::StartUnit(const QString &unit, const QString &)
     const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
     if (!record(QStringLiteral("StartUnit"), {unit}))
         return job;
+    load(unit);
     running.insert(unit);
     answer({QVariant::fromValue(job)});
     return job;
@@ -139,6 +178,7 @@ QDBusObjectPath ManagerStandIn::StopUnit(const QString &unit, const QString &)
     const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
     if (!record(QStringLiteral("StopUnit"), {unit}))
         return job;
+    load(unit);
     if (running.remove(unit))
         answer({QVariant::fromValue(job)});
     else
@@ -156,11 +196,12 @@ QList<SystemdUnitRow> ManagerStandIn::ListUnitsByNames(const QStringList &names)
     for (const QString &name : names) {
         SystemdUnitRow row;
         row.name = name;
-        QFile f(unitFolder + u'/' + name);
-        if (!f.open(QIODevice::ReadOnly)) {
+        const std::optional<QByteArray> read = readUnitFile(unitFolder + u'/' + name);
+        if (!read) {
             row.loadState = QStringLiteral("not-found");
         } else {
-            const QByteArray text = f.readAll();
+            loaded.insert(name);
+            const QByteArray text = *read;
             const bool service = name.endsWith(QStringLiteral(".service"));
             const bool refused = service && (badSetting || !systemdCommandLine(unitSetting(text, "ExecStart")));
             row.loadState = refused ? QStringLiteral("bad-setting") : QStringLiteral("loaded");

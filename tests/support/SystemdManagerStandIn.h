@@ -2,7 +2,10 @@
 
 // Stands in for systemd's user manager (org.freedesktop.systemd1.Manager) on a test's D-Bus:
 // records each call, keeps which timers are enabled and running, and loads units from the unit
-// folder by systemd's rules (a command line it would refuse leaves the service unloaded). It can
+// folder by systemd's rules (a command line it would refuse leaves the service unloaded). Like
+// the manager it opens a unit's file with a plain, blocking open: when it first loads the unit
+// (a start, a stop or a listing), on every reload of a unit it loaded, and when it enables or
+// disables it (the unit file, and what the timer's link in timers.target.wants leads to). It can
 // refuse everything, and answer slowly, as a loaded manager does (its answers then leave in the
 // order the calls came, each that long after its call).
 #include "platform/SystemdUserTimers.h"
@@ -44,6 +47,9 @@ public:
     QHash<QString, QByteArray> enabledTexts; // timer name -> its text when enabled
     QSet<QString> enabled;                   // unit files enabled and not disabled since
     QSet<QString> running;
+    QSet<QString> loaded; // units whose file was read, read again on each reload
+    // Opens of a unit's file that found a FIFO there (each one waited for a writer).
+    int fifoOpens = 0;
     QHash<QString, QString> serviceStates; // service name -> its ActiveState (default "inactive")
     bool refuse = false;
     bool badSetting = false; // every service is refused when loaded
@@ -67,6 +73,13 @@ public slots:
     QList<vessora::platform::SystemdUnitRow> ListUnitsByNames(const QStringList &names);
 
 private:
+    // Reads the file as the manager does (waiting in the open of a FIFO); nothing when it
+    // cannot be opened.
+    std::optional<QByteArray> readUnitFile(const QString &path);
+    // Loads the unit, unless it is loaded already.
+    void load(const QString &unit);
+    // What enabling or disabling reads: the unit file, and the timer's link's file.
+    void readForInstall(const QString &file);
     // Records the call; false (and an error answer) when refusing.
     bool record(const QString &method, const QStringList &units);
     void answer(const QVariantList &values);

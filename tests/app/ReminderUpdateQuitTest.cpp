@@ -1,0 +1,177 @@
+// A quit signal a moment after the user switched a reminder on (or switched it on and tapped
+// Apply) never leaves the user's service manager without it: the quit waits for the update under
+// way. The app's run as its main wires it (reminder-quit/: the real journal store, keychain,
+// notification centre, root controller and quit signals) hands its reminders to a stand-in for
+// systemd's user manager on a private bus, which answers slowly, as a loaded one does; SIGTERM
+// comes at a table of moments after the switch. Once the run has ended, the manager's timers and
+// notifications.json hold exactly what the user switched on.
+// Needs the test command's D-Bus session with an unlocked keyring.
+#include "core/AppStore.h"
+#include "core/Diagnostics.h"
+#include "core/JournalReminders.h"
+#include "core/SecureKeys.h"
+#include "platform/DesktopNotificationCenter.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/SystemdUserTimers.h"
+#include "support/SystemdManagerStandIn.h"
+#include "support/TestBus.h"
+
+#include <QCoro/QCoroTask>
+#include <QDBusConnection>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <signal.h>
+
+using namespace vessora;
+using platform::SystemdUserTimers;
+
+namespace {
+
+// Milliseconds from the switch to SIGTERM: at once, while the manager answers the withdrawal and
+// the additions, and after the update has ended.
+constexpr int kQuitMoments[] = {0, 60, 150, 316, 1500};
+// How long each answer of the manager takes.
+constexpr int kManagerAnswerMs = 120;
+
+class ReminderUpdateQuitTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            GTEST_SKIP() << "needs the test command's D-Bus session with an unlocked keyring";
+        if (!bus.isRunning())
+            GTEST_SKIP() << "no dbus-daemon to start a private bus";
+        platform::registerSystemdUnitRow();
+        removeItems();
+    }
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus(kManagerConnection);
+        removeItems();
+    }
+
+    void removeItems()
+    {
+        for (const char *account : {core::SecureKeys::kVaultKeyAccount, core::SecureKeys::kPinVerifierAccount})
+            keychain.remove(QString::fromLatin1(core::AppStore::kKeychainService), QString::fromLatin1(account));
+    }
+
+    static platform::DesktopPlatform::Options in(const QTemporaryDir &folder)
+    {
+        return {folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))};
+    }
+
+    // An earlier run's journal, onboarded without a PIN with the daily check-in on, and
+    // notifications allowed.
+    static void onboardWithCheckIn(const QTemporaryDir &folder)
+    {
+        platform::DesktopPlatform desktop(in(folder));
+        desktop.preferences().setValue(platform::DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+        ASSERT_TRUE(desktop.preferences().sync());
+        core::Diagnostics log(desktop.platform());
+        core::AppStore store(desktop.platform(), &log);
+        core::Profile profile;
+        profile.reminders = true;
+        ASSERT_TRUE(QCoro::waitFor(store.completeOnboarding(profile, std::nullopt, QString())));
+    }
+
+    struct Run {
+        QByteArray told;
+        QProcess::ExitStatus status = QProcess::CrashExit;
+        int code = -1;
+    };
+    // One run of the flow with SIGTERM `moment` ms after the switch. The stand-in answers from
+    // this event loop meanwhile.
+    Run run(const char *flow, const QTemporaryDir &folder, int moment)
+    {
+        QProcess child;
+        child.setChildProcessModifier([] {
+            for (const int number : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(number, SIG_DFL);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        });
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QStringLiteral(VESSORA_REMINDER_QUIT_CHILD),
+                    {QString::fromLatin1(flow), folder.path(), bus.address(), QString::number(moment)});
+        Run r;
+        if (!QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000)) {
+            child.kill();
+            child.waitForFinished();
+        }
+        r.told = child.readAllStandardOutput();
+        r.status = child.exitStatus();
+        r.code = child.exitCode();
+        // Answers still on their way to the ended run change nothing.
+        (void)QTest::qWaitFor([this] { return manager->unanswered() == 0; }, 5000);
+        return r;
+    }
+
+    static bool ended(const Run &r) { return r.status == QProcess::NormalExit && r.code == 0 && r.told.contains("ended:0"); }
+
+    // The stand-in manager over the folder's unit folder, on the private bus.
+    void standInFor(const QTemporaryDir &folder)
+    {
+        QDBusConnection::disconnectFromBus(kManagerConnection);
+        manager = std::make_unique<vessora::testing::ManagerStandIn>(folder.filePath(QStringLiteral("config/systemd/user")));
+        manager->replyDelayMs = kManagerAnswerMs;
+        QDBusConnection managerBus = QDBusConnection::connectToBus(bus.address(), kManagerConnection);
+        ASSERT_TRUE(managerBus.isConnected());
+        ASSERT_TRUE(managerBus.registerObject(QStringLiteral("/org/freedesktop/systemd1"), manager.get(),
+                                              QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(managerBus.registerService(SystemdUserTimers::kManagerService));
+    }
+
+    // The ids in the folder's notifications.json.
+    static QStringList pendingIds(const QTemporaryDir &folder)
+    {
+        QFile file(folder.filePath(QStringLiteral("files/Vessora/notifications.json")));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QStringList ids;
+        for (const QString &id : core::reminder::allIds()) {
+            if (platform::DesktopNotificationCenter::findPending(bytes, id))
+                ids.append(id);
+        }
+        return ids;
+    }
+
+    inline static const QString kManagerConnection = QStringLiteral("reminder-quit-manager");
+    vessora::testing::TestBus bus;
+    std::unique_ptr<vessora::testing::ManagerStandIn> manager;
+    platform::KeychainSecretStore keychain;
+};
+
+} // namespace
+
+// Check-in on from before; the user switches the pill reminder on (and taps Apply), and the app
+// is told to quit. Both reminders reach the manager and the pending file before the run ends.
+TEST_F(ReminderUpdateQuitTest, AQuitSignalAfterASwitchLeavesTheManagerWithWhatTheUserSwitchedOn)
+{
+    const QString checkIn = QString::fromLatin1(core::reminder::kCheckInId);
+    const QString pill = QString::fromLatin1(core::reminder::kPillId);
+    const QSet<QString> timers{SystemdUserTimers::unitName(checkIn) + QStringLiteral(".timer"),
+                               SystemdUserTimers::unitName(pill) + QStringLiteral(".timer")};
+    for (const char *flow : {"switch", "apply"}) {
+        for (const int moment : kQuitMoments) {
+            SCOPED_TRACE(std::string(flow) + " at " + std::to_string(moment) + " ms");
+            removeItems();
+            QTemporaryDir folder;
+            onboardWithCheckIn(folder);
+            standInFor(folder);
+            const Run r = run(flow, folder, moment);
+            ASSERT_TRUE(r.told.contains("ready")) << r.told.toStdString();
+            EXPECT_TRUE(ended(r)) << r.told.toStdString();
+            EXPECT_EQ(pendingIds(folder), (QStringList{checkIn, pill}));
+            EXPECT_EQ(manager->enabled, timers);
+            EXPECT_EQ(manager->running, timers);
+        }
+    }
+}
