@@ -11,6 +11,7 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
+#include "support/LockFileChanges.h"
 #include "support/PlantedFiles.h"
 
 #include "AppProcess.h"
@@ -363,19 +364,7 @@ private:
 // run holds the folder.
 TEST(AppInstanceTest, ALockFileRemovedOrReplacedWhileHeldLeavesOneHolder)
 {
-    const struct {
-        const char *name;
-        std::function<bool(const QString &path)> change;
-    } cases[] = {
-        {"removed", [](const QString &path) { return QFile::remove(path); }},
-        {"replaced by a copy",
-         [](const QString &path) {
-             const QString copy = path + QStringLiteral(".restored");
-             return QFile::copy(path, copy)
-                 && ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
-         }},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : vessora::testing::kLockFileChangesFromOutside) {
         SCOPED_TRACE(c.name);
         AppProcessHome home;
         const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));

@@ -6,6 +6,7 @@
 #include "platform/DesktopPlatform.h"
 #include "platform/LockedAppFiles.h"
 #include "support/FileMode.h"
+#include "support/LockFileChanges.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -277,19 +278,7 @@ TEST(DataFolderLockTest, AnOlderBuildsLockAndThisOneExcludeEachOther)
 // the path is one nobody has locked; once the holder ends, exactly one of them takes the folder.
 TEST(DataFolderLockTest, ALockFileRemovedOrReplacedWhileHeldLeavesTheFolderHeld)
 {
-    const struct {
-        const char *name;
-        std::function<bool(const QString &path)> change;
-    } cases[] = {
-        {"removed", [](const QString &path) { return QFile::remove(path); }},
-        {"replaced by a copy",
-         [](const QString &path) {
-             const QString copy = path + QStringLiteral(".restored");
-             return QFile::copy(path, copy)
-                 && ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
-         }},
-    };
-    for (const auto &c : cases) {
+    for (const auto &c : vessora::testing::kLockFileChangesFromOutside) {
         SCOPED_TRACE(c.name);
         QTemporaryDir temp;
         const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));

@@ -9,6 +9,7 @@
 #include "platform/SettingsPreferences.h"
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
+#include "support/FifoRelease.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SystemdManagerStandIn.h"
 
@@ -40,7 +41,9 @@
 #include <unistd.h>
 
 using namespace vessora::platform;
+using vessora::testing::FifoRelease;
 using vessora::testing::FixedClock;
+using vessora::testing::letFifoReadersGo;
 using vessora::testing::ManagerStandIn;
 using vessora::testing::MemoryPreferences;
 using vessora::testing::systemdCommandLine;
@@ -410,10 +413,6 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
             QFile::remove(wantsFolder + u'/' + timer);
             ASSERT_TRUE(QFile::link(fifo, wantsFolder + u'/' + timer));
         }
-        const auto letReadersGo = [&alias] {
-            if (const int fd = ::open(alias.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
-                ::close(fd);
-        };
         std::atomic_bool heldReaderLetGo = false;
         std::thread heldReader;
         if (c.managerHeldAlready) {
@@ -428,18 +427,7 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
             });
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
-        std::atomic_bool done = false;
-        std::atomic_bool waitedOn = false;
-        std::thread release([&] {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!done && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            while (!done) {
-                waitedOn = true;
-                letReadersGo();
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        });
+        FifoRelease release(alias);
 
         switch (c.change) {
         case Change::SwitchedOff: center->removePending({id}); break;
@@ -451,17 +439,16 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         if (c.managerHeldAlready) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return bool(heldReaderLetGo); }, 2000)) << "the manager stays held";
         }
-        done = true;
-        release.join();
+        release.stop();
         if (heldReader.joinable()) {
             while (!heldReaderLetGo) {
-                letReadersGo();
+                letFifoReadersGo(alias);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
             heldReader.join();
         }
         EXPECT_TRUE(settled);
-        EXPECT_FALSE(waitedOn) << "the update waited on a FIFO";
+        EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
         EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
 
         struct stat st {};

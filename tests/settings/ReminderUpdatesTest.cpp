@@ -13,6 +13,7 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
+#include "support/FifoRelease.h"
 #include "support/JournalSamples.h"
 #include "support/SystemdManagerStandIn.h"
 #include "support/TestBus.h"
@@ -26,11 +27,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -309,25 +305,12 @@ TEST_F(ReminderUpdatesTest, AReminderTheManagerWouldBeHeldOpeningIsNotHandedToIt
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkpath(unitFolder + QStringLiteral("/timers.target.wants")));
     ASSERT_TRUE(QFile::link(QFile::decodeName(fifo), unitFolder + QStringLiteral("/timers.target.wants/") + timer));
-    std::atomic_bool done = false;
-    std::atomic_bool waitedOn = false;
-    std::thread release([&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        while (!done) {
-            waitedOn = true;
-            if (const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    });
+    FifoRelease release(fifo);
     EXPECT_TRUE(screen->setFlag(ReminderSettingsController::Flag::Pill, true));
     const bool settled = settle();
-    done = true;
-    release.join();
+    release.stop();
     EXPECT_TRUE(settled);
-    EXPECT_FALSE(waitedOn) << "the update waited on a FIFO";
+    EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
     EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
     EXPECT_FALSE(manager.enabled.contains(timer));
     EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);

@@ -19,20 +19,13 @@
 // and let go on `stall` milliseconds later: a secret service that answers nothing meanwhile.
 //
 // usage: app_keyring_quit_child <flow> <folder> <moment in ms> [<keyring pid> <stall in ms>]
-#include "app/RootController.h"
-#include "core/AppStore.h"
 #include "core/Detach.h"
-#include "core/Diagnostics.h"
-#include "core/Navigator.h"
-#include "core/UpdateManager.h"
-#include "platform/DesktopPlatform.h"
-#include "platform/QuitSignals.h"
 #include "settings/PinSetupController.h"
+#include "support/ChildAppRun.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWindow>
 
 #include <chrono>
 #include <csignal>
@@ -42,38 +35,9 @@
 #include <unistd.h>
 
 using namespace vessora;
-
-namespace {
-
-void tell(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// Asks the root before it closes, as Main.qml's onClosing does.
-class RootWindow : public QWindow {
-public:
-    explicit RootWindow(app::RootController &root)
-        : m_root(root)
-    {
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && !m_root.windowMayClose()) {
-            event->ignore();
-            return true;
-        }
-        return QWindow::event(event);
-    }
-
-private:
-    app::RootController &m_root;
-};
-
-} // namespace
+using vessora::testing::ChildAppRun;
+using vessora::testing::quitSignalAfter;
+using vessora::testing::tellParent;
 
 int main(int argc, char **argv)
 {
@@ -89,18 +53,8 @@ int main(int argc, char **argv)
     const pid_t keyring = arguments.size() > 5 ? pid_t(arguments.at(4).toLongLong()) : 0;
     const int stall = arguments.size() > 5 ? arguments.at(5).toInt() : 0;
 
-    platform::QuitSignals quitSignals;
-    platform::DesktopPlatform desktop(platform::DesktopPlatform::Options{
-        folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))});
-    const platform::Platform facilities = desktop.platform();
-    core::Diagnostics diagnostics(facilities);
-    core::AppStore store(facilities, &diagnostics);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
-    core::UpdateManager updates(facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
-    core::Navigator navigator(facilities.clock->now());
-    app::RootController root(store, updates, navigator, nullptr, *facilities.preferences,
-                             [&diagnostics] { return &diagnostics; });
-    QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    ChildAppRun run(app, folder);
+    core::AppStore &store = run.store;
     if (!store.ready()) {
         std::fprintf(stderr, "the journal did not open\n");
         return 3;
@@ -108,35 +62,30 @@ int main(int argc, char **argv)
     if (flow == QLatin1String("next-start")) {
         for (const QString &pin : {QStringLiteral("135790"), QStringLiteral("246810")}) {
             if (store.locked() && store.unlock(pin).isEmpty()) {
-                tell(QStringLiteral("opens:") + pin);
+                tellParent(QStringLiteral("opens:") + pin);
                 store.setLocked(true);
             }
         }
-        tell(QStringLiteral("ended:0"));
+        tellParent(QStringLiteral("ended:0"));
         return 0;
     }
     if (flow == QLatin1String("change-pin") && !store.unlock(QStringLiteral("135790")).isEmpty()) {
         std::fprintf(stderr, "the PIN 135790 did not unlock\n");
         return 3;
     }
-
-    RootWindow window(root);
-    window.resize(390, 600);
-    window.show();
-    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [] { QCoreApplication::quit(); });
-    quitSignals.start();
+    run.showWindow();
 
     settings::PinSetupController sheet;
     sheet.setStore(&store);
     QObject::connect(&sheet, &settings::PinSetupController::shownChanged, &app, [&sheet] {
         if (!sheet.shown())
-            tell(QStringLiteral("sheet-closed"));
+            tellParent(QStringLiteral("sheet-closed"));
     });
     QObject::connect(&store, &core::AppStore::unlockAnswered, &app,
-                     [](const QString &answer) { tell(QStringLiteral("unlock:") + answer); });
+                     [](const QString &answer) { tellParent(QStringLiteral("unlock:") + answer); });
     QObject::connect(&store, &core::AppStore::errorMessageKeyChanged, &app, [&store] {
         if (!store.errorMessageKeyText().isEmpty())
-            tell(QStringLiteral("error:") + store.errorMessageKeyText());
+            tellParent(QStringLiteral("error:") + store.errorMessageKeyText());
     });
     // Without a quit signal the run ends once the flow's keyring work has.
     if (moment < 0) {
@@ -156,16 +105,12 @@ int main(int argc, char **argv)
                 ::kill(keyring, SIGCONT);
             });
         }
-        if (moment >= 0) {
-            signaller = std::thread([moment] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(moment));
-                ::kill(::getpid(), SIGTERM);
-            });
-        }
+        if (moment >= 0)
+            signaller = quitSignalAfter(moment);
         if (flow == QLatin1String("onboard") || flow == QLatin1String("set-up")) {
             const QString pin = flow == QLatin1String("set-up") ? QStringLiteral("135790") : QStringLiteral("246810");
             core::detach(store.completeOnboarding(core::Profile(), std::nullopt, pin), &app,
-                         [](bool onboarded) { tell(QStringLiteral("onboarded:%1").arg(int(onboarded))); });
+                         [](bool onboarded) { tellParent(QStringLiteral("onboarded:%1").arg(int(onboarded))); });
         } else if (flow == QLatin1String("change-pin")) {
             sheet.open();
             sheet.setPin(QStringLiteral("246810"));
@@ -180,6 +125,6 @@ int main(int argc, char **argv)
         signaller.join();
     if (stopper.joinable())
         stopper.join();
-    tell(QStringLiteral("ended:%1").arg(code));
+    tellParent(QStringLiteral("ended:%1").arg(code));
     return code;
 }

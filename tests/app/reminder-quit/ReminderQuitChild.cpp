@@ -9,61 +9,25 @@
 // SIGTERM. "ended:<code>" once the event loop has returned, on its standard output.
 //
 // usage: app_reminder_quit_child <switch|apply> <folder> <bus address> <moment in ms>
-#include "app/RootController.h"
-#include "core/AppStore.h"
-#include "core/Diagnostics.h"
-#include "core/Navigator.h"
-#include "core/UpdateManager.h"
-#include "platform/DesktopPlatform.h"
-#include "platform/QuitSignals.h"
 #include "platform/SystemdUserTimers.h"
 #include "settings/ReminderSettingsController.h"
+#include "support/ChildAppRun.h"
 
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWindow>
 
-#include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
-#include <unistd.h>
-
 using namespace vessora;
+using vessora::testing::ChildAppRun;
+using vessora::testing::quitSignalAfter;
+using vessora::testing::tellParent;
 
 namespace {
-
-void tell(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// Asks the root before it closes, as Main.qml's onClosing does.
-class RootWindow : public QWindow {
-public:
-    explicit RootWindow(app::RootController &root)
-        : m_root(root)
-    {
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Close && !m_root.windowMayClose()) {
-            event->ignore();
-            return true;
-        }
-        return QWindow::event(event);
-    }
-
-private:
-    app::RootController &m_root;
-};
 
 // How long the timers must have been idle before the start counts as done.
 constexpr qint64 kQuietMs = 400;
@@ -87,39 +51,22 @@ int main(int argc, char **argv)
     }
     const int moment = arguments.at(4).toInt();
 
-    platform::QuitSignals quitSignals;
-    platform::DesktopPlatform desktop(platform::DesktopPlatform::Options{
-        folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))});
     platform::SystemdUserTimers timers(platform::SystemdUserTimers::Options{
         busName, {}, folder.filePath(QStringLiteral("config/systemd/user")), QStringLiteral("/opt/vessora/vessora"),
         "Europe/Berlin", nullptr});
-    desktop.notifications().useServiceManager(&timers);
-    if (desktop.notifications().delivery() != platform::NotificationDelivery::System) {
+    ChildAppRun run(app, folder, &timers);
+    if (run.desktop.notifications().delivery() != platform::NotificationDelivery::System) {
         std::fprintf(stderr, "the manager was not taken\n");
         return 3;
     }
-    const platform::Platform facilities = desktop.platform();
-    core::Diagnostics diagnostics(facilities);
-    core::AppStore store(facilities, &diagnostics);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
-    core::UpdateManager updates(facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")));
-    core::Navigator navigator(facilities.clock->now());
-    app::RootController root(store, updates, navigator, nullptr, *facilities.preferences,
-                             [&diagnostics] { return &diagnostics; });
-    QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!store.ready() || store.locked()) {
+    if (!run.store.ready() || run.store.locked()) {
         std::fprintf(stderr, "the journal did not open\n");
         return 3;
     }
-
-    RootWindow window(root);
-    window.resize(390, 600);
-    window.show();
-    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [] { QCoreApplication::quit(); });
-    quitSignals.start();
+    run.showWindow();
 
     settings::ReminderSettingsController screen;
-    screen.setStore(&store);
+    screen.setStore(&run.store);
 
     std::thread signaller;
     QTimer startDone;
@@ -133,11 +80,8 @@ int main(int argc, char **argv)
         if (!quiet.hasExpired(kQuietMs))
             return;
         startDone.stop();
-        tell(QStringLiteral("ready"));
-        signaller = std::thread([moment] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(moment));
-            ::kill(::getpid(), SIGTERM);
-        });
+        tellParent(QStringLiteral("ready"));
+        signaller = quitSignalAfter(moment);
         screen.setFlag(settings::ReminderSettingsController::Flag::Pill, true);
         if (flow == QLatin1String("apply"))
             screen.apply();
@@ -146,6 +90,6 @@ int main(int argc, char **argv)
     const int code = app.exec();
     if (signaller.joinable())
         signaller.join();
-    tell(QStringLiteral("ended:%1").arg(code));
+    tellParent(QStringLiteral("ended:%1").arg(code));
     return code;
 }
