@@ -391,8 +391,9 @@ TEST(AppInstanceTest, ALockFileRemovedOrReplacedWhileHeldLeavesOneHolder)
         holder.signal(SIGTERM);
         ASSERT_TRUE(holder.waitForEnd()) << holder.told().toStdString();
         EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
-        EXPECT_TRUE(waiting.waitFor(kProcessWindowReady.toByteArray())) << waiting.told().toStdString();
-        EXPECT_TRUE(waiting.told().contains(kProcessHolding.toByteArray())) << waiting.told().toStdString();
+        // Its window as the run that holds the folder (the one it waited in told "window ready" too).
+        EXPECT_TRUE(waiting.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
+            << waiting.told().toStdString();
         waiting.signal(SIGTERM);
         ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
         EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
@@ -431,8 +432,8 @@ TEST(AppInstanceTest, AStartWhileTheLastRunFinishesItsSavesOpensOnceThatRunHasEn
         EXPECT_EQ(last.process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(last.process().exitCode(), 0);
         // It holds the folder and its window is up (the window of a run that holds it).
-        ASSERT_TRUE(next.waitFor(kProcessWindowReady.toByteArray(), 30000)) << next.told().toStdString();
-        EXPECT_TRUE(next.told().contains(kProcessHolding.toByteArray())) << next.told().toStdString();
+        ASSERT_TRUE(next.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
+            << next.told().toStdString();
         EXPECT_EQ(next.process().state(), QProcess::Running);
         // And a later start finds it, as any start finds a running app.
         AppProcess later(home);
@@ -472,8 +473,9 @@ TEST(AppInstanceTest, ARunThatStartedAgainEndsOnEachQuitSignal)
             AppProcess &run = again.run();
             ASSERT_TRUE(again.letItStartAgain()) << run.told().toStdString();
             if (afterMs < 0) {
-                ASSERT_TRUE(run.waitFor(kProcessWindowReady.toByteArray())) << run.told().toStdString();
-                EXPECT_TRUE(run.told().contains(kProcessHolding.toByteArray()));
+                // The new run's window: the run it started from told "window ready" too.
+                ASSERT_TRUE(run.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
+                    << run.told().toStdString();
                 const qint64 pid = run.process().processId();
                 constexpr quint64 quitBits = signalBit(SIGTERM) | signalBit(SIGINT) | signalBit(SIGHUP);
                 EXPECT_EQ(signalMaskOf(pid, "SigIgn:") & quitBits, 0u);

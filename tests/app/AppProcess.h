@@ -163,6 +163,23 @@ public:
         }
         return true;
     }
+    // Waits until the run has told `text` after it told `after` (true), or ended or taken too long
+    // (false): a run that starts the program again tells again what its last run told, so a
+    // line of the new run is looked for behind one that only the new run tells.
+    bool waitForAfter(const QByteArray &after, const QByteArray &text, int timeoutMs = 30000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        for (;;) {
+            const qsizetype at = m_err.indexOf(after);
+            if (at >= 0 && m_err.indexOf(text, at + after.size()) >= 0)
+                return true;
+            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
+                return false;
+            m_process.waitForReadyRead(100);
+            m_err += m_process.readAllStandardError();
+        }
+    }
     bool waitForEnd(int timeoutMs = 30000)
     {
         const bool ended = m_process.waitForFinished(timeoutMs);
