@@ -82,6 +82,17 @@ bool isStillTheLockFile(int fd, const QByteArray &name)
            && opened.st_ino == current.st_ino;
 }
 
+// flock(2) without waiting, tried again when a signal cuts it short: 0, or the errno it failed
+// with (EWOULDBLOCK while someone else holds it).
+int lockWithoutWaiting(int fd, int operation)
+{
+    while (::flock(fd, operation | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 // What a lock of the folder itself came to.
 enum class FolderClaim { Taken, HeldElsewhere, Unsupported };
 
@@ -98,12 +109,7 @@ FolderClaim claimFolderItself(const QByteArray &folderName, int *fd)
                                                  << "to lock it:" << std::strerror(errno);
         return FolderClaim::Unsupported;
     }
-    int locked;
-    do {
-        locked = ::flock(folderFd, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const int error = errno;
+    if (const int error = lockWithoutWaiting(folderFd, LOCK_EX); error != 0) {
         ::close(folderFd);
         if (error == EWOULDBLOCK)
             return FolderClaim::HeldElsewhere;
@@ -122,11 +128,7 @@ bool folderItselfIsHeld(const QByteArray &folderName)
     const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_SH | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    const bool held = lockWithoutWaiting(fd, LOCK_SH) == EWOULDBLOCK;
     ::close(fd);
     return held;
 }
@@ -199,12 +201,7 @@ DataFolderLock::State DataFolderLock::takeLocks()
             ::close(fd);
             return State::Unwritable;
         }
-        int locked;
-        do {
-            locked = ::flock(fd, LOCK_EX | LOCK_NB);
-        } while (locked != 0 && errno == EINTR);
-        if (locked != 0) {
-            const int error = errno;
+        if (const int error = lockWithoutWaiting(fd, LOCK_EX); error != 0) {
             ::close(fd);
             if (error == EWOULDBLOCK)
                 return State::HeldElsewhere;

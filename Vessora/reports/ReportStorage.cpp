@@ -54,7 +54,7 @@ ReportStorage::DraftWrite ReportStorage::writeDraft(const ReportDraft &draft, co
     if (m_files->presence(draftPath()) != platform::AppFiles::Presence::Missing && !m_files->read(draftPath(), kMaxDraftBytes)
         && !core::keepAside(*m_files, draftPath(), std::nullopt, QStringLiteral("unreadable"), now))
         return DraftWrite::failed;
-    return m_files->writeWithin(draftPath(), json, kMaxDraftBytes) ? DraftWrite::written : DraftWrite::failed;
+    return m_files->writeAtomic(draftPath(), json) ? DraftWrite::written : DraftWrite::failed;
 }
 
 void ReportStorage::deleteDraft() const
@@ -100,7 +100,7 @@ bool ReportStorage::writeQueue(const QList<QueuedReport> &list, const QDateTime 
     }
     if (!ensureFolder())
         return false;
-    return m_files->writeWithin(queuePath(), encoded, kMaxQueueBytes);
+    return m_files->writeAtomic(queuePath(), encoded);
 }
 
 } // namespace vessora::reports
