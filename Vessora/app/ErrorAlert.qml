@@ -101,9 +101,11 @@ Dialog {
     }
 
     // The alert's full-width button: its title in the headline style, a soft fill while pressed.
-    component AlertButton: AbstractButton {
+    // The shared button underneath answers taps, keys and the screen reader's press alike.
+    component AlertButton: LUMAEButton {
         id: button
-        Accessible.name: text
+        pressFeedback: false
+        focusRadius: LUMAERadius.card
         contentItem: Text {
             text: button.text
             horizontalAlignment: Text.AlignHCenter

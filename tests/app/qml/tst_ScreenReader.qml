@@ -14,7 +14,8 @@ import Vessora.Design
 // Whatever takes the window's place has the keyboard on its first heading (its first control
 // when it has none), and the bridge hears of it also when accessibility turns on later; a
 // pushed page has it named by its title; a confirmed appointment's row takes it and reads its
-// new status; the daily log's dialog is named with its day.
+// new status; the daily log's dialog is named with its day. The error alert's button answers
+// the press.
 Item {
     id: scene
     width: 390
@@ -853,6 +854,24 @@ Item {
                       + JSON.stringify(fixture.accessibleUpdates()))
             compare(focused(), stop)
             verifyLanded(app.root, app.home, "Today")
+        }
+
+        // The error alert's OK answers the screen reader's press as it answers a tap: the alert
+        // closes and the error is cleared.
+        function test_theErrorAlertsButtonAnswersThePress() {
+            const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeController({ language: "en" }) })
+            verify(root)
+            root.store.errorMessage = "Could not save"
+            const alert = findChild(root, "errorAlert")
+            tryCompare(alert, "opened", true)
+            const ok = findChild(alert.contentItem, "errorAlertButton")
+            compare(ok.text, "OK")
+            verify(!findChild(alert.contentItem, "errorAlertOtherButton").visible)
+            compare(fixture.accessible(ok).name, "OK")
+            verify(fixture.accessibleAction(ok, "Press"), "OK offers no Press")
+            tryCompare(alert, "visible", false)
+            verify(!root.controller.showErrorAlert)
+            compare(root.store.errorMessage, "")
         }
     }
 }

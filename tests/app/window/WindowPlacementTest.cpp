@@ -1,7 +1,7 @@
 // The app's window on the desktop: it opens at a desktop size, comes back where the last run
 // left it (size, position, maximised), the platform's quit key quits from the real Main.qml,
-// a quit whose last journal save failed is held with the alert until the user chooses, and at
-// its smallest size the daily log still fits.
+// a quit whose last journal save failed is held with the alert until the user chooses (by a tap or
+// by a screen reader's press), and at its smallest size the daily log still fits.
 #include "app/RootController.h"
 #include "app/WindowPlacement.h"
 #include "clinic/ClinicServices.h"
@@ -12,6 +12,8 @@
 #include "platform/QmlSetup.h"
 #include "support/FakePlatform.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -76,6 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"storedEmpty", QRect(10, 10, 0, 0), {kWideScreen}, QRect(448, 140, 1024, 800)},
         PlacementCase{"storedNotARect", QStringLiteral("garbage"), {kWideScreen}, QRect(448, 140, 1024, 800)}),
     [](const ::testing::TestParamInfo<PlacementCase> &info) { return std::string(info.param.name); });
+
+// A screen reader's press on `item`, handed to its accessible side as the desktop's bridge hands
+// it on; false when the item offers no press.
+bool pressByScreenReader(QQuickItem *item)
+{
+    QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
 
 // The real root window over the platform doubles, loaded as the app loads it.
 struct AppWindow {
@@ -189,19 +203,27 @@ TEST(Window, ThePlatformsQuitKeyQuitsFromAnyScreen)
 // its two choices offered, until the user chooses: try again (the change written, then the
 // quit), quit without the change, or Escape (the app goes on, the change undone). A later quit
 // (another quit signal, say) while it is held writes the change again, and goes on once written.
+// A screen reader's press on either button chooses as a tap does.
 TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChooses)
 {
     enum class Choice { QuitWithout, RetryWritten, RetryFailing, Escape, LaterQuitWritten };
     const struct {
         Choice choice;
         const char *name;
+        bool byScreenReader = false;
     } cases[] = {{Choice::QuitWithout, "quit without"},
                  {Choice::RetryWritten, "try again, written"},
                  {Choice::RetryFailing, "try again, failing again"},
                  {Choice::Escape, "Escape"},
-                 {Choice::LaterQuitWritten, "a later quit, with room again"}};
+                 {Choice::LaterQuitWritten, "a later quit, with room again"},
+                 {Choice::QuitWithout, "quit without, by the screen reader's press", true},
+                 {Choice::RetryWritten, "try again, written, by the screen reader's press", true},
+                 {Choice::RetryFailing, "try again, failing again, by the screen reader's press", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
+        // A screen reader runs before the app, as on the desktop.
+        QAccessible::setActive(c.byScreenReader);
+        const auto readerGone = qScopeGuard([] { QAccessible::setActive(false); });
         AppWindow app;
         app.load({});
         ASSERT_NE(app.window, nullptr);
@@ -240,8 +262,11 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
         EXPECT_EQ(app.store.journal(), before);
         EXPECT_EQ(app.store.errorMessageKey(), QStringLiteral("error.vault_save"));
 
-        const auto tap = [&app](QQuickItem *item) {
-            QTest::mouseClick(app.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        const auto tap = [&app, &c](QQuickItem *item) {
+            if (c.byScreenReader)
+                EXPECT_TRUE(pressByScreenReader(item)) << "no press offered";
+            else
+                QTest::mouseClick(app.window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         };
         // Laid out (the second button below the first) once the window has drawn the alert.
         ASSERT_TRUE(QTest::qWaitFor([&] { return quitWithout->mapToScene({}).y() >= retry->mapToScene({}).y() + retry->height(); }));
@@ -261,9 +286,13 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
             EXPECT_TRUE(app.window->close());
             EXPECT_EQ(core::AppStore(app.facilities, &app.diagnostics).journal().profile.cycleLength, 41);
             break;
-        case Choice::RetryFailing:
+        case Choice::RetryFailing: {
+            // The alert goes with the choice and comes back with the new failure.
+            QSignalSpy alertShown(&app.root, &app::RootController::showErrorAlertChanged);
             tap(retry);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !app.store.saving() && app.store.errorMessage().has_value(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                return alertShown.count() >= 2 && !app.store.saving() && app.store.errorMessage().has_value();
+            }));
             ASSERT_TRUE(QTest::qWaitFor([alert] { return alert->property("opened").toBool(); }));
             EXPECT_TRUE(app.root.quitHeld());
             EXPECT_TRUE(quitWithout->isVisible());
@@ -271,6 +300,7 @@ TEST(Window, AQuitWhoseLastSaveFailsKeepsTheWindowWithTheAlertUntilTheUserChoose
             EXPECT_TRUE(app.window->isVisible());
             EXPECT_EQ(quits.count(), 0);
             break;
+        }
         case Choice::Escape:
             QTest::keyClick(app.window, Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([alert] { return !alert->property("opened").toBool(); }));
