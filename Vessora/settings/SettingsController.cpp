@@ -6,6 +6,7 @@ using core::AppLanguage;
 
 SettingsController::SettingsController(QObject *parent)
     : StoreScreenController(parent)
+    , m_focusOptions(new FocusOptionModel(this))
 {
 }
 
@@ -17,6 +18,7 @@ void SettingsController::attach(core::AppStore *store)
 
 void SettingsController::refresh()
 {
+    m_focusOptions->update(language());
     emit languageChanged();
     emit hasPINChanged();
     syncProfile();
@@ -25,6 +27,7 @@ void SettingsController::refresh()
 
 void SettingsController::retranslate()
 {
+    m_focusOptions->update(language());
     emit languageChanged();
     emit textsChanged();
 }
@@ -64,14 +67,6 @@ void SettingsController::setLanguage(AppLanguage language)
 {
     if (store())
         store()->setLanguage(language);
-}
-
-QStringList SettingsController::focusLabels() const
-{
-    QStringList labels;
-    for (const QString &option : core::focusChoices())
-        labels.append(core::localizedFocus(option, language()));
-    return labels;
 }
 
 QString SettingsController::cycleLabel() const

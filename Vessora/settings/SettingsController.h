@@ -11,10 +11,10 @@
 #include "core/ProfileChoices.h"
 #include "core/UpdateManager.h"
 #include "reports/ReportManager.h"
+#include "settings/FocusOptionModel.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace vessora::settings {
@@ -31,7 +31,9 @@ class SettingsController : public vessora::core::StoreScreenController {
     Q_PROPERTY(bool hormonalContraception READ hormonalContraception NOTIFY profileChanged)
     // The focus option's position, -1 when the stored focus is none of them.
     Q_PROPERTY(int focusIndex READ focusIndex NOTIFY profileChanged)
-    Q_PROPERTY(QStringList focusLabels READ focusLabels NOTIFY languageChanged)
+    // The focus options in the store's language. The same model throughout: a new language
+    // renews its texts, so the picker keeps showing the stored choice.
+    Q_PROPERTY(vessora::settings::FocusOptionModel *focusOptions READ focusOptions CONSTANT)
     Q_PROPERTY(QString cycleLabel READ cycleLabel NOTIFY textsChanged)
     Q_PROPERTY(QString periodLabel READ periodLabel NOTIFY textsChanged)
     Q_PROPERTY(bool hasPIN READ hasPIN NOTIFY hasPINChanged)
@@ -61,7 +63,7 @@ public:
     int periodLength() const { return m_profile.periodLength; }
     bool hormonalContraception() const { return m_profile.hormonalContraception; }
     int focusIndex() const { return int(core::focusChoices().indexOf(m_profile.focus)); }
-    QStringList focusLabels() const;
+    FocusOptionModel *focusOptions() const { return m_focusOptions; }
     QString cycleLabel() const;
     QString periodLabel() const;
     bool hasPIN() const { return store() && store()->hasPIN(); }
@@ -103,6 +105,7 @@ private:
     QPointer<reports::ReportManager> m_reports;
     QPointer<core::UpdateManager> m_updates;
     core::Profile m_profile;
+    FocusOptionModel *m_focusOptions;
 };
 
 } // namespace vessora::settings

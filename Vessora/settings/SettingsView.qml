@@ -162,7 +162,8 @@ Item {
                             ComboBox {
                                 id: focusPicker
                                 objectName: "focusPicker"
-                                model: controller.focusLabels
+                                model: controller.focusOptions
+                                textRole: "title"
                                 currentIndex: controller.focusIndex
                                 font: LUMAEType.subheadline
                                 palette.base: LUMAEPalette.card

@@ -132,7 +132,7 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     EXPECT_GE(texts.count(), 1);
     EXPECT_EQ(settings.cycleLabel(), localizedFormat(QStringLiteral("settings.stepper_cycle"), AppLanguage::vi, 28));
     EXPECT_NE(settings.cycleLabel(), QStringLiteral("Cycle length: 28\u00a0days"));
-    EXPECT_EQ(settings.focusLabels().first(), localizedFocus(QStringLiteral("Track cycles"), AppLanguage::vi));
+    EXPECT_EQ(settings.focusOptions()->at(0).title, localizedFocus(QStringLiteral("Track cycles"), AppLanguage::vi));
 
     EXPECT_FALSE(settings.hasDraft());
     EXPECT_EQ(settings.queuedCount(), 0);
@@ -154,6 +154,50 @@ TEST_F(SettingsDevice, FocusLanguageAndReportState)
     EXPECT_TRUE(settings.hasPIN());
     settings.lockNow();
     EXPECT_TRUE(store->locked());
+}
+
+// A language switch renews the focus options' texts in the same model, all at once (a picker
+// handed another model falls back to its first row; one whose model is reset keeps its row and
+// measures its texts again); no row comes, goes or moves, the stored choice keeps its place and
+// its value, and nothing is saved.
+TEST_F(SettingsDevice, ALanguageSwitchKeepsTheStoredFocusInPlace)
+{
+    for (const char *stored : {"Monitor irregular cycles", "Just exploring", "Track cycles"}) {
+        SCOPED_TRACE(stored);
+        start(QStringLiteral("vi"));
+        SettingsController settings;
+        settings.setStore(store.get());
+        const QString focus = QString::fromLatin1(stored);
+        ASSERT_TRUE(QCoro::waitFor(store->save([&focus](Journal &j) { j.profile.focus = focus; })));
+        const int index = int(focusChoices().indexOf(focus));
+        ASSERT_EQ(settings.focusIndex(), index);
+        FocusOptionModel *options = settings.focusOptions();
+        ASSERT_EQ(options->count(), 3);
+
+        QSignalSpy reset(options, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(options, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(options, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(options, &QAbstractItemModel::rowsMoved);
+        QSignalSpy profile(&settings, &SettingsController::profileChanged);
+        const int writes = fake.files.writeCount;
+        for (const AppLanguage language : {AppLanguage::en, AppLanguage::vi}) {
+            const int resetsBefore = int(reset.count());
+            settings.setLanguage(language);
+            QCoro::waitFor(settings.settled());
+            EXPECT_EQ(settings.focusOptions(), options);
+            EXPECT_EQ(reset.count(), resetsBefore + 1);
+            EXPECT_EQ(options->count(), 3);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(options->at(i).raw, focusChoices().at(i));
+                EXPECT_EQ(options->at(i).title, localizedFocus(focusChoices().at(i), language));
+            }
+            EXPECT_EQ(settings.focusIndex(), index);
+        }
+        EXPECT_EQ(inserted.count() + removed.count() + moved.count(), 0);
+        EXPECT_EQ(profile.count(), 0);
+        EXPECT_EQ(fake.files.writeCount, writes);
+        EXPECT_EQ(store->journal().profile.focus, focus);
+    }
 }
 
 TEST(PinSetupRuleTest, SixAsciiDigitsTypedTwice)

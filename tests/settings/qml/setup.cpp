@@ -75,6 +75,8 @@ public:
     }
     // Journal writes and reminder reschedules on the last device.
     Q_INVOKABLE int journalWrites() const { return m_devices.back()->fake.files.writeCount; }
+    // The focus stored in the last device's journal.
+    Q_INVOKABLE QString storedFocus() const { return m_devices.back()->store->journal().profile.focus; }
     Q_INVOKABLE int reschedules() const { return int(m_devices.back()->fake.notifications.removals.size()); }
     // Requests the collector received on the last device, and the stored endpoint preference.
     Q_INVOKABLE int requests() const { return m_devices.empty() ? -1 : int(m_devices.back()->fake.http.requests.size()); }

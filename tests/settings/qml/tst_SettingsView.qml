@@ -75,6 +75,54 @@ Item {
             compare(child(view, "language-en").title, "English")
         }
 
+        // The focus picker shows the stored choice in each new language, also one that is not
+        // the first, and is as wide as its widest text in that language; a language switch
+        // stores nothing of the focus.
+        function test_aLanguageSwitchKeepsTheChosenFocus_data() {
+            return [{ tag: "Monitor irregular cycles, from Vietnamese", focus: "Monitor irregular cycles", steps: 1, from: "vi", to: "en" },
+                    { tag: "Just exploring, from English", focus: "Just exploring", steps: 2, from: "en", to: "vi" }]
+        }
+        function test_aLanguageSwitchKeepsTheChosenFocus(data) {
+            const languages = { vi: AppLanguage.Vi, en: AppLanguage.En }
+            const shows = language => Localization.text("focus." + data.focus, languages[language])
+            // How wide the picker is when the screen opens in the other language.
+            const opened = makeView({ language: data.to })
+            const widthThere = child(opened, "focusPicker").implicitContentWidth
+            opened.destroy()
+
+            const view = makeView({ language: data.from })
+            const picker = child(view, "focusPicker")
+            const widthHere = picker.implicitContentWidth
+            verify(widthHere !== widthThere)
+            scrollTo(view, picker)
+            const writes = fixture.journalWrites()
+            picker.forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < data.steps; ++i)
+                keyClick(Qt.Key_Down)
+            tryVerify(() => fixture.journalWrites() === writes + data.steps)
+            compare(fixture.storedFocus(), data.focus)
+            const chosen = fixture.journalWrites()
+            compare(picker.currentIndex, data.steps)
+            compare(picker.displayText, shows(data.from))
+
+            scrollTo(view, child(view, "languagePicker"))
+            mouseClick(child(view, "language-" + data.to))
+            compare(view.store.language, languages[data.to])
+            compare(picker.currentIndex, data.steps)
+            compare(picker.displayText, shows(data.to))
+            verify(picker.displayText !== shows(data.from))
+            compare(picker.implicitContentWidth, widthThere)
+
+            mouseClick(child(view, "language-" + data.from))
+            compare(view.store.language, languages[data.from])
+            compare(picker.currentIndex, data.steps)
+            compare(picker.displayText, shows(data.from))
+            compare(picker.implicitContentWidth, widthHere)
+
+            compare(fixture.journalWrites(), chosen)
+            compare(fixture.storedFocus(), data.focus)
+        }
+
         function test_pinSetupThenLock() {
             const view = makeView({ language: "en" })
             const setup = child(view, "setupPIN")
