@@ -17,7 +17,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -183,6 +182,43 @@ private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2] = {};
     bool m_ok = false;
+};
+
+// Watches a path while it lives: whenever a FIFO stands there with a reader in it (waiting in
+// its open, or reading), a writer opened without waiting finds it, lets it go on at once (it
+// reads the FIFO's end) and records that it was there. Nothing else stands in a reader's way.
+class FifoReaderWatch {
+public:
+    explicit FifoReaderWatch(QByteArray path)
+        : m_thread([this, path = std::move(path)] {
+            while (!m_done) {
+                struct stat st {};
+                if (::lstat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    if (const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                        m_seen = true;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~FifoReaderWatch() { stop(); }
+    FifoReaderWatch(const FifoReaderWatch &) = delete;
+    FifoReaderWatch &operator=(const FifoReaderWatch &) = delete;
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool readerSeen() const { return m_seen; }
+
+private:
+    std::atomic_bool m_done = false;
+    std::atomic_bool m_seen = false;
+    std::thread m_thread; // last: it starts once the flags are there
 };
 
 // A bus name of this process's own, so test programs sharing the session bus never meet.
@@ -1178,9 +1214,10 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     ASSERT_EQ(server.shown.size(), 2);
     EXPECT_EQ(server.shown[1].body, QStringLiteral("Check in"));
 
-    // The pending file as it must not be read: each ends at once with "no such request" and
-    // shows nothing (a FIFO in its place would block the open and the read; a huge file would
-    // be read whole, here one that holds the request and would be shown).
+    // The pending file as it must not be read: each ends with "no such request" and shows
+    // nothing (a FIFO in its place would block the open until a writer came, which the watch
+    // below is at once, and says so; a huge file would be read whole, here one that holds the
+    // request and would be shown).
     const QString pendingPath = data + QStringLiteral("/Vessora/Vessora/Vessora/notifications.json");
     const QByteArray pendingBytes = readUnit(pendingPath);
     ASSERT_FALSE(pendingBytes.isEmpty());
@@ -1204,10 +1241,10 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     for (const auto &c : unreadable) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.put());
-        QElapsedTimer took;
-        took.start();
-        EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, nullptr, 5000), 3);
-        EXPECT_LT(took.elapsed(), 4000);
+        FifoReaderWatch watch(QFile::encodeName(pendingPath));
+        EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, nullptr, 60000), 3);
+        watch.stop();
+        EXPECT_FALSE(watch.readerSeen()) << "the notifier waited in the FIFO's open";
         EXPECT_EQ(server.shown.size(), 2);
         QFile::remove(pendingPath);
         ASSERT_TRUE(replacePending(pendingBytes));
