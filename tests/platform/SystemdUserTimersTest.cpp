@@ -532,7 +532,7 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         // The timer's link is the manager's again (or gone with the reminder); someone else's
         // FIFO it led to stays where it is.
         const QString wants = wantsFolder + u'/' + timer;
-        EXPECT_EQ(QFileInfo(wants).symLinkTarget(), c.change == Change::SwitchedOff ? QString() : base + QStringLiteral(".timer"));
+        EXPECT_EQ(QFileInfo(wants).symLinkTarget().toStdString(), (c.change == Change::SwitchedOff ? QString() : base + QStringLiteral(".timer")).toStdString());
         if (c.place == Place::WantsLink) {
             ASSERT_EQ(::lstat(fifoName.constData(), &st), 0);
             EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -581,7 +581,7 @@ TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver
         ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
         ASSERT_TRUE(settle());
         ASSERT_EQ(center->delivery(), NotificationDelivery::System);
-        ASSERT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + unit + QStringLiteral(".timer")).symLinkTarget(), timerPath);
+        ASSERT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + unit + QStringLiteral(".timer")).symLinkTarget().toStdString(), timerPath.toStdString());
 
         ASSERT_TRUE(QFile::remove(timerPath));
         ASSERT_TRUE(c.put());
@@ -602,7 +602,7 @@ TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver
         EXPECT_EQ(center->delivery(), NotificationDelivery::System);
         const QString timer = unit + QStringLiteral(".timer");
         struct stat st {};
-        ASSERT_EQ(::lstat(timerName.constData(), &st), 0);
+        EXPECT_EQ(::lstat(timerName.constData(), &st), 0);
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_mode & 07777, 0600u);
         EXPECT_EQ(manager.enabledTexts.value(timer), readUnit(timerPath));
@@ -610,7 +610,7 @@ TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver
                                                                       : "\nOnCalendar=*-*-* 20:00:00 Europe/Berlin\n"));
         EXPECT_TRUE(manager.enabled.contains(timer));
         EXPECT_TRUE(manager.running.contains(timer));
-        EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget(), timerPath);
+        EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget().toStdString(), timerPath.toStdString());
         EXPECT_EQ(center->pending().size(), 1);
         // What a link led to is as it was.
         EXPECT_EQ(readUnit(notes), noteBytes);
@@ -674,7 +674,7 @@ TEST_F(SystemdUserTimersTest, ATimersLinkToAFifoElsewhereGoesAndTheReminderIsSho
     if (byManager == 1) {
         EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 20:30:00 Europe/Berlin\n"));
     }
-    EXPECT_EQ(QFileInfo(wants).symLinkTarget(), unitFolder + u'/' + timer);
+    EXPECT_EQ(QFileInfo(wants).symLinkTarget().toStdString(), (unitFolder + u'/' + timer).toStdString());
 }
 
 // A link put in a unit file's place while the app waits for the manager (here while it stops the
@@ -828,7 +828,7 @@ TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), place));
     manager.calls.clear();
     const auto expectMaskKept = [&] {
-        EXPECT_EQ(QFileInfo(place).symLinkTarget(), QStringLiteral("/dev/null"));
+        EXPECT_EQ(QFileInfo(place).symLinkTarget().toStdString(), std::string("/dev/null"));
         for (const ManagerStandIn::Call &call : std::as_const(manager.calls)) {
             EXPECT_FALSE(call.units.contains(timer)) << call.method.toStdString() << " about the masked timer";
         }

@@ -315,7 +315,7 @@ TEST_F(ReminderUpdatesTest, ATimersLinkToSomeoneElsesFifoGoesAndSettingsSaysWhat
     EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
     expectScheduled({true, true, false, false});
     EXPECT_EQ(screen->deliveryNote(), text("reminder.delivery_system"));
-    EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget(), unitFolder + u'/' + timer);
+    EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget().toStdString(), (unitFolder + u'/' + timer).toStdString());
     struct stat st {};
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";
