@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -456,8 +455,9 @@ bool SystemdUserTimers::clearWantsEntry(const QString &unit) const
         return true;
     if (!S_ISLNK(st.st_mode))
         return clearUnitPlace(QFile::decodeName(name));
-    // A link that leads nowhere (its file was removed or replaced) holds nobody: the manager
-    // makes it again when it enables the timer, and takes it away when it disables it.
+    // A link that leads nowhere the manager could open (its file was removed or replaced) holds
+    // nobody: the manager makes it again when it enables the timer, and takes it away when it
+    // disables it.
     struct stat target {};
     if (::stat(name.constData(), &target) != 0 || S_ISREG(target.st_mode))
         return true;

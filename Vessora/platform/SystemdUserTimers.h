@@ -56,6 +56,8 @@ struct SystemdUserTimersOptions {
 // file by that token and shows it. The units are loaded, enabled, started, stopped and disabled
 // through the manager's D-Bus interface (org.freedesktop.systemd1 on the session bus); a timer
 // counts as installed only once the manager has loaded both units and the timer is active.
+// A unit the user masked (a link to /dev/null in its place) is the user's: it is neither written,
+// stopped, disabled nor removed, and its request is not handed over (the app shows it).
 // Operations run one at a time, in the order they were asked for (a turn queue: each waits for
 // the one before, however slowly the manager answers). One whose object went while it waited
 // or while the manager answered ends there, false.
