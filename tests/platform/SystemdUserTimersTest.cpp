@@ -739,6 +739,59 @@ TEST_F(SystemdUserTimersTest, ALinkPutInAUnitsPlaceWhileTheManagerAnswersIsRepla
     }
 }
 
+// A FIFO put in a unit file's place while the app waits for the manager, with a reader (a
+// manager asked about it meanwhile) waiting in its open: the unit's file takes its place, and
+// the reader is let go first instead of waiting for a writer nobody can be once the name is gone.
+TEST_F(SystemdUserTimersTest, AFifoPutInAUnitsPlaceWhileTheManagerAnswersLetsItsReaderGo)
+{
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString service = SystemdUserTimers::unitName(id) + QStringLiteral(".service");
+    const QByteArray place = QFile::encodeName(unitFolder + u'/' + service);
+    QTemporaryDir elsewhere;
+    const QByteArray alias = QFile::encodeName(elsewhere.filePath(QStringLiteral("alias")));
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+    ASSERT_TRUE(settle());
+
+    std::atomic_bool readerLetGo = false;
+    std::thread reader;
+    manager.onCall = [&](const QString &method, const QStringList &) {
+        if (method != u"StopUnit" || reader.joinable())
+            return;
+        ASSERT_EQ(::unlink(place.constData()), 0);
+        ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        ASSERT_EQ(::link(place.constData(), alias.constData()), 0);
+        reader = std::thread([&] {
+            if (const int fd = ::open(place.constData(), O_RDONLY); fd >= 0) {
+                char byte;
+                while (::read(fd, &byte, 1) > 0) {
+                }
+                ::close(fd);
+            }
+            readerLetGo = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    FifoRelease release(alias);
+    EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
+    manager.onCall = {};
+    const bool settled = settle();
+    ASSERT_TRUE(reader.joinable());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(readerLetGo); }, 2000)) << "the reader stays held";
+    release.stop();
+    while (!readerLetGo) {
+        letFifoReadersGo(alias);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reader.join();
+    EXPECT_TRUE(settled);
+    struct stat st {};
+    ASSERT_EQ(::lstat(place.constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(readUnit(QFile::decodeName(place)), *timers->serviceText(id));
+    EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+}
+
 // A FIFO at a unit's place that the user may read but not write (mode 0400), with a manager
 // waiting in its open: the waiting reader is let go before the FIFO goes, and the unit is written
 // there again. The tests run as root, who may open any FIFO: this thread works without the
