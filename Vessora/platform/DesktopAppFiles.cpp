@@ -69,6 +69,57 @@ bool writeAllAndSync(int fd, const QByteArray &data, const QString &path, QStrin
     return true;
 }
 
+// Writes a new file of mode 0600 beside `replaced` and renames it over that name: the entry
+// itself is replaced, whatever it is (a link there is replaced too, never followed). The
+// temporary file, "<name>.vessora-write-" and six letters or digits, is created by this call
+// alone (O_EXCL: a name that is there already, a link included, is never opened), so no byte
+// lands in a file anyone else may read or has put there. `beforeRename`, when given, runs with
+// the bytes on the disk just before the rename; false abandons the write.
+bool replaceWithNewFile(const QString &replaced, const QByteArray &data, QString *error,
+                        const std::function<bool()> &beforeRename)
+{
+    const QByteArray replacedName = QFile::encodeName(replaced);
+    QByteArray temporary = replacedName + kWriteMark + "XXXXXX";
+    int fd;
+    do {
+        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        setError(error, systemError("cannot create a temporary file for", replaced, errno));
+        return false;
+    }
+    const auto abandon = [&] {
+        ::unlink(temporary.constData());
+        return false;
+    };
+    // mkostemp asks for 0600; only a umask that takes the owner's own access leaves less.
+    struct stat made {};
+    if ((::fstat(fd, &made) != 0 || (made.st_mode & 07777) != (S_IRUSR | S_IWUSR))
+        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(replaced));
+        ::close(fd);
+        return abandon();
+    }
+    const bool written = writeAllAndSync(fd, data, replaced, error);
+    if (::close(fd) != 0 && written) {
+        setError(error, systemError("cannot store", replaced, errno));
+        return abandon();
+    }
+    if (!written)
+        return abandon();
+    if (beforeRename && !beforeRename())
+        return abandon();
+    if (::rename(temporary.constData(), replacedName.constData()) != 0) {
+        setError(error, systemError("cannot replace", replaced, errno));
+        return abandon();
+    }
+    // The rename is stored with the folder. Once it is done the new file is the file: a folder
+    // that cannot be synced leaves the old or the new one after a power cut, never a part, so
+    // the write still counts as done.
+    DesktopAppFiles::syncFolder(QFileInfo(replaced).path());
+    return true;
+}
+
 } // namespace
 
 bool DesktopAppFiles::syncFolder(const QString &folder)
@@ -209,49 +260,18 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
         }
     }
 
-    // "<name>.vessora-write-" and six letters or digits beside the file, created here with mode
-    // 0600, so no byte lands in a file anyone else may read.
-    QByteArray temporary = replacedName + kWriteMark + "XXXXXX";
-    int fd;
-    do {
-        fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        setError(error, systemError("cannot create a temporary file for", replaced, errno));
-        return false;
-    }
-    const auto abandon = [&] {
-        ::unlink(temporary.constData());
-        return false;
-    };
-    // mkostemp asks for 0600; only a umask that takes the owner's own access leaves less.
-    struct stat made {};
-    if ((::fstat(fd, &made) != 0 || (made.st_mode & 07777) != (S_IRUSR | S_IWUSR))
-        && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
-        setError(error, QStringLiteral("cannot restrict the permissions of %1").arg(replaced));
-        ::close(fd);
-        return abandon();
-    }
-    const bool written = writeAllAndSync(fd, data, replaced, error);
-    if (::close(fd) != 0 && written) {
-        setError(error, systemError("cannot store", replaced, errno));
-        return abandon();
-    }
-    if (!written)
-        return abandon();
-    if (!beforeCommit(target)) {
+    return replaceWithNewFile(replaced, data, error, [&] {
+        if (beforeCommit(target))
+            return true;
         setError(error, QStringLiteral("write of %1 abandoned before commit").arg(replaced));
-        return abandon();
-    }
-    if (::rename(temporary.constData(), replacedName.constData()) != 0) {
-        setError(error, systemError("cannot replace", replaced, errno));
-        return abandon();
-    }
-    // The rename is stored with the folder. Once it is done the new file is the file: a folder
-    // that cannot be synced leaves the old or the new one after a power cut, never a part, so
-    // the write still counts as done.
-    syncFolder(replaced == target ? folder : QFileInfo(replaced).path());
-    return true;
+        return false;
+    });
+}
+
+bool DesktopAppFiles::replaceEntry(const QString &path, const QByteArray &data, QString *error,
+                                   const std::function<bool()> &beforeRename)
+{
+    return replaceWithNewFile(QDir::cleanPath(path), data, error, beforeRename);
 }
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path, qint64 maxBytes) const

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QSet>
 
+#include <functional>
+
 
 class QSaveFile;
 
@@ -56,6 +58,12 @@ public:
     // error, when any step before the rename failed; the old file is then as it was and the
     // temporary file is removed.
     static bool commitWhole(QSaveFile &file, const QByteArray &data, QString *error = nullptr);
+    // Puts a new file of mode 0600 holding data at the path, as writeAtomic does, but in place of
+    // the entry itself: a link there is replaced, never followed, so no file a link leads to is
+    // written. `beforeRename`, when given, runs just before the new file takes the name; false
+    // abandons the write. False, with the reason in error, when the entry was not replaced.
+    static bool replaceEntry(const QString &path, const QByteArray &data, QString *error = nullptr,
+                             const std::function<bool()> &beforeRename = {});
     // Stores the folder's entries (a rename in it) on the disk. False when that failed.
     static bool syncFolder(const QString &folder);
 

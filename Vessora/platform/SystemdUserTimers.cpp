@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -28,6 +27,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace vessora::platform {
@@ -345,13 +345,57 @@ bool unitPlaceUsable(const QString &file, DataFileLinks links)
     return state == DataFileState::Regular || state == DataFileState::Missing || state == DataFileState::TooLarge;
 }
 
+bool sameEntry(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && (a.st_mode & S_IFMT) == (b.st_mode & S_IFMT);
+}
+
+// Opens the FIFO found at `name` (as `found`) for reading and writing, which never waits on
+// Linux and lets every reader waiting in its open go on: a manager asked about the unit before
+// then reads its end once the FIFO is closed, instead of waiting for a writer nobody can ever be
+// once the name is gone. A FIFO of the user's that the user may not write is made owner-only
+// read/write first (it is about to go); it gets its mode back when it cannot be held after all.
+// The descriptor, or -1 when the FIFO cannot be held: it must then stay where it is.
+int holdFifo(const QByteArray &name, const struct stat &found)
+{
+    constexpr int kFlags = O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(name.constData(), kFlags);
+    if (fd < 0 && errno == EACCES && found.st_uid == ::geteuid()
+        && ::fchmodat(AT_FDCWD, name.constData(), S_IRUSR | S_IWUSR, AT_SYMLINK_NOFOLLOW) == 0) {
+        struct stat now {};
+        const bool same = ::lstat(name.constData(), &now) == 0 && sameEntry(now, found);
+        if (same)
+            fd = ::open(name.constData(), kFlags);
+        if (same && fd < 0)
+            ::fchmodat(AT_FDCWD, name.constData(), found.st_mode & 07777, AT_SYMLINK_NOFOLLOW);
+    }
+    if (fd < 0)
+        return -1;
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !sameEntry(held, found)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether what stands at `file` is the user's mask of the unit (what `systemctl --user mask`
+// puts there: a link to the null device). The manager never runs a masked unit; the app leaves
+// the link and the unit as they are.
+bool maskedPlace(const QString &file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    return ::stat(name.constData(), &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == makedev(1, 3);
+}
+
 // Takes what stands at one of the app's unit files' places and is not a regular file away from
-// it, without ever waiting on it. A FIFO is held open for reading and writing while it goes
-// (which never waits on Linux): a reader still waiting in its open (a manager that was asked
-// about the unit before) goes on, and reads its end once the FIFO is closed, instead of waiting
-// for a writer nobody can ever be once the name is gone. A link, a device or a socket is
-// unlinked itself (never what a link leads to); an empty folder is removed. False when something
-// stays there.
+// it, without ever waiting on it. A FIFO is held open (holdFifo) while its name goes, so a reader
+// waiting in it goes on; one that cannot be held stays. A link, a device or a socket is unlinked
+// itself (never what a link leads to); an empty folder is removed. False when something stays
+// there.
 bool clearUnitPlace(const QString &file)
 {
     const QByteArray name = QFile::encodeName(file);
@@ -363,12 +407,25 @@ bool clearUnitPlace(const QString &file)
     if (S_ISDIR(st.st_mode))
         return ::rmdir(name.constData()) == 0;
     int held = -1;
-    if (S_ISFIFO(st.st_mode))
-        held = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (S_ISFIFO(st.st_mode) && (held = holdFifo(name, st)) < 0)
+        return false;
     const bool gone = ::unlink(name.constData()) == 0 || errno == ENOENT;
     if (held >= 0)
         ::close(held);
     return gone;
+}
+
+// Takes a unit's file away from its place, as it is now: whatever stands there goes as
+// clearUnitPlace takes it (a regular file too), except the user's mask, which stays.
+bool removeUnitPlace(const QString &file)
+{
+    if (maskedPlace(file))
+        return true;
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return ::unlink(name.constData()) == 0 || errno == ENOENT;
+    return clearUnitPlace(file);
 }
 
 } // namespace
@@ -378,31 +435,65 @@ void SystemdUserTimers::clearUnitPlaces() const
     const QStringList entries = QDir(m_unitFolder).entryList({kUnitPrefix + u'*'},
                                                              QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
-        if (!unitPlaceUsable(path(entry), DataFileLinks::Refuse))
+        if (!unitPlaceUsable(path(entry), DataFileLinks::Refuse) && !maskedPlace(path(entry)))
             clearUnitPlace(path(entry));
     }
 }
 
+bool SystemdUserTimers::unitMasked(const QString &unit) const
+{
+    return maskedPlace(path(unit + kTimerSuffix)) || maskedPlace(path(unit + kServiceSuffix));
+}
+
+bool SystemdUserTimers::clearWantsEntry(const QString &unit) const
+{
+    const QByteArray name = QFile::encodeName(m_unitFolder + u'/' + kTimersWantsFolder + u'/' + unit + kTimerSuffix);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISREG(st.st_mode))
+        return true;
+    if (!S_ISLNK(st.st_mode))
+        return clearUnitPlace(QFile::decodeName(name));
+    // A link that leads nowhere the manager could open (its file was removed or replaced) holds
+    // nobody: the manager makes it again when it enables the timer, and takes it away when it
+    // disables it.
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0 || S_ISREG(target.st_mode))
+        return true;
+    // A link to a FIFO, a device or a folder: the link goes, never what it leads to.
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
 bool SystemdUserTimers::unitMayBeHandedOver(const QString &unit) const
 {
-    const QString timer = unit + kTimerSuffix;
-    return unitPlaceUsable(path(timer), DataFileLinks::Refuse)
-        && unitPlaceUsable(path(unit + kServiceSuffix), DataFileLinks::Refuse)
-        // The link the manager made when it enabled the timer, which it follows when it enables
-        // or disables it again: what it leads to is not the app's to take away.
-        && unitPlaceUsable(m_unitFolder + u'/' + kTimersWantsFolder + u'/' + timer, DataFileLinks::Follow);
+    return unitPlaceUsable(path(unit + kTimerSuffix), DataFileLinks::Refuse)
+        && unitPlaceUsable(path(unit + kServiceSuffix), DataFileLinks::Refuse) && clearWantsEntry(unit);
 }
 
 bool SystemdUserTimers::writePrivate(const QString &file, const QByteArray &data) const
 {
+    // The place as it is now, after whatever the manager was waited for: a mask the user put
+    // there meanwhile stays.
+    if (maskedPlace(file))
+        return false;
     if (unitFileHolds(file, data)
         && QFile::permissions(file) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser))
         return true;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return out.write(data) == data.size() && out.commit();
+    // The entry itself is replaced: a link put in the place is never written through. A FIFO
+    // there when the new file takes its name is held meanwhile, so a reader waiting in it goes on.
+    const QByteArray name = QFile::encodeName(file);
+    int held = -1;
+    const bool written = DesktopAppFiles::replaceEntry(file, data, nullptr, [&] {
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISFIFO(st.st_mode))
+            return true;
+        held = holdFifo(name, st);
+        return held >= 0;
+    });
+    if (held >= 0)
+        ::close(held);
+    return written;
 }
 
 QCoro::Task<std::optional<QDBusMessage>> SystemdUserTimers::callManagerReply(const QString &method,
@@ -497,11 +588,15 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
     QPointer<SystemdUserTimers> self(this);
     // Nothing is asked of the manager about a unit whose files it could be held opening.
     clearUnitPlaces();
+    const QString unit = unitName(request.id);
+    const QString timer = unit + kTimerSuffix;
+    // The user masked it: the unit and the mask stay as they are, and the reminder is not the
+    // manager's to show (the app shows it, and says so).
+    if (unitMasked(unit))
+        co_return false;
     // Units an earlier version wrote for this id go first, so the request never fires twice.
     if (!co_await uninstallOne(legacyUnitName(request.id)) || !self)
         co_return false;
-    const QString unit = unitName(request.id);
-    const QString timer = unit + kTimerSuffix;
     const QDateTime now = m_options.clock ? m_options.clock->now() : QDateTime::currentDateTime();
     // A one-time request whose time has passed is the app's to show when no notifier did; its
     // units, if any, are left as they are (their service may be trying still), and none are
@@ -532,6 +627,9 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
         if (!writePrivate(path(unit + kServiceSuffix), *serviceBytes) || !writePrivate(path(timer), *timerBytes))
             co_return false;
         if (!co_await callManager(kReloadManager, noArguments) || !self)
+            co_return false;
+        // The entry the manager follows while enabling, as it is now.
+        if (!clearWantsEntry(unit))
             co_return false;
     }
     if (!co_await callManager(kEnableUnitFiles, enableArguments) || !self)
@@ -567,6 +665,9 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
     const QString servicePath = path(unit + kServiceSuffix);
     if (!QFile::exists(timerPath) && !QFile::exists(servicePath))
         co_return true;
+    // The user's mask stays, and the unit with it: the manager runs no masked unit.
+    if (unitMasked(unit))
+        co_return true;
     // Left as they are while the manager could be held opening them (see installOne).
     if (!unitMayBeHandedOver(unit))
         co_return false;
@@ -577,11 +678,14 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
     (void)co_await callManager(kStopUnit, unitArguments);
     if (!self)
         co_return false;
-    bool ok = co_await callManager(kDisableUnitFiles, disableArguments);
-    if (!self)
-        co_return false;
-    ok = (QFile::remove(timerPath) || !QFile::exists(timerPath)) && ok;
-    ok = (QFile::remove(servicePath) || !QFile::exists(servicePath)) && ok;
+    bool ok = clearWantsEntry(unit);
+    if (ok) {
+        ok = co_await callManager(kDisableUnitFiles, disableArguments);
+        if (!self)
+            co_return false;
+    }
+    ok = removeUnitPlace(timerPath) && ok;
+    ok = removeUnitPlace(servicePath) && ok;
     // The manager keeps a persistent timer's last run in a stamp named after it.
     if (!m_stampFolder.isEmpty())
         QFile::remove(m_stampFolder + QStringLiteral("/stamp-") + timer);

@@ -56,6 +56,8 @@ struct SystemdUserTimersOptions {
 // file by that token and shows it. The units are loaded, enabled, started, stopped and disabled
 // through the manager's D-Bus interface (org.freedesktop.systemd1 on the session bus); a timer
 // counts as installed only once the manager has loaded both units and the timer is active.
+// A unit the user masked (a link to /dev/null in its place) is the user's: it is neither written,
+// stopped, disabled nor removed, and its request is not handed over (the app shows it).
 // Operations run one at a time, in the order they were asked for (a turn queue: each waits for
 // the one before, however slowly the manager answers). One whose object went while it waited
 // or while the manager answered ends there, false.
@@ -131,13 +133,23 @@ private:
     // Calls the manager; false on an error reply.
     QCoro::Task<bool> callManager(const QString &method, const QVariantList &arguments);
     QString path(const QString &unit) const;
+    // Puts the unit file's bytes in its place, owner-only, replacing the entry itself (never
+    // writing through a link). False when the place is masked or could not be replaced.
     bool writePrivate(const QString &file, const QByteArray &data) const;
     // Takes away whatever stands at a place of the app's units (named with kUnitPrefix) and is
     // not a regular file (a FIFO, a device, a socket, a link), before the manager could be asked
-    // to open it: the unit is written again where it is wanted.
+    // to open it: the unit is written again where it is wanted. The user's mask (a link to the
+    // null device) stays, and so does a FIFO that cannot be held while it goes.
     void clearUnitPlaces() const;
+    // Whether the user masked the unit: one of its places is a link to the null device.
+    bool unitMasked(const QString &unit) const;
+    // Makes the timer's entry in timers.target.wants one the manager can follow without being
+    // held: a link there that leads to a FIFO, a device or a folder, or such an entry itself, is
+    // taken away (the manager makes the link again when it enables the timer); a link to a
+    // regular file or to nothing stays. False when something stays that could hold it.
+    bool clearWantsEntry(const QString &unit) const;
     // Whether the manager may be asked about the unit: its files are regular files or not
-    // there, and its timer's link in timers.target.wants leads to a regular file or nowhere.
+    // there, and its timer's entry in timers.target.wants is made safe (clearWantsEntry).
     bool unitMayBeHandedOver(const QString &unit) const;
 
     Options m_options;

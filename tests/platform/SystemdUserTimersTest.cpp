@@ -17,7 +17,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -36,7 +35,9 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -153,6 +154,72 @@ int runNotifier(const QStringList &arguments, const QString &data, const QString
         *output = process.readAllStandardOutput() + process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+
+// While it lives, this thread works without the capabilities that pass over file modes
+// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER), as a user who is not root does; they
+// are only taken from the thread's effective set, so they come back when it goes.
+class WithoutFileModeOverrides {
+public:
+    WithoutFileModeOverrides()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            reduced[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
+        m_ok = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~WithoutFileModeOverrides()
+    {
+        if (m_ok)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    WithoutFileModeOverrides(const WithoutFileModeOverrides &) = delete;
+    WithoutFileModeOverrides &operator=(const WithoutFileModeOverrides &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2] = {};
+    bool m_ok = false;
+};
+
+// Watches a path while it lives: whenever a FIFO stands there with a reader in it (waiting in
+// its open, or reading), a writer opened without waiting finds it, lets it go on at once (it
+// reads the FIFO's end) and records that it was there. Nothing else stands in a reader's way.
+class FifoReaderWatch {
+public:
+    explicit FifoReaderWatch(QByteArray path)
+        : m_thread([this, path = std::move(path)] {
+            while (!m_done) {
+                struct stat st {};
+                if (::lstat(path.constData(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+                    if (const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0) {
+                        m_seen = true;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        })
+    {
+    }
+    ~FifoReaderWatch() { stop(); }
+    FifoReaderWatch(const FifoReaderWatch &) = delete;
+    FifoReaderWatch &operator=(const FifoReaderWatch &) = delete;
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool readerSeen() const { return m_seen; }
+
+private:
+    std::atomic_bool m_done = false;
+    std::atomic_bool m_seen = false;
+    std::thread m_thread; // last: it starts once the flags are there
+};
 
 // A bus name of this process's own, so test programs sharing the session bus never meet.
 QString managerServiceName()
@@ -353,10 +420,9 @@ TEST_F(SystemdUserTimersTest, AFifoInAUnitFilesPlaceIsNeitherWaitedOnNorKept)
 // timer's link in timers.target.wants leads), the app never asks the manager about the unit: a
 // FIFO in the place of one of its own unit files goes (a manager still held in its open from
 // before is let go first) and the unit is written there again; a link that leads to someone
-// else's FIFO is left alone, and the reminder is not handed over (the app shows it itself, and
-// Settings says the system could not take it). The stand-in opens the files as the manager does:
-// should the update ask it about a FIFO, a writer opened after a few seconds lets it go on, and
-// the test fails instead of hanging.
+// else's FIFO goes (the FIFO itself stays), and the manager links the timer again when it is
+// enabled. The stand-in opens the files as the manager does: should the update ask it about a
+// FIFO, a writer opened after a few seconds lets it go on, and the test fails instead of hanging.
 TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt)
 {
     enum class Place { Timer, Service, WantsLink };
@@ -366,14 +432,13 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         Place place;
         Change change;
         bool managerHeldAlready; // a reader waits in the FIFO's open when the change comes
-        bool handedOver;         // the unit is the manager's afterwards
     };
     const Case cases[] = {
-        {"a FIFO in the timer's place, the reminder switched off", Place::Timer, Change::SwitchedOff, false, true},
-        {"a FIFO in the service's place, the reminder moved", Place::Service, Change::Moved, false, true},
-        {"a FIFO in the timer's place the manager waits in, the reminder moved", Place::Timer, Change::Moved, true, true},
-        {"the timer's link leads to a FIFO, the reminder switched on", Place::WantsLink, Change::SwitchedOn, false, false},
-        {"the timer's link leads to a FIFO, the reminder switched off", Place::WantsLink, Change::SwitchedOff, false, false},
+        {"a FIFO in the timer's place, the reminder switched off", Place::Timer, Change::SwitchedOff, false},
+        {"a FIFO in the service's place, the reminder moved", Place::Service, Change::Moved, false},
+        {"a FIFO in the timer's place the manager waits in, the reminder moved", Place::Timer, Change::Moved, true},
+        {"the timer's link leads to a FIFO, the reminder switched on", Place::WantsLink, Change::SwitchedOn, false},
+        {"the timer's link leads to a FIFO, the reminder switched off", Place::WantsLink, Change::SwitchedOff, false},
     };
     const QString id = QStringLiteral("vessora.checkin");
     const QString base = unitFolder + u'/' + SystemdUserTimers::unitName(id);
@@ -452,27 +517,25 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
 
         struct stat st {};
-        if (c.handedOver) {
-            EXPECT_EQ(center->delivery(), NotificationDelivery::System);
-            // Whatever is left in the unit's places is a regular file of the app's.
-            for (const QString &suffix : {QStringLiteral(".timer"), QStringLiteral(".service")}) {
-                if (::lstat(QFile::encodeName(base + suffix).constData(), &st) == 0) {
-                    EXPECT_TRUE(S_ISREG(st.st_mode)) << suffix.toStdString();
-                }
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+        // Whatever is left in the unit's places is a regular file of the app's.
+        for (const QString &suffix : {QStringLiteral(".timer"), QStringLiteral(".service")}) {
+            if (::lstat(QFile::encodeName(base + suffix).constData(), &st) == 0) {
+                EXPECT_TRUE(S_ISREG(st.st_mode)) << suffix.toStdString();
             }
-            EXPECT_EQ(manager.running.contains(timer), c.change != Change::SwitchedOff);
-            if (c.change == Change::Moved) {
-                EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
-            }
-        } else {
-            // Not handed over, and said so; someone else's FIFO stays where it is.
-            EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
-            EXPECT_EQ(::lstat(fifoName.constData(), &st), 0);
+        }
+        EXPECT_EQ(manager.running.contains(timer), c.change != Change::SwitchedOff);
+        EXPECT_EQ(manager.enabled.contains(timer), c.change != Change::SwitchedOff);
+        if (c.change == Change::Moved) {
+            EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+        }
+        // The timer's link is the manager's again (or gone with the reminder); someone else's
+        // FIFO it led to stays where it is.
+        const QString wants = wantsFolder + u'/' + timer;
+        EXPECT_EQ(QFileInfo(wants).symLinkTarget().toStdString(), (c.change == Change::SwitchedOff ? QString() : base + QStringLiteral(".timer")).toStdString());
+        if (c.place == Place::WantsLink) {
+            ASSERT_EQ(::lstat(fifoName.constData(), &st), 0);
             EXPECT_TRUE(S_ISFIFO(st.st_mode));
-            if (c.change == Change::SwitchedOn) {
-                EXPECT_FALSE(manager.enabled.contains(timer));
-            }
-            EXPECT_EQ(center->pending().size(), c.change == Change::SwitchedOn ? 1 : 0);
         }
         // The next case starts from an empty unit folder.
         center.reset();
@@ -481,6 +544,378 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         manager.enabledTexts.clear();
         ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
     }
+}
+
+// An enabled reminder's timer file removed or replaced by the user (while the app runs or while
+// it is closed) leaves the manager's link in timers.target.wants leading nowhere. Such a link
+// holds nobody: the next update writes the timer again and hands it over, and the manager, the
+// unit files and the delivery are as before.
+TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver)
+{
+    enum class Next { Moved, Start };
+    QTemporaryDir elsewhere;
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString unit = SystemdUserTimers::unitName(id);
+    const QString timerPath = unitFolder + u'/' + unit + QStringLiteral(".timer");
+    const QByteArray timerName = QFile::encodeName(timerPath);
+    const QString notes = elsewhere.filePath(QStringLiteral("notes.txt"));
+    const QByteArray noteBytes("the user's own notes, not a unit");
+    const struct {
+        const char *name;
+        std::function<bool()> put; // in the timer's place, which is gone already
+        Next next;
+    } cases[] = {
+        {"a FIFO, the reminder moved", [&] { return ::mkfifo(timerName.constData(), 0600) == 0; }, Next::Moved},
+        {"a link to a file, at the next start", [&] { return QFile::link(notes, timerPath); }, Next::Start},
+        {"a link to a folder, the reminder moved", [&] { return QFile::link(elsewhere.path(), timerPath); }, Next::Moved},
+        {"nothing (removed while the app was closed), at the next start", [] { return true; }, Next::Start},
+    };
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(noteBytes), noteBytes.size());
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(center->delivery(), NotificationDelivery::System);
+        ASSERT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + unit + QStringLiteral(".timer")).symLinkTarget().toStdString(), timerPath.toStdString());
+
+        ASSERT_TRUE(QFile::remove(timerPath));
+        ASSERT_TRUE(c.put());
+        FifoRelease release(timerName);
+        if (c.next == Next::Moved) {
+            EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
+        } else {
+            center.reset();
+            center = makeCenter();
+        }
+        const bool settled = settle();
+        release.stop();
+        EXPECT_TRUE(settled);
+        EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
+        EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
+
+        // Written again, enabled, linked and started; still the manager's to show.
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+        const QString timer = unit + QStringLiteral(".timer");
+        struct stat st {};
+        EXPECT_EQ(::lstat(timerName.constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(manager.enabledTexts.value(timer), readUnit(timerPath));
+        EXPECT_TRUE(readUnit(timerPath).contains(c.next == Next::Moved ? "\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"
+                                                                      : "\nOnCalendar=*-*-* 20:00:00 Europe/Berlin\n"));
+        EXPECT_TRUE(manager.enabled.contains(timer));
+        EXPECT_TRUE(manager.running.contains(timer));
+        EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget().toStdString(), timerPath.toStdString());
+        EXPECT_EQ(center->pending().size(), 1);
+        // What a link led to is as it was.
+        EXPECT_EQ(readUnit(notes), noteBytes);
+        EXPECT_TRUE(QFileInfo(elsewhere.path()).isDir());
+
+        center.reset();
+        QDir(unitFolder).removeRecursively();
+        manager.enabled.clear();
+        manager.enabledTexts.clear();
+        manager.running.clear();
+        manager.loaded.clear();
+        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+    }
+}
+
+// The timer's link in timers.target.wants, made to lead to someone else's FIFO, is taken away
+// (the FIFO stays) and the manager links the timer again: the reminder is shown once, by the
+// manager, and the delivery says so. Were the unit left alone while the app showed the reminder
+// itself, it would be shown twice.
+TEST_F(SystemdUserTimersTest, ATimersLinkToAFifoElsewhereGoesAndTheReminderIsShownOnce)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-wants"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString timer = SystemdUserTimers::unitName(id) + QStringLiteral(".timer");
+    const QString wants = unitFolder + QStringLiteral("/timers.target.wants/") + timer;
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(center->delivery(), NotificationDelivery::System);
+
+    QTemporaryDir elsewhere;
+    const QByteArray fifo = QFile::encodeName(elsewhere.filePath(timer));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(wants));
+    ASSERT_TRUE(QFile::link(QFile::decodeName(fifo), wants));
+    FifoRelease release(fifo);
+    EXPECT_TRUE(add(*center, dailyAt(id, 20, 30)));
+    const bool settled = settle();
+    release.stop();
+    EXPECT_TRUE(settled);
+    EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
+    EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";
+
+    // At 20:30 the manager's timer fires if it is enabled and running; the app shows it itself
+    // unless the manager has it.
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(20, 30));
+    center->deliverDue();
+    QTest::qWait(100);
+    const int byManager = manager.enabled.contains(timer) && manager.running.contains(timer) ? 1 : 0;
+    const int byApp = int(server.shown.size());
+    EXPECT_EQ(byManager + byApp, 1) << "by the manager " << byManager << ", by the app " << byApp;
+    EXPECT_EQ(center->delivery() == NotificationDelivery::System, byManager == 1);
+    if (byManager == 1) {
+        EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 20:30:00 Europe/Berlin\n"));
+    }
+    EXPECT_EQ(QFileInfo(wants).symLinkTarget().toStdString(), (unitFolder + u'/' + timer).toStdString());
+}
+
+// A link put in a unit file's place while the app waits for the manager (here while it stops the
+// running timer before writing the new one) is replaced, never written through: the file it leads
+// to keeps its bytes, mode and inode.
+TEST_F(SystemdUserTimersTest, ALinkPutInAUnitsPlaceWhileTheManagerAnswersIsReplacedNotWrittenThrough)
+{
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString unit = SystemdUserTimers::unitName(id);
+    QTemporaryDir home;
+    const QString important = home.filePath(QStringLiteral("important.txt"));
+    const QByteArray importantBytes("nothing in here may be lost!!\n");
+    for (const QString &suffix : {QStringLiteral(".service"), QStringLiteral(".timer")}) {
+        SCOPED_TRACE(suffix.toStdString());
+        {
+            QFile::remove(important);
+            QFile file(important);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(importantBytes), importantBytes.size());
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(important).constData(), 0644), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(important).constData(), &before), 0);
+
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+        ASSERT_TRUE(settle());
+        const QString place = unitFolder + u'/' + unit + suffix;
+        bool swapped = false;
+        manager.onCall = [&](const QString &method, const QStringList &) {
+            if (method != u"StopUnit" || swapped)
+                return;
+            swapped = QFile::remove(place) && QFile::link(important, place);
+        };
+        EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
+        manager.onCall = {};
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(swapped);
+
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(important).constData(), &after), 0);
+        EXPECT_EQ(readUnit(important), importantBytes);
+        EXPECT_EQ(after.st_mode & 07777, 0644u);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        // The unit's file took the link's place, and the manager has it.
+        struct stat unitFile {};
+        ASSERT_EQ(::lstat(QFile::encodeName(place).constData(), &unitFile), 0);
+        EXPECT_TRUE(S_ISREG(unitFile.st_mode));
+        EXPECT_EQ(unitFile.st_mode & 07777, 0600u);
+        EXPECT_EQ(readUnit(place), suffix == u".timer" ? manager.enabledTexts.value(unit + suffix)
+                                                         : *timers->serviceText(id));
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+        EXPECT_TRUE(manager.running.contains(unit + QStringLiteral(".timer")));
+
+        center.reset();
+        QDir(unitFolder).removeRecursively();
+        manager.enabled.clear();
+        manager.enabledTexts.clear();
+        manager.running.clear();
+        manager.loaded.clear();
+        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+    }
+}
+
+// A FIFO put in a unit file's place while the app waits for the manager, with a reader (a
+// manager asked about it meanwhile) waiting in its open: the unit's file takes its place, and
+// the reader is let go first instead of waiting for a writer nobody can be once the name is gone.
+TEST_F(SystemdUserTimersTest, AFifoPutInAUnitsPlaceWhileTheManagerAnswersLetsItsReaderGo)
+{
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString service = SystemdUserTimers::unitName(id) + QStringLiteral(".service");
+    const QByteArray place = QFile::encodeName(unitFolder + u'/' + service);
+    QTemporaryDir elsewhere;
+    const QByteArray alias = QFile::encodeName(elsewhere.filePath(QStringLiteral("alias")));
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+    ASSERT_TRUE(settle());
+
+    std::atomic_bool readerLetGo = false;
+    std::thread reader;
+    manager.onCall = [&](const QString &method, const QStringList &) {
+        if (method != u"StopUnit" || reader.joinable())
+            return;
+        ASSERT_EQ(::unlink(place.constData()), 0);
+        ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
+        ASSERT_EQ(::link(place.constData(), alias.constData()), 0);
+        reader = std::thread([&] {
+            if (const int fd = ::open(place.constData(), O_RDONLY); fd >= 0) {
+                char byte;
+                while (::read(fd, &byte, 1) > 0) {
+                }
+                ::close(fd);
+            }
+            readerLetGo = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    };
+    FifoRelease release(alias);
+    EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
+    manager.onCall = {};
+    const bool settled = settle();
+    ASSERT_TRUE(reader.joinable());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(readerLetGo); }, 2000)) << "the reader stays held";
+    release.stop();
+    while (!readerLetGo) {
+        letFifoReadersGo(alias);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reader.join();
+    EXPECT_TRUE(settled);
+    struct stat st {};
+    ASSERT_EQ(::lstat(place.constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(readUnit(QFile::decodeName(place)), *timers->serviceText(id));
+    EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+}
+
+// A FIFO at a unit's place that the user may read but not write (mode 0400), with a manager
+// waiting in its open: the waiting reader is let go before the FIFO goes, and the unit is written
+// there again. The tests run as root, who may open any FIFO: this thread works without the
+// capabilities that pass over file modes while the update runs.
+TEST_F(SystemdUserTimersTest, AReadOnlyFifoInAUnitsPlaceLetsTheManagerWaitingInItGo)
+{
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString timer = SystemdUserTimers::unitName(id) + QStringLiteral(".timer");
+    const QByteArray place = QFile::encodeName(unitFolder + u'/' + timer);
+    QTemporaryDir elsewhere;
+    // Without those capabilities a file of mode 0400 cannot be opened for writing.
+    const QByteArray probe = QFile::encodeName(elsewhere.filePath(QStringLiteral("read-only")));
+    ASSERT_EQ(::close(::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0400)), 0);
+    ASSERT_EQ(::chmod(probe.constData(), 0400), 0);
+    {
+        WithoutFileModeOverrides asTheUser;
+        ASSERT_TRUE(asTheUser.ok());
+        const int written = ::open(probe.constData(), O_WRONLY);
+        if (written >= 0)
+            ::close(written);
+        ASSERT_LT(written, 0) << "a file of mode 0400 may be written all the same";
+    }
+
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+    ASSERT_TRUE(settle());
+    const QByteArray alias = QFile::encodeName(elsewhere.filePath(QStringLiteral("alias")));
+    ASSERT_EQ(::unlink(place.constData()), 0);
+    ASSERT_EQ(::mkfifo(place.constData(), 0400), 0);
+    ASSERT_EQ(::chmod(place.constData(), 0400), 0);
+    ASSERT_EQ(::link(place.constData(), alias.constData()), 0);
+    std::atomic_bool readerLetGo = false;
+    std::thread reader([&] {
+        if (const int fd = ::open(place.constData(), O_RDONLY); fd >= 0) {
+            char byte;
+            while (::read(fd, &byte, 1) > 0) {
+            }
+            ::close(fd);
+        }
+        readerLetGo = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Started before the capabilities go: it may always let the reader go.
+    FifoRelease release(alias);
+    bool settled = false;
+    {
+        WithoutFileModeOverrides asTheUser;
+        EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
+        settled = settle();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(readerLetGo); }, 2000)) << "the manager stays held";
+    release.stop();
+    while (!readerLetGo) {
+        letFifoReadersGo(alias);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    reader.join();
+    EXPECT_TRUE(settled);
+    EXPECT_FALSE(release.waitedOn()) << "the reader was let go only by the test";
+    struct stat st {};
+    ASSERT_EQ(::lstat(place.constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+    EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+    EXPECT_TRUE(manager.running.contains(timer));
+}
+
+// The user's mask of a reminder's unit (`systemctl --user mask`: a link to /dev/null in its
+// place) is the user's choice: a removal, an update and a start leave the link and the unit as
+// they are and ask the manager nothing about it; the app shows the reminder itself, and the
+// delivery says the system did not take it.
+TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-mask"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const QString id = QStringLiteral("vessora.checkin");
+    const QString timer = SystemdUserTimers::unitName(id) + QStringLiteral(".timer");
+    const QString place = unitFolder + u'/' + timer;
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(QFile::remove(place));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), place));
+    manager.calls.clear();
+    const auto expectMaskKept = [&] {
+        EXPECT_EQ(QFileInfo(place).symLinkTarget().toStdString(), std::string("/dev/null"));
+        for (const ManagerStandIn::Call &call : std::as_const(manager.calls)) {
+            EXPECT_FALSE(call.units.contains(timer)) << call.method.toStdString() << " about the masked timer";
+        }
+    };
+
+    // Switched off: nothing of the unit is touched; the other reminders stay the manager's.
+    center->removePending({id});
+    ASSERT_TRUE(settle());
+    {
+        SCOPED_TRACE("switched off");
+        expectMaskKept();
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+    }
+    // Switched on again: not handed over; the app shows it, and says why.
+    ASSERT_TRUE(add(*center, dailyAt(id, 20, 30)));
+    ASSERT_TRUE(settle());
+    {
+        SCOPED_TRACE("switched on");
+        expectMaskKept();
+        EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+    }
+    // The next start likewise.
+    center.reset();
+    center = makeCenter();
+    ASSERT_TRUE(settle());
+    {
+        SCOPED_TRACE("at the next start");
+        expectMaskKept();
+        EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+    }
+    EXPECT_EQ(center->pending().size(), 1);
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(20, 30));
+    center->deliverDue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 1; }, 5000)) << "the app shows it";
 }
 
 TEST_F(SystemdUserTimersTest, StartMatchesTheUnitsToTheFileAndARefusalFallsBackToTheApp)
@@ -832,9 +1267,10 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     ASSERT_EQ(server.shown.size(), 2);
     EXPECT_EQ(server.shown[1].body, QStringLiteral("Check in"));
 
-    // The pending file as it must not be read: each ends at once with "no such request" and
-    // shows nothing (a FIFO in its place would block the open and the read; a huge file would
-    // be read whole, here one that holds the request and would be shown).
+    // The pending file as it must not be read: each ends with "no such request" and shows
+    // nothing (a FIFO in its place would block the open until a writer came, which the watch
+    // below is at once, and says so; a huge file would be read whole, here one that holds the
+    // request and would be shown).
     const QString pendingPath = data + QStringLiteral("/Vessora/Vessora/Vessora/notifications.json");
     const QByteArray pendingBytes = readUnit(pendingPath);
     ASSERT_FALSE(pendingBytes.isEmpty());
@@ -858,10 +1294,10 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     for (const auto &c : unreadable) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.put());
-        QElapsedTimer took;
-        took.start();
-        EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, nullptr, 5000), 3);
-        EXPECT_LT(took.elapsed(), 4000);
+        FifoReaderWatch watch(QFile::encodeName(pendingPath));
+        EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, nullptr, 60000), 3);
+        watch.stop();
+        EXPECT_FALSE(watch.readerSeen()) << "the notifier waited in the FIFO's open";
         EXPECT_EQ(server.shown.size(), 2);
         QFile::remove(pendingPath);
         ASSERT_TRUE(replacePending(pendingBytes));

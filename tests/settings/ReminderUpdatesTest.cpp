@@ -4,7 +4,7 @@
 // one does: a round trip for two reminders took 2.6 s). A second update comes while the first
 // still waits for the manager; at the end the units enabled, notifications.json and the
 // settings' status are what the user turned on. A start finishes what an earlier run left
-// half done. A reminder the manager would be held opening is not handed to it.
+// half done. A timer's link that leads to a FIFO elsewhere goes, and the reminder is handed over.
 #include "settings/ReminderSettingsController.h"
 
 #include "core/AppStore.h"
@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -288,12 +289,12 @@ TEST_F(ReminderUpdatesTest, AStartSchedulesWhatTheUserTurnedOnWhateverAnEarlierR
             << method.toStdString();
 }
 
-// A reminder the manager would be held opening (the timer's link in timers.target.wants leads to
-// a FIFO that is not the app's) is never handed to it: the update neither waits nor says the
-// reminders come while the app is closed. The app keeps and shows them itself, and Settings says
-// the system could not take them. (Should the manager be asked, a writer opened after a few
-// seconds lets the stand-in go on, and the test fails instead of hanging.)
-TEST_F(ReminderUpdatesTest, AReminderTheManagerWouldBeHeldOpeningIsNotHandedToItAndSettingsSaysSo)
+// A reminder whose timer's link in timers.target.wants leads to a FIFO that is not the app's:
+// the link goes (the FIFO stays, and nobody waits on it), the manager links the timer again as it
+// enables it, and Settings says the reminders come while the app is closed, as they do. (Should
+// the manager be asked about the FIFO, a writer opened after a few seconds lets the stand-in go
+// on, and the test fails instead of hanging.)
+TEST_F(ReminderUpdatesTest, ATimersLinkToSomeoneElsesFifoGoesAndSettingsSaysWhatHappens)
 {
     launch();
     onboard({true, false, false, false});
@@ -312,13 +313,9 @@ TEST_F(ReminderUpdatesTest, AReminderTheManagerWouldBeHeldOpeningIsNotHandedToIt
     EXPECT_TRUE(settled);
     EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
     EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
-    EXPECT_FALSE(manager.enabled.contains(timer));
-    EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
-    EXPECT_EQ(screen->deliveryNote(), text("reminder.delivery_refused"));
-    EXPECT_NE(screen->deliveryNote(), text("reminder.delivery_system"));
-    const std::optional<QByteArray> pendingFile = fake.files.read(kPendingFile);
-    ASSERT_TRUE(pendingFile.has_value());
-    EXPECT_TRUE(DesktopNotificationCenter::findPending(*pendingFile, kPill).has_value());
+    expectScheduled({true, true, false, false});
+    EXPECT_EQ(screen->deliveryNote(), text("reminder.delivery_system"));
+    EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget().toStdString(), (unitFolder + u'/' + timer).toStdString());
     struct stat st {};
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";

@@ -1,10 +1,13 @@
 #include "support/SystemdManagerStandIn.h"
 
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vessora::testing {
 
@@ -113,10 +116,15 @@ void ManagerStandIn::load(const QString &unit)
         loaded.insert(unit);
 }
 
+QString ManagerStandIn::wantsLink(const QString &file) const
+{
+    return unitFolder + QStringLiteral("/timers.target.wants/") + file;
+}
+
 void ManagerStandIn::readForInstall(const QString &file)
 {
     (void)readUnitFile(unitFolder + u'/' + file);
-    const QString link = unitFolder + QStringLiteral("/timers.target.wants/") + file;
+    const QString link = wantsLink(file);
     struct stat st {};
     if (::lstat(QFile::encodeName(link).constData(), &st) == 0)
         (void)readUnitFile(link);
@@ -144,6 +152,12 @@ bool ManagerStandIn::EnableUnitFiles(const QStringList &files, bool, bool)
             return false;
         }
         readForInstall(file);
+        // As the manager does (with force): the timer's link in timers.target.wants, to the unit
+        // file's absolute path, in place of whatever stood there.
+        const QString link = wantsLink(file);
+        QDir().mkpath(QFileInfo(link).path());
+        ::unlink(QFile::encodeName(link).constData());
+        ::symlink(QFile::encodeName(unitFolder + u'/' + file).constData(), QFile::encodeName(link).constData());
         enabledTexts.insert(file, *text);
         enabled.insert(file);
     }
@@ -157,6 +171,11 @@ void ManagerStandIn::DisableUnitFiles(const QStringList &files, bool)
         return;
     for (const QString &file : files) {
         readForInstall(file);
+        // The link goes, never what it leads to.
+        const QByteArray link = QFile::encodeName(wantsLink(file));
+        struct stat st {};
+        if (::lstat(link.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            ::unlink(link.constData());
         enabled.remove(file);
     }
     answer({});
@@ -216,6 +235,8 @@ QList<SystemdUnitRow> ManagerStandIn::ListUnitsByNames(const QStringList &names)
 bool ManagerStandIn::record(const QString &method, const QStringList &units)
 {
     calls.append({method, units});
+    if (onCall)
+        onCall(method, units);
     if (refuse)
         answerError(QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"), QStringLiteral("refused"));
     return !refuse;

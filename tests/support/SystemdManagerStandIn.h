@@ -5,7 +5,9 @@
 // folder by systemd's rules (a command line it would refuse leaves the service unloaded). Like
 // the manager it opens a unit's file with a plain, blocking open: when it first loads the unit
 // (a start, a stop or a listing), on every reload of a unit it loaded, and when it enables or
-// disables it (the unit file, and what the timer's link in timers.target.wants leads to). It can
+// disables it (the unit file, and what the timer's link in timers.target.wants leads to); as the
+// manager does, enabling a timer puts that link there (to the unit file's absolute path, in place
+// of whatever stood there) and disabling it takes the link away. It can
 // refuse everything, and answer slowly, as a loaded manager does (its answers then leave in the
 // order the calls came, each that long after its call).
 #include "platform/SystemdUserTimers.h"
@@ -58,6 +60,9 @@ public:
     // Runs when ListUnitsByNames is called, before the answer is made (a notifier that ends
     // just then, say).
     std::function<void(const QStringList &)> beforeListing;
+    // Runs as each call comes, before it is carried out or answered (something the user does
+    // while the app waits for this answer, say).
+    std::function<void(const QString &method, const QStringList &units)> onCall;
     QString unitFolder;
 
     QStringList methods() const;
@@ -78,6 +83,8 @@ private:
     std::optional<QByteArray> readUnitFile(const QString &path);
     // Loads the unit, unless it is loaded already.
     void load(const QString &unit);
+    // Where enabling the timer links it.
+    QString wantsLink(const QString &file) const;
     // What enabling or disabling reads: the unit file, and the timer's link's file.
     void readForInstall(const QString &file);
     // Records the call; false (and an error answer) when refusing.
