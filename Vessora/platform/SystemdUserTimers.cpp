@@ -591,9 +591,13 @@ QCoro::Task<bool> SystemdUserTimers::installOne(const NotificationRequest &reque
     const QString unit = unitName(request.id);
     const QString timer = unit + kTimerSuffix;
     // The user masked it: the unit and the mask stay as they are, and the reminder is not the
-    // manager's to show (the app shows it, and says so).
-    if (unitMasked(unit))
+    // manager's to show (the app shows it, and says so). A timer masked while it ran keeps
+    // running until it is stopped: it is, so the reminder never shows twice.
+    if (unitMasked(unit)) {
+        const QVariantList stopArguments{timer, kReplaceMode};
+        (void)co_await callManager(kStopUnit, stopArguments);
         co_return false;
+    }
     // Units an earlier version wrote for this id go first, so the request never fires twice.
     if (!co_await uninstallOne(legacyUnitName(request.id)) || !self)
         co_return false;
@@ -665,9 +669,12 @@ QCoro::Task<bool> SystemdUserTimers::uninstallOne(const QString &unit)
     const QString servicePath = path(unit + kServiceSuffix);
     if (!QFile::exists(timerPath) && !QFile::exists(servicePath))
         co_return true;
-    // The user's mask stays, and the unit with it: the manager runs no masked unit.
-    if (unitMasked(unit))
+    // The user's mask stays, and the unit with it; a timer masked while it ran is stopped.
+    if (unitMasked(unit)) {
+        const QVariantList stopArguments{timer, kReplaceMode};
+        (void)co_await callManager(kStopUnit, stopArguments);
         co_return true;
+    }
     // Left as they are while the manager could be held opening them (see installOne).
     if (!unitMayBeHandedOver(unit))
         co_return false;

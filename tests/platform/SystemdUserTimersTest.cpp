@@ -882,9 +882,13 @@ TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
     manager.calls.clear();
     const auto expectMaskKept = [&] {
         EXPECT_EQ(QFileInfo(place).symLinkTarget().toStdString(), std::string("/dev/null"));
+        // Stopped (a timer masked while it ran would fire beside the app), nothing more.
         for (const ManagerStandIn::Call &call : std::as_const(manager.calls)) {
-            EXPECT_FALSE(call.units.contains(timer)) << call.method.toStdString() << " about the masked timer";
+            if (call.method != u"StopUnit") {
+                EXPECT_FALSE(call.units.contains(timer)) << call.method.toStdString() << " about the masked timer";
+            }
         }
+        EXPECT_FALSE(manager.running.contains(timer)) << "the masked timer still runs";
     };
 
     // Switched off: nothing of the unit is touched; the other reminders stay the manager's.
