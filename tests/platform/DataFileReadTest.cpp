@@ -124,7 +124,8 @@ TEST(DataFileReadTest, WhatIsNotARegularFileWithinItsBoundIsRefusedAtOnce)
             DataFileCheck check;
             EXPECT_EQ(openDataFile(at, qint64(64) << 20, DataFileLinks::Follow, &check), -1);
             EXPECT_EQ(check.state, expected);
-            // Nothing read: the bound alone is 64 MiB, a look at the counter some bytes.
+            // Nothing read: a read of what is refused goes on up to the bound (64 MiB), while the
+            // counter's own file is some bytes.
             EXPECT_LT(bytesReadByThisThread() - readBefore, 64 * 1024) << "read what it refused";
             if (writer) {
                 EXPECT_FALSE(writer->end()) << "waited for a writer to the FIFO";

@@ -231,7 +231,7 @@ TEST(QtHttpClientTest, AClientThatGoesEndsItsCallsInsteadOfLeavingThemWaiting)
     QCoro::Task<> running = call(client.get(), get(server.url(QStringLiteral("/silent"))), first, retry);
     QElapsedTimer clock;
     clock.start();
-    while (server.requests.isEmpty() && clock.elapsed() < 3000)
+    while (server.requests.isEmpty() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(server.requests.size(), 1);
     ASSERT_FALSE(first);

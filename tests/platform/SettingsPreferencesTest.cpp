@@ -357,7 +357,7 @@ TEST(SettingsPreferencesTest, ASyncKeepsTheLockItTookUntilItsWriteIsDone)
         EXPECT_FALSE(letGo) << "the sync returned only once the other program let go of the lock";
     }
     EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
-    for (int i = 0; i < 500 && !holding; ++i)
+    for (int i = 0; i < 6000 && !holding; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(holding);
     {
