@@ -3,15 +3,18 @@
 #include "platform/DataFileRead.h"
 #include "support/PlantedFiles.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include <unistd.h>
 
 using namespace vessora::platform;
+using vessora::testing::LateFifoWriter;
 using vessora::testing::plant;
 using vessora::testing::plantedName;
 using vessora::testing::PlantedKind;
@@ -22,6 +25,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What this thread has read so far, in bytes, as the system counts its reads; -1 when it cannot
+// be told.
+qint64 bytesReadByThisThread()
+{
+    QFile io(QStringLiteral("/proc/thread-self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = io.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
 }
 
 } // namespace
@@ -91,8 +109,13 @@ TEST(DataFileReadTest, WhatIsNotARegularFileWithinItsBoundIsRefusedAtOnce)
         const DataFileState expected =
             kind == PlantedKind::HugeSparseFile ? DataFileState::TooLarge : DataFileState::NotAFile;
         for (const QString &at : {path, link}) {
-            QElapsedTimer took;
-            took.start();
+            // A writer comes to the FIFO only long after every answer here, unless one waited
+            // for it.
+            std::optional<LateFifoWriter> writer;
+            if (kind == PlantedKind::Fifo)
+                writer.emplace(path, std::chrono::seconds(30));
+            const qint64 readBefore = bytesReadByThisThread();
+            ASSERT_GE(readBefore, 0);
             const DataFileRead read = readDataFile(at, qint64(64) << 20);
             EXPECT_EQ(read.state, expected);
             EXPECT_TRUE(read.bytes.isEmpty());
@@ -101,7 +124,12 @@ TEST(DataFileReadTest, WhatIsNotARegularFileWithinItsBoundIsRefusedAtOnce)
             DataFileCheck check;
             EXPECT_EQ(openDataFile(at, qint64(64) << 20, DataFileLinks::Follow, &check), -1);
             EXPECT_EQ(check.state, expected);
-            EXPECT_LT(took.elapsed(), 1000);
+            // Nothing read: a read of what is refused goes on up to the bound (64 MiB), while the
+            // counter's own file is some bytes.
+            EXPECT_LT(bytesReadByThisThread() - readBefore, 64 * 1024) << "read what it refused";
+            if (writer) {
+                EXPECT_FALSE(writer->end()) << "waited for a writer to the FIFO";
+            }
         }
     }
 }

@@ -323,12 +323,31 @@ TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsLeftAsItIs)
         QTemporaryDir temp;
         const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
         ASSERT_TRUE(c.put(path));
-        QElapsedTimer took;
-        took.start();
+        // A writer comes to the FIFO only long after the lock has answered, unless the lock
+        // waited for one: an open that waits is let go then, and seen to have waited.
+        bool writerCame = false;
+        std::unique_ptr<QThread> lateWriter(QThread::create([&writerCame, name = QFile::encodeName(path)] {
+            const QDeadlineTimer comes(std::chrono::seconds(30));
+            while (!comes.hasExpired()) {
+                if (QThread::currentThread()->isInterruptionRequested())
+                    return;
+                QThread::msleep(20);
+            }
+            writerCame = true;
+            while (!QThread::currentThread()->isInterruptionRequested()) {
+                if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                    ::close(fd);
+                QThread::msleep(20);
+            }
+        }));
+        if (c.type == S_IFIFO)
+            lateWriter->start();
         DataFolderLock lock(temp.path());
         EXPECT_TRUE(lock.unwritable());
         EXPECT_EQ(lock.holderPid(), 0);
-        EXPECT_LT(took.elapsed(), 2000);
+        lateWriter->requestInterruption();
+        lateWriter->wait();
+        EXPECT_FALSE(writerCame) << "the lock waited for a writer to the FIFO";
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & S_IFMT, c.type);

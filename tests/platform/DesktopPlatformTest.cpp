@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,24 @@ TEST(DesktopPlatformTest, SystemClockSleepsForRealAndReadsLocalTime)
 {
     SystemClock clock;
     const QDateTime before = QDateTime::currentDateTime();
-    EXPECT_LE(qAbs(clock.now().msecsTo(before)), 1000);
-    EXPECT_EQ(clock.now().timeSpec(), Qt::LocalTime);
+    const QDateTime now = clock.now();
+    const QDateTime after = QDateTime::currentDateTime();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+    EXPECT_EQ(now.timeSpec(), Qt::LocalTime);
+
+    // The sleep ends long before a timer started with it that runs 500 times as long: one that
+    // took its length for seconds would end after it.
+    bool outslept = false;
+    QTimer muchLonger;
+    muchLonger.setSingleShot(true);
+    QObject::connect(&muchLonger, &QTimer::timeout, [&outslept] { outslept = true; });
     QElapsedTimer timer;
     timer.start();
+    muchLonger.start(std::chrono::seconds(30));
     QCoro::waitFor(clock.sleep(std::chrono::milliseconds(60)));
     EXPECT_GE(timer.elapsed(), 55);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(outslept) << "the sleep of 60 ms outlasted a timer of 30 s";
 }
 
 namespace {

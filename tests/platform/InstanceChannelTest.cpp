@@ -3,7 +3,6 @@
 #include "platform/InstanceChannel.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,12 +11,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <future>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include <sys/stat.h>
@@ -81,10 +82,20 @@ TEST(InstanceChannelTest, NothingAnswersWhereNoRunListens)
     QTemporaryDir otherFolder;
     InstanceChannel other(otherFolder.path());
     ASSERT_TRUE(other.listen());
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_FALSE(instanceAskFromThread(temp.path(), 300ms));
-    EXPECT_LT(timer.elapsed(), 3000);
+    {
+        // A run of this folder that listens only long after any ask would have given up: an ask
+        // that kept waiting for one would be answered by it.
+        std::optional<InstanceChannel> late;
+        QTimer lateStart;
+        lateStart.setSingleShot(true);
+        QObject::connect(&lateStart, &QTimer::timeout, [&late, &temp] {
+            late.emplace(temp.path());
+            late->listen();
+        });
+        lateStart.start(30s);
+        EXPECT_FALSE(instanceAskFromThread(temp.path(), 300ms));
+        EXPECT_FALSE(late) << "the ask waited until a run listened";
+    }
 
     // What a killed run leaves at the socket's place answers nothing, and the next holder
     // replaces it.

@@ -8,11 +8,13 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,7 +27,8 @@ using vessora::testing::ScriptedHttpServer;
 namespace {
 
 // A small HTTP/1.1 server on 127.0.0.1 that records every request head and answers from a
-// handler; an empty answer keeps the connection open and silent.
+// handler; an empty answer keeps the connection open and silent. With `answerAfter` set, the
+// connection stays silent that long before the answer goes out.
 class LocalServer {
 public:
     struct Request {
@@ -44,7 +47,9 @@ public:
     };
 
     std::function<QByteArray(const Request &)> handler;
+    std::chrono::milliseconds answerAfter{0};
     QList<Request> requests;
+    int answered = 0;
 
     LocalServer()
     {
@@ -104,10 +109,17 @@ private:
             buffer->clear();
             requests.append(request);
             const QByteArray answer = handler ? handler(request) : response(200, "OK");
-            if (!answer.isEmpty()) {
+            if (answer.isEmpty())
+                return;
+            const auto send = [this, socket, answer] {
+                ++answered;
                 socket->write(answer);
                 socket->disconnectFromHost();
-            }
+            };
+            if (answerAfter.count() > 0)
+                QTimer::singleShot(answerAfter, socket, send);
+            else
+                send();
         });
     }
 
@@ -183,8 +195,10 @@ TEST(QtHttpClientTest, ErrorStatusesAreRepliesWithBodies)
 
 TEST(QtHttpClientTest, SilentServerTimesOut)
 {
+    // Silent a hundred times the call's timeout, and answering only then: a call that waited
+    // for the server would end with its answer.
     LocalServer server;
-    server.handler = [](const LocalServer::Request &) { return QByteArray(); };
+    server.answerAfter = std::chrono::seconds(30);
     QtHttpClient client;
 
     HttpRequest request = get(server.url(QStringLiteral("/slow")));
@@ -196,7 +210,7 @@ TEST(QtHttpClientTest, SilentServerTimesOut)
     EXPECT_TRUE(reply.timedOut);
     EXPECT_EQ(reply.status, 0);
     EXPECT_GE(clock.elapsed(), 250);
-    EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(server.answered, 0) << "the call waited for the server's answer";
     EXPECT_EQ(server.requests.size(), 1);
 }
 
@@ -217,7 +231,7 @@ TEST(QtHttpClientTest, AClientThatGoesEndsItsCallsInsteadOfLeavingThemWaiting)
     QCoro::Task<> running = call(client.get(), get(server.url(QStringLiteral("/silent"))), first, retry);
     QElapsedTimer clock;
     clock.start();
-    while (server.requests.isEmpty() && clock.elapsed() < 3000)
+    while (server.requests.isEmpty() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(server.requests.size(), 1);
     ASSERT_FALSE(first);
@@ -304,10 +318,10 @@ TEST(QtHttpClientTest, SendsMethodHeadersAndBody)
 
 TEST(QtHttpClientTest, TheTimeoutBoundsTheWholeCallWhileBytesTrickleIn)
 {
-    // A server that never pauses long enough for an idle timer to fire: a 40-byte body at one
-    // byte every 50 ms takes about 2 s, while the call may take 400 ms.
+    // A server that never pauses long enough for an idle timer to fire: a 600-byte body at one
+    // byte every 50 ms takes 30 s, while the call may take 400 ms.
     ScriptedHttpServer server;
-    server.replies = {ScriptedHttpServer::response(200, QByteArray(40, 'x'))};
+    server.replies = {ScriptedHttpServer::response(200, QByteArray(600, 'x'))};
     server.dripInterval = std::chrono::milliseconds(50);
     QtHttpClient client;
 
@@ -322,7 +336,7 @@ TEST(QtHttpClientTest, TheTimeoutBoundsTheWholeCallWhileBytesTrickleIn)
     EXPECT_TRUE(reply.timedOut);
     EXPECT_EQ(reply.status, 0);
     EXPECT_GE(clock.elapsed(), 350);
-    EXPECT_LT(clock.elapsed(), 1600) << "the trickle kept the call alive";
+    EXPECT_EQ(server.repliesSent, 0) << "the trickle kept the call alive";
 }
 
 TEST(QtHttpClientTest, AReplyBodyOverTheLimitFailsTheCall)

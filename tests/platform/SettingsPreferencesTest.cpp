@@ -2,7 +2,6 @@
 #include "support/FileMode.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -169,6 +168,58 @@ private:
     std::thread m_watch;
 };
 
+// Long beside the bounded wait of a sync, and beside anything a busy machine adds to it: a sync
+// that waited for another program's lock instead returns only once that program lets it go.
+constexpr std::chrono::seconds kOtherProgramsHold(60);
+
+// The settings' lock as another run holds it (stopped, or hung in its own sync): taken at once,
+// and let go at the end of its hold or when released, whichever comes first.
+class SettingsLockHeldElsewhere {
+public:
+    SettingsLockHeldElsewhere(const QString &lockPath, std::chrono::seconds hold)
+        : m_lock(lockPath)
+    {
+        m_lock.setStaleLockTime(0);
+        m_taken = m_lock.tryLock(0);
+        m_holding = m_taken;
+        m_letGo = std::thread([this, hold] {
+            std::unique_lock lock(m_mutex);
+            m_released.wait_for(lock, hold, [this] { return m_releaseAsked; });
+            if (m_holding)
+                m_lock.unlock();
+            m_holding = false;
+        });
+    }
+    ~SettingsLockHeldElsewhere() { release(); }
+
+    bool taken() const { return m_taken; }
+    // Whether it still holds the lock: its hold has not run out, and it was not released.
+    bool holding()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_holding;
+    }
+    void release()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_releaseAsked = true;
+        }
+        m_released.notify_all();
+        if (m_letGo.joinable())
+            m_letGo.join();
+    }
+
+private:
+    QLockFile m_lock;
+    bool m_taken = false;
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_releaseAsked = false;
+    bool m_holding = false;
+    std::thread m_letGo;
+};
+
 } // namespace
 
 // A settings lock that cannot be had never holds the caller up: a sync answers false within a
@@ -186,34 +237,33 @@ TEST(SettingsPreferencesTest, ALockThatCannotBeHadNeverHoldsUpASync)
         ASSERT_TRUE(prefs.sync());
     }
 
-    // A run that holds the lock and does not let go (stopped, or hung in its own sync).
-    auto holder = std::make_unique<QLockFile>(lockPath);
-    holder->setStaleLockTime(0);
-    ASSERT_TRUE(holder->tryLock(0));
+    // A run that holds the lock and does not let go (stopped, or hung in its own sync) for far
+    // longer than a sync may wait: one that waited for it would return only after the hold.
     {
-        EndsWithin bounded(std::chrono::seconds(10), "a sync while another holds the settings' lock");
+        SettingsLockHeldElsewhere holder(lockPath, kOtherProgramsHold);
+        ASSERT_TRUE(holder.taken());
+        EndsWithin bounded(2 * kOtherProgramsHold, "a sync while another holds the settings' lock");
         SettingsPreferences prefs(file);
         prefs.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
-        QElapsedTimer timer;
-        timer.start();
         EXPECT_FALSE(prefs.sync());
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_TRUE(holder.holding()) << "the sync returned only once the other run let go of the lock";
         EXPECT_EQ(prefs.value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
         // The store QSettings would make from the event loop after a change.
         prefs.setValue(QStringLiteral("session-active"), true);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(holder.holding()) << "the store from the event loop returned only once the other run let go";
         EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("vi"));
 
         // Once the lock is let go, the values kept are stored.
-        holder.reset();
+        holder.release();
         EXPECT_TRUE(prefs.sync());
         EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
         EXPECT_TRUE(SettingsPreferences(file).value(QStringLiteral("session-active")).toBool());
     }
 
     // The preferences' end while the lock is held stores nothing and returns.
-    holder = std::make_unique<QLockFile>(lockPath);
+    auto holder = std::make_unique<QLockFile>(lockPath);
     ASSERT_TRUE(holder->tryLock(0));
     {
         EndsWithin bounded(std::chrono::seconds(10), "the end of preferences while another holds the lock");
@@ -261,12 +311,14 @@ TEST(SettingsPreferencesTest, ASyncKeepsTheLockItTookUntilItsWriteIsDone)
     prefs.setValue(QStringLiteral("app-language"), QStringLiteral("en"));
 
     // Another program that wants the lock from the moment it is next taken, and keeps it once it
-    // has it: it tries again and again while the lock file is there.
+    // has it, for far longer than a sync may wait: it tries again and again while the lock file
+    // is there. A sync that waited for it would return only after it let go.
     const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(temp.path()).constData(), IN_CREATE), 0);
     std::atomic<bool> stop{false};
     std::atomic<bool> holding{false};
+    std::atomic<bool> letGo{false};
     std::thread other([&] {
         const QByteArray lockName = QFileInfo(file).fileName().toUtf8() + ".lock";
         bool taken = false;
@@ -286,8 +338,11 @@ TEST(SettingsPreferencesTest, ASyncKeepsTheLockItTookUntilItsWriteIsDone)
         while (!stop && !lock.tryLock(0)) {
         }
         holding = true;
-        while (!stop)
+        const auto until = std::chrono::steady_clock::now() + kOtherProgramsHold;
+        while (!stop && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lock.unlock();
+        letGo = true;
     });
     const auto endOther = qScopeGuard([&] {
         stop = true;
@@ -297,23 +352,19 @@ TEST(SettingsPreferencesTest, ASyncKeepsTheLockItTookUntilItsWriteIsDone)
     });
 
     {
-        EndsWithin bounded(std::chrono::seconds(10), "a sync while another program takes the settings' lock");
-        QElapsedTimer timer;
-        timer.start();
+        EndsWithin bounded(2 * kOtherProgramsHold, "a sync while another program takes the settings' lock");
         EXPECT_TRUE(prefs.sync());
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_FALSE(letGo) << "the sync returned only once the other program let go of the lock";
     }
     EXPECT_EQ(SettingsPreferences(file).value(QStringLiteral("app-language")).toString(), QStringLiteral("en"));
-    for (int i = 0; i < 500 && !holding; ++i)
+    for (int i = 0; i < 6000 && !holding; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(holding);
     {
-        EndsWithin bounded(std::chrono::seconds(10), "a sync while another program holds the settings' lock");
+        EndsWithin bounded(2 * kOtherProgramsHold, "a sync while another program holds the settings' lock");
         prefs.setValue(QStringLiteral("app-language"), QStringLiteral("vi"));
-        QElapsedTimer timer;
-        timer.start();
         EXPECT_FALSE(prefs.sync());
-        EXPECT_LT(timer.elapsed(), 3000);
+        EXPECT_FALSE(letGo) << "the sync returned only once the other program let go of the lock";
         EXPECT_EQ(prefs.value(QStringLiteral("app-language")).toString(), QStringLiteral("vi"));
     }
     stop = true;

@@ -10,7 +10,6 @@
 #include "support/ScopedTimeZone.h"
 #include "support/ScriptedHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QJsonArray>
@@ -340,14 +339,14 @@ TEST_F(ReportServerTest, OnlyABuildThatNamesAPlainHttpHostSendsOverPlainHttpAndN
 
 TEST_F(ReportServerTest, ATricklingOrOversizedReplyFailsTheUploadAndTheReportStaysQueued)
 {
-    // 60 bytes at one every 50 ms would take 3 s; one attempt may take 300 ms.
+    // 600 bytes at one every 50 ms would take 30 s; one attempt may take 300 ms.
     timeout = std::chrono::milliseconds(300);
     const struct {
         const char *name;
         QByteArray reply;
         std::chrono::milliseconds drip;
     } cases[] = {
-        {"a body trickling in", ScriptedHttpServer::response(200, QByteArray(60, ' ')), std::chrono::milliseconds(50)},
+        {"a body trickling in", ScriptedHttpServer::response(200, QByteArray(600, ' ')), std::chrono::milliseconds(50)},
         {"a body over the limit", ScriptedHttpServer::response(200, QByteArray(5 * 1024 * 1024, ' ')),
          std::chrono::milliseconds(0)},
     };
@@ -359,13 +358,15 @@ TEST_F(ReportServerTest, ATricklingOrOversizedReplyFailsTheUploadAndTheReportSta
             server->replies = {c.reply};
             server->dripInterval = c.drip;
             server->received.clear();
+            server->repliesSent = 0;
         }
         ReportManager &m = build();
         m.formState()->setFormText(QStringLiteral("Slow server"));
-        QElapsedTimer elapsed;
-        elapsed.start();
         QCoro::waitFor(m.sendReport(core::AppLanguage::en));
-        EXPECT_LT(elapsed.elapsed(), 2500);
+        if (c.drip.count() > 0) {
+            EXPECT_EQ(builtIn.repliesSent, 0) << "the trickle kept the upload alive";
+            EXPECT_EQ(collector.repliesSent, 0) << "the trickle kept the upload alive";
+        }
         EXPECT_EQ(builtIn.received.size(), 1);
         EXPECT_EQ(collector.received.size(), 1);
         EXPECT_FALSE(m.lastSentFolder());

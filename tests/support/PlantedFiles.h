@@ -11,8 +11,14 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +44,46 @@ inline const char *plantedName(PlantedKind kind)
     }
     return "";
 }
+
+// A writer that comes to the FIFO at the path once `after` has passed, unless it is ended
+// before, and then opens it again and again: every open that waits for a writer is let go from
+// then on, and end() tells the writer came, so whoever waited is seen to have waited that long.
+class LateFifoWriter {
+public:
+    LateFifoWriter(const QString &path, std::chrono::seconds after)
+        : m_thread(QThread::create([this, name = QFile::encodeName(path), after] {
+            const QDeadlineTimer comes(after);
+            while (!comes.hasExpired()) {
+                if (QThread::currentThread()->isInterruptionRequested())
+                    return;
+                QThread::msleep(20);
+            }
+            m_came = true;
+            while (!QThread::currentThread()->isInterruptionRequested()) {
+                if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
+                    ::close(fd);
+                QThread::msleep(20);
+            }
+        }))
+    {
+        m_thread->start();
+    }
+    LateFifoWriter(const LateFifoWriter &) = delete;
+    LateFifoWriter &operator=(const LateFifoWriter &) = delete;
+    ~LateFifoWriter() { end(); }
+
+    // Sends the writer away; true when it had come.
+    bool end()
+    {
+        m_thread->requestInterruption();
+        m_thread->wait();
+        return m_came;
+    }
+
+private:
+    std::atomic<bool> m_came{false};
+    std::unique_ptr<QThread> m_thread;
+};
 
 // Puts one at the path (what was there goes; its folder is made).
 inline bool plant(const QString &path, PlantedKind kind)

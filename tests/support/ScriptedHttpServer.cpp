@@ -66,6 +66,7 @@ void ScriptedHttpServer::serve(QTcpSocket *socket, const QByteArray &buffer)
     const QByteArray reply = replies.at(std::min(received.size(), replies.size()) - 1);
     if (dripInterval.count() <= 0) {
         socket->write(reply);
+        ++repliesSent;
         socket->disconnectFromHost();
         return;
     }
@@ -73,13 +74,15 @@ void ScriptedHttpServer::serve(QTcpSocket *socket, const QByteArray &buffer)
     socket->write(reply.left(bodyStart));
     auto *drip = new QTimer(socket);
     auto sent = std::make_shared<qsizetype>(bodyStart);
-    connect(drip, &QTimer::timeout, socket, [socket, drip, sent, reply] {
+    connect(drip, &QTimer::timeout, socket, [this, socket, drip, sent, reply] {
         if (*sent >= reply.size()) {
             drip->stop();
             socket->disconnectFromHost();
             return;
         }
         socket->write(reply.mid((*sent)++, 1));
+        if (*sent == reply.size())
+            ++repliesSent;
     });
     drip->start(dripInterval);
 }

@@ -41,6 +41,8 @@ public:
     std::chrono::milliseconds dripInterval{0};
     QList<Received> received;
     int connections = 0;
+    // Replies sent to their last byte (a trickle's when its last byte went out).
+    int repliesSent = 0;
 
 private:
     void serve(QTcpSocket *socket, const QByteArray &buffer);
