@@ -609,11 +609,6 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     // A quit waits for all of it: the PIN stored and the journal written, or the PIN put back.
     const KeyringWork working(this);
     if (!pin.isEmpty()) {
-        const auto verifier = SecureKeys::newVerifier(pin);
-        if (!verifier) {
-            setError(kErrorOnboardingPin, std::nullopt);
-            co_return false;
-        }
         // What was there before onboarding's first PIN, put back should the journal save fail
         // or the user go on without a PIN. Read once: a later try could find an earlier one's.
         if (!m_verifierBeforeOnboarding) {
@@ -625,6 +620,11 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
                 co_return false;
             }
             m_verifierBeforeOnboarding = *previous;
+        }
+        const auto verifier = SecureKeys::newVerifier(pin);
+        if (!verifier) {
+            setError(kErrorOnboardingPin, std::nullopt);
+            co_return false;
         }
         const quint64 change = ++m_pinChanges;
         const auto stored = co_await m_keys.writeDataAsync(*verifier, QString::fromLatin1(SecureKeys::kPinVerifierAccount));

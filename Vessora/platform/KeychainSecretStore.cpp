@@ -32,6 +32,20 @@ std::unique_ptr<Job> makeJob(const QString &service, const QString &account)
     return job;
 }
 
+// A task's job, freed once the event loop is back: when the task that ran it ends, the job's
+// finished signal may still be on its way to the next task waiting for its turn.
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+template<class Job>
+using TaskJob = std::unique_ptr<Job, DeleteLater>;
+
+template<class Job>
+TaskJob<Job> makeTaskJob(const QString &service, const QString &account)
+{
+    return TaskJob<Job>(makeJob<Job>(service, account).release());
+}
+
 // Runs a keychain job in a local event loop and leaves it for the caller to inspect. False when
 // the loop ended before the job did (a quit of the application ends every local loop): the job
 // is then let go to end on its own, as the keychain's answer still comes to it, and frees itself.
@@ -162,7 +176,7 @@ QCoro::Task<SecretStore::Result> readItemAsync(QString service, QString account,
                                                KeychainSecretStore::LockedQuery isLocked,
                                                std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
 {
-    auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
+    auto job = makeTaskJob<QKeychain::ReadPasswordJob>(service, account);
     switch (co_await runInTurn(job.get(), last, deadline)) {
     case Answer::given:
         break;
@@ -240,7 +254,7 @@ QCoro::Task<SecretStore::Result> KeychainSecretStore::writeAsync(QString service
     const LockedQuery isLocked = m_isLocked;
     const std::shared_ptr<LastJob> last = m_lastJob;
     const std::chrono::milliseconds wait = m_answerWait;
-    auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
+    auto job = makeTaskJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(data);
     Result answer;
     switch (co_await runInTurn(job.get(), last, QDeadlineTimer(wait))) {
@@ -269,7 +283,7 @@ QCoro::Task<SecretStore::Result> KeychainSecretStore::removeAsync(QString servic
     const Result existing = co_await readItemAsync(service, account, m_isLocked, last, deadline);
     if (!existing.ok())
         co_return existing;
-    auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
+    auto job = makeTaskJob<QKeychain::DeletePasswordJob>(service, account);
     switch (co_await runInTurn(job.get(), last, deadline)) {
     case Answer::given:
         break;
