@@ -93,7 +93,13 @@ const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyri
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
 const char *const AppStore::kErrorVaultTooLarge = QT_TRID_NOOP("error.vault_too_large");
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
+const char *const AppStore::kErrorOnboardingPinUnanswered = QT_TRID_NOOP("error.onboarding_pin_unanswered");
+const char *const AppStore::kErrorOnboardingPinNotRemoved = QT_TRID_NOOP("error.onboarding_pin_not_removed");
 const char *const AppStore::kErrorConfigurePin = QT_TRID_NOOP("error.configure_pin");
+const char *const AppStore::kErrorConfigurePinKeyring = QT_TRID_NOOP("error.configure_pin_keyring");
+const char *const AppStore::kErrorConfigurePinUnanswered = QT_TRID_NOOP("error.configure_pin_unanswered");
+const char *const AppStore::kErrorPinLateSaved = QT_TRID_NOOP("error.pin_late_saved");
+const char *const AppStore::kErrorPinLateNotSaved = QT_TRID_NOOP("error.pin_late_not_saved");
 const char *const AppStore::kErrorPreferenceSave = QT_TRID_NOOP("error.preference_save");
 const char *const AppStore::kErrorPinRateLimit = QT_TRID_NOOP("error.pin_rate_limit");
 const char *const AppStore::kErrorPinUnavailable = QT_TRID_NOOP("error.pin_unavailable");
@@ -602,25 +608,53 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     QPointer<AppStore> self(this);
     // A quit waits for all of it: the PIN stored and the journal written, or the PIN put back.
     const KeyringWork working(this);
-    // The verifier there before, put back should the journal save fail.
-    std::optional<std::optional<QByteArray>> previousVerifier;
     if (!pin.isEmpty()) {
-        const auto previous = co_await m_keys.readPINVerifierAsync();
-        if (!self)
-            co_return false;
-        if (!previous) {
+        // What was there before onboarding's first PIN, put back should the journal save fail
+        // or the user go on without a PIN. Read once: a later try could find an earlier one's.
+        if (!m_verifierBeforeOnboarding) {
+            const auto previous = co_await m_keys.readPINVerifierAsync();
+            if (!self)
+                co_return false;
+            if (!previous) {
+                setError(kErrorOnboardingPin, std::nullopt);
+                co_return false;
+            }
+            m_verifierBeforeOnboarding = *previous;
+        }
+        const auto verifier = SecureKeys::newVerifier(pin);
+        if (!verifier) {
             setError(kErrorOnboardingPin, std::nullopt);
             co_return false;
         }
-        const auto stored = co_await m_keys.setPINAsync(pin);
+        const quint64 change = ++m_pinChanges;
+        const auto stored = co_await m_keys.writeDataAsync(*verifier, QString::fromLatin1(SecureKeys::kPinVerifierAccount));
         if (!self)
             co_return false;
         if (!stored) {
-            setError(kErrorOnboardingPin, std::nullopt);
+            if (stored.error().unanswered()) {
+                // The keyring may store it once it answers: said so, looked at again, and taken
+                // back should the user go on without a PIN.
+                m_onboardingPinLeft = true;
+                setError(kErrorOnboardingPinUnanswered, std::nullopt);
+                detach(lookAgainAtPin(change, *verifier, kErrorOnboardingPinUnanswered));
+            } else {
+                setError(kErrorOnboardingPin, std::nullopt);
+            }
             co_return false;
         }
-        previousVerifier = *previous;
+        m_onboardingPinLeft = true;
         setHasPIN(true);
+    } else if (m_onboardingPinLeft) {
+        // Without a PIN now, after a try with one that may have left it in force: it is taken
+        // back first (after that write, in the keyring's turn), and onboarding goes on only once
+        // the keyring has said so.
+        const bool takenBack = co_await takeBackOnboardingPin();
+        if (!self)
+            co_return false;
+        if (!takenBack) {
+            setError(kErrorOnboardingPinNotRemoved, std::nullopt);
+            co_return false;
+        }
     }
 
     const Calendar calendar;
@@ -640,25 +674,63 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     // Published only once written: a failed write leaves onboarding on its last step.
     QCoro::Task<bool> saving = saveChange(std::move(change), false);
     const bool saved = co_await std::move(saving);
-    if (!self || saved)
+    if (!self)
         co_return saved;
+    if (saved) {
+        m_verifierBeforeOnboarding.reset();
+        m_onboardingPinLeft = false;
+        co_return true;
+    }
 
     // Not onboarded: the failed journal is onboarding's to try again, whole, never a held
     // quit's, which would write it onboarded without the PIN put back below.
     m_unsaved.reset();
-    if (!previousVerifier)
-        co_return false;
     // A retry without a PIN must not leave the user locked behind the PIN stored above, and a
     // verifier that was there before stays.
-    const QString account = QString::fromLatin1(SecureKeys::kPinVerifierAccount);
-    if (const std::optional<QByteArray> &previous = *previousVerifier) {
-        (void)co_await m_keys.writeDataAsync(*previous, account);
-    } else {
-        const auto removed = co_await m_keys.removePINVerifierAsync();
-        if (self && removed)
-            setHasPIN(false);
-    }
+    if (m_onboardingPinLeft)
+        (void)co_await takeBackOnboardingPin();
     co_return false;
+}
+
+QCoro::Task<bool> AppStore::takeBackOnboardingPin()
+{
+    QPointer<AppStore> self(this);
+    const std::optional<QByteArray> before = m_verifierBeforeOnboarding.value_or(std::nullopt);
+    ++m_pinChanges;
+    bool done = false;
+    if (before)
+        done = bool(co_await m_keys.writeDataAsync(*before, QString::fromLatin1(SecureKeys::kPinVerifierAccount)));
+    else
+        done = bool(co_await m_keys.removePINVerifierAsync());
+    if (!self || !done)
+        co_return false;
+    m_onboardingPinLeft = false;
+    m_verifierBeforeOnboarding.reset();
+    setHasPIN(before.has_value());
+    co_return true;
+}
+
+QCoro::Task<> AppStore::lookAgainAtPin(quint64 change, QByteArray written, const char *untoldKey)
+{
+    QPointer<AppStore> self(this);
+    // Each read goes in the keyring's turn after the write, so its answer tells what the write
+    // did; one that is not answered either is asked again (each waits its time first).
+    for (;;) {
+        const auto verifier = co_await m_keys.readPINVerifierAsync();
+        if (!self || change != m_pinChanges)
+            co_return;
+        if (!verifier) {
+            if (verifier.error().unanswered())
+                continue;
+            // The keyring answered with a failure: the next start reads the verifier anyway.
+            co_return;
+        }
+        setHasPIN(verifier->has_value());
+        const bool saved = *verifier == std::optional<QByteArray>(written);
+        if (!m_errorMessageKey || *m_errorMessageKey == QLatin1String(untoldKey))
+            setError(saved ? kErrorPinLateSaved : kErrorPinLateNotSaved, std::nullopt);
+        co_return;
+    }
 }
 
 // --- PIN --------------------------------------------------------------------------------------
@@ -667,11 +739,23 @@ QCoro::Task<bool> AppStore::configurePIN(QString pin)
 {
     QPointer<AppStore> self(this);
     const KeyringWork working(this);
-    const auto stored = co_await m_keys.setPINAsync(pin);
+    const auto verifier = SecureKeys::newVerifier(pin);
+    if (!verifier) {
+        setError(verifier.error().kind == SecurityError::Kind::invalidPIN ? kErrorConfigurePin : kErrorConfigurePinKeyring,
+                 std::nullopt);
+        co_return false;
+    }
+    const quint64 change = ++m_pinChanges;
+    const auto stored = co_await m_keys.writeDataAsync(*verifier, QString::fromLatin1(SecureKeys::kPinVerifierAccount));
     if (!self)
         co_return bool(stored);
     if (!stored) {
-        setError(kErrorConfigurePin, std::nullopt);
+        if (stored.error().unanswered()) {
+            setError(kErrorConfigurePinUnanswered, std::nullopt);
+            detach(lookAgainAtPin(change, *verifier, kErrorConfigurePinUnanswered));
+        } else {
+            setError(kErrorConfigurePinKeyring, std::nullopt);
+        }
         co_return false;
     }
     setHasPIN(true);

@@ -105,7 +105,20 @@ public:
     // The journal with the change would be larger than the store opens: nothing was written.
     static const char *const kErrorVaultTooLarge;
     static const char *const kErrorOnboardingPin;
+    // Onboarding's PIN write got no answer from the keyring: the PIN may be in force.
+    static const char *const kErrorOnboardingPinUnanswered;
+    // Going on without a PIN, the keyring did not confirm that the PIN an earlier try may have
+    // left was taken back: onboarding stays.
+    static const char *const kErrorOnboardingPinNotRemoved;
+    // A PIN that is not six ASCII digits.
     static const char *const kErrorConfigurePin;
+    // The keyring answered the PIN's write with a failure: nothing was stored.
+    static const char *const kErrorConfigurePinKeyring;
+    // The keyring gave no answer to the PIN's write: the PIN may be in force.
+    static const char *const kErrorConfigurePinUnanswered;
+    // The keyring has answered since, and its verifier is the one written (saved) or not.
+    static const char *const kErrorPinLateSaved;
+    static const char *const kErrorPinLateNotSaved;
     // A preference the user chose could not be stored: it was taken back.
     static const char *const kErrorPreferenceSave;
     // Texts answered by unlock.
@@ -200,9 +213,14 @@ public:
 
     // Stores the PIN (when not empty), then saves the onboarded journal with the profile and the
     // period days from the last period start up to today: onboarded only with the PIN stored.
-    // When the journal save fails, the PIN verifier is put back as it was before the call
-    // (removed when there was none), and the failed journal is not kept for retryUnsavedChange
-    // (onboarding's own button tries the whole of it again). Keyring work from start to end.
+    // When the journal save fails, the PIN verifier is put back as it was before onboarding's
+    // first PIN (removed when there was none), and the failed journal is not kept for
+    // retryUnsavedChange (onboarding's own button tries the whole of it again). A PIN write the
+    // keyring did not answer may be in force: "error.onboarding_pin_unanswered", and the verifier
+    // is looked at again (as configurePIN does). A later call without a PIN first puts the
+    // verifier back as it was before onboarding's first PIN, in turn after that write, and goes
+    // on only once the keyring has confirmed it ("error.onboarding_pin_not_removed" otherwise):
+    // going on without a PIN leaves no PIN of onboarding's in force. Keyring work from start to end.
     QCoro::Task<bool> completeOnboarding(Profile profile, std::optional<QDateTime> lastPeriodStart, QString pin);
 
     // Runs the opening again while the store is not ready (the unavailable screen's retry, once
@@ -212,8 +230,14 @@ public:
     Q_INVOKABLE bool retryOpen();
 
     // --- PIN ----------------------------------------------------------------------------------
-    // Stores a new PIN verifier: true once it is stored; false with "error.configure_pin" when
-    // refused. Keyring work.
+    // Stores a new PIN verifier: true once it is stored. False with the reason otherwise:
+    // "error.configure_pin" for a PIN that is not six ASCII digits, "error.configure_pin_keyring"
+    // when the keyring answered with a failure, "error.configure_pin_unanswered" when it gave no
+    // answer (the PIN may be in force). In that last case the verifier is looked at again, in
+    // turn after the write, until the keyring answers (not keyring work: a quit need not wait
+    // for it): hasPIN then follows what the keyring holds, and the alert, unless it shows
+    // another error, says whether the PIN was saved ("error.pin_late_saved" or
+    // "error.pin_late_not_saved"). Keyring work.
     QCoro::Task<bool> configurePIN(QString pin);
     // Unlocks with the PIN. Answers an empty text on success, otherwise the text to show on the
     // lock screen (lock-out running, verifier unreadable, or wrong PIN). Five wrong PINs in a row
@@ -271,6 +295,12 @@ private:
     class KeyringWork;
 
     void open();
+    // Reads the PIN verifier until the keyring answers, after PIN change `change` whose write
+    // (of `written`) got no answer; its answer counts only while no later change was asked for.
+    QCoro::Task<> lookAgainAtPin(quint64 change, QByteArray written, const char *untoldKey);
+    // Puts the verifier back as it was before onboarding's first PIN; true once the keyring has
+    // confirmed it.
+    QCoro::Task<bool> takeBackOnboardingPin();
     // The run once the store is ready (at start, or when a retried opening worked) with an
     // onboarded journal: the pending reminders become what the profile asks for, whatever an
     // earlier run left half done, without asking for permission, and the status says what is
@@ -338,6 +368,13 @@ private:
     bool m_unlocking = false;
     int m_keyringWork = 0;
     double m_heldRetryAfter = 0; // a lock-out's end the preferences could not store
+    // PIN writes and removals asked for this run: a later look at the verifier answers only for
+    // the last of them.
+    quint64 m_pinChanges = 0;
+    // The verifier there before onboarding's first PIN write (none: no item), known once read,
+    // and whether a PIN onboarding wrote may be in force (stored, or its write unanswered).
+    std::optional<std::optional<QByteArray>> m_verifierBeforeOnboarding;
+    bool m_onboardingPinLeft = false;
     bool m_keyringNeeded = false;
 
     // Saving: the last journal written (or opened), published again when a write fails; the write

@@ -16,7 +16,17 @@ SecureKeys::SecureKeys(platform::SecretStore &store, QString service)
 {
 }
 
+bool SecurityError::unanswered() const
+{
+    return kind == Kind::keychain && status == SecureKeys::kUnansweredStatus;
+}
+
 namespace {
+
+SecurityError keychainError(const SecretStore::Result &r)
+{
+    return SecurityError::keychain(r.unanswered ? SecureKeys::kUnansweredStatus : r.code);
+}
 
 Result<std::optional<QByteArray>, SecurityError> dataOf(const SecretStore::Result &r)
 {
@@ -28,21 +38,21 @@ Result<std::optional<QByteArray>, SecurityError> dataOf(const SecretStore::Resul
     case SecretStore::Status::Error:
         break;
     }
-    return fail(SecurityError::keychain(r.code));
+    return fail(keychainError(r));
 }
 
 Result<void, SecurityError> writtenOf(const SecretStore::Result &r)
 {
     if (r.ok())
         return {};
-    return fail(SecurityError::keychain(r.code));
+    return fail(keychainError(r));
 }
 
 // Removing succeeds when there was nothing to remove.
 Result<void, SecurityError> removedOf(const SecretStore::Result &r)
 {
     if (r.status == SecretStore::Status::Error)
-        return fail(SecurityError::keychain(r.code));
+        return fail(keychainError(r));
     return {};
 }
 

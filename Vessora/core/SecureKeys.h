@@ -33,6 +33,8 @@ struct SecurityError {
     static SecurityError invalidKey() { return {Kind::invalidKey, 0}; }
     static SecurityError missingKey() { return {Kind::missingKey, 0}; }
     static SecurityError invalidPIN() { return {Kind::invalidPIN, 0}; }
+    // A keychain call that got no answer in time (SecureKeys::kUnansweredStatus).
+    bool unanswered() const;
 
     friend bool operator==(const SecurityError &, const SecurityError &) = default;
 };
@@ -61,6 +63,9 @@ public:
     static constexpr std::int32_t kRandomFailureStatus = -1;
     // Status of a key derivation that failed.
     static constexpr std::int32_t kDerivationFailureStatus = -1;
+    // Status of a keychain call that got no answer in time: what a write or a removal asked for
+    // may still be done once the keychain answers.
+    static constexpr std::int32_t kUnansweredStatus = -2;
 
     SecureKeys(platform::SecretStore &store, QString service);
 
@@ -104,10 +109,12 @@ public:
     // PBKDF2-HMAC-SHA256 of the PIN's UTF-8 bytes, 120000 rounds, 32 bytes.
     static DerivedKey deriveKey(const QString &pin, const QByteArray &salt);
 
-private:
-    // A fresh salt and the PIN's hash under it: the verifier setPIN stores.
+    // Validates the PIN (six ASCII digits) and makes a fresh salt and the PIN's hash under it:
+    // the verifier setPIN stores. A caller that stores it itself (writeData under
+    // kPinVerifierAccount) can later tell its own verifier from any other.
     static Result<QByteArray, SecurityError> newVerifier(const QString &pin);
 
+private:
     platform::SecretStore *m_store;
     QString m_service;
 };

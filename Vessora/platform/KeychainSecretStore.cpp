@@ -3,7 +3,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPointer>
 
 #include <QCoro/QCoroSignal>
 
@@ -12,6 +14,11 @@
 #include <memory>
 
 namespace vessora::platform {
+
+struct KeychainSecretStore::LastJob {
+    QPointer<QKeychain::Job> job;
+    std::shared_ptr<bool> ended;
+};
 
 namespace {
 
@@ -23,6 +30,20 @@ std::unique_ptr<Job> makeJob(const QString &service, const QString &account)
     job->setInsecureFallback(false);
     job->setKey(account);
     return job;
+}
+
+// A task's job, freed once the event loop is back: when the task that ran it ends, the job's
+// finished signal may still be on its way to the next task waiting for its turn.
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+template<class Job>
+using TaskJob = std::unique_ptr<Job, DeleteLater>;
+
+template<class Job>
+TaskJob<Job> makeTaskJob(const QString &service, const QString &account)
+{
+    return TaskJob<Job>(makeJob<Job>(service, account).release());
 }
 
 // Runs a keychain job in a local event loop and leaves it for the caller to inspect. False when
@@ -47,16 +68,52 @@ bool runToEnd(std::unique_ptr<Job> &job)
     return finished;
 }
 
-// Starts a keychain job and ends with its answer, with no event loop of its own: nothing but the
-// job's end resumes the caller. False should the job go without finishing.
-QCoro::Task<bool> runToEndAsync(QKeychain::Job *job)
+using LastJob = KeychainSecretStore::LastJob;
+
+// Waits, until the deadline at most, for the end of the job the store's tasks started last (and
+// of any started while this waited). True once none is running.
+QCoro::Task<bool> turnCame(std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
 {
-    const auto finished = std::make_shared<bool>(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [finished] { *finished = true; });
+    while (last->job && !*last->ended) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+        if (left.count() <= 0)
+            co_return false;
+        (void)co_await qCoro(last->job.data(), &QKeychain::Job::finished, left);
+    }
+    co_return true;
+}
+
+enum class Answer { given, notStarted, notGiven };
+
+// Starts a keychain job once the store's earlier jobs have ended and waits for its answer, with no
+// event loop of its own, until the deadline at most. A job the deadline left unanswered is let go
+// to end on its own (it then frees itself: the caller releases it); the store's next job still
+// waits for it. A job that was never started is the caller's to free.
+QCoro::Task<Answer> runInTurn(QKeychain::Job *job, std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
+{
+    if (!co_await turnCame(last, deadline))
+        co_return Answer::notStarted;
+    const auto ended = std::make_shared<bool>(false);
+    QObject::connect(job, &QKeychain::Job::finished, job, [ended] { *ended = true; });
+    last->job = job;
+    last->ended = ended;
     job->start();
-    if (!*finished)
-        co_await qCoro(job, &QKeychain::Job::finished);
-    co_return *finished;
+    while (!*ended) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline.remainingTimeAsDuration());
+        if (left.count() <= 0)
+            break;
+        (void)co_await qCoro(job, &QKeychain::Job::finished, left);
+    }
+    if (*ended)
+        co_return Answer::given;
+    job->setAutoDelete(true);
+    co_return Answer::notGiven;
+}
+
+// What a task tells when the keychain's answer did not come in time.
+SecretStore::Result unanswered()
+{
+    return {SecretStore::Status::Error, {}, static_cast<int>(QKeychain::OtherError), true};
 }
 
 // A job that never answered did nothing as far as anyone can tell: never a success.
@@ -100,20 +157,35 @@ bool outcomeUnknown(const SecretStore::Result &answer)
     return answer.status == SecretStore::Status::Error && answer.code == static_cast<int>(QKeychain::OtherError);
 }
 
+// The write's outcome from the item read back after it: its bytes there, a success; a read that
+// answered otherwise, the write's own failure. A read that failed leaves a write that was never
+// answered unknown (unanswered), and a write that failed a failure.
 SecretStore::Result writtenAnswer(const SecretStore::Result &answer, const SecretStore::Result &readBack,
                                   const QByteArray &data)
 {
     if (readBack.ok() && readBack.data == data)
         return {SecretStore::Status::Ok, {}, 0};
-    return answer;
+    if (readBack.unanswered || (answer.unanswered && readBack.status == SecretStore::Status::Error))
+        return unanswered();
+    SecretStore::Result failed = answer;
+    failed.unanswered = false;
+    return failed;
 }
 
 QCoro::Task<SecretStore::Result> readItemAsync(QString service, QString account,
-                                               KeychainSecretStore::LockedQuery isLocked)
+                                               KeychainSecretStore::LockedQuery isLocked,
+                                               std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
 {
-    const auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
-    if (!co_await runToEndAsync(job.get()))
-        co_return unfinished();
+    auto job = makeTaskJob<QKeychain::ReadPasswordJob>(service, account);
+    switch (co_await runInTurn(job.get(), last, deadline)) {
+    case Answer::given:
+        break;
+    case Answer::notGiven:
+        (void)job.release();
+        [[fallthrough]];
+    case Answer::notStarted:
+        co_return unanswered();
+    }
     co_return readAnswer(*job, isLocked);
 }
 
@@ -121,6 +193,7 @@ QCoro::Task<SecretStore::Result> readItemAsync(QString service, QString account,
 
 KeychainSecretStore::KeychainSecretStore(LockedQuery isLocked)
     : m_isLocked(isLocked ? std::move(isLocked) : LockedQuery(&KeychainSecretStore::defaultCollectionLocked))
+    , m_lastJob(std::make_shared<LastJob>())
 {
 }
 
@@ -172,32 +245,54 @@ SecretStore::Result KeychainSecretStore::remove(const QString &service, const QS
 
 QCoro::Task<SecretStore::Result> KeychainSecretStore::readAsync(QString service, QString account)
 {
-    // Nothing of the store is used once the job runs.
-    return readItemAsync(std::move(service), std::move(account), m_isLocked);
+    // Nothing of the store is used once the task runs.
+    return readItemAsync(std::move(service), std::move(account), m_isLocked, m_lastJob, QDeadlineTimer(m_answerWait));
 }
 
 QCoro::Task<SecretStore::Result> KeychainSecretStore::writeAsync(QString service, QString account, QByteArray data)
 {
     const LockedQuery isLocked = m_isLocked;
-    const auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
+    const std::shared_ptr<LastJob> last = m_lastJob;
+    const std::chrono::milliseconds wait = m_answerWait;
+    auto job = makeTaskJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(data);
-    if (!co_await runToEndAsync(job.get()))
-        co_return unfinished();
-    const Result answer = plainAnswer(*job);
-    if (!outcomeUnknown(answer))
-        co_return answer;
-    const Result readBack = co_await readItemAsync(service, account, isLocked);
+    Result answer;
+    switch (co_await runInTurn(job.get(), last, QDeadlineTimer(wait))) {
+    case Answer::given:
+        answer = plainAnswer(*job);
+        if (!outcomeUnknown(answer))
+            co_return answer;
+        break;
+    case Answer::notGiven:
+        (void)job.release();
+        answer = unanswered();
+        break;
+    case Answer::notStarted:
+        // Nothing was asked of the keychain: the one before it never answered.
+        co_return unanswered();
+    }
+    // The read goes once the write's job has ended, whenever that is, within a wait of its own.
+    const Result readBack = co_await readItemAsync(service, account, isLocked, last, QDeadlineTimer(wait));
     co_return writtenAnswer(answer, readBack, data);
 }
 
 QCoro::Task<SecretStore::Result> KeychainSecretStore::removeAsync(QString service, QString account)
 {
-    const Result existing = co_await readAsync(service, account);
+    const std::shared_ptr<LastJob> last = m_lastJob;
+    const QDeadlineTimer deadline(m_answerWait);
+    const Result existing = co_await readItemAsync(service, account, m_isLocked, last, deadline);
     if (!existing.ok())
         co_return existing;
-    const auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
-    if (!co_await runToEndAsync(job.get()))
-        co_return unfinished();
+    auto job = makeTaskJob<QKeychain::DeletePasswordJob>(service, account);
+    switch (co_await runInTurn(job.get(), last, deadline)) {
+    case Answer::given:
+        break;
+    case Answer::notGiven:
+        (void)job.release();
+        [[fallthrough]];
+    case Answer::notStarted:
+        co_return unanswered();
+    }
     co_return plainAnswer(*job);
 }
 

@@ -20,6 +20,9 @@ public:
         Status status = Status::Error;
         QByteArray data;  // the item's bytes when status is Ok (reads only)
         int code = 0;     // non-zero backend code when status is Error
+        // Error only: the store gave no answer in time. What a write or a removal asked for may
+        // still be done once it answers; only a later look at the item tells.
+        bool unanswered = false;
         bool ok() const { return status == Status::Ok; }
     };
 

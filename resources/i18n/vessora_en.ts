@@ -1115,13 +1115,37 @@ Event codes: %3</translation>
         <source>The PIN couldn't be set. A PIN must be exactly 6 digits.</source>
         <translation>The PIN couldn't be set. A PIN must be exactly 6 digits.</translation>
     </message>
+    <message id="error.configure_pin_keyring">
+        <source>The PIN couldn't be set: the desktop keyring reported an error, so the new PIN wasn't saved. Check the keyring, then try again.</source>
+        <translation>The PIN couldn't be set: the desktop keyring reported an error, so the new PIN wasn't saved. Check the keyring, then try again.</translation>
+    </message>
+    <message id="error.configure_pin_unanswered">
+        <source>The desktop keyring didn't answer, so it isn't known whether the new PIN was saved: it may already be in force. Vessora will check again once the keyring answers.</source>
+        <translation>The desktop keyring didn't answer, so it isn't known whether the new PIN was saved: it may already be in force. Vessora will check again once the keyring answers.</translation>
+    </message>
     <message id="error.keyring_unavailable">
         <source>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</source>
         <translation>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</translation>
     </message>
     <message id="error.onboarding_pin">
-        <source>Your PIN couldn't be saved. Try again or continue without a PIN.</source>
-        <translation>Your PIN couldn't be saved. Try again or continue without a PIN.</translation>
+        <source>Your PIN couldn't be saved because the desktop keyring reported an error or didn't answer. Try again or continue without a PIN.</source>
+        <translation>Your PIN couldn't be saved because the desktop keyring reported an error or didn't answer. Try again or continue without a PIN.</translation>
+    </message>
+    <message id="error.onboarding_pin_not_removed">
+        <source>The desktop keyring hasn't confirmed that the PIN just set was removed, so you can't continue without a PIN yet. Try again once the keyring answers.</source>
+        <translation>The desktop keyring hasn't confirmed that the PIN just set was removed, so you can't continue without a PIN yet. Try again once the keyring answers.</translation>
+    </message>
+    <message id="error.onboarding_pin_unanswered">
+        <source>The desktop keyring didn't answer, so it isn't known whether the PIN was saved: it may already be in force. Try again, or continue without a PIN (the PIN is then removed).</source>
+        <translation>The desktop keyring didn't answer, so it isn't known whether the PIN was saved: it may already be in force. Try again, or continue without a PIN (the PIN is then removed).</translation>
+    </message>
+    <message id="error.pin_late_not_saved">
+        <source>The desktop keyring has answered: the new PIN wasn't saved.</source>
+        <translation>The desktop keyring has answered: the new PIN wasn't saved.</translation>
+    </message>
+    <message id="error.pin_late_saved">
+        <source>The desktop keyring has answered: the new PIN was saved and is in force.</source>
+        <translation>The desktop keyring has answered: the new PIN was saved and is in force.</translation>
     </message>
     <message id="error.pin_mismatch">
         <source>Incorrect PIN.</source>

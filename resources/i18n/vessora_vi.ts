@@ -1107,13 +1107,37 @@ Mã sự kiện: %3</translation>
         <source>Không đặt được mã PIN. Mã PIN phải gồm đúng 6 chữ số.</source>
         <translation>Không đặt được mã PIN. Mã PIN phải gồm đúng 6 chữ số.</translation>
     </message>
+    <message id="error.configure_pin_keyring">
+        <source>Không đặt được mã PIN: kho khoá của máy tính báo lỗi nên mã PIN mới chưa được lưu. Hãy kiểm tra kho khoá rồi thử lại.</source>
+        <translation>Không đặt được mã PIN: kho khoá của máy tính báo lỗi nên mã PIN mới chưa được lưu. Hãy kiểm tra kho khoá rồi thử lại.</translation>
+    </message>
+    <message id="error.configure_pin_unanswered">
+        <source>Kho khoá của máy tính không trả lời nên chưa biết mã PIN mới đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Vessora sẽ kiểm tra lại khi kho khoá trả lời.</source>
+        <translation>Kho khoá của máy tính không trả lời nên chưa biết mã PIN mới đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Vessora sẽ kiểm tra lại khi kho khoá trả lời.</translation>
+    </message>
     <message id="error.keyring_unavailable">
         <source>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</source>
         <translation>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</translation>
     </message>
     <message id="error.onboarding_pin">
-        <source>Không lưu được mã PIN. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</source>
-        <translation>Không lưu được mã PIN. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</translation>
+        <source>Không lưu được mã PIN vì kho khoá của máy tính báo lỗi hoặc không trả lời. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</source>
+        <translation>Không lưu được mã PIN vì kho khoá của máy tính báo lỗi hoặc không trả lời. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</translation>
+    </message>
+    <message id="error.onboarding_pin_not_removed">
+        <source>Kho khoá của máy tính chưa xác nhận đã xoá mã PIN vừa đặt, nên chưa thể tiếp tục mà không có PIN. Hãy thử lại khi kho khoá trả lời.</source>
+        <translation>Kho khoá của máy tính chưa xác nhận đã xoá mã PIN vừa đặt, nên chưa thể tiếp tục mà không có PIN. Hãy thử lại khi kho khoá trả lời.</translation>
+    </message>
+    <message id="error.onboarding_pin_unanswered">
+        <source>Kho khoá của máy tính không trả lời nên chưa biết mã PIN đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Hãy thử lại, hoặc tiếp tục mà không đặt PIN (khi đó mã PIN này sẽ được xoá).</source>
+        <translation>Kho khoá của máy tính không trả lời nên chưa biết mã PIN đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Hãy thử lại, hoặc tiếp tục mà không đặt PIN (khi đó mã PIN này sẽ được xoá).</translation>
+    </message>
+    <message id="error.pin_late_not_saved">
+        <source>Kho khoá của máy tính đã trả lời: mã PIN mới không được lưu.</source>
+        <translation>Kho khoá của máy tính đã trả lời: mã PIN mới không được lưu.</translation>
+    </message>
+    <message id="error.pin_late_saved">
+        <source>Kho khoá của máy tính đã trả lời: mã PIN mới đã được lưu và đang có hiệu lực.</source>
+        <translation>Kho khoá của máy tính đã trả lời: mã PIN mới đã được lưu và đang có hiệu lực.</translation>
     </message>
     <message id="error.pin_mismatch">
         <source>Mã PIN không đúng.</source>

@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <signal.h>
@@ -86,8 +87,10 @@ protected:
         const auto child = start(flow, folder, moment);
         return finish(*child);
     }
+    // With an answer wait, the keychain waits that long for each answer instead of its own time.
     static std::unique_ptr<QProcess> start(const char *flow, const QTemporaryDir &folder, int moment,
-                                           const PrivateKeyring *keyring = nullptr, int stall = 0);
+                                           const PrivateKeyring *keyring = nullptr, int stall = 0,
+                                           int answerWait = 0);
     static Run finish(QProcess &child, int timeoutMs = 60000)
     {
         Run r;
@@ -198,7 +201,7 @@ private:
 };
 
 std::unique_ptr<QProcess> KeyringWorkQuitTest::start(const char *flow, const QTemporaryDir &folder, int moment,
-                                                     const PrivateKeyring *keyring, int stall)
+                                                     const PrivateKeyring *keyring, int stall, int answerWait)
 {
     auto child = std::make_unique<QProcess>();
     child->setChildProcessModifier([] {
@@ -216,6 +219,8 @@ std::unique_ptr<QProcess> KeyringWorkQuitTest::start(const char *flow, const QTe
         child->setProcessEnvironment(env);
         if (stall > 0)
             arguments << QString::number(keyring->pid()) << QString::number(stall);
+        if (stall > 0 && answerWait > 0)
+            arguments << QString::number(answerWait);
     }
     child->start(QStringLiteral(VESSORA_KEYRING_QUIT_CHILD), arguments);
     return child;
@@ -312,6 +317,88 @@ TEST_F(KeyringWorkQuitTest, APinChangeTheKeyringStoresAfterTheCallTimedOutIsTold
         ASSERT_TRUE(ended(opened)) << opened.told.toStdString();
         EXPECT_EQ(opened.told.contains("opens:246810"), saidSaved) << r.told.toStdString() << opened.told.toStdString();
         EXPECT_EQ(opened.told.contains("opens:135790"), !saidSaved) << r.told.toStdString() << opened.told.toStdString();
+    }
+}
+
+// A keyring that answers nothing past the keychain's wait for the PIN's write and for the read
+// back after it (its process stopped for 8 s; the keychain waits 1 s for each answer instead of
+// its own 20 s, which the bus would otherwise cut at 25): the alert says the keyring did not
+// answer and the PIN may be in force, never that it was not saved, nor that it was not six
+// digits. Once the keyring answers, the app looks again and tells what it holds, and the next
+// start asks for exactly that:
+// - Settings: the write the keyring stores late is told as saved, and the new PIN opens the next
+//   start (the old one no longer does);
+// - onboarding: the user goes on without a PIN while the keyring is still stopped, and presses
+//   again while that is refused: onboarding goes on only once that PIN is taken back, and the
+//   next start is onboarded and not locked.
+// The cases run at once, each on a keyring of its own.
+TEST_F(KeyringWorkQuitTest, APinWriteTheKeyringNeverAnsweredIsToldAsInDoubtAndTheNextStartAgrees)
+{
+    constexpr int kStall = 8000;
+    constexpr int kAnswerWait = 1000;
+    struct Case {
+        const char *flow;
+        bool setUp;  // onboarded with the PIN 135790 by an earlier run first
+        std::unique_ptr<PrivateKeyring> keyring;
+        QTemporaryDir folder;
+        std::unique_ptr<QProcess> child;
+    };
+    std::vector<std::unique_ptr<Case>> cases;
+    for (const auto &[flow, setUp] : {std::pair{"change-pin", true}, std::pair{"onboard-then-without-pin", false}}) {
+        auto c = std::make_unique<Case>();
+        c->flow = flow;
+        c->setUp = setUp;
+        c->keyring = std::make_unique<PrivateKeyring>();
+        ASSERT_TRUE(c->keyring->ready()) << "no private keyring (dbus-daemon, gnome-keyring-daemon)";
+        if (setUp) {
+            const auto earlier = start("set-up", c->folder, -1, c->keyring.get());
+            const Run r = finish(*earlier);
+            ASSERT_TRUE(ended(r) && r.told.contains("onboarded:1")) << r.told.toStdString();
+        }
+        c->child = start(flow, c->folder, -1, c->keyring.get(), kStall, kAnswerWait);
+        cases.push_back(std::move(c));
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c->flow);
+        const Run r = finish(*c->child, 90000);
+        const std::string told = r.told.toStdString();
+        EXPECT_TRUE(ended(r)) << told;
+        const bool settings = c->setUp;
+        const QByteArray inDoubt = settings ? "error:error.configure_pin_unanswered\n"
+                                             : "error:error.onboarding_pin_unanswered\n";
+        const qsizetype saidInDoubt = r.told.indexOf(inDoubt);
+        EXPECT_GE(saidInDoubt, 0) << told;
+        // Never "not saved", nor a PIN's form, for a PIN the keyring may yet store.
+        for (const char *untrue : {"error:error.configure_pin\n", "error:error.configure_pin_keyring\n",
+                                   "error:error.onboarding_pin\n"})
+            EXPECT_FALSE(r.told.contains(untrue)) << untrue << told;
+
+        const auto next = start("next-start", c->folder, -1, c->keyring.get());
+        const Run opened = finish(*next);
+        ASSERT_TRUE(ended(opened)) << opened.told.toStdString();
+        const std::string nextTold = opened.told.toStdString();
+        if (settings) {
+            // Looked at again once the keyring answered: saved, as the keyring holds it.
+            const qsizetype saidSaved = r.told.indexOf("error:error.pin_late_saved\n");
+            EXPECT_GT(saidSaved, saidInDoubt) << told;
+            EXPECT_FALSE(r.told.contains("error:error.pin_late_not_saved")) << told;
+            EXPECT_TRUE(opened.told.contains("opens:246810")) << told << nextTold;
+            EXPECT_FALSE(opened.told.contains("opens:135790")) << told << nextTold;
+        } else {
+            // Not onboarded while in doubt; onboarded once the PIN was taken back, and not locked.
+            const qsizetype notYet = r.told.indexOf("onboarded:0\n");
+            const qsizetype done = r.told.indexOf("onboarded:1\n");
+            EXPECT_GE(notYet, 0) << told;
+            EXPECT_GT(done, notYet) << told;
+            // Whatever the store found meanwhile, it ends with no PIN.
+            const qsizetype pinOn = r.told.lastIndexOf("has-pin:1\n");
+            if (pinOn >= 0) {
+                EXPECT_GT(r.told.lastIndexOf("has-pin:0\n"), pinOn) << told;
+            }
+            EXPECT_TRUE(opened.told.contains("locked:0")) << told << nextTold;
+            EXPECT_TRUE(opened.told.contains("onboarded:1")) << told << nextTold;
+            EXPECT_FALSE(opened.told.contains("opens:")) << told << nextTold;
+        }
     }
 }
 

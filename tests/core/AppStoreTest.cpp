@@ -497,6 +497,87 @@ TEST_F(AppStoreTest, ConfiguringAPin)
     EXPECT_FALSE(store->locked());
 }
 
+// The alert names why a PIN was not set, and a write the keyring never answered is told as in
+// doubt, never as not saved: once the keyring answers, hasPIN follows what it holds, the alert
+// says whether the PIN was saved, and the next start asks for a PIN exactly when it was.
+TEST_F(AppStoreTest, APinNotSetIsToldWithItsCauseAndOneInDoubtIsLookedAtAgain)
+{
+    struct Case {
+        const char *name;
+        QString pin;
+        int failWriteCode;
+        bool unanswered;
+        bool lost;  // the keyring, once it answers, has not stored it
+        QStringList told;
+        bool inForce;
+    };
+    const Case cases[] = {
+        {"not six digits", QStringLiteral("12345"), 0, false, false, {QStringLiteral("error.configure_pin")}, false},
+        {"refused by the keyring", QStringLiteral("246810"), -25300, false, false,
+         {QStringLiteral("error.configure_pin_keyring")}, false},
+        {"stored late", QStringLiteral("246810"), 0, true, false,
+         {QStringLiteral("error.configure_pin_unanswered"), QStringLiteral("error.pin_late_saved")}, true},
+        {"never stored", QStringLiteral("246810"), 0, true, true,
+         {QStringLiteral("error.configure_pin_unanswered"), QStringLiteral("error.pin_late_not_saved")}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Device device;
+        auto store = device.makeStore();
+        QStringList told;
+        QObject::connect(store.get(), &AppStore::errorMessageKeyChanged, store.get(), [&] {
+            if (!store->errorMessageKeyText().isEmpty())
+                told << store->errorMessageKeyText();
+        });
+        device.fake.secrets.failWriteCode = c.failWriteCode;
+        device.fake.secrets.unansweredChanges = c.unanswered ? 1 : 0;
+        device.fake.secrets.lostWhenUnanswered = c.lost;
+        EXPECT_FALSE(QCoro::waitFor(store->configurePIN(c.pin)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(store->hasPIN(), c.inForce);
+        device.fake.secrets.failWriteCode = 0;
+        auto next = device.makeStore();
+        EXPECT_EQ(next->locked(), c.inForce);
+        if (c.inForce) {
+            EXPECT_TRUE(next->unlock(c.pin).isEmpty());
+        }
+    }
+}
+
+// Onboarding whose PIN write the keyring never answered: told as in doubt, not onboarded. Going
+// on without a PIN first takes that PIN back, whatever the keyring did with it; while the
+// keyring does not confirm that, onboarding stays and says so. The next start is not locked.
+TEST_F(AppStoreTest, GoingOnWithoutAPinAfterAPinInDoubtLeavesNoPin)
+{
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "never stored" : "stored late");
+        Device device;
+        auto store = device.makeStore();
+        device.fake.secrets.unansweredChanges = 1;
+        device.fake.secrets.lostWhenUnanswered = lost;
+        EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(store->onboarded());
+        EXPECT_EQ(store->hasPIN(), !lost);
+
+        // The taking back is not answered either: onboarding stays, and says why.
+        device.fake.secrets.unansweredChanges = 1;
+        device.fake.secrets.lostWhenUnanswered = true;
+        EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QString())));
+        EXPECT_FALSE(store->onboarded());
+        EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin_not_removed"));
+
+        ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QString())));
+        EXPECT_TRUE(store->onboarded());
+        EXPECT_FALSE(store->hasPIN());
+        EXPECT_FALSE(device.fake.secrets.items.contains({kService, kVerifier}));
+        auto next = device.makeStore();
+        EXPECT_TRUE(next->onboarded());
+        EXPECT_FALSE(next->locked());
+    }
+}
+
 TEST_F(AppStoreTest, FourWrongPinsThenTheRightOneResetTheCounters)
 {
     storeVerifier(QStringLiteral("135790"));

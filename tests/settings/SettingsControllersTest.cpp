@@ -238,7 +238,8 @@ TEST_F(SettingsDevice, ThePinSheetEmptiesItsFieldsOnEveryWayOut)
         EXPECT_TRUE(sheet.confirmation().isEmpty());
     }
 
-    // A refused PIN keeps the sheet and its texts; a stored one closes it.
+    // A refused PIN keeps the sheet and its texts, and the alert names the keyring; a stored one
+    // closes it.
     sheet.open();
     sheet.setPin(QStringLiteral("246810"));
     sheet.setConfirmation(QStringLiteral("246810"));
@@ -248,7 +249,7 @@ TEST_F(SettingsDevice, ThePinSheetEmptiesItsFieldsOnEveryWayOut)
     EXPECT_TRUE(sheet.shown());
     EXPECT_EQ(sheet.pin(), QStringLiteral("246810"));
     EXPECT_TRUE(sheet.canSave());
-    EXPECT_EQ(store->errorMessageKeyText(), QStringLiteral("error.configure_pin"));
+    EXPECT_EQ(store->errorMessageKeyText(), QStringLiteral("error.configure_pin_keyring"));
     fake.secrets.failWriteCode = 0;
     EXPECT_TRUE(sheet.save());
     QCoro::waitFor(sheet.settled());

@@ -19,7 +19,13 @@ SecretStore::Result MemorySecretStore::write(const QString &service, const QStri
     ++writes;
     if (failWriteCode)
         return {Status::Error, {}, failWriteCode};
-    items.insert(qMakePair(service, account), data);
+    const bool unanswered = unansweredChanges > 0;
+    if (unanswered)
+        --unansweredChanges;
+    if (!(unanswered && lostWhenUnanswered))
+        items.insert(qMakePair(service, account), data);
+    if (unanswered)
+        return {Status::Error, {}, 7, true};
     return {Status::Ok, {}, 0};
 }
 
@@ -28,6 +34,12 @@ SecretStore::Result MemorySecretStore::remove(const QString &service, const QStr
     ++removes;
     if (failWriteCode)
         return {Status::Error, {}, failWriteCode};
+    if (unansweredChanges > 0) {
+        --unansweredChanges;
+        if (!lostWhenUnanswered)
+            items.remove(qMakePair(service, account));
+        return {Status::Error, {}, 7, true};
+    }
     if (items.remove(qMakePair(service, account)) == 0)
         return {Status::NotFound, {}, 0};
     return {Status::Ok, {}, 0};

@@ -40,6 +40,11 @@ public:
     QMap<QPair<QString, QString>, QByteArray> items;
     int failReadCode = 0;   // non-zero: every read fails with this code
     int failWriteCode = 0;  // non-zero: every write fails with this code
+    // The next this many writes and removals are not answered in time (Error, unanswered), as a
+    // keyring that stands still does; what they ask for is done all the same (late), unless
+    // lostWhenUnanswered.
+    int unansweredChanges = 0;
+    bool lostWhenUnanswered = false;
     int reads = 0, writes = 0, removes = 0;
 };
 
