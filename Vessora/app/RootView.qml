@@ -10,7 +10,8 @@ import Vessora.Settings
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
-// while the window is not active, and the alert that shows the store's error text.
+// while the window is not active, the alert that shows the store's error text, and the notice
+// of a quit that finishes the reminders.
 Control {
     id: root
     objectName: "rootView"
@@ -182,6 +183,11 @@ Control {
         buttonTitle: root.controller.errorAlertButton
         otherButtonTitle: root.controller.errorAlertOtherButton
         onDismissed: (choice) => root.controller.errorAlertClosed(choice)
+    }
+    // A quit waiting for the reminder update: above everything, the alert included.
+    FinishingRemindersNotice {
+        z: 3
+        visible: root.inWindow && root.controller.finishingReminders
     }
     Connections {
         target: root.controller

@@ -187,8 +187,11 @@ int runApp(int argc, char *argv[], bool *restart)
     }
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(window.get());
-    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [restart] {
+    // A quit signal is a quit the user cannot be asked about: the root lets go of a change that
+    // can never be written rather than hold it for the user's choice.
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [restart, &root] {
         *restart = false;
+        root.quitSignalled();
         QCoreApplication::quit();
     });
     quitSignals.start();

@@ -1,0 +1,62 @@
+import QtQuick
+import Vessora.Design
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+
+// While a quit waits for the reminder update under way: a card over the whole window saying the
+// app is finishing the reminders and closes once they are done. Modal and focused, it takes
+// every tap, wheel turn and key meant for the screens below (the quit key still quits), so no
+// new work starts that the closing window would cut off. A screen reader hears the card's text
+// when it comes.
+Popup {
+    id: notice
+    objectName: "finishingRemindersNotice"
+
+    // The card's text, the same for the eye and the screen reader.
+    readonly property string message: qsTrId("quit.finishing_reminders")
+
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 2 * LUMAESpacing.xxxLarge : implicitWidth, 320)
+    padding: LUMAESpacing.xLarge
+
+    // The dialog is named by its text (it has no title bar to read).
+    function nameForReader() { contentItem.parent.Accessible.name = notice.message }
+    onMessageChanged: nameForReader()
+    Component.onCompleted: nameForReader()
+
+    Overlay.modal: Rectangle { color: LUMAEPalette.modalScrim }
+
+    background: Rectangle {
+        radius: LUMAERadius.card
+        color: LUMAEPalette.card
+        border.color: LUMAEPalette.outlineFirm
+        border.width: 1
+    }
+
+    contentItem: Column {
+        spacing: LUMAESpacing.medium
+        // Keys go nowhere while the app finishes: not to a control below, not along the Tab chain.
+        focus: true
+        Keys.onPressed: (event) => event.accepted = true
+
+        LUMAESpinner {
+            objectName: "finishingRemindersSpinner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            running: notice.visible
+        }
+        Text {
+            objectName: "finishingRemindersMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: notice.message
+            font: LUMAEType.label
+            color: LUMAEPalette.ink
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+}
