@@ -22,10 +22,9 @@ Popup {
     width: Math.min(parent ? parent.width - 2 * LUMAESpacing.xxxLarge : implicitWidth, 320)
     padding: LUMAESpacing.xLarge
 
-    // The dialog is named by its text (it has no title bar to read).
-    function nameForReader() { contentItem.parent.Accessible.name = notice.message }
-    onMessageChanged: nameForReader()
-    Component.onCompleted: nameForReader()
+    // The card itself is the dialog a screen reader meets, named by its text and holding the
+    // keyboard; the popup's own item around it is read through.
+    Component.onCompleted: contentItem.parent.Accessible.ignored = true
 
     Overlay.modal: Rectangle { color: LUMAEPalette.modalScrim }
 
@@ -37,7 +36,10 @@ Popup {
     }
 
     contentItem: Column {
+        objectName: "finishingRemindersCard"
         spacing: LUMAESpacing.medium
+        Accessible.role: Accessible.Dialog
+        Accessible.name: notice.message
         // Keys go nowhere while the app finishes: not to a control below, not along the Tab chain.
         focus: true
         Keys.onPressed: (event) => event.accepted = true

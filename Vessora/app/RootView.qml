@@ -39,6 +39,7 @@ Control {
     Component.onCompleted: {
         controller.contentShown()
         syncAlert()
+        alertSync.restart()
     }
 
     Component {
@@ -187,19 +188,23 @@ Control {
     // A quit waiting for the reminder update: above everything, the alert included.
     FinishingRemindersNotice {
         z: 3
-        visible: root.inWindow && root.controller.finishingReminders
+        visible: root.popupsOpen && root.controller.finishingReminders
     }
     Connections {
         target: root.controller
         function onShowErrorAlertChanged() { root.syncAlert() }
     }
-    // The alert opens once the root is in a window.
+    // The alert and the notice open once the root is in a window, a turn after it got there.
     readonly property bool inWindow: !!Window.window
+    property bool popupsOpen: false
     onInWindowChanged: alertSync.restart()
     Timer {
         id: alertSync
         interval: 0
-        onTriggered: root.syncAlert()
+        onTriggered: {
+            root.popupsOpen = root.inWindow
+            root.syncAlert()
+        }
     }
     function syncAlert() {
         if (!root.inWindow)

@@ -331,7 +331,9 @@ Item {
             tryCompare(notice, "opened", true)
             const message = findChild(notice.contentItem, "finishingRemindersMessage")
             compare(message.text, Localization.text("quit.finishing_reminders", AppLanguage.En))
-            compare(fixture.accessible(notice.contentItem.parent).name, message.text)
+            const card = fixture.accessible(notice.contentItem)
+            compare(card.name, message.text)
+            verify(card.focused, "the screen reader is not brought to the notice")
             compare(fixture.accessible(message).name, message.text)
 
             mouseClick(root, tabBarTap.x, tabBarTap.y)
