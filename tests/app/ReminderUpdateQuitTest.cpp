@@ -216,7 +216,7 @@ TEST_F(ReminderUpdateQuitTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndLeavesW
     EXPECT_LT(finishing, r.told.indexOf("ended:")) << r.told.toStdString();
     EXPECT_FALSE(r.told.contains("finishing:0")) << "the notice stays until the window goes";
 
-    EXPECT_EQ(pendingIds(folder), (QStringList{checkIn, pill}));
+    EXPECT_EQ(pendingIds(folder), (QStringList{checkIn, pill})) << pendingIds(folder).join(u' ').toStdString();
     platform::DesktopPlatform desktop(in(folder));
     core::Diagnostics log(desktop.platform());
     core::AppStore store(desktop.platform(), &log);
