@@ -37,9 +37,10 @@ constexpr qint64 kQuietMs = 400;
 
 } // namespace
 
-int main(int argc, char **argv)
+// The run, as main's from the data folder's lock to the end of the event loop: everything it
+// builds is gone when it returns.
+int runChild(QGuiApplication &app)
 {
-    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 5) {
         std::fprintf(stderr, "usage: app_reminder_quit_child <switch|apply|switch-after-line> <folder> <bus address> "
@@ -103,5 +104,14 @@ int main(int argc, char **argv)
     if (signaller.joinable())
         signaller.join();
     tellParent(QStringLiteral("ended:%1").arg(code));
+    return code;
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const int code = runChild(app);
+    // As main does: work still waiting for the manager ends, finding its objects gone.
+    QCoreApplication::sendPostedEvents();
     return code;
 }
