@@ -7,7 +7,7 @@ import QtQuick.Controls.Basic
 // app is finishing the reminders and closes once they are done. Modal and focused, it takes
 // every tap, wheel turn and key meant for the screens below (the quit key still quits), so no
 // new work starts that the closing window would cut off. A screen reader hears the card's text
-// when it comes.
+// when it comes. The root gives it its width.
 Popup {
     id: notice
     objectName: "finishingRemindersNotice"
@@ -19,7 +19,6 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 2 * LUMAESpacing.xxxLarge : implicitWidth, 320)
     padding: LUMAESpacing.xLarge
 
     // The card itself is the dialog a screen reader meets, named by its text and holding the

@@ -185,9 +185,11 @@ Control {
         otherButtonTitle: root.controller.errorAlertOtherButton
         onDismissed: (choice) => root.controller.errorAlertClosed(choice)
     }
-    // A quit waiting for the reminder update: above everything, the alert included.
+    // A quit waiting for the reminder update: above everything, the alert included, as wide as
+    // the alert.
     FinishingRemindersNotice {
         z: 3
+        width: alert.width
         visible: root.popupsOpen && root.controller.finishingReminders
     }
     Connections {
