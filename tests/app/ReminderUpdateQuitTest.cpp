@@ -193,19 +193,24 @@ TEST_F(ReminderUpdateQuitTest, AQuitSignalAfterASwitchLeavesTheManagerWithWhatTh
 }
 
 // The manager stops answering right after the start (stopped, or too loaded to answer within the
-// quit's wait); the user switches the pill reminder on and the app is told to quit at once. While
-// the quit waits, the root says it is finishing the reminders (the window's notice) until the
-// window goes; the wait gives up, the run ends as its own quit does, and notifications.json holds
-// both reminders the journal has on (what Settings shows), so both show while the app is closed
-// and the next start hands both over.
-TEST_F(ReminderUpdateQuitTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndLeavesWhatSettingsShowsPending)
+// quit's wait); the user switches the pill reminder on (and taps Apply, whose update then waits
+// for the switch's, which is inside the manager, with all three reminders withdrawn), and the app
+// is told to quit at once. While the quit waits, the root says it is finishing the reminders (the
+// window's notice) until the window goes; the wait gives up, the run ends as its own quit does,
+// and notifications.json holds both reminders the journal has on (what Settings shows), so both
+// show while the app is closed and the next start hands both over. One bus per case: the stopped
+// stand-in keeps its name until the answers it owes have left.
+class ReminderUpdateQuitGiveUpTest : public ReminderUpdateQuitTest, public ::testing::WithParamInterface<const char *> {
+};
+
+TEST_P(ReminderUpdateQuitGiveUpTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndLeavesWhatSettingsShowsPending)
 {
     const QString checkIn = QString::fromLatin1(core::reminder::kCheckInId);
     const QString pill = QString::fromLatin1(core::reminder::kPillId);
     QTemporaryDir folder;
     onboardWithCheckIn(folder);
     standInFor(folder);
-    const Run r = run("switch-after-line", folder, 0, [this](QProcess &child) {
+    const Run r = run(GetParam(), folder, 0, [this](QProcess &child) {
         manager->replyDelayMs = kStoppedManagerAnswerMs;
         child.write("go\n");
     });
@@ -225,3 +230,9 @@ TEST_F(ReminderUpdateQuitTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndLeavesW
     EXPECT_TRUE(store.journal().profile.pillReminder);
     EXPECT_FALSE(store.journal().profile.periodReminder);
 }
+
+INSTANTIATE_TEST_SUITE_P(SwitchAndApply, ReminderUpdateQuitGiveUpTest,
+                         ::testing::Values("switch-after-line", "apply-after-line"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.index == 0 ? "Switch" : "Apply");
+                         });

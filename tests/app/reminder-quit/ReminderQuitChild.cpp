@@ -5,13 +5,13 @@
 // as Main.qml's does, the root's own quits, the quit signals heard once the window is up, and
 // the reminder settings screen. Once the start has brought the manager's timers to the journal,
 // it tells "ready", then the user switches the pill reminder on ("switch"), or switches it on
-// and taps Apply ("apply"), or first waits for a line on its standard input (the test has
-// made the manager stop answering meanwhile) and then switches ("switch-after-line"), and
-// `moment` milliseconds later another thread sends the process SIGTERM. "finishing:<0|1>" each
+// and taps Apply ("apply"); with "-after-line" ("switch-after-line", "apply-after-line") it
+// first waits for a line on its standard input (the test has made the manager stop answering
+// meanwhile). `moment` milliseconds after the switch another thread sends the process SIGTERM. "finishing:<0|1>" each
 // time the root starts or stops saying that the quit finishes the reminders, and "ended:<code>"
 // once the event loop has returned, on its standard output.
 //
-// usage: app_reminder_quit_child <switch|apply|switch-after-line> <folder> <bus address> <moment in ms>
+// usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> <moment in ms>
 #include "platform/SystemdUserTimers.h"
 #include "settings/ReminderSettingsController.h"
 #include "support/ChildAppRun.h"
@@ -43,11 +43,12 @@ int runChild(QGuiApplication &app)
 {
     const QStringList arguments = app.arguments();
     if (arguments.size() < 5) {
-        std::fprintf(stderr, "usage: app_reminder_quit_child <switch|apply|switch-after-line> <folder> <bus address> "
+        std::fprintf(stderr, "usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> "
                              "<moment in ms>\n");
         return 2;
     }
-    const QString flow = arguments.at(1);
+    const bool afterLine = arguments.at(1).endsWith(QLatin1String("-after-line"));
+    const QString flow = arguments.at(1).chopped(afterLine ? 11 : 0);
     const QDir folder(arguments.at(2));
     const QString busName = QStringLiteral("reminder-manager-bus");
     if (!QDBusConnection::connectToBus(arguments.at(3), busName).isConnected()) {
@@ -89,7 +90,7 @@ int runChild(QGuiApplication &app)
             return;
         startDone.stop();
         tellParent(QStringLiteral("ready"));
-        if (flow == QLatin1String("switch-after-line")) {
+        if (afterLine) {
             char line[16];
             if (!std::fgets(line, sizeof line, stdin))
                 std::fprintf(stderr, "no line came\n");
