@@ -4,9 +4,9 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 
 // While a quit waits for the reminder update under way: a card over the whole window saying the
-// app is finishing the reminders and closes once they are done. Modal and focused, it takes
-// every tap, wheel turn and key meant for the screens below (the quit key still quits), so no
-// new work starts that the closing window would cut off. A screen reader hears the card's text
+// app is finishing the reminders and closes once they are done. Modal and focused, it keeps
+// every tap and key from the screens below, so no new work starts that the closing window would
+// cut off. A screen reader hears the card's text
 // when it comes. The root gives it its width.
 Popup {
     id: notice

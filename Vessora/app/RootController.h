@@ -158,8 +158,8 @@ public:
     Q_INVOKABLE bool windowMayClose();
     // A quit signal (kill, a logout, a shutdown) asks the run to end; told before the quit it
     // starts. A change the journal refused as too large was never acknowledged and can never be
-    // written: from now on it holds no quit (the alert's own choices stay for a close of the
-    // window the user stays from, see errorAlertClosed).
+    // written: from now on it holds no quit, and is let go. A close of the window alone still
+    // holds the quit with the alert's choices; choosing to stay (Escape) forgets the signal.
     void quitSignalled();
 
 signals:
