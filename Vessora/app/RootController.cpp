@@ -162,10 +162,12 @@ bool RootController::windowMayClose()
 {
     if (m_store.keyringBusy()) {
         m_quitAwaitsKeyring = true;
+        setFinishingReminders(false);
         return false;
     }
     if (m_quitGivenUp)
         return true;
+    letGoOfUnwritableChange();
     // A quit that comes again while one is held writes the change again.
     if (m_quitHeld)
         core::detach(m_store.retryUnsavedChange());
@@ -176,26 +178,56 @@ bool RootController::windowMayClose()
     // (a reminder switch then starts its update, which the quit waits for below).
     if (writing)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
+    // The write that just answered may have been refused for its size.
+    letGoOfUnwritableChange();
     if (!m_store.hasUnsavedChange()) {
         if (m_quitHeld) {
             setQuitHeld(false);
             dismissErrorAlert();
         }
-        // The saves just answered may have started a reminder update (a switch's).
-        return !quitWaitsForReminders();
+        // The saves just answered may have started a reminder update (a switch's). A window that
+        // closes keeps its last look (the notice, when it was there).
+        const bool waits = quitWaitsForReminders();
+        if (waits)
+            setFinishingReminders(true);
+        return !waits;
     }
+    setFinishingReminders(false);
     setQuitHeld(true);
     return false;
+}
+
+void RootController::quitSignalled()
+{
+    m_quitSignalled = true;
+}
+
+void RootController::letGoOfUnwritableChange()
+{
+    if (!m_quitSignalled || !m_store.unsavedChangeTooLarge())
+        return;
+    setQuitHeld(false);
+    dismissErrorAlert();
+}
+
+void RootController::setFinishingReminders(bool finishing)
+{
+    if (m_finishingReminders == finishing)
+        return;
+    m_finishingReminders = finishing;
+    emit finishingRemindersChanged();
 }
 
 bool RootController::quitWaitsForReminders()
 {
     if (!m_store.remindersUpdating())
         return false;
-    if (!m_reminderWait.isValid())
+    if (!m_reminderWait.isValid()) {
         m_reminderWait.start();
-    else if (m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
+    } else if (m_reminderWait.hasExpired(kQuitWaitsForRemindersMs)) {
+        m_store.settleRemindersNow();
         return false;
+    }
     m_reminderWatch.start();
     return true;
 }
@@ -206,9 +238,15 @@ void RootController::lookAtReminderUpdate()
     if (updating && !m_reminderWait.hasExpired(kQuitWaitsForRemindersMs))
         return;
     m_reminderWatch.stop();
-    // A later quit (should this one be held after all) waits anew for a later update.
-    if (!updating)
+    if (updating) {
+        // The update did not end in time: the app ends without it, and what it leaves pending
+        // (what shows while the app is closed, what the next start hands over) is what Settings
+        // shows.
+        m_store.settleRemindersNow();
+    } else {
+        // A later quit (should this one be held after all) waits anew for a later update.
         m_reminderWait.invalidate();
+    }
     emit quitRequested();
 }
 
@@ -242,6 +280,8 @@ void RootController::errorAlertClosed(AlertChoice choice)
         emit quitRequested();
         return;
     case AlertChoice::Closed:
+        // The user stays in the app: a quit signal that came before asked for nothing more.
+        m_quitSignalled = false;
         setQuitHeld(false);
         dismissErrorAlert();
         return;

@@ -67,6 +67,9 @@ class RootController : public QObject {
     // A quit found the last journal save failed: the window stays, with the alert, until the
     // user tries again or quits without the change.
     Q_PROPERTY(bool quitHeld READ quitHeld NOTIFY quitHeldChanged)
+    // A quit waits for the reminder update under way: the window says it is finishing the
+    // reminders and takes no new work until the quit goes on.
+    Q_PROPERTY(bool finishingReminders READ finishingReminders NOTIFY finishingRemindersChanged)
 
 public:
     using DiagnosticsProvider = std::function<core::Diagnostics *()>;
@@ -116,6 +119,7 @@ public:
     QString errorAlertButton() const { return m_errorAlertButton; }
     QString errorAlertOtherButton() const { return m_errorAlertOtherButton; }
     bool quitHeld() const { return m_quitHeld; }
+    bool finishingReminders() const { return m_finishingReminders; }
 
     // The handler of a scene-phase change, in this order: on becoming active, a background
     // update check; on leaving it, the navigator's log and period sheets close and the store locks
@@ -147,8 +151,16 @@ public:
     // now) and goes on when that write succeeds. Last, while a reminder update is under way (a
     // switch or Apply a moment ago, the service manager still answering) it answers false and
     // the quit comes again once the update has ended, or kQuitWaitsForRemindersMs after the
-    // quit that began the wait, whichever comes first.
+    // quit that began the wait, whichever comes first (finishingReminders meanwhile); a wait
+    // that runs out first makes the pending reminders what the profile asks for at once
+    // (AppStore::settleRemindersNow). A quit that a quit signal asked for (quitSignalled) is not
+    // held by a change refused as too large: that change is let go, and the quit goes on.
     Q_INVOKABLE bool windowMayClose();
+    // A quit signal (kill, a logout, a shutdown) asks the run to end; told before the quit it
+    // starts. A change the journal refused as too large was never acknowledged and can never be
+    // written: from now on it holds no quit, and is let go. A close of the window alone still
+    // holds the quit with the alert's choices; choosing to stay (Escape) forgets the signal.
+    void quitSignalled();
 
 signals:
     void showUpdateBannerChanged();
@@ -159,6 +171,7 @@ signals:
     void showErrorAlertChanged();
     void errorAlertButtonChanged();
     void quitHeldChanged();
+    void finishingRemindersChanged();
     // The user chose to quit after all (with the change written, or without it), or a quit that
     // waited for keyring work goes on: the app quits.
     void quitRequested();
@@ -174,6 +187,9 @@ private:
     // Whether the quit is to wait for the reminder update under way; starts the wait.
     bool quitWaitsForReminders();
     void lookAtReminderUpdate();
+    void setFinishingReminders(bool finishing);
+    // After a quit signal, lets go of a change that can never be written (and of its alert).
+    void letGoOfUnwritableChange();
 
     core::AppStore &m_store;
     core::UpdateManager &m_updates;
@@ -194,6 +210,8 @@ private:
     bool m_quitHeld = false;
     bool m_quitGivenUp = false; // the user chose to quit without the change
     bool m_quitAwaitsKeyring = false; // a quit waits for the store's keyring work
+    bool m_quitSignalled = false; // a quit signal asked the run to end
+    bool m_finishingReminders = false;
     // A quit waits for a reminder update: since when, and the look every little while whether
     // it has ended.
     QElapsedTimer m_reminderWait;

@@ -10,7 +10,8 @@ import Vessora.Settings
 
 // The root of the window: the one top-level screen the controller decides on (unavailable,
 // lock, home or onboarding), the update banner over it, the privacy cover over everything
-// while the window is not active, and the alert that shows the store's error text.
+// while the window is not active, the alert that shows the store's error text, and the notice
+// of a quit that finishes the reminders.
 Control {
     id: root
     objectName: "rootView"
@@ -38,6 +39,7 @@ Control {
     Component.onCompleted: {
         controller.contentShown()
         syncAlert()
+        alertSync.restart()
     }
 
     Component {
@@ -183,17 +185,28 @@ Control {
         otherButtonTitle: root.controller.errorAlertOtherButton
         onDismissed: (choice) => root.controller.errorAlertClosed(choice)
     }
+    // A quit waiting for the reminder update: above everything, the alert included, as wide as
+    // the alert.
+    FinishingRemindersNotice {
+        z: 3
+        width: alert.width
+        visible: root.popupsOpen && root.controller.finishingReminders
+    }
     Connections {
         target: root.controller
         function onShowErrorAlertChanged() { root.syncAlert() }
     }
-    // The alert opens once the root is in a window.
+    // The alert and the notice open once the root is in a window, a turn after it got there.
     readonly property bool inWindow: !!Window.window
+    property bool popupsOpen: false
     onInWindowChanged: alertSync.restart()
     Timer {
         id: alertSync
         interval: 0
-        onTriggered: root.syncAlert()
+        onTriggered: {
+            root.popupsOpen = root.inWindow
+            root.syncAlert()
+        }
     }
     function syncAlert() {
         if (!root.inWindow)

@@ -39,6 +39,8 @@ namespace {
 // How often a run without the data folder looks whether the run holding it has ended.
 constexpr auto kFolderWatchInterval = std::chrono::milliseconds(250);
 
+int runWindow(QGuiApplication &app, platform::QuitSignals &quitSignals, bool *restart);
+
 // The run. `restart` is set when the run showed the unavailable screen because another run held
 // the data folder, and that run has ended since: the app is to start again from the beginning.
 int runApp(int argc, char *argv[], bool *restart)
@@ -60,6 +62,18 @@ int runApp(int argc, char *argv[], bool *restart)
     // that ends to start again holds them for the next run instead (see the end of the run).
     platform::QuitSignals quitSignals(platform::QuitSignals::WhenGone::Ignore);
 
+    const int exitCode = runWindow(app, quitSignals, restart);
+    // Work that still waited for a service when the run ended (a reminder update a quit gave up
+    // on) was handed back as its owners went, from the event loop; it ends now, each finding its
+    // object gone, rather than staying suspended when the application goes.
+    QCoreApplication::sendPostedEvents();
+    return exitCode;
+}
+
+// The run from the data folder's lock to the end of the event loop: everything it builds is
+// gone when it returns.
+int runWindow(QGuiApplication &app, platform::QuitSignals &quitSignals, bool *restart)
+{
     // One running app per data folder. Its lock is taken before anything in the folder is
     // read and held until the end of the run. A later start on the same desktop brings the
     // running window to the front and ends; one that cannot reach the holder (another login
@@ -187,8 +201,11 @@ int runApp(int argc, char *argv[], bool *restart)
     }
     // The scene phase follows the window: minimised or hidden leaves the foreground, focus does not.
     desktop.scenePhase().followWindow(window.get());
-    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [restart] {
+    // A quit signal is a quit the user cannot be asked about: the root lets go of a change that
+    // can never be written rather than hold it for the user's choice.
+    QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, &app, [restart, &root] {
         *restart = false;
+        root.quitSignalled();
         QCoreApplication::quit();
     });
     quitSignals.start();

@@ -167,6 +167,13 @@ bool AppStore::remindersUpdating() const
     return (m_reminders && m_reminders->busy()) || (m_platform.notifications && m_platform.notifications->handingOver());
 }
 
+void AppStore::settleRemindersNow()
+{
+    if (!m_reminders || !m_reminders->busy() || !m_journal)
+        return;
+    m_reminders->settleNow(ReminderSettings::fromProfile(m_journal->profile), language(), *m_journal);
+}
+
 QCoro::Task<> AppStore::catchUpReminders()
 {
     QPointer<AppStore> self(this);
@@ -557,6 +564,7 @@ void AppStore::writeAnswered(quint64 id, std::optional<VaultError> failure)
         setError(failure == VaultError::tooLarge ? kErrorVaultTooLarge : kErrorVaultSave,
                  Diagnostics::Code::vaultSaveFailed);
         m_unsaved = unsaved;
+        m_unsavedTooLarge = failure == VaultError::tooLarge;
         if (since)
             since->finish(false);
     }

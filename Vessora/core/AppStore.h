@@ -204,6 +204,9 @@ public:
     // write carried (undone on screen) are kept for retryUnsavedChange. A new change, a write
     // that succeeds or the dismissal of the error lets them go. A quit that finds them is held.
     bool hasUnsavedChange() const { return m_unsaved != nullptr; }
+    // The kept changes were refused because the journal with them would be larger than the
+    // store opens: writing them again can never work.
+    bool unsavedChangeTooLarge() const { return m_unsaved && m_unsavedTooLarge; }
     // Publishes the changes of the failed write again and writes them; answers as save. False
     // at once when there are none.
     QCoro::Task<bool> retryUnsavedChange();
@@ -269,6 +272,11 @@ public:
     // requests to the system: a quit now would leave the system without what the user turned on
     // until the next start, so the quit waits a while for it (see RootController::windowMayClose).
     bool remindersUpdating() const;
+    // The app ends before the reminder run under way is done (its quit waited for the system as
+    // long as it could): the pending requests become at once what the profile asks for, as the
+    // run would have left them (JournalReminders::settleNow), so what the system shows while the
+    // app is closed, and what the next start hands over, is what Settings shows.
+    void settleRemindersNow();
 
 signals:
     void journalChanged();
@@ -384,6 +392,7 @@ private:
     std::shared_ptr<JournalWrite> m_writing;
     std::shared_ptr<JournalWrite> m_waiting;
     std::shared_ptr<const Journal> m_unsaved; // what the last failed write carried
+    bool m_unsavedTooLarge = false;           // and it failed for its size
     quint64 m_lastWriteId = 0;
     // A copy of m_spareOf made on the save thread, for the next change to be made on (the change
     // itself runs on the caller's thread, and then need not copy the journal there).

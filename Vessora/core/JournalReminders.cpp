@@ -1,5 +1,6 @@
 #include "core/JournalReminders.h"
 
+#include "core/Detach.h"
 #include "core/Diagnostics.h"
 #include "platform/Clock.h"
 
@@ -260,6 +261,59 @@ QCoro::Task<std::optional<QString>> JournalReminders::run(ReminderSettings setti
         }
     }
     co_return QString::fromLatin1(reminder::kStatusScheduled);
+}
+
+void JournalReminders::settleNow(ReminderSettings settings, AppLanguage language, const Journal &journal)
+{
+    // Every run started so far is superseded: it stops at its next step.
+    ++m_generation;
+    detach(settle(settings, language, journal));
+}
+
+QCoro::Task<> JournalReminders::settle(ReminderSettings settings, AppLanguage language, Journal journal)
+{
+    const quint64 number = m_generation;
+    QPointer<JournalReminders> self(this);
+    const QStringList ids = reminder::allIds();
+    const QDateTime now = m_clock->now();
+    std::vector<platform::NotificationRequest> wanted;
+    bool authorized = false;
+    if (settings.anyOn()) {
+        // The desktop centre answers at once, from its stored answer.
+        const platform::NotificationAuthorization status = co_await m_center->authorizationStatus();
+        if (!self || number != m_generation)
+            co_return;
+        authorized = status == platform::NotificationAuthorization::Authorized;
+        if (authorized) {
+            if (settings.reminders)
+                wanted.push_back(checkInReminderRequest(settings, language));
+            if (settings.pillReminder)
+                wanted.push_back(pillReminderRequest(settings, language));
+            if (settings.periodReminder) {
+                if (auto request = periodReminderRequest(settings, journal, now, language))
+                    wanted.push_back(*request);
+            }
+        }
+    }
+    QStringList withdrawn;
+    for (const platform::NotificationRequest &pending : m_center->pending()) {
+        if (!ids.contains(pending.id))
+            continue;
+        const auto asked = std::find_if(wanted.begin(), wanted.end(),
+                                        [&](const platform::NotificationRequest &w) { return w.id == pending.id; });
+        if (asked == wanted.end()) {
+            // A passed one-time period request is the centre's to show or drop while it is on.
+            const bool passed = pending.repeat == platform::NotificationRequest::Repeat::Once && pending.fireAt <= now;
+            if (!(pending.id == QLatin1String(reminder::kPeriodId) && authorized && settings.periodReminder && passed))
+                withdrawn.append(pending.id);
+        } else if (samePending(*asked, pending)) {
+            wanted.erase(asked);
+        }
+    }
+    if (!withdrawn.isEmpty())
+        m_center->removePending(withdrawn);
+    for (const platform::NotificationRequest &request : wanted)
+        detach(m_center->add(request));
 }
 
 } // namespace vessora::core

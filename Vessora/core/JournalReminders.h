@@ -102,6 +102,15 @@ public:
     QCoro::Task<std::optional<QString>> catchUp(ReminderSettings settings, AppLanguage language,
                                                 std::function<Journal()> currentJournal);
 
+    // The app ends before the run under way is done (its quit waited for the system as long as
+    // it could): the pending requests become, at once, what `settings` ask for with the journal
+    // as it is now, and every run under way or waiting stops at its next step and reports
+    // nothing. As catchUp it leaves alone what is pending as asked and a passed one-time period
+    // request while the period reminder is on; it withdraws the rest of the three and adds what
+    // is missing, each addition started without waiting for the one before, so the centre keeps
+    // them all before it answers (the desktop centre writes its file first, and hands the
+    // request to the system after the calls before it). Nothing is asked of the user.
+    void settleNow(ReminderSettings settings, AppLanguage language, const Journal &journal);
     // Whether a run is under way (or waiting for its turn).
     bool busy() const { return m_turns.busy(); }
     // Runs started so far; the newest run is the one whose number equals this.
@@ -112,6 +121,7 @@ private:
                                             std::function<Journal()> currentJournal, bool requestAuthorization,
                                             bool catchingUp);
     void recordFailure();
+    QCoro::Task<> settle(ReminderSettings settings, AppLanguage language, Journal journal);
 
     platform::NotificationCenter *m_center;
     platform::Clock *m_clock;

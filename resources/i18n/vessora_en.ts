@@ -1836,6 +1836,10 @@ Event codes: %3</translation>
         <source>Period dates</source>
         <translation>Period dates</translation>
     </message>
+    <message id="quit.finishing_reminders">
+        <source>Finishing your reminders so they still come while LUMÁE is closed. LUMÁE closes as soon as this is done.</source>
+        <translation>Finishing your reminders so they still come while LUMÁE is closed. LUMÁE closes as soon as this is done.</translation>
+    </message>
     <message id="quit.unsaved.discard">
         <source>Quit without saving</source>
         <translation>Quit without saving</translation>

@@ -1825,6 +1825,10 @@ Mã sự kiện: %3</translation>
         <source>Ngày hành kinh</source>
         <translation>Ngày hành kinh</translation>
     </message>
+    <message id="quit.finishing_reminders">
+        <source>Đang hoàn tất lời nhắc để chúng vẫn đến khi LUMÁE đã đóng. LUMÁE sẽ đóng ngay khi xong.</source>
+        <translation>Đang hoàn tất lời nhắc để chúng vẫn đến khi LUMÁE đã đóng. LUMÁE sẽ đóng ngay khi xong.</translation>
+    </message>
     <message id="quit.unsaved.discard">
         <source>Thoát và bỏ thay đổi</source>
         <translation>Thoát và bỏ thay đổi</translation>

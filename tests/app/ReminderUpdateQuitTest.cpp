@@ -4,8 +4,11 @@
 // notification centre, root controller and quit signals) hands its reminders to a stand-in for
 // systemd's user manager on a private bus, which answers slowly, as a loaded one does; SIGTERM
 // comes at a table of moments after the switch. Once the run has ended, the manager's timers and
-// notifications.json hold exactly what the user switched on.
+// notifications.json hold exactly what the user switched on. A manager that stops answering holds
+// the quit no longer than its limit: the window says meanwhile that it finishes the reminders,
+// and notifications.json is left holding what Settings shows.
 // Needs the test command's D-Bus session with an unlocked keyring.
+#include "app/RootController.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/JournalReminders.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 #include <signal.h>
 
@@ -39,6 +43,8 @@ namespace {
 constexpr int kQuitMoments[] = {0, 60, 150, 316, 1500};
 // How long each answer of the manager takes.
 constexpr int kManagerAnswerMs = 120;
+// How long each answer takes once the manager is stopped: longer than a quit waits for it.
+constexpr int kStoppedManagerAnswerMs = 2 * app::RootController::kQuitWaitsForRemindersMs;
 
 class ReminderUpdateQuitTest : public ::testing::Test {
 protected:
@@ -88,8 +94,9 @@ protected:
         int code = -1;
     };
     // One run of the flow with SIGTERM `moment` ms after the switch. The stand-in answers from
-    // this event loop meanwhile.
-    Run run(const char *flow, const QTemporaryDir &folder, int moment)
+    // this event loop meanwhile. `whenReady` runs once the child has told "ready".
+    Run run(const char *flow, const QTemporaryDir &folder, int moment,
+            const std::function<void(QProcess &)> &whenReady = {})
     {
         QProcess child;
         child.setChildProcessModifier([] {
@@ -103,11 +110,20 @@ protected:
         child.start(QStringLiteral(VESSORA_REMINDER_QUIT_CHILD),
                     {QString::fromLatin1(flow), folder.path(), bus.address(), QString::number(moment)});
         Run r;
-        if (!QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000)) {
+        bool readied = false;
+        const auto over = [&] {
+            r.told += child.readAllStandardOutput();
+            if (whenReady && !readied && r.told.contains("ready")) {
+                readied = true;
+                whenReady(child);
+            }
+            return child.state() == QProcess::NotRunning;
+        };
+        if (!QTest::qWaitFor(over, 90000)) {
             child.kill();
             child.waitForFinished();
         }
-        r.told = child.readAllStandardOutput();
+        r.told += child.readAllStandardOutput();
         r.status = child.exitStatus();
         r.code = child.exitCode();
         // Answers still on their way to the ended run change nothing.
@@ -175,3 +191,48 @@ TEST_F(ReminderUpdateQuitTest, AQuitSignalAfterASwitchLeavesTheManagerWithWhatTh
         }
     }
 }
+
+// The manager stops answering right after the start (stopped, or too loaded to answer within the
+// quit's wait); the user switches the pill reminder on (and taps Apply, whose update then waits
+// for the switch's, which is inside the manager, with all three reminders withdrawn), and the app
+// is told to quit at once. While the quit waits, the root says it is finishing the reminders (the
+// window's notice) until the window goes; the wait gives up, the run ends as its own quit does,
+// and notifications.json holds both reminders the journal has on (what Settings shows), so both
+// show while the app is closed and the next start hands both over. One bus per case: the stopped
+// stand-in keeps its name until the answers it owes have left.
+class ReminderUpdateQuitGiveUpTest : public ReminderUpdateQuitTest, public ::testing::WithParamInterface<const char *> {
+};
+
+TEST_P(ReminderUpdateQuitGiveUpTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndLeavesWhatSettingsShowsPending)
+{
+    const QString checkIn = QString::fromLatin1(core::reminder::kCheckInId);
+    const QString pill = QString::fromLatin1(core::reminder::kPillId);
+    QTemporaryDir folder;
+    onboardWithCheckIn(folder);
+    standInFor(folder);
+    const Run r = run(GetParam(), folder, 0, [this](QProcess &child) {
+        manager->replyDelayMs = kStoppedManagerAnswerMs;
+        child.write("go\n");
+    });
+    ASSERT_TRUE(r.told.contains("ready")) << r.told.toStdString();
+    EXPECT_TRUE(ended(r)) << r.told.toStdString();
+    const qsizetype finishing = r.told.indexOf("finishing:1");
+    EXPECT_GT(finishing, r.told.indexOf("ready")) << r.told.toStdString();
+    EXPECT_LT(finishing, r.told.indexOf("ended:")) << r.told.toStdString();
+    EXPECT_FALSE(r.told.contains("finishing:0")) << "the notice stays until the window goes";
+
+    EXPECT_EQ(pendingIds(folder), (QStringList{checkIn, pill})) << pendingIds(folder).join(u' ').toStdString();
+    platform::DesktopPlatform desktop(in(folder));
+    core::Diagnostics log(desktop.platform());
+    core::AppStore store(desktop.platform(), &log);
+    ASSERT_TRUE(store.ready());
+    EXPECT_TRUE(store.journal().profile.reminders);
+    EXPECT_TRUE(store.journal().profile.pillReminder);
+    EXPECT_FALSE(store.journal().profile.periodReminder);
+}
+
+INSTANTIATE_TEST_SUITE_P(SwitchAndApply, ReminderUpdateQuitGiveUpTest,
+                         ::testing::Values("switch-after-line", "apply-after-line"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.index == 0 ? "Switch" : "Apply");
+                         });

@@ -98,8 +98,10 @@ struct ChildAppRun {
         window.emplace(root);
         window->resize(390, 600);
         window->show();
-        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, QCoreApplication::instance(),
-                         [] { QCoreApplication::quit(); });
+        QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, QCoreApplication::instance(), [this] {
+            root.quitSignalled();
+            QCoreApplication::quit();
+        });
         quitSignals.start();
     }
 

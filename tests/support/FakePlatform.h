@@ -148,8 +148,10 @@ public:
     QCoro::Task<bool> add(NotificationRequest request, QString *errorText = nullptr) override;
     void removePending(const QStringList &ids) override;
     QList<NotificationRequest> pending() const override { return pendingRequests; }
+    bool handingOver() const override { return handing; }
 
     NotificationAuthorization status = NotificationAuthorization::NotDetermined;
+    bool handing = false;         // still handing the requests to the system
     bool grantOnRequest = true;   // what the user answers when asked
     bool failRequest = false;     // the authorisation request itself fails
     bool failAdd = false;         // every add fails

@@ -1,7 +1,7 @@
 // Scenes of the composition root's screens: the root over a journal store in each of its states (lock,
-// unavailable, the update banner over the home content, the privacy cover), the lock screen
-// after a wrong PIN, and the diagnostics screen. Everything runs over the platform doubles
-// with their fixed clock.
+// unavailable, the update banner over the home content, the privacy cover, a quit finishing the
+// reminders), the lock screen after a wrong PIN, and the diagnostics screen. Everything runs over
+// the platform doubles with their fixed clock.
 #include "SceneRegistry.h"
 
 #include "app/RootController.h"
@@ -137,6 +137,15 @@ std::vector<Scene> appScenes()
         Scene{QStringLiteral("root-privacy-cover"), kRootView, 390, 844,
               rootScene({.pin = true, .phase = platform::ScenePhase::Inactive})},
         Scene{QStringLiteral("root-onboarding"), kRootView, 390, 844, rootScene({.onboarded = false})},
+        // A quit waits for the reminders the system is still being handed: the notice over the
+        // home content until the quit goes on.
+        Scene{QStringLiteral("root-finishing-reminders"), kRootView, 390, 844,
+              [](SceneContext &ctx) {
+                  auto *device = new SceneDevice(ctx, {});
+                  device->fake.notifications.handing = true;
+                  (void)device->controller->windowMayClose();
+                  return device->rootProperties();
+              }},
         // The lock screen after a wrong PIN: the answer stays in red while the next PIN is typed.
         Scene{QStringLiteral("lock-wrong-pin"), kLockView, 390, 844,
               [](SceneContext &ctx) {

@@ -185,6 +185,16 @@ public:
         }
     }
 
+    // Makes the controller's notification centre hand its requests to the system (true) for as
+    // long as the test says, as a slow service manager does, or be done (false).
+    Q_INVOKABLE void setRemindersHandingOver(QObject *controller, bool handing)
+    {
+        for (const auto &device : m_devices) {
+            if (device->controller.get() == controller)
+                device->fake.notifications.handing = handing;
+        }
+    }
+
     // A report coordinator on the controller's device holding one captured screenshot, which
     // its floating thumbnail shows. `owner` is any item of the test: its engine serves the
     // coordinator's pictures, as the app's engine does.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Vessora.Core
 import Vessora.App
+import Vessora.Design
 
 Item {
     id: scene
@@ -290,6 +291,68 @@ Item {
             mouseClick(cancel)
             tryVerify(() => !form.picking, 10000, "the click did not reach the picker")
             verify(frame.visible)
+        }
+
+        Component {
+            id: quitSpyComponent
+            SignalSpy { signalName: "quitRequested" }
+        }
+
+        function within(item, ancestor) {
+            for (let at = item; at; at = at.parent) {
+                if (at === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        // A quit that waits for the reminder update under way says so in a notice over the whole
+        // window, which a screen reader reads, and the screens below take no tap and no key
+        // meanwhile; once the update has ended the quit comes again, and the window goes with the
+        // notice still up (never a moment of a usable window that is about to close).
+        function test_aQuitWaitingForTheRemindersSaysSoAndTakesNoWork() {
+            const root = makeRoot({ language: "en" })
+            const navigator = root.controller.navigator
+            const notice = findChild(root, "finishingRemindersNotice")
+            verify(notice)
+            verify(!notice.visible)
+            tryVerify(() => fixture.settled(root))
+            // A tap on the tab bar's second place moves to that tab while nothing waits.
+            const tabBarTap = Qt.point(root.width * 3 / 8, root.height - LUMAESpacing.large)
+            mouseClick(root, tabBarTap.x, tabBarTap.y)
+            tryVerify(() => navigator.tab !== 0)
+            navigator.tab = 0
+            tryVerify(() => fixture.settled(root))
+
+            const quits = createTemporaryObject(quitSpyComponent, scene, { target: root.controller })
+            fixture.setRemindersHandingOver(root.controller, true)
+            verify(!root.controller.windowMayClose())
+            verify(root.controller.finishingReminders)
+            tryCompare(notice, "opened", true)
+            const message = findChild(notice.contentItem, "finishingRemindersMessage")
+            compare(message.text, Localization.text("quit.finishing_reminders", AppLanguage.En))
+            const card = fixture.accessible(notice.contentItem)
+            compare(card.name, message.text)
+            verify(card.focused, "the screen reader is not brought to the notice")
+            compare(fixture.accessible(message).name, message.text)
+
+            mouseClick(root, tabBarTap.x, tabBarTap.y)
+            wait(LUMAEMotion.fadeDuration)
+            compare(navigator.tab, 0, "a tap reached the tab bar under the notice")
+            for (let i = 0; i < 4; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(within(root.Window.activeFocusItem, notice.contentItem), "Tab left the notice")
+            }
+            keyClick(Qt.Key_Escape)
+            verify(notice.visible)
+            // Asked again meanwhile (a second close), the quit still waits.
+            verify(!root.controller.windowMayClose())
+            compare(quits.count, 0)
+
+            fixture.setRemindersHandingOver(root.controller, false)
+            tryCompare(quits, "count", 1)
+            verify(root.controller.windowMayClose())
+            verify(notice.visible)
         }
 
         function test_errorAlertShowsTheStoreErrorAndClearsIt() {

@@ -5,10 +5,13 @@
 // as Main.qml's does, the root's own quits, the quit signals heard once the window is up, and
 // the reminder settings screen. Once the start has brought the manager's timers to the journal,
 // it tells "ready", then the user switches the pill reminder on ("switch"), or switches it on
-// and taps Apply ("apply"), and `moment` milliseconds later another thread sends the process
-// SIGTERM. "ended:<code>" once the event loop has returned, on its standard output.
+// and taps Apply ("apply"); with "-after-line" ("switch-after-line", "apply-after-line") it
+// first waits for a line on its standard input (the test has made the manager stop answering
+// meanwhile). `moment` milliseconds after the switch another thread sends the process SIGTERM. "finishing:<0|1>" each
+// time the root starts or stops saying that the quit finishes the reminders, and "ended:<code>"
+// once the event loop has returned, on its standard output.
 //
-// usage: app_reminder_quit_child <switch|apply> <folder> <bus address> <moment in ms>
+// usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> <moment in ms>
 #include "platform/SystemdUserTimers.h"
 #include "settings/ReminderSettingsController.h"
 #include "support/ChildAppRun.h"
@@ -34,15 +37,18 @@ constexpr qint64 kQuietMs = 400;
 
 } // namespace
 
-int main(int argc, char **argv)
+// The run, as main's from the data folder's lock to the end of the event loop: everything it
+// builds is gone when it returns.
+int runChild(QGuiApplication &app)
 {
-    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 5) {
-        std::fprintf(stderr, "usage: app_reminder_quit_child <switch|apply> <folder> <bus address> <moment in ms>\n");
+        std::fprintf(stderr, "usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> "
+                             "<moment in ms>\n");
         return 2;
     }
-    const QString flow = arguments.at(1);
+    const bool afterLine = arguments.at(1).endsWith(QLatin1String("-after-line"));
+    const QString flow = arguments.at(1).chopped(afterLine ? 11 : 0);
     const QDir folder(arguments.at(2));
     const QString busName = QStringLiteral("reminder-manager-bus");
     if (!QDBusConnection::connectToBus(arguments.at(3), busName).isConnected()) {
@@ -64,6 +70,9 @@ int main(int argc, char **argv)
         return 3;
     }
     run.showWindow();
+    QObject::connect(&run.root, &app::RootController::finishingRemindersChanged, &app, [&run] {
+        tellParent(QStringLiteral("finishing:%1").arg(run.root.finishingReminders() ? 1 : 0));
+    });
 
     settings::ReminderSettingsController screen;
     screen.setStore(&run.store);
@@ -81,6 +90,11 @@ int main(int argc, char **argv)
             return;
         startDone.stop();
         tellParent(QStringLiteral("ready"));
+        if (afterLine) {
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                std::fprintf(stderr, "no line came\n");
+        }
         signaller = quitSignalAfter(moment);
         screen.setFlag(settings::ReminderSettingsController::Flag::Pill, true);
         if (flow == QLatin1String("apply"))
@@ -91,5 +105,14 @@ int main(int argc, char **argv)
     if (signaller.joinable())
         signaller.join();
     tellParent(QStringLiteral("ended:%1").arg(code));
+    return code;
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const int code = runChild(app);
+    // As main does: work still waiting for the manager ends, finding its objects gone.
+    QCoreApplication::sendPostedEvents();
     return code;
 }
