@@ -8,7 +8,8 @@ import Vessora.Settings
 // keyring when that is what failed, and says so when the app is already open elsewhere (another
 // login session holds the data, or a run still finishing its last saves: the app starts again by
 // itself once that run has ended, so there is no retry) or its data folder cannot be written
-// (nothing can be tried again in this run, so there is no retry);
+// (nothing can be tried again in this run, so there is no retry) or something in its lock file's
+// place can neither be used nor replaced;
 // "Try again" runs the store's opening again (the root moves on once it succeeds), and the
 // report link leads to the diagnostics screen, pushed onto this screen's own stack.
 LUMAENavigationStack {
@@ -58,7 +59,8 @@ LUMAENavigationStack {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.dataFolderUnwritable ? qsTrId("unavailable.unwritable_title")
+                        text: stack.store.lockFileUnusable ? qsTrId("unavailable.lock_file_title")
+                            : stack.store.dataFolderUnwritable ? qsTrId("unavailable.unwritable_title")
                             : stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_title")
                             : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_title")
                             : qsTrId("unavailable.title")
@@ -72,7 +74,9 @@ LUMAENavigationStack {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: stack.store.dataFolderUnwritable
+                        text: stack.store.lockFileUnusable
+                            ? qsTrId("unavailable.lock_file_description").arg(stack.store.dataFolder)
+                            : stack.store.dataFolderUnwritable
                             ? qsTrId("unavailable.unwritable_description").arg(stack.store.dataFolder)
                             : stack.store.openElsewhere ? qsTrId("unavailable.elsewhere_description")
                             : stack.store.keyringNeeded ? qsTrId("unavailable.keyring_description")

@@ -78,8 +78,10 @@ int runWindow(QGuiApplication &app, platform::QuitSignals &quitSignals, bool *re
     // read and held until the end of the run. A later start on the same desktop brings the
     // running window to the front and ends; one that cannot reach the holder (another login
     // session, or a run that does not answer) shows the unavailable screen and writes nothing
-    // until that run has ended, then starts again; one whose data folder cannot be written (no
-    // run holds it) shows the unavailable screen and writes nothing.
+    // until that run has ended, then starts again; one whose data folder cannot be written, or
+    // whose lock file can be neither used nor replaced (no run holds it), shows the unavailable
+    // screen and writes nothing. A folder moved away from its path while its run goes on is
+    // still held there: a start on the path finds that run.
     platform::DataFolderLock folderLock;
     const QString dataFolder = folderLock.folder();
     platform::InstanceChannel instance(dataFolder);

@@ -92,6 +92,7 @@ const char *const AppStore::kErrorVaultOpen = QT_TRID_NOOP("error.vault_open");
 const char *const AppStore::kErrorKeyringUnavailable = QT_TRID_NOOP("error.keyring_unavailable");
 const char *const AppStore::kErrorVaultSave = QT_TRID_NOOP("error.vault_save");
 const char *const AppStore::kErrorVaultTooLarge = QT_TRID_NOOP("error.vault_too_large");
+const char *const AppStore::kErrorDataFolderMoved = QT_TRID_NOOP("error.data_folder_moved");
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
 const char *const AppStore::kErrorOnboardingPinUnanswered = QT_TRID_NOOP("error.onboarding_pin_unanswered");
 const char *const AppStore::kErrorOnboardingPinNotRemoved = QT_TRID_NOOP("error.onboarding_pin_not_removed");
@@ -264,6 +265,11 @@ bool AppStore::openElsewhere() const
 bool AppStore::dataFolderUnwritable() const
 {
     return m_platform.files && m_platform.files->dataFolderUnwritable();
+}
+
+bool AppStore::lockFileUnusable() const
+{
+    return m_platform.files && m_platform.files->lockFileUnusable();
 }
 
 QString AppStore::dataFolder() const
@@ -560,8 +566,12 @@ void AppStore::writeAnswered(quint64 id, std::optional<VaultError> failure)
         const std::shared_ptr<const Journal> unsaved = newest();
         m_unpublished.reset();
         publish(m_written);
-        // A journal too large to open again is told as such: the same write would never work.
-        setError(failure == VaultError::tooLarge ? kErrorVaultTooLarge : kErrorVaultSave,
+        // A journal too large to open again is told as such: the same write would never work. So
+        // is a data folder moved away meanwhile: nothing is written until it is back.
+        const bool folderMoved = m_platform.files && m_platform.files->dataFolderMoved();
+        setError(failure == VaultError::tooLarge ? kErrorVaultTooLarge
+                 : folderMoved                   ? kErrorDataFolderMoved
+                                                 : kErrorVaultSave,
                  Diagnostics::Code::vaultSaveFailed);
         m_unsaved = unsaved;
         m_unsavedTooLarge = failure == VaultError::tooLarge;

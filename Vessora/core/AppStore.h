@@ -83,6 +83,9 @@ class AppStore : public QObject {
     // True for the whole run when the data folder could not be held because it cannot be
     // written (read-only, full): openElsewhere is true as well, and nothing is opened.
     Q_PROPERTY(bool dataFolderUnwritable READ dataFolderUnwritable CONSTANT)
+    // True for the whole run when the data folder could not be held because something in its
+    // lock file's place can neither be used nor replaced: openElsewhere is true as well.
+    Q_PROPERTY(bool lockFileUnusable READ lockFileUnusable CONSTANT)
     // The data folder, for the texts that name it.
     Q_PROPERTY(QString dataFolder READ dataFolder CONSTANT)
 
@@ -104,6 +107,8 @@ public:
     static const char *const kErrorVaultSave;
     // The journal with the change would be larger than the store opens: nothing was written.
     static const char *const kErrorVaultTooLarge;
+    // The data folder was moved or renamed while the app ran: nothing was written.
+    static const char *const kErrorDataFolderMoved;
     static const char *const kErrorOnboardingPin;
     // Onboarding's PIN write got no answer from the keyring: the PIN may be in force.
     static const char *const kErrorOnboardingPinUnanswered;
@@ -173,6 +178,7 @@ public:
     bool keyringNeeded() const { return m_keyringNeeded; }
     bool openElsewhere() const;
     bool dataFolderUnwritable() const;
+    bool lockFileUnusable() const;
     QString dataFolder() const;
     const EncryptedVault *vault() const { return m_vault ? &*m_vault : nullptr; }
     const SecureKeys &keys() const { return m_keys; }
@@ -189,7 +195,8 @@ public:
     // write is done: true when the journal holding the change was written. False at once, with
     // nothing changed and no error, when the store cannot save; false with "error.vault_save"
     // when the write failed ("error.vault_too_large" when the journal would be larger than the
-    // store opens, and so was not written): the last journal written is published again (so
+    // store opens, and so was not written; "error.data_folder_moved" when the data folder is no
+    // longer where it was): the last journal written is published again (so
     // this change and every change made since that write are undone) and the file stays as it
     // was.
     QCoro::Task<bool> save(std::function<void(Journal &)> change);

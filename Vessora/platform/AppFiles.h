@@ -77,6 +77,12 @@ public:
     // True when this run does not hold the data folder because the folder cannot be written
     // (read-only, full, or not the user's): inUseElsewhere() is true as well.
     virtual bool dataFolderUnwritable() const { return false; }
+    // True when this run does not hold the data folder because something in its lock file's place
+    // can neither be locked nor replaced: inUseElsewhere() is true as well.
+    virtual bool lockFileUnusable() const { return false; }
+    // True while the data folder this run holds is no longer at its path (moved or renamed while
+    // the app ran): until it is back, every read finds nothing and every write fails.
+    virtual bool dataFolderMoved() const { return false; }
 };
 
 } // namespace vessora::platform

@@ -2,8 +2,10 @@
 
 #include "platform/DataFileRead.h"
 #include "platform/DesktopAppFiles.h"
+#include "platform/InstanceChannel.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,6 +42,8 @@ const char *folderLockStateText(DataFolderLock::State state)
         return "held by another run";
     case DataFolderLock::State::Unwritable:
         return "cannot write the data folder";
+    case DataFolderLock::State::LockFileUnusable:
+        return "cannot use or replace the lock file";
     }
     return "";
 }
@@ -121,11 +126,39 @@ FolderClaim claimFolderItself(const QByteArray &folderName, int *fd)
     return FolderClaim::Taken;
 }
 
-// Whether anyone holds the folder's own lock (a shared lock is refused while anyone holds the
-// exclusive one, and is let go at once). False too when the folder cannot be locked at all.
-bool folderItselfIsHeld(const QByteArray &folderName)
+// What the folder's own lock says, looked at without taking it.
+enum class FolderLook { Held, Free, Unlockable };
+
+FolderLook lookAtFolderItself(const QByteArray &folderName)
 {
     const int fd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return FolderLook::Unlockable;
+    const int error = lockWithoutWaiting(fd, LOCK_SH);
+    ::close(fd);
+    if (error == EWOULDBLOCK)
+        return FolderLook::Held;
+    return error == 0 ? FolderLook::Free : FolderLook::Unlockable;
+}
+
+// The lock of the data folder's path: a file in the user's private folder of this computer, named
+// after the path as given (two paths to one folder are told apart here, and the folder's own lock
+// holds them together). Empty when the user has no such folder.
+QByteArray folderPathLockName(const QString &folder)
+{
+    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256);
+    const QString name = QStringLiteral("vessora-folder-") + QString::fromLatin1(key.left(12).toHex())
+        + QStringLiteral(".lock");
+    const QString privateFolder = InstanceChannel::privateFolder(name.size());
+    return privateFolder.isEmpty() ? QByteArray() : QFile::encodeName(QDir(privateFolder).filePath(name));
+}
+
+// Whether anyone holds the path's lock, looked at without taking it.
+bool folderPathIsHeld(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = lockWithoutWaiting(fd, LOCK_SH) == EWOULDBLOCK;
@@ -139,12 +172,7 @@ DataFolderLock::DataFolderLock(const QString &folder)
     : m_folder(QDir::cleanPath(folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                                                 : folder))
 {
-    if (!DesktopAppFiles::makePrivateFolders(m_folder)) {
-        qCWarning(lcVessoraFolderLock).noquote() << "cannot make the data folder" << m_folder;
-        m_state = State::Unwritable;
-    } else {
-        m_state = take();
-    }
+    m_state = take();
     qCInfo(lcVessoraFolderLock) << "data folder lock:" << folderLockStateText(m_state);
 }
 
@@ -160,11 +188,123 @@ QString DataFolderLock::filePath() const
 
 DataFolderLock::State DataFolderLock::take()
 {
-    const State state = takeLocks();
-    // Either both locks are this run's, or neither.
+    // A path held by a run means the folder is that run's, wherever it is now (moved away from
+    // the path by the user, say): nothing is made there. Looked at only here, and taken last, so
+    // a start that takes the lock file first, ahead of one paused before locking it, holds the
+    // folder and the other hands over to it.
+    if (folderPathIsHeld(folderPathLockName(m_folder)))
+        return State::HeldElsewhere;
+    State state = State::Unwritable;
+    if (DesktopAppFiles::makePrivateFolders(m_folder))
+        state = takeLocks();
+    else
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot make the data folder" << m_folder;
+    if (state == State::Held)
+        state = takePath();
+    // Either every lock is this run's, or none.
     if (state != State::Held)
-        releaseFolderItself();
+        release();
     return state;
+}
+
+DataFolderLock::State DataFolderLock::takePath()
+{
+    const QByteArray name = folderPathLockName(m_folder);
+    if (name.isEmpty())
+        return State::Held;
+    // As the lock file's: one removed by its holder between the open and the lock is another one.
+    for (int round = 0; round < 8; ++round) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        if (fd < 0) {
+            // The folder and its own locks still hold it, as where there is no private folder.
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot open the lock of the path" << m_folder << ":"
+                                                     << std::strerror(errno);
+            return State::Held;
+        }
+        if (const int error = lockWithoutWaiting(fd, LOCK_EX); error != 0) {
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return State::HeldElsewhere;
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot lock the path" << m_folder << ":" << std::strerror(error);
+            return State::Held;
+        }
+        if (!isStillTheLockFile(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        m_pathFd = fd;
+        return State::Held;
+    }
+    return State::HeldElsewhere;
+}
+
+void DataFolderLock::releasePath()
+{
+    if (m_pathFd < 0)
+        return;
+    const QByteArray name = folderPathLockName(m_folder);
+    if (!name.isEmpty() && isStillTheLockFile(m_pathFd, name))
+        ::unlink(name.constData());
+    ::close(m_pathFd);
+    m_pathFd = -1;
+}
+
+DataFolderLock::State DataFolderLock::replaceUnusableLockFile(bool isFolder, int *fd)
+{
+    *fd = -1;
+    const QString path = filePath();
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray folderName = QFile::encodeName(m_folder);
+    // Whether a run holds the folder is the folder's own lock to tell.
+    if (m_folderFd < 0 && !m_folderUnlockable) {
+        switch (claimFolderItself(folderName, &m_folderFd)) {
+        case FolderClaim::Taken:
+            break;
+        case FolderClaim::HeldElsewhere:
+            return State::HeldElsewhere;
+        case FolderClaim::Unsupported:
+            m_folderUnlockable = true;
+            break;
+        }
+    }
+    if (m_folderUnlockable) {
+        qCWarning(lcVessoraFolderLock).noquote() << path
+                                                 << "cannot be locked, and no lock on the folder tells whether a run holds it";
+        return State::LockFileUnusable;
+    }
+    if (::faccessat(AT_FDCWD, folderName.constData(), W_OK | X_OK, AT_EACCESS) != 0) {
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot write" << m_folder << ":" << std::strerror(errno);
+        return State::Unwritable;
+    }
+    if (isFolder) {
+        // An empty one goes; one with something in it is someone's, and stays.
+        if (::rmdir(name.constData()) != 0) {
+            qCWarning(lcVessoraFolderLock).noquote() << "cannot replace the folder" << path << ":" << std::strerror(errno);
+            return State::LockFileUnusable;
+        }
+        qCInfo(lcVessoraFolderLock).noquote() << "removed an empty folder in the lock file's place";
+        return State::Held;
+    }
+    // A new lock file, locked before it takes the place: at no moment is there none.
+    QByteArray temporary = name + ".vessora-write-XXXXXX";
+    int made;
+    do {
+        made = ::mkostemp(temporary.data(), O_CLOEXEC);
+    } while (made < 0 && errno == EINTR);
+    if (made < 0) {
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot make a new" << path << ":" << std::strerror(errno);
+        return State::Unwritable;
+    }
+    if (lockWithoutWaiting(made, LOCK_EX) != 0 || ::rename(temporary.constData(), name.constData()) != 0) {
+        qCWarning(lcVessoraFolderLock).noquote() << "cannot replace" << path << ":" << std::strerror(errno);
+        ::unlink(temporary.constData());
+        ::close(made);
+        return State::LockFileUnusable;
+    }
+    qCInfo(lcVessoraFolderLock).noquote() << "replaced a lock file that could not be used";
+    *fd = made;
+    return State::Held;
 }
 
 DataFolderLock::State DataFolderLock::takeLocks()
@@ -184,24 +324,38 @@ DataFolderLock::State DataFolderLock::takeLocks()
             readOnly = true;
             fd = ::open(name.constData(), O_RDONLY | kOpenFlags);
         }
-        if (fd < 0) {
-            const int error = errno;
-            if (error == ELOOP)
-                qCWarning(lcVessoraFolderLock).noquote() << path << "is a link, not the folder's lock file";
-            else
-                qCWarning(lcVessoraFolderLock).noquote() << "cannot open" << path << ":" << std::strerror(error);
-            return State::Unwritable;
-        }
+        const int openError = errno;
         struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
             DataFileCheck found;
             found.state = DataFileState::NotAFile;
             found.type = quint32(st.st_mode & S_IFMT);
-            qCWarning(lcVessoraFolderLock).noquote() << describeDataFile(path, found, kMaxFileBytes);
+            qCInfo(lcVessoraFolderLock).noquote() << describeDataFile(path, found, kMaxFileBytes);
             ::close(fd);
-            return State::Unwritable;
+            fd = -1;
         }
-        if (const int error = lockWithoutWaiting(fd, LOCK_EX); error != 0) {
+        bool replaced = false;
+        if (fd < 0) {
+            struct stat there {};
+            if (::lstat(name.constData(), &there) != 0) {
+                // Nothing there, and no file could be made: the folder's to blame.
+                qCWarning(lcVessoraFolderLock).noquote() << "cannot open" << path << ":" << std::strerror(openError);
+                return State::Unwritable;
+            }
+            // Something there that cannot be locked (a file this user may not open, a link, a
+            // FIFO, a folder): no lock of anyone's.
+            qCInfo(lcVessoraFolderLock).noquote() << "cannot use" << path << "as the lock file:"
+                                                  << (S_ISREG(there.st_mode) ? std::strerror(openError)
+                                                                             : "not a regular file");
+            const State state = replaceUnusableLockFile(S_ISDIR(there.st_mode), &fd);
+            if (state != State::Held)
+                return state;
+            if (fd < 0)
+                continue;
+            replaced = true;
+            readOnly = false;
+        }
+        if (const int error = replaced ? 0 : lockWithoutWaiting(fd, LOCK_EX); error != 0) {
             ::close(fd);
             if (error == EWOULDBLOCK)
                 return State::HeldElsewhere;
@@ -259,6 +413,9 @@ DataFolderLock::State DataFolderLock::takeLocks()
             ::close(fd);
             return State::Unwritable;
         }
+        // The folder itself stays open, even where it cannot be locked: what atItsPath() looks at.
+        if (m_folderFd < 0)
+            m_folderFd = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         m_fd = fd;
         return State::Held;
     }
@@ -275,16 +432,43 @@ void DataFolderLock::releaseFolderItself()
 
 void DataFolderLock::release()
 {
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        releaseFolderItself();
+        releasePath();
         return;
-    // Removed while still held, so whoever opened it meanwhile sees it gone once it locks it.
-    const QByteArray name = QFile::encodeName(filePath());
-    if (isStillTheLockFile(m_fd, name))
-        ::unlink(name.constData());
+    }
+    // Removed while still held, so whoever opened it meanwhile sees it gone once it locks it. It
+    // is looked for in the folder held, wherever that folder is now (moved away, its lock file
+    // goes with it).
+    struct stat held {};
+    struct stat there {};
+    if (m_folderFd >= 0) {
+        if (::fstat(m_fd, &held) == 0 && ::fstatat(m_folderFd, kFileName, &there, AT_SYMLINK_NOFOLLOW) == 0
+            && held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+            ::unlinkat(m_folderFd, kFileName, 0);
+    } else {
+        const QByteArray name = QFile::encodeName(filePath());
+        if (isStillTheLockFile(m_fd, name))
+            ::unlink(name.constData());
+    }
     ::close(m_fd);
     m_fd = -1;
-    // The folder's own lock last: a waiter that finds it free finds the file let go as well.
+    // The folder's own lock next: a waiter that finds it free finds the file let go as well; the
+    // path's last.
     releaseFolderItself();
+    releasePath();
+}
+
+bool DataFolderLock::atItsPath() const
+{
+    if (m_state != State::Held || m_folderFd < 0)
+        return true;
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(m_folderFd, &held) != 0)
+        return true;
+    return ::stat(QFile::encodeName(m_folder).constData(), &there) == 0 && held.st_dev == there.st_dev
+           && held.st_ino == there.st_ino;
 }
 
 bool DataFolderLock::tryAgain()
@@ -303,15 +487,24 @@ bool DataFolderLock::holderGone() const
 {
     if (m_state != State::HeldElsewhere)
         return false;
-    if (folderItselfIsHeld(QFile::encodeName(m_folder)))
+    if (folderPathIsHeld(folderPathLockName(m_folder)))
+        return false;
+    const FolderLook folder = lookAtFolderItself(QFile::encodeName(m_folder));
+    if (folder == FolderLook::Held)
         return false;
     const QByteArray name = QFile::encodeName(filePath());
     const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return true;
+        // Something there no one can lock: with the folder's own lock free, no run holds it
+        // (the next take replaces it).
+        return folder == FolderLook::Free;
+    }
     // A shared lock is refused while anyone holds the exclusive one, and let go at once.
     struct stat st {};
-    const bool gone = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    const bool gone = ::fstat(fd, &st) == 0
+        && (S_ISREG(st.st_mode) ? ::flock(fd, LOCK_SH | LOCK_NB) == 0 : folder == FolderLook::Free);
     ::close(fd);
     return gone;
 }

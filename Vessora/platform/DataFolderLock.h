@@ -20,11 +20,25 @@ namespace vessora::platform {
 // folder's own lock held. Where a folder cannot be locked (some network file systems), the file's
 // lock alone holds it.
 //
+// Something in the lock file's place that cannot be locked (a file this user may not open, a
+// FIFO, a link, a device, an empty folder) is no lock of anyone's: the folder's own lock tells
+// whether a run holds the folder, and when none does, it is replaced by a new lock file (renamed
+// over it, or an empty folder removed first). What cannot be replaced so (a folder with
+// something in it), or where the folder's own lock cannot tell (no locks on folders there), is
+// LockFileUnusable, and left as it is.
+//
+// The folder is also held by its path: a lock in the user's private folder of this computer (the
+// instance channel's, see InstanceChannel), named after the data folder's path, held beside the
+// others. A folder renamed or moved away while a run holds it leaves that run holding its path,
+// so a later start finds the path held, as it would find the folder, instead of making a new
+// folder there beside the running one. The run itself writes nothing more once its folder is no
+// longer at its path (atItsPath()).
+//
 // The file holds the lines QLockFile writes (pid, program, host name, machine id, boot id), which
 // tell who holds it; older builds of the app, which held it through QLockFile (an flock taken the
 // same way), and this one never both hold it.
 //
-// Creates the folder (mode 0700) when it is missing.
+// Creates the folder (mode 0700) when it is missing and its path is not held elsewhere.
 class DataFolderLock {
 public:
     static constexpr auto kFileName = "instance.lock";
@@ -34,8 +48,8 @@ public:
     enum class State {
         Held,          // this run holds the folder
         HeldElsewhere, // another run holds it
-        Unwritable,    // the folder or its lock cannot be written (read-only, full, not ours,
-                       // something other than a file in the lock file's place, no locks there)
+        Unwritable,    // the folder or its lock cannot be written (read-only, full, not ours)
+        LockFileUnusable, // something in the lock file's place can neither be locked nor replaced
     };
 
     // `folder` empty: the app's own data folder, QStandardPaths::AppDataLocation (the root of
@@ -52,6 +66,12 @@ public:
     bool held() const { return m_state == State::Held; }
     bool heldElsewhere() const { return m_state == State::HeldElsewhere; }
     bool unwritable() const { return m_state == State::Unwritable; }
+    bool lockFileUnusable() const { return m_state == State::LockFileUnusable; }
+    // While this run holds the folder: whether the folder at its path is still the one this run
+    // holds. False once it was renamed, moved away or removed (whatever stands at the path now,
+    // a folder another run may make there included): nothing of this run may be read or written
+    // by path then. True again if the folder is put back.
+    bool atItsPath() const;
     // The process holding the folder as its lock file names it, while another one does
     // (0 when it cannot be read).
     qint64 holderPid() const;
@@ -66,13 +86,23 @@ public:
 
 private:
     State take();
+    State takePath();
     State takeLocks();
+    // Something that cannot be locked is in the lock file's place (a folder when `isFolder`):
+    // replaced when the folder's own lock says no run holds the folder. Held with a new lock
+    // file, locked, in *fd (-1 when an empty folder was removed instead: the round starts
+    // again), or the state that tells why not.
+    State replaceUnusableLockFile(bool isFolder, int *fd);
     void release();
     void releaseFolderItself();
+    void releasePath();
 
     QString m_folder;
     int m_fd = -1;
-    // The folder's own lock, held beside the file's; m_folderUnlockable: none can be taken there.
+    // The lock of the folder's path, held beside the others (-1 where there is none to take).
+    int m_pathFd = -1;
+    // The folder itself, open while held: its lock beside the file's (none when
+    // m_folderUnlockable: none can be taken there), and what atItsPath() compares the path with.
     int m_folderFd = -1;
     bool m_folderUnlockable = false;
     State m_state = State::Unwritable;

@@ -89,6 +89,11 @@ InstanceChannel::InstanceChannel(const QString &dataFolder, QObject *parent)
 
 InstanceChannel::~InstanceChannel() = default;
 
+QString InstanceChannel::privateFolder(qsizetype nameLength)
+{
+    return instanceSocketFolder(nameLength);
+}
+
 QString InstanceChannel::socketPath(const QString &dataFolder)
 {
     const QString canonical = QFileInfo(dataFolder).canonicalFilePath();

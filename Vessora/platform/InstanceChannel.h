@@ -38,6 +38,9 @@ public:
     // The socket's path for the data folder on this desktop (its folder made when missing);
     // empty when the user has no private folder for it.
     static QString socketPath(const QString &dataFolder);
+    // The user's private folder of this computer where the socket lives (made when missing),
+    // for a name of `nameLength` characters; empty when the user has none.
+    static QString privateFolder(qsizetype nameLength);
 
 signals:
     // A later start asked for the front (emitted after the window, if any, was brought there).

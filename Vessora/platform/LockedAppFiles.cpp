@@ -20,55 +20,85 @@ bool LockedAppFiles::dataFolderUnwritable() const
     return m_lock.unwritable();
 }
 
+bool LockedAppFiles::lockFileUnusable() const
+{
+    return m_lock.lockFileUnusable();
+}
+
+bool LockedAppFiles::dataFolderMoved() const
+{
+    return m_lock.held() && !m_lock.atItsPath();
+}
+
+bool LockedAppFiles::usable() const
+{
+    return m_lock.held() && m_lock.atItsPath();
+}
+
 QString LockedAppFiles::folder(const QString &relative, bool create)
 {
-    return m_lock.held() ? m_files.folder(relative, create) : QString();
+    return usable() ? m_files.folder(relative, create) : QString();
 }
 
 bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
 {
-    if (!m_lock.held()) {
-        if (error)
-            *error = m_lock.unwritable() ? QStringLiteral("The data folder cannot be written.")
-                                         : QStringLiteral("The data folder is in use by another run of the app.");
+    if (!usable()) {
+        if (!error)
+            return false;
+        if (m_lock.held())
+            *error = QStringLiteral("The data folder was moved or renamed while the app ran.");
+        else if (m_lock.unwritable())
+            *error = QStringLiteral("The data folder cannot be written.");
+        else if (m_lock.lockFileUnusable())
+            *error = QStringLiteral("The data folder's lock file can be neither used nor replaced.");
+        else
+            *error = QStringLiteral("The data folder is in use by another run of the app.");
         return false;
     }
-    return m_files.writeAtomic(path, data, error);
+    if (!m_files.writeAtomic(path, data, error))
+        return false;
+    // Moved while it was written: the write may have gone to the path, not to the folder held.
+    if (!m_lock.atItsPath()) {
+        if (error)
+            *error = QStringLiteral("The data folder was moved or renamed while the app ran.");
+        return false;
+    }
+    return true;
 }
 
 std::optional<QByteArray> LockedAppFiles::read(const QString &path, qint64 maxBytes) const
 {
-    return m_lock.held() ? m_files.read(path, maxBytes) : std::nullopt;
+    return usable() ? m_files.read(path, maxBytes) : std::nullopt;
 }
 
 bool LockedAppFiles::exists(const QString &path) const
 {
-    return m_lock.held() && m_files.exists(path);
+    return usable() && m_files.exists(path);
 }
 
 AppFiles::Presence LockedAppFiles::presence(const QString &path) const
 {
-    return m_lock.held() ? m_files.presence(path) : Presence::Unknown;
+    return usable() ? m_files.presence(path) : Presence::Unknown;
 }
 
 int LockedAppFiles::removeWriteLeftovers(const QString &path)
 {
-    return m_lock.held() ? m_files.removeWriteLeftovers(path) : 0;
+    return usable() ? m_files.removeWriteLeftovers(path) : 0;
 }
 
 bool LockedAppFiles::remove(const QString &path)
 {
-    return m_lock.held() && m_files.remove(path);
+    return usable() && m_files.remove(path);
 }
 
 bool LockedAppFiles::move(const QString &from, const QString &to)
 {
-    return m_lock.held() && m_files.move(from, to);
+    return usable() && m_files.move(from, to);
 }
 
 bool LockedAppFiles::excludeFromBackup(const QString &path)
 {
-    return m_lock.held() && m_files.excludeFromBackup(path);
+    return usable() && m_files.excludeFromBackup(path);
 }
 
 } // namespace vessora::platform

@@ -9,7 +9,9 @@ class DataFolderLock;
 // The app's files behind the data folder's lock: while this run holds the folder every call
 // goes to `files`; while another run holds it nothing is read, looked for, written, removed or
 // moved (reads find nothing, looks answer Unknown, writes fail), so a run that does not own the
-// data can neither load a copy of it nor write one over the owner's.
+// data can neither load a copy of it nor write one over the owner's. The same holds while the
+// folder this run holds is no longer at its path (moved or renamed meanwhile): what is at the
+// path now is not this run's to read or write, and nothing this run writes there would be kept.
 class LockedAppFiles : public AppFiles {
 public:
     LockedAppFiles(AppFiles &files, const DataFolderLock &lock);
@@ -27,8 +29,13 @@ public:
     bool excludeFromBackup(const QString &path) override;
     bool inUseElsewhere() const override;
     bool dataFolderUnwritable() const override;
+    bool lockFileUnusable() const override;
+    bool dataFolderMoved() const override;
 
 private:
+    // This run holds the folder, and it is still at its path.
+    bool usable() const;
+
     AppFiles &m_files;
     const DataFolderLock &m_lock;
 };

@@ -1123,6 +1123,10 @@ Event codes: %3</translation>
         <source>The desktop keyring didn't answer, so it isn't known whether the new PIN was saved: it may already be in force. Vessora will check again once the keyring answers.</source>
         <translation>The desktop keyring didn't answer, so it isn't known whether the new PIN was saved: it may already be in force. Vessora will check again once the keyring answers.</translation>
     </message>
+    <message id="error.data_folder_moved">
+        <source>Vessora's data folder was moved or renamed while Vessora was open, so this change wasn't saved. Put the folder back where it was and try again, or quit and start Vessora again.</source>
+        <translation>Vessora's data folder was moved or renamed while Vessora was open, so this change wasn't saved. Put the folder back where it was and try again, or quit and start Vessora again.</translation>
+    </message>
     <message id="error.keyring_unavailable">
         <source>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</source>
         <translation>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</translation>
@@ -2987,6 +2991,14 @@ Event codes: %3</translation>
     <message id="unavailable.keyring_title">
         <source>The desktop keyring is needed</source>
         <translation>The desktop keyring is needed</translation>
+    </message>
+    <message id="unavailable.lock_file_description">
+        <source>The item “instance.lock” in Vessora's data folder (%1) is not a lock file Vessora can use, and it couldn't be replaced, so this window reads and saves nothing. If Vessora isn't open anywhere else, move that item out of the folder, then start Vessora again.</source>
+        <translation>The item “instance.lock” in Vessora's data folder (%1) is not a lock file Vessora can use, and it couldn't be replaced, so this window reads and saves nothing. If Vessora isn't open anywhere else, move that item out of the folder, then start Vessora again.</translation>
+    </message>
+    <message id="unavailable.lock_file_title">
+        <source>Vessora can't use its lock file</source>
+        <translation>Vessora can't use its lock file</translation>
     </message>
     <message id="unavailable.report">
         <source>Send a diagnostics report</source>

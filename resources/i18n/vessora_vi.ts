@@ -1115,6 +1115,10 @@ Mã sự kiện: %3</translation>
         <source>Kho khoá của máy tính không trả lời nên chưa biết mã PIN mới đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Vessora sẽ kiểm tra lại khi kho khoá trả lời.</source>
         <translation>Kho khoá của máy tính không trả lời nên chưa biết mã PIN mới đã được lưu hay chưa: có thể mã PIN này đã có hiệu lực. Vessora sẽ kiểm tra lại khi kho khoá trả lời.</translation>
     </message>
+    <message id="error.data_folder_moved">
+        <source>Thư mục dữ liệu của Vessora đã bị di chuyển hoặc đổi tên trong lúc Vessora đang mở, nên thay đổi này chưa được lưu. Hãy đưa thư mục về chỗ cũ rồi thử lại, hoặc thoát rồi mở lại Vessora.</source>
+        <translation>Thư mục dữ liệu của Vessora đã bị di chuyển hoặc đổi tên trong lúc Vessora đang mở, nên thay đổi này chưa được lưu. Hãy đưa thư mục về chỗ cũ rồi thử lại, hoặc thoát rồi mở lại Vessora.</translation>
+    </message>
     <message id="error.keyring_unavailable">
         <source>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</source>
         <translation>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</translation>
@@ -2972,6 +2976,14 @@ Mã sự kiện: %3</translation>
     <message id="unavailable.keyring_title">
         <source>Cần có kho khoá của máy tính</source>
         <translation>Cần có kho khoá của máy tính</translation>
+    </message>
+    <message id="unavailable.lock_file_description">
+        <source>Mục “instance.lock” trong thư mục dữ liệu của Vessora (%1) không phải là tệp khoá mà Vessora dùng được và cũng không thể thay thế, nên cửa sổ này không đọc và không lưu gì. Nếu Vessora không đang mở ở nơi nào khác, hãy chuyển mục đó ra khỏi thư mục, rồi mở lại Vessora.</source>
+        <translation>Mục “instance.lock” trong thư mục dữ liệu của Vessora (%1) không phải là tệp khoá mà Vessora dùng được và cũng không thể thay thế, nên cửa sổ này không đọc và không lưu gì. Nếu Vessora không đang mở ở nơi nào khác, hãy chuyển mục đó ra khỏi thư mục, rồi mở lại Vessora.</translation>
+    </message>
+    <message id="unavailable.lock_file_title">
+        <source>Vessora không dùng được tệp khoá của mình</source>
+        <translation>Vessora không dùng được tệp khoá của mình</translation>
     </message>
     <message id="unavailable.report">
         <source>Gửi báo cáo chẩn đoán</source>

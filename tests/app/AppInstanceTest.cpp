@@ -35,6 +35,8 @@
 #include <optional>
 
 #include <grp.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -524,8 +526,9 @@ constexpr qint64 kMaxResidentBytes = qint64(1) << 30;
 // window ever came, and SIGTERM went unheard), a link to /dev/zero (memory past 2.4 GB), a huge
 // sparse file (read whole), a folder. Each is refused before anything is read: the window comes
 // up, the memory stays low, a SIGTERM ends the run as a quit, and whatever stood there is still
-// there (in its place or kept aside beside it), never written over. The lock file stands alone
-// (its run holds no folder, so reads nothing else); the reminders' notifier is run on its own.
+// there (in its place or kept aside beside it), never written over. The lock file stands alone:
+// nobody holds it, so whatever is in its place is replaced (and never read); the reminders'
+// notifier is run on its own.
 TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMemory)
 {
     for (const PlantedKind kind :
@@ -539,21 +542,19 @@ TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMe
             const QString look = lookOf(lockFile);
             AppProcess run(home);
             // A regular file nobody holds is a lock file left behind, whatever its size: taken
-            // over, never read. Anything else is left as it is, and the folder unwritable.
-            const bool takenOver = kind == PlantedKind::HugeSparseFile;
-            EXPECT_TRUE(run.waitFor(takenOver ? kProcessWindowReady.toByteArray()
-                                              : QByteArray("data folder lock: cannot write the data folder"),
-                                    20000, kMaxResidentBytes))
+            // over, never read. Anything else in its place nobody holds is replaced by the run's
+            // own lock file (a link, never what it leads to).
+            EXPECT_TRUE(run.waitFor(kProcessWindowReady.toByteArray(), 20000, kMaxResidentBytes))
                 << run.told().toStdString();
+            EXPECT_TRUE(run.told().contains(kProcessHolding.toByteArray())) << run.told().toStdString();
             EXPECT_FALSE(run.memoryExceeded());
             // Its window stands until the quit.
             EXPECT_FALSE(run.waitForEnd(1500)) << run.told().toStdString();
             run.signal(SIGTERM);
             EXPECT_TRUE(run.waitForEnd(15000)) << run.told().toStdString();
             EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
-            if (!takenOver) {
-                EXPECT_EQ(lookOf(lockFile), look);
-            }
+            // The run's lock file went with it.
+            EXPECT_EQ(lookOf(lockFile), QStringLiteral("nothing")) << look.toStdString();
         }
         {
             SCOPED_TRACE("in place of the reminders, the report queue, the settings and the clinic store");
@@ -601,5 +602,91 @@ TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMe
             EXPECT_EQ(notifier.process().exitCode(), 0) << notifier.told().toStdString();
             EXPECT_EQ(lookOf(settings), look);
         }
+    }
+}
+
+namespace {
+
+// In the child: root passes over file modes no more than their owner would, for the app and
+// whatever it starts (dropped from the bounding set, which an exec as root cannot give back), so
+// a lock file of mode 000 or another user's private one cannot be opened.
+void startWithoutRightsOverFileModes()
+{
+    if (::geteuid() != 0)
+        return;
+    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
+}
+
+} // namespace
+
+// A lock file nobody holds that the app cannot open or lock (mode 000, another user's, a FIFO,
+// an empty folder) kept the app out for good with "cannot write to the data folder", though the
+// folder was writable and free. There before the start, it is replaced and the app comes up
+// holding the folder. Swapped in while a run holds the folder, a later start on that run's
+// desktop brings its window to the front and ends, a run waiting on another desktop keeps
+// waiting, and once the run has ended the waiting run holds the folder.
+TEST(AppInstanceTest, AnUnusableLockFileNeitherKeepsTheAppOutNorHidesTheRunningOne)
+{
+    for (const auto &c : vessora::testing::kUnusableLockFiles) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        // Each part on its own: one that fails leaves the other to be seen.
+        const auto beforeTheStart = [&c] {
+            SCOPED_TRACE("there before the start");
+            AppProcessHome home;
+            const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+            ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
+            ASSERT_TRUE(c.put(lockFile));
+            AppProcess start(home, startWithoutRightsOverFileModes);
+            ASSERT_TRUE(start.waitFor(kProcessWindowReady.toByteArray())) << start.told().toStdString();
+            EXPECT_TRUE(start.told().contains(kProcessHolding.toByteArray())) << start.told().toStdString();
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(lockFile).constData(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            start.signal(SIGTERM);
+            ASSERT_TRUE(start.waitForEnd(15000)) << start.told().toStdString();
+            EXPECT_EQ(start.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(start.process().exitCode(), 0) << start.told().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(lockFile));
+        };
+        const auto swappedInWhileHeld = [&c] {
+            SCOPED_TRACE("swapped in while a run holds the folder");
+            AppProcessHome home;
+            const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+            AppProcess holder(home);
+            ASSERT_TRUE(holder.waitFor(kProcessWindowReady.toByteArray())) << holder.told().toStdString();
+            // Another desktop: a socket folder of its own, where the holder does not listen.
+            QTemporaryDir otherDesktop;
+            ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                       | QFileDevice::ExeOwner));
+            AppProcess waiting(home, startWithoutRightsOverFileModes,
+                               {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
+            ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
+
+            ASSERT_TRUE(c.put(lockFile));
+            AppProcess second(home, startWithoutRightsOverFileModes);
+            ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
+            EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+            EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+            EXPECT_TRUE(holder.waitFor("brought to the front:")) << holder.told().toStdString();
+            // The waiting run looks four times a second: it stays waiting.
+            EXPECT_FALSE(waiting.waitFor("starting again", 1500)) << waiting.told().toStdString();
+
+            holder.signal(SIGTERM);
+            ASSERT_TRUE(holder.waitForEnd(15000)) << holder.told().toStdString();
+            EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
+            EXPECT_TRUE(waiting.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
+                << waiting.told().toStdString();
+            waiting.signal(SIGTERM);
+            ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
+            EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+        };
+        beforeTheStart();
+        swappedInWhileHeld();
     }
 }

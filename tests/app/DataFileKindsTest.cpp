@@ -208,9 +208,10 @@ TEST(DataFileKindsTest, TheSettingsReadNothingAndWriteNothingOverIt)
     }
 }
 
-// The folder's lock: anything but a regular file in its place is no lock, and the folder is
-// told unwritable at once; a huge regular file nobody holds is a lock file left behind, taken
-// over without a byte of it read.
+// The folder's lock: anything but a regular file in its place is no lock, and with nobody holding
+// the folder it is replaced at once by the run's own lock file (a link, never what it leads to);
+// a huge regular file nobody holds is a lock file left behind, taken over without a byte of it
+// read.
 TEST(DataFileKindsTest, TheFoldersLockNeverWaitsForIt)
 {
     for (const PlantedKind kind : kPlantedKinds) {
@@ -221,12 +222,13 @@ TEST(DataFileKindsTest, TheFoldersLockNeverWaitsForIt)
         const QString look = lookOf(file);
         Bounded bounded(std::chrono::seconds(20), "taking the folder's lock");
         platform::DataFolderLock lock(temp.path());
-        EXPECT_EQ(lock.held(), kind == PlantedKind::HugeSparseFile);
-        EXPECT_EQ(lock.unwritable(), kind != PlantedKind::HugeSparseFile);
+        EXPECT_TRUE(lock.held());
+        EXPECT_FALSE(lock.unwritable());
         EXPECT_EQ(lock.holderPid(), 0);
-        if (kind != PlantedKind::HugeSparseFile) {
-            EXPECT_EQ(lookOf(file), look);
-        }
+        // The run's own lock file now, its few lines in place of what was there.
+        const QFileInfo now(file);
+        EXPECT_TRUE(now.isFile() && !now.isSymLink()) << look.toStdString();
+        EXPECT_LT(now.size(), platform::DataFolderLock::kMaxFileBytes) << look.toStdString();
     }
 }
 

@@ -28,9 +28,11 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace vessora::platform;
@@ -305,9 +307,10 @@ TEST(DataFolderLockTest, ALockFileRemovedOrReplacedWhileHeldLeavesTheFolderHeld)
     }
 }
 
-// Whatever else stands in the lock file's place is no lock anyone can hold, and is left as it
-// is: the folder is told unwritable at once (a FIFO there used to hold the start for ever).
-TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsLeftAsItIs)
+// Whatever else stands in the lock file's place is no lock anyone can hold: with no run holding
+// the folder it is replaced by the run's own lock file at once (a FIFO there used to hold the
+// start for ever; later, to leave the folder unwritable for good).
+TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsReplaced)
 {
     const struct {
         const char *name;
@@ -343,14 +346,14 @@ TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsLeftAsItIs)
         if (c.type == S_IFIFO)
             lateWriter->start();
         DataFolderLock lock(temp.path());
-        EXPECT_TRUE(lock.unwritable());
+        EXPECT_TRUE(lock.held());
         EXPECT_EQ(lock.holderPid(), 0);
         lateWriter->requestInterruption();
         lateWriter->wait();
         EXPECT_FALSE(writerCame) << "the lock waited for a writer to the FIFO";
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(st.st_mode & S_IFMT, S_IFREG) << std::oct << c.type;
     }
 }
 
@@ -422,4 +425,219 @@ TEST(DataFolderLockTest, AFolderThatCannotBeWrittenIsToldApart)
         EXPECT_FALSE(files.writeAtomic(QStringLiteral("journal.aesgcm"), "x", &error));
         EXPECT_EQ(error, QStringLiteral("The data folder cannot be written."));
     }
+}
+
+namespace {
+
+// Root opens any file whatever its mode: while this lives, the calling thread passes over file
+// modes no more than their owner would (its effective capabilities lose the rights to), so a
+// file of mode 000 or another user's private file cannot be opened. Nothing changes for anyone
+// else. Raw capget/capset: the thread's own set, put back as it was at the end.
+class WithoutRightsOverFileModes {
+public:
+    WithoutRightsOverFileModes()
+    {
+        if (::geteuid() != 0)
+            return;
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        m_header.pid = 0;
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            lowered[0].effective &= ~(1u << capability);
+        m_active = ::syscall(SYS_capset, &m_header, lowered) == 0;
+        EXPECT_TRUE(m_active) << "cannot lower the thread's capabilities";
+    }
+    ~WithoutRightsOverFileModes()
+    {
+        if (m_active && ::syscall(SYS_capset, &m_header, m_saved) != 0)
+            std::abort();
+    }
+    WithoutRightsOverFileModes(const WithoutRightsOverFileModes &) = delete;
+    WithoutRightsOverFileModes &operator=(const WithoutRightsOverFileModes &) = delete;
+
+private:
+    __user_cap_header_struct m_header {};
+    __user_cap_data_struct m_saved[2] {};
+    bool m_active = false;
+};
+
+struct stat lockFileLook(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        st.st_mode = 0;
+    return st;
+}
+
+// The first line of the lock file (the pid of its holder); nothing when it is not a regular file
+// (a FIFO left there would hold the read).
+QByteArray folderLockHolderLine(const QString &path)
+{
+    if (!S_ISREG(lockFileLook(path).st_mode))
+        return {};
+    const QByteArray bytes = folderLockFileBytes(path);
+    return bytes.left(bytes.indexOf('\n'));
+}
+
+} // namespace
+
+// A lock file nobody holds but no one can open or lock (mode 000, another user's, a FIFO, an
+// empty folder) used to leave the folder "unwritable" for good: no start took it, a later start
+// beside a running app no longer found that app, and a run waiting for the folder never took it
+// once the app ended. The folder's own lock decides: nobody holding it, the thing is replaced by
+// a lock file of the run's (0600, naming it); somebody holding it, a later start finds the folder
+// held, whatever path it takes to it, and a waiting run takes it once the holder has ended.
+TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const auto &c : vessora::testing::kUnusableLockFiles) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && ::geteuid() != 0)
+            continue;
+        {
+            SCOPED_TRACE("there before the start");
+            QTemporaryDir temp;
+            const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+            ASSERT_TRUE(c.put(path));
+            WithoutRightsOverFileModes asItsOwner;
+            auto lock = std::make_unique<DataFolderLock>(temp.path());
+            EXPECT_TRUE(lock->held());
+            EXPECT_FALSE(lock->unwritable());
+            const struct stat st = lockFileLook(path);
+            EXPECT_TRUE(S_ISREG(st.st_mode)) << std::oct << st.st_mode;
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
+            EXPECT_EQ(st.st_uid, ::geteuid());
+            EXPECT_EQ(folderLockHolderLine(path), self);
+            DataFolderLock next(temp.path());
+            EXPECT_TRUE(next.heldElsewhere());
+            lock.reset();
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(next.holderGone());
+            EXPECT_TRUE(next.tryAgain());
+        }
+        {
+            SCOPED_TRACE("swapped in while the folder is held");
+            QTemporaryDir temp;
+            const QString folder = temp.filePath(QStringLiteral("data"));
+            // Another path to the same folder: the folder's own lock, not its path's, finds it held.
+            const QString link = temp.filePath(QStringLiteral("link"));
+            const QString path = QDir(folder).filePath(QString::fromLatin1(DataFolderLock::kFileName));
+            auto holder = std::make_unique<DataFolderLock>(folder);
+            ASSERT_TRUE(holder->held());
+            ASSERT_TRUE(QFile::link(folder, link));
+            DataFolderLock waiting(link);
+            ASSERT_TRUE(waiting.heldElsewhere());
+            ASSERT_TRUE(c.put(path));
+            WithoutRightsOverFileModes asItsOwner;
+            for (const QString &start : {folder, link}) {
+                DataFolderLock later(start);
+                EXPECT_TRUE(later.heldElsewhere()) << qPrintable(start);
+                EXPECT_FALSE(later.unwritable()) << qPrintable(start);
+            }
+            EXPECT_FALSE(waiting.holderGone());
+            EXPECT_FALSE(waiting.tryAgain());
+            holder.reset();
+            EXPECT_TRUE(waiting.holderGone());
+            EXPECT_TRUE(waiting.tryAgain());
+            EXPECT_TRUE(S_ISREG(lockFileLook(path).st_mode));
+            EXPECT_EQ(folderLockHolderLine(path), self);
+        }
+    }
+}
+
+// A folder with something in it, in the lock file's place, is someone's: it is kept as it is, and
+// the start says what stands in its way rather than "cannot write the folder".
+TEST(DataFolderLockTest, AFolderWithSomethingInItInTheLockFilesPlaceIsKeptAndNamed)
+{
+    QTemporaryDir temp;
+    const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+    ASSERT_TRUE(QDir().mkdir(path));
+    {
+        QFile kept(QDir(path).filePath(QStringLiteral("notes.txt")));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("mine");
+    }
+    DataFolderLock lock(temp.path());
+    EXPECT_EQ(lock.state(), DataFolderLock::State::LockFileUnusable);
+    EXPECT_FALSE(lock.held());
+    EXPECT_FALSE(lock.heldElsewhere());
+    EXPECT_FALSE(lock.unwritable());
+    EXPECT_EQ(folderLockFileBytes(QDir(path).filePath(QStringLiteral("notes.txt"))), QByteArray("mine"));
+
+    DesktopAppFiles desktop(temp.path());
+    LockedAppFiles files(desktop, lock);
+    EXPECT_TRUE(files.inUseElsewhere());
+    EXPECT_FALSE(files.dataFolderUnwritable());
+    EXPECT_TRUE(files.lockFileUnusable());
+    QString error;
+    EXPECT_FALSE(files.writeAtomic(QStringLiteral("journal.aesgcm"), "x", &error));
+    EXPECT_EQ(error, QStringLiteral("The data folder's lock file can be neither used nor replaced."));
+    // Nothing is held: once the folder is moved out of the way, the next start holds it.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    EXPECT_TRUE(DataFolderLock(temp.path()).held());
+}
+
+// The data folder renamed or moved away while a run holds it (as a user puts it aside): the run
+// used to write on by path, making a new folder there, and a second start took that folder
+// beside it. Now the run writes, reads and makes nothing by path while its folder is not there
+// (a new folder made there included), a start on the path finds it held and makes nothing; put
+// back, the folder is the run's again; the run's end lets its lock file go with the folder, and
+// the path.
+TEST(DataFolderLockTest, AFolderMovedAwayWhileHeldIsNeitherWrittenByPathNorHeldAgainThere)
+{
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("data"));
+    const QString aside = temp.filePath(QStringLiteral("data-aside"));
+    const QString settings = temp.filePath(QStringLiteral("settings.ini"));
+    const QString journal = QStringLiteral("Vessora/journal.aesgcm");
+    const auto rename = [](const QString &from, const QString &to) {
+        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+    auto run = std::make_unique<DesktopPlatform>(DesktopPlatform::Options{folder, settings});
+    AppFiles &files = run->files();
+    ASSERT_TRUE(files.writeAtomic(journal, "before"));
+    ASSERT_TRUE(files.writeAtomic(QStringLiteral("other.json"), "kept"));
+
+    ASSERT_TRUE(rename(folder, aside));
+    QString error;
+    EXPECT_FALSE(files.writeAtomic(journal, "moved", &error));
+    EXPECT_EQ(error, QStringLiteral("The data folder was moved or renamed while the app ran."));
+    EXPECT_FALSE(files.read(journal).has_value());
+    EXPECT_EQ(files.presence(journal), AppFiles::Presence::Unknown);
+    EXPECT_TRUE(files.folder(QStringLiteral("Reports")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // A start on the path: held, and nothing made there.
+    {
+        DataFolderLock second(folder);
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_FALSE(second.holderGone());
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    // A new folder made at the path by someone else is no more the run's.
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_FALSE(files.writeAtomic(journal, "into the new one"));
+    EXPECT_FALSE(files.remove(QStringLiteral("other.json")));
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    ASSERT_TRUE(QDir().rmdir(folder));
+
+    // Put back: the run's again.
+    ASSERT_TRUE(rename(aside, folder));
+    EXPECT_TRUE(files.writeAtomic(journal, "back"));
+    EXPECT_EQ(files.read(journal), QByteArray("back"));
+
+    // Moved away again, and the run ends: its lock file goes with its folder, and the path is
+    // free; the next start there makes a folder of its own.
+    ASSERT_TRUE(rename(folder, aside));
+    DataFolderLock waiting(folder);
+    ASSERT_TRUE(waiting.heldElsewhere());
+    run.reset();
+    EXPECT_FALSE(QFileInfo::exists(QDir(aside).filePath(QString::fromLatin1(DataFolderLock::kFileName))));
+    EXPECT_EQ(folderLockFileBytes(QDir(aside).filePath(journal)), QByteArray("back"));
+    EXPECT_EQ(folderLockFileBytes(QDir(aside).filePath(QStringLiteral("other.json"))), QByteArray("kept"));
+    EXPECT_TRUE(waiting.holderGone());
+    EXPECT_TRUE(waiting.tryAgain());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }

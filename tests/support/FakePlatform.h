@@ -61,13 +61,15 @@ public:
     bool remove(const QString &path) override;
     bool move(const QString &from, const QString &to) override;
     bool excludeFromBackup(const QString &path) override;
-    bool inUseElsewhere() const override { return heldElsewhere || unwritable; }
+    bool inUseElsewhere() const override { return heldElsewhere || unwritable || lockUnusable; }
     bool dataFolderUnwritable() const override { return unwritable; }
+    bool lockFileUnusable() const override { return lockUnusable; }
 
     QMap<QString, QByteArray> files;
     QStringList folders;
     bool heldElsewhere = false; // another run holds the data folder
     bool unwritable = false;    // the data folder cannot be written, so this run does not hold it
+    bool lockUnusable = false;  // its lock file can be neither used nor replaced, so the same
     QStringList excluded;
     bool failWrites = false;  // every write fails and leaves the old bytes
     bool failReads = false;

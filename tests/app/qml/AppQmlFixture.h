@@ -46,7 +46,8 @@ public:
     // onboarded (true), pin ("" for none; a PIN also locks the store), language ("vi"), update
     // ({version, build, notes} offered by the manifest; none when absent), openElsewhere (false;
     // true: another run holds the data folder), unwritable (false; true: the data folder cannot
-    // be written, so this run does not hold it).
+    // be written, so this run does not hold it), lockFileUnusable (false; true: something in the
+    // lock file's place can neither be used nor replaced, so this run does not hold it).
     Q_INVOKABLE QObject *makeController(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -70,6 +71,7 @@ public:
             d.fake.secrets.failReadCode = -25308;
         d.fake.files.heldElsewhere = options.value(QStringLiteral("openElsewhere"), false).toBool();
         d.fake.files.unwritable = options.value(QStringLiteral("unwritable"), false).toBool();
+        d.fake.files.lockUnusable = options.value(QStringLiteral("lockFileUnusable"), false).toBool();
 
         const QVariantMap update = options.value(QStringLiteral("update")).toMap();
         if (!update.isEmpty()) {

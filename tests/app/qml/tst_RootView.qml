@@ -111,21 +111,32 @@ Item {
         // written, checked for or locked, whatever the scene does.
         // A data folder that cannot be written used to say the app was open elsewhere: it has
         // its own texts, naming the folder, and like a folder held elsewhere it offers no retry
-        // and writes nothing.
+        // and writes nothing. So has a lock file that can be neither used nor replaced (it used
+        // to be told as a folder that cannot be written).
         function test_anUnwritableDataFolderSaysSo_data() {
-            return [ { tag: "vi", language: "vi" }, { tag: "en", language: "en" } ]
+            const rows = []
+            for (const language of ["vi", "en"]) {
+                rows.push({ tag: "unwritable " + language, language: language, option: "unwritable",
+                            texts: "unavailable.unwritable_" })
+                rows.push({ tag: "lock file unusable " + language, language: language, option: "lockFileUnusable",
+                            texts: "unavailable.lock_file_" })
+            }
+            return rows
         }
         function test_anUnwritableDataFolderSaysSo(data) {
-            const root = makeRoot({ newUser: true, unwritable: true, language: data.language })
-            verify(root.store.dataFolderUnwritable)
+            const options = { newUser: true, language: data.language }
+            options[data.option] = true
+            const root = makeRoot(options)
+            compare(root.store.dataFolderUnwritable, data.option === "unwritable")
+            compare(root.store.lockFileUnusable, data.option === "lockFileUnusable")
             verify(!root.store.ready)
             compare(root.controller.navigator.screen, Navigator.Unavailable)
             verify(findChild(root, "unavailableView").visible)
             compare(findChild(root, "unavailableTitle").text,
-                    Localization.text("unavailable.unwritable_title", root.store.language))
+                    Localization.text(data.texts + "title", root.store.language))
             compare(findChild(root, "unavailableDescription").text,
-                    Localization.text("unavailable.unwritable_description", root.store.language).arg(root.store.dataFolder))
-            verify(findChild(root, "unavailableTitle").text !== "unavailable.unwritable_title")
+                    Localization.text(data.texts + "description", root.store.language).arg(root.store.dataFolder))
+            verify(findChild(root, "unavailableTitle").text !== data.texts + "title")
             verify(findChild(root, "unavailableDescription").text.includes(root.store.dataFolder))
             verify(findChild(root, "unavailableTitle").text
                    !== Localization.text("unavailable.elsewhere_title", root.store.language))
