@@ -6,6 +6,7 @@
 #include "design/LUMAEEditorialComponents.h"
 #include "design/LUMAEMotion.h"
 #include "design/LUMAETabItem.h"
+#include "design/LUMAETextWrap.h"
 
 namespace vessora::design {
 
@@ -105,6 +106,11 @@ double LUMAERules::accordionChevronRotation(bool expanded) const
 QString LUMAERules::filterChipIdentifier(const QString &title, const QVariant &id) const
 {
     return kit::filterChipIdentifier(title, optionalText(id));
+}
+
+int LUMAERules::textWrapMode(const QString &text, double width) const
+{
+    return int(textwrap::modeFor(text, width));
 }
 
 } // namespace vessora::design

@@ -59,6 +59,10 @@ public:
     Q_INVOKABLE bool accordionShowsSubtitle(const QVariant &subtitle) const;
     Q_INVOKABLE double accordionChevronRotation(bool expanded) const;
     Q_INVOKABLE QString filterChipIdentifier(const QString &title, const QVariant &id) const;
+
+    // The multi-line text field's wrap mode (a TextEdit.WrapMode) for its text laid out
+    // `width` wide (LUMAETextWrap.h).
+    Q_INVOKABLE int textWrapMode(const QString &text, double width) const;
 };
 
 } // namespace vessora::design

@@ -1,0 +1,29 @@
+#pragma once
+
+// How the multi-line text field wraps its text (LUMAETextArea, through LUMAERules).
+
+#include <QString>
+
+namespace vessora::design::textwrap {
+
+// The wrap modes, as QTextOption and TextEdit number them.
+enum class Mode { none = 0, anywhere = 3, wordOrAnywhere = 4 };
+
+// A run of this many characters without a place to break the line is wider than any field's
+// line, so it wraps anywhere whatever the mode.
+constexpr qsizetype kLongestUnbrokenRun = 1000;
+
+// The longest run of `text` without a place where a line may break (UAX #14, as the text
+// layout finds them; a line separator breaks too).
+qsizetype longestUnbrokenRun(const QString &text);
+
+// The mode for `text` laid out `width` wide:
+// - no wrapping while there is no width yet (the field before its layout gives it one): laid
+//   out with no width, each character would take a line of its own;
+// - anywhere when the text holds a run longer than kLongestUnbrokenRun: at word boundaries the
+//   layout would look for the end of that run again on each of its lines, which takes a time
+//   that grows with the square of the run's length (minutes for a megabyte);
+// - at word boundaries, or anywhere inside a word too long for a line, otherwise.
+Mode modeFor(const QString &text, double width);
+
+} // namespace vessora::design::textwrap
