@@ -13,8 +13,8 @@ enum class Mode { none = 0, anywhere = 3, wordOrAnywhere = 4 };
 // line, so it wraps anywhere whatever the mode.
 constexpr qsizetype kLongestUnbrokenRun = 1000;
 
-// The longest run of `text` without a place where a line may break (UAX #14, as the text
-// layout finds them; a line separator breaks too).
+// The longest run of `text` from one place where a line may break to the next (UAX #14, as the
+// text layout finds them; a line break is one), the space or line break ending it included.
 qsizetype longestUnbrokenRun(const QString &text);
 
 // The mode for `text` laid out `width` wide:
