@@ -106,7 +106,7 @@ public:
         return open(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/DailyLogView.qml"),
                     {{QStringLiteral("store"), QVariant::fromValue(m_store.get())},
                      {QStringLiteral("date"), kLongTextNow}},
-                    [] {});
+                    Sizing::afterCreation, [] {});
     }
 
     Opening openReportForm(const QString &text)
@@ -118,7 +118,7 @@ public:
         return open(QStringLiteral("qrc:/qt/qml/Vessora/Reports/ReportFormView.qml"),
                     {{QStringLiteral("store"), QVariant::fromValue(m_store.get())},
                      {QStringLiteral("reports"), QVariant::fromValue(m_reports.get())}},
-                    [this] { m_reports->resumeDraft(); });
+                    Sizing::whileCreated, [this] { m_reports->resumeDraft(); });
     }
 
 private:
@@ -152,8 +152,12 @@ private:
         loop.exec();
     }
 
+    // The daily log's sheet builds its content and then anchors it; the report form's loader
+    // gives the form its place and size before the form is complete.
+    enum class Sizing { afterCreation, whileCreated };
+
     template <typename Before>
-    Opening open(const QString &source, const QVariantMap &properties, Before before)
+    Opening open(const QString &source, const QVariantMap &properties, Sizing sizing, Before before)
     {
         const qint64 resident = longTextStatus("VmRSS:");
         resetLongTextPeak();
@@ -161,12 +165,18 @@ private:
         timer.start();
         before();
         QQmlComponent component(&m_engine, QUrl(source));
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(properties));
+        std::unique_ptr<QObject> object(component.beginCreate(m_engine.rootContext()));
         auto *item = qobject_cast<QQuickItem *>(object.get());
         if (!item) {
             std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
             std::exit(2);
         }
+        component.setInitialProperties(item, properties);
+        if (sizing == Sizing::whileCreated) {
+            item->setParentItem(m_window.contentItem());
+            item->setSize(m_window.size());
+        }
+        component.completeCreate();
         item->setParentItem(m_window.contentItem());
         item->setSize(m_window.size());
         nextFrame();
