@@ -8,6 +8,8 @@
 #include "design/LUMAETabItem.h"
 #include "design/LUMAETextWrap.h"
 
+#include <QFontMetricsF>
+
 namespace vessora::design {
 
 std::optional<QString> optionalText(const QVariant &value)
@@ -108,9 +110,10 @@ QString LUMAERules::filterChipIdentifier(const QString &title, const QVariant &i
     return kit::filterChipIdentifier(title, optionalText(id));
 }
 
-int LUMAERules::textWrapMode(const QString &text, double width) const
+int LUMAERules::textWrapMode(const QString &text, double width, const QFont &font) const
 {
-    return int(textwrap::modeFor(text, width));
+    const QFontMetricsF metrics(font);
+    return int(textwrap::modeFor(text, width, metrics.lineSpacing(), metrics.averageCharWidth()));
 }
 
 } // namespace vessora::design

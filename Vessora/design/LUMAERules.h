@@ -6,6 +6,7 @@
 #include "design/LUMAECalendarComponents.h"
 #include "design/LUMAETabItem.h"
 
+#include <QFont>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -61,8 +62,8 @@ public:
     Q_INVOKABLE QString filterChipIdentifier(const QString &title, const QVariant &id) const;
 
     // The multi-line text field's wrap mode (a TextEdit.WrapMode) for its text laid out
-    // `width` wide (LUMAETextWrap.h).
-    Q_INVOKABLE int textWrapMode(const QString &text, double width) const;
+    // `width` wide in `font` (LUMAETextWrap.h).
+    Q_INVOKABLE int textWrapMode(const QString &text, double width, const QFont &font) const;
 };
 
 } // namespace vessora::design

@@ -106,8 +106,8 @@ FocusScope {
             topPadding: 0
             bottomPadding: 0
             // Wraps at word boundaries; a text with a very long run without one wraps anywhere,
-            // and nothing wraps until the field has a width.
-            wrapMode: LUMAERules.textWrapMode(area.text, area.width - area.leftPadding - area.rightPadding)
+            // and nothing wraps until the field has a width (LUMAETextWrap.h).
+            wrapMode: LUMAERules.textWrapMode(area.text, area.width - area.leftPadding - area.rightPadding, area.font)
             color: LUMAEPalette.ink
             selectionColor: LUMAEPalette.selection
             font: LUMAEType.body

@@ -16,9 +16,11 @@ qsizetype longestUnbrokenRun(const QString &text)
     return std::max(longest, text.size() - from);
 }
 
-Mode modeFor(const QString &text, double width)
+Mode modeFor(const QString &text, double width, double lineHeight, double averageAdvance)
 {
     if (!(width > 0))
+        return Mode::none;
+    if (double(text.size()) * averageAdvance / width * lineHeight > kTallestWrappedText)
         return Mode::none;
     if (text.size() > kLongestUnbrokenRun && longestUnbrokenRun(text) > kLongestUnbrokenRun)
         return Mode::anywhere;
