@@ -5,7 +5,8 @@
 // that the run itself gives the ratio (`vs1KiB`) and the difference (`over1KiB_ms`). `peak_MiB`
 // is how far the resident memory rose over the opening at its highest, `peakPerText` that rise
 // over the text's size in UTF-8. `kind` 0 is one run of letters without a space, 1 one line of
-// words. Needs a display (run under xvfb-run, see README.md); without one these are skipped.
+// words. An opening whose field does not hold the whole text is an error. Needs a display (run
+// under xvfb-run, see README.md); without one these are skipped.
 
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
@@ -84,6 +85,8 @@ void resetLongTextPeak()
 struct Opening {
     double ms = 0;
     qint64 peakRise = 0;
+    // What the view's text field held once it was shown.
+    QString shown;
 };
 
 // A window with the app's QML engine over the platform doubles, a journal store and a report
@@ -106,7 +109,7 @@ public:
         return open(QStringLiteral("qrc:/qt/qml/Vessora/Tracking/DailyLogView.qml"),
                     {{QStringLiteral("store"), QVariant::fromValue(m_store.get())},
                      {QStringLiteral("date"), kLongTextNow}},
-                    Sizing::afterCreation, [] {});
+                    QStringLiteral("dailyNote"), Sizing::afterCreation, [] {});
     }
 
     Opening openReportForm(const QString &text)
@@ -118,7 +121,7 @@ public:
         return open(QStringLiteral("qrc:/qt/qml/Vessora/Reports/ReportFormView.qml"),
                     {{QStringLiteral("store"), QVariant::fromValue(m_store.get())},
                      {QStringLiteral("reports"), QVariant::fromValue(m_reports.get())}},
-                    Sizing::whileCreated, [this] { m_reports->resumeDraft(); });
+                    QStringLiteral("reportTextEditor"), Sizing::whileCreated, [this] { m_reports->resumeDraft(); });
     }
 
 private:
@@ -157,7 +160,8 @@ private:
     enum class Sizing { afterCreation, whileCreated };
 
     template <typename Before>
-    Opening open(const QString &source, const QVariantMap &properties, Sizing sizing, Before before)
+    Opening open(const QString &source, const QVariantMap &properties, const QString &field, Sizing sizing,
+                 Before before)
     {
         const qint64 resident = longTextStatus("VmRSS:");
         resetLongTextPeak();
@@ -183,6 +187,8 @@ private:
         Opening opening;
         opening.ms = double(timer.nsecsElapsed()) / 1e6;
         opening.peakRise = longTextStatus("VmHWM:") - resident;
+        if (const QObject *shown = item->findChild<QObject *>(field))
+            opening.shown = shown->property("text").toString();
         object.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         nextFrame();
@@ -214,6 +220,10 @@ void longTextOpening(benchmark::State &state)
     qint64 peak = 0;
     for (auto _ : state) {
         const Opening opening = (views->*Open)(text);
+        if (opening.shown != text) {
+            state.SkipWithError("the field does not hold the whole text");
+            return;
+        }
         state.SetIterationTime(opening.ms / 1000);
         total += opening.ms;
         peak = std::max(peak, opening.peakRise);
