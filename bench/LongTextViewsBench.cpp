@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -163,6 +164,9 @@ private:
     Opening open(const QString &source, const QVariantMap &properties, const QString &field, Sizing sizing,
                  Before before)
     {
+        // What earlier openings freed goes back to the system first, so that the rise counts
+        // what this opening takes, not only what it takes beyond the free memory at hand.
+        malloc_trim(0);
         const qint64 resident = longTextStatus("VmRSS:");
         resetLongTextPeak();
         QElapsedTimer timer;
