@@ -4,9 +4,11 @@
 // frame, in a 1024 × 800 window; every iteration also opens the same view with 1 KiB of text, so
 // that the run itself gives the ratio (`vs1KiB`) and the difference (`over1KiB_ms`). `peak_MiB`
 // is how far the resident memory rose over the opening at its highest, `peakPerText` that rise
-// over the text's size in UTF-8. `kind` 0 is one run of letters without a space, 1 one line of
-// words. An opening whose field does not hold the whole text is an error. Needs a display (run
-// under xvfb-run, see README.md); without one these are skipped.
+// over the text's size in UTF-8. `type_ms` (`type1KiB_ms` with 1 KiB) is one key typed at the end
+// of the text, from the key to the end of the frame that shows it. `kind` 0 is one run of
+// letters without a space, 1 one line of words. An opening whose field does not hold the whole
+// text, or does not take the key, is an error. Needs a display (run under xvfb-run, see
+// README.md); without one these are skipped.
 
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
@@ -25,6 +27,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <QCoro/QCoroTask>
 
@@ -88,6 +91,10 @@ struct Opening {
     qint64 peakRise = 0;
     // What the view's text field held once it was shown.
     QString shown;
+    // From a key typed at the end of the text to the end of the frame that shows it, and
+    // whether the key's letter ended the text then.
+    double typedMs = 0;
+    bool typed = false;
 };
 
 // A window with the app's QML engine over the platform doubles, a journal store and a report
@@ -142,6 +149,10 @@ private:
             QQmlEngine::setObjectOwnership(o, QQmlEngine::CppOwnership);
         m_window.resize(1024, 800);
         m_window.show();
+        // Active, as the app's window is, so that the typed keys reach the field.
+        m_window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&m_window))
+            std::fprintf(stderr, "the window did not become active\n");
         nextFrame();
         // The first opening loads the views' modules; the measured ones find them loaded.
         openDailyLog(longLine(kSmallText, 0));
@@ -191,8 +202,19 @@ private:
         Opening opening;
         opening.ms = double(timer.nsecsElapsed()) / 1e6;
         opening.peakRise = longTextStatus("VmHWM:") - resident;
-        if (const QObject *shown = item->findChild<QObject *>(field))
+        if (const QObject *shown = item->findChild<QObject *>(field)) {
             opening.shown = shown->property("text").toString();
+            if (auto *editor = shown->property("editor").value<QQuickItem *>()) {
+                editor->forceActiveFocus();
+                editor->setProperty("cursorPosition", opening.shown.size());
+                nextFrame();
+                timer.restart();
+                QTest::keyClick(&m_window, Qt::Key_X, Qt::NoModifier);
+                nextFrame();
+                opening.typedMs = double(timer.nsecsElapsed()) / 1e6;
+                opening.typed = shown->property("text").toString() == opening.shown + QLatin1Char('x');
+            }
+        }
         object.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         nextFrame();
@@ -221,21 +243,29 @@ void longTextOpening(benchmark::State &state)
     const QString small = longLine(kSmallText, kind);
     double total = 0;
     double smallTotal = 0;
+    double typed = 0;
+    double smallTyped = 0;
     qint64 peak = 0;
     for (auto _ : state) {
         const Opening opening = (views->*Open)(text);
-        if (opening.shown != text) {
-            state.SkipWithError("the field does not hold the whole text");
+        if (opening.shown != text || !opening.typed) {
+            state.SkipWithError(opening.shown != text ? "the field does not hold the whole text"
+                                                      : "the typed key did not reach the field");
             return;
         }
         state.SetIterationTime(opening.ms / 1000);
         total += opening.ms;
+        typed += opening.typedMs;
         peak = std::max(peak, opening.peakRise);
-        smallTotal += (views->*Open)(small).ms;
+        const Opening smallOpening = (views->*Open)(small);
+        smallTotal += smallOpening.ms;
+        smallTyped += smallOpening.typedMs;
     }
     const double n = double(state.iterations());
     state.counters["vs1KiB"] = total / smallTotal;
     state.counters["over1KiB_ms"] = (total - smallTotal) / n;
+    state.counters["type_ms"] = typed / n;
+    state.counters["type1KiB_ms"] = smallTyped / n;
     state.counters["peak_MiB"] = double(peak) / (1024.0 * 1024.0);
     state.counters["peakPerText"] = double(peak) / double(bytes);
 }
