@@ -6,6 +6,9 @@
 #include "design/LUMAEEditorialComponents.h"
 #include "design/LUMAEMotion.h"
 #include "design/LUMAETabItem.h"
+#include "design/LUMAETextWrap.h"
+
+#include <QFontMetricsF>
 
 namespace vessora::design {
 
@@ -105,6 +108,12 @@ double LUMAERules::accordionChevronRotation(bool expanded) const
 QString LUMAERules::filterChipIdentifier(const QString &title, const QVariant &id) const
 {
     return kit::filterChipIdentifier(title, optionalText(id));
+}
+
+int LUMAERules::textWrapMode(const QString &text, double width, const QFont &font) const
+{
+    const QFontMetricsF metrics(font);
+    return int(textwrap::modeFor(text, width, metrics.lineSpacing(), metrics.averageCharWidth()));
 }
 
 } // namespace vessora::design

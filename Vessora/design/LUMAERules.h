@@ -6,6 +6,7 @@
 #include "design/LUMAECalendarComponents.h"
 #include "design/LUMAETabItem.h"
 
+#include <QFont>
 #include <QObject>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -59,6 +60,10 @@ public:
     Q_INVOKABLE bool accordionShowsSubtitle(const QVariant &subtitle) const;
     Q_INVOKABLE double accordionChevronRotation(bool expanded) const;
     Q_INVOKABLE QString filterChipIdentifier(const QString &title, const QVariant &id) const;
+
+    // The multi-line text field's wrap mode (a TextEdit.WrapMode) for its text laid out
+    // `width` wide in `font` (LUMAETextWrap.h).
+    Q_INVOKABLE int textWrapMode(const QString &text, double width, const QFont &font) const;
 };
 
 } // namespace vessora::design

@@ -105,7 +105,9 @@ FocusScope {
             rightPadding: field.horizontalPadding
             topPadding: 0
             bottomPadding: 0
-            wrapMode: TextEdit.Wrap
+            // Wraps at word boundaries; a text with a very long run without one wraps anywhere,
+            // and nothing wraps until the field has a width (LUMAETextWrap.h).
+            wrapMode: LUMAERules.textWrapMode(area.text, area.width - area.leftPadding - area.rightPadding, area.font)
             color: LUMAEPalette.ink
             selectionColor: LUMAEPalette.selection
             font: LUMAEType.body
