@@ -69,6 +69,30 @@ platform::NotificationRequest daily(const char *id, const char *bodyKey, const R
     return r;
 }
 
+// Of the reminders' pending requests (`ids`): the ones to withdraw, those not wanted; `wanted`
+// keeps only what is not pending as asked (an addition replaces a pending request that differs).
+// A one-time period request whose time passed (nobody showed it while the app was closed) is
+// the centre's to show or drop, and stays while `keepPassedPeriod`.
+QStringList pendingNotWanted(const QList<platform::NotificationRequest> &pending,
+                             std::vector<platform::NotificationRequest> &wanted, const QStringList &ids,
+                             const QDateTime &now, bool keepPassedPeriod)
+{
+    QStringList withdrawn;
+    for (const platform::NotificationRequest &p : pending) {
+        if (!ids.contains(p.id))
+            continue;
+        const auto asked = std::find_if(wanted.begin(), wanted.end(),
+                                        [&](const platform::NotificationRequest &w) { return w.id == p.id; });
+        if (asked == wanted.end()) {
+            const bool passed = p.repeat == platform::NotificationRequest::Repeat::Once && p.fireAt <= now;
+            if (!(p.id == QLatin1String(reminder::kPeriodId) && keepPassedPeriod && passed))
+                withdrawn.append(p.id);
+        } else if (samePending(*asked, p)) {
+            wanted.erase(asked);
+        }
+    }
+    return withdrawn;
+}
 } // namespace
 
 ReminderSettings ReminderSettings::fromProfile(const Profile &profile)
@@ -220,23 +244,7 @@ QCoro::Task<std::optional<QString>> JournalReminders::run(ReminderSettings setti
                 wanted.push_back(*request);
             period = false;
         }
-        QStringList withdrawn;
-        for (const platform::NotificationRequest &pending : m_center->pending()) {
-            if (!ids.contains(pending.id))
-                continue;
-            const auto asked = std::find_if(wanted.begin(), wanted.end(),
-                                            [&](const platform::NotificationRequest &w) { return w.id == pending.id; });
-            if (asked == wanted.end()) {
-                // Not asked for. A one-time period request whose time passed (nobody showed it
-                // while the app was closed) is the centre's to show or drop, while it is on.
-                const bool passed = pending.repeat == platform::NotificationRequest::Repeat::Once && pending.fireAt <= now;
-                if (!(pending.id == QLatin1String(reminder::kPeriodId) && settings.periodReminder && passed))
-                    withdrawn.append(pending.id);
-            } else if (samePending(*asked, pending)) {
-                wanted.erase(asked); // pending as asked
-            }
-            // Otherwise its addition replaces it.
-        }
+        const QStringList withdrawn = pendingNotWanted(m_center->pending(), wanted, ids, now, settings.periodReminder);
         if (!withdrawn.isEmpty())
             m_center->removePending(withdrawn);
     }
@@ -295,21 +303,8 @@ QCoro::Task<> JournalReminders::settle(ReminderSettings settings, AppLanguage la
             }
         }
     }
-    QStringList withdrawn;
-    for (const platform::NotificationRequest &pending : m_center->pending()) {
-        if (!ids.contains(pending.id))
-            continue;
-        const auto asked = std::find_if(wanted.begin(), wanted.end(),
-                                        [&](const platform::NotificationRequest &w) { return w.id == pending.id; });
-        if (asked == wanted.end()) {
-            // A passed one-time period request is the centre's to show or drop while it is on.
-            const bool passed = pending.repeat == platform::NotificationRequest::Repeat::Once && pending.fireAt <= now;
-            if (!(pending.id == QLatin1String(reminder::kPeriodId) && authorized && settings.periodReminder && passed))
-                withdrawn.append(pending.id);
-        } else if (samePending(*asked, pending)) {
-            wanted.erase(asked);
-        }
-    }
+    const QStringList withdrawn
+        = pendingNotWanted(m_center->pending(), wanted, ids, now, authorized && settings.periodReminder);
     if (!withdrawn.isEmpty())
         m_center->removePending(withdrawn);
     for (const platform::NotificationRequest &request : wanted)
