@@ -9,6 +9,7 @@
 // - a settings lock left by a process that died, in a config folder the app cannot write, does
 //   not hold up the start: the window comes, and the settings stay as they were.
 #include "AppProcess.h"
+#include "support/FileMode.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +20,6 @@
 
 #include <csignal>
 
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,16 +46,6 @@ bool plantFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-// In the child: root loses the right to write where the file modes say no, for the app and
-// whatever it starts (dropped from the bounding set, which an exec as root cannot give back).
-void writeOnlyWhereModesAllow()
-{
-    if (::geteuid() != 0)
-        return;
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
 }
 
 constexpr rlim_t kFileSizeLimit = 2048;
@@ -176,13 +165,13 @@ TEST(AppEndsAndStartsTest, AStaleSettingsLockInAReadOnlyFolderDoesNotHoldUpTheSt
 
     // The folder must refuse the child (root included), or the test proves nothing.
     QProcess probe;
-    probe.setChildProcessModifier(writeOnlyWhereModesAllow);
+    probe.setChildProcessModifier(apps::dropFileModeOverrides);
     probe.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("echo > \"$1\"/probe"), QStringLiteral("sh"), folder});
     ASSERT_TRUE(probe.waitForFinished(10000));
     if (probe.exitCode() == 0)
         GTEST_SKIP() << "this user can write into a folder of mode 0500 and cannot give that up";
 
-    apps::AppProcess app(home, writeOnlyWhereModesAllow);
+    apps::AppProcess app(home, apps::dropFileModeOverrides);
     ASSERT_TRUE(app.waitFor(apps::kProcessWindowReady.toByteArray())) << app.told().toStdString();
     app.signal(SIGTERM);
     ASSERT_TRUE(app.waitForEnd()) << app.told().toStdString();

@@ -11,6 +11,7 @@
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
+#include "support/FileMode.h"
 #include "support/LockFileChanges.h"
 #include "support/PlantedFiles.h"
 
@@ -35,14 +36,13 @@
 #include <optional>
 
 #include <grp.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vessora;
 
 using vessora::testing::AppProcess;
+using vessora::testing::dropFileModeOverrides;
 using vessora::testing::AppProcessHome;
 using vessora::testing::kProcessHolding;
 using vessora::testing::kProcessWindowReady;
@@ -605,21 +605,6 @@ TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMe
     }
 }
 
-namespace {
-
-// In the child: root passes over file modes no more than their owner would, for the app and
-// whatever it starts (dropped from the bounding set, which an exec as root cannot give back), so
-// a lock file of mode 000 or another user's private one cannot be opened.
-void startWithoutRightsOverFileModes()
-{
-    if (::geteuid() != 0)
-        return;
-    for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-        ::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
-}
-
-} // namespace
-
 // A lock file nobody holds that the app cannot open or lock (mode 000, another user's, a FIFO,
 // an empty folder) kept the app out for good with "cannot write to the data folder", though the
 // folder was writable and free. There before the start, it is replaced and the app comes up
@@ -639,7 +624,7 @@ TEST(AppInstanceTest, AnUnusableLockFileNeitherKeepsTheAppOutNorHidesTheRunningO
             const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
             ASSERT_TRUE(QDir().mkpath(home.dataFolder()));
             ASSERT_TRUE(c.put(lockFile));
-            AppProcess start(home, startWithoutRightsOverFileModes);
+            AppProcess start(home, dropFileModeOverrides);
             ASSERT_TRUE(start.waitFor(kProcessWindowReady.toByteArray())) << start.told().toStdString();
             EXPECT_TRUE(start.told().contains(kProcessHolding.toByteArray())) << start.told().toStdString();
             struct stat st {};
@@ -662,12 +647,12 @@ TEST(AppInstanceTest, AnUnusableLockFileNeitherKeepsTheAppOutNorHidesTheRunningO
             QTemporaryDir otherDesktop;
             ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                        | QFileDevice::ExeOwner));
-            AppProcess waiting(home, startWithoutRightsOverFileModes,
+            AppProcess waiting(home, dropFileModeOverrides,
                                {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
             ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
 
             ASSERT_TRUE(c.put(lockFile));
-            AppProcess second(home, startWithoutRightsOverFileModes);
+            AppProcess second(home, dropFileModeOverrides);
             ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
             EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();

@@ -7,6 +7,7 @@
 #include "platform/LockedAppFiles.h"
 #include "support/FileMode.h"
 #include "support/LockFileChanges.h"
+#include "support/PlantedFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSysInfo>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
@@ -28,7 +28,6 @@
 #include <optional>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,6 +36,7 @@
 
 using namespace vessora::platform;
 using vessora::testing::modeOf;
+using vessora::testing::WithoutFileModeOverrides;
 
 namespace {
 
@@ -328,29 +328,13 @@ TEST(DataFolderLockTest, SomethingElseInTheLockFilesPlaceIsReplaced)
         ASSERT_TRUE(c.put(path));
         // A writer comes to the FIFO only long after the lock has answered, unless the lock
         // waited for one: an open that waits is let go then, and seen to have waited.
-        bool writerCame = false;
-        std::unique_ptr<QThread> lateWriter(QThread::create([&writerCame, name = QFile::encodeName(path)] {
-            const QDeadlineTimer comes(std::chrono::seconds(30));
-            while (!comes.hasExpired()) {
-                if (QThread::currentThread()->isInterruptionRequested())
-                    return;
-                QThread::msleep(20);
-            }
-            writerCame = true;
-            while (!QThread::currentThread()->isInterruptionRequested()) {
-                if (const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
-                    ::close(fd);
-                QThread::msleep(20);
-            }
-        }));
+        std::optional<vessora::testing::LateFifoWriter> lateWriter;
         if (c.type == S_IFIFO)
-            lateWriter->start();
+            lateWriter.emplace(path, std::chrono::seconds(30));
         DataFolderLock lock(temp.path());
         EXPECT_TRUE(lock.held());
         EXPECT_EQ(lock.holderPid(), 0);
-        lateWriter->requestInterruption();
-        lateWriter->wait();
-        EXPECT_FALSE(writerCame) << "the lock waited for a writer to the FIFO";
+        EXPECT_FALSE(lateWriter && lateWriter->end()) << "the lock waited for a writer to the FIFO";
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & S_IFMT, S_IFREG) << std::oct << c.type;
@@ -429,40 +413,6 @@ TEST(DataFolderLockTest, AFolderThatCannotBeWrittenIsToldApart)
 
 namespace {
 
-// Root opens any file whatever its mode: while this lives, the calling thread passes over file
-// modes no more than their owner would (its effective capabilities lose the rights to), so a
-// file of mode 000 or another user's private file cannot be opened. Nothing changes for anyone
-// else. Raw capget/capset: the thread's own set, put back as it was at the end.
-class WithoutRightsOverFileModes {
-public:
-    WithoutRightsOverFileModes()
-    {
-        if (::geteuid() != 0)
-            return;
-        m_header.version = _LINUX_CAPABILITY_VERSION_3;
-        m_header.pid = 0;
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
-        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            lowered[0].effective &= ~(1u << capability);
-        m_active = ::syscall(SYS_capset, &m_header, lowered) == 0;
-        EXPECT_TRUE(m_active) << "cannot lower the thread's capabilities";
-    }
-    ~WithoutRightsOverFileModes()
-    {
-        if (m_active && ::syscall(SYS_capset, &m_header, m_saved) != 0)
-            std::abort();
-    }
-    WithoutRightsOverFileModes(const WithoutRightsOverFileModes &) = delete;
-    WithoutRightsOverFileModes &operator=(const WithoutRightsOverFileModes &) = delete;
-
-private:
-    __user_cap_header_struct m_header {};
-    __user_cap_data_struct m_saved[2] {};
-    bool m_active = false;
-};
-
 struct stat lockFileLook(const QString &path)
 {
     struct stat st {};
@@ -501,7 +451,8 @@ TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
             QTemporaryDir temp;
             const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
             ASSERT_TRUE(c.put(path));
-            WithoutRightsOverFileModes asItsOwner;
+            WithoutFileModeOverrides asItsOwner;
+            ASSERT_TRUE(::geteuid() != 0 || asItsOwner.ok());
             auto lock = std::make_unique<DataFolderLock>(temp.path());
             EXPECT_TRUE(lock->held());
             EXPECT_FALSE(lock->unwritable());
@@ -530,7 +481,8 @@ TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
             DataFolderLock waiting(link);
             ASSERT_TRUE(waiting.heldElsewhere());
             ASSERT_TRUE(c.put(path));
-            WithoutRightsOverFileModes asItsOwner;
+            WithoutFileModeOverrides asItsOwner;
+            ASSERT_TRUE(::geteuid() != 0 || asItsOwner.ok());
             for (const QString &start : {folder, link}) {
                 DataFolderLock later(start);
                 EXPECT_TRUE(later.heldElsewhere()) << qPrintable(start);

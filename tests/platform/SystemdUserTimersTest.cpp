@@ -10,6 +10,7 @@
 #include "platform/SystemdUserTimers.h"
 #include "support/FakePlatform.h"
 #include "support/FifoRelease.h"
+#include "support/FileMode.h"
 #include "support/ScopedTimeZone.h"
 #include "support/SystemdManagerStandIn.h"
 
@@ -35,7 +36,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -48,6 +48,7 @@ using vessora::testing::letFifoReadersGo;
 using vessora::testing::ManagerStandIn;
 using vessora::testing::MemoryPreferences;
 using vessora::testing::systemdCommandLine;
+using vessora::testing::WithoutFileModeOverrides;
 using vessora::testing::unitSetting;
 
 namespace {
@@ -154,35 +155,6 @@ int runNotifier(const QStringList &arguments, const QString &data, const QString
         *output = process.readAllStandardOutput() + process.readAllStandardError();
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
-
-// While it lives, this thread works without the capabilities that pass over file modes
-// (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER), as a user who is not root does; they
-// are only taken from the thread's effective set, so they come back when it goes.
-class WithoutFileModeOverrides {
-public:
-    WithoutFileModeOverrides()
-    {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[CAP_TO_INDEX(cap)].effective &= ~CAP_TO_MASK(cap);
-        m_ok = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~WithoutFileModeOverrides()
-    {
-        if (m_ok)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    WithoutFileModeOverrides(const WithoutFileModeOverrides &) = delete;
-    WithoutFileModeOverrides &operator=(const WithoutFileModeOverrides &) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2] = {};
-    bool m_ok = false;
-};
 
 // Watches a path while it lives: whenever a FIFO stands there with a reader in it (waiting in
 // its open, or reading), a writer opened without waiting finds it, lets it go on at once (it
