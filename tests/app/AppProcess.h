@@ -9,6 +9,8 @@
 // starts with SIGTERM, SIGINT, SIGHUP and SIGXFSZ at their default action and no signal
 // blocked, and then applies the run's own set-up (a file-size limit, fewer privileges).
 
+#include "support/QuitSignalsAtDefault.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -120,11 +122,7 @@ public:
                         const QMap<QString, QString> &environment = {}, const QStringList &arguments = {})
     {
         m_process.setChildProcessModifier([setUp] {
-            for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ})
-                ::signal(number, SIG_DFL);
-            sigset_t none;
-            ::sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            quitSignalsAtDefault();
             if (setUp)
                 setUp();
         });

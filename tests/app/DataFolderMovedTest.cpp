@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 
 #include "AppProcess.h"
+#include "support/QuitSignalsAtDefault.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -45,13 +46,7 @@ class FolderHoldingRun {
 public:
     FolderHoldingRun(const AppProcessHome &home, const QString &settings)
     {
-        m_process.setChildProcessModifier([] {
-            for (const int number : {SIGTERM, SIGINT, SIGHUP})
-                ::signal(number, SIG_DFL);
-            sigset_t none;
-            ::sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        });
+        m_process.setChildProcessModifier(vessora::testing::quitSignalsAtDefault);
         QProcessEnvironment env = home.environment();
         // The session's keyring: the journal opens.
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));

@@ -9,6 +9,7 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/DesktopPlatform.h"
+#include "support/QuitSignalsAtDefault.h"
 
 #include <QCoro/QCoroTask>
 #include <QDBusConnection>
@@ -204,13 +205,7 @@ std::unique_ptr<QProcess> KeyringWorkQuitTest::start(const char *flow, const QTe
                                                      const PrivateKeyring *keyring, int stall, int answerWait)
 {
     auto child = std::make_unique<QProcess>();
-    child->setChildProcessModifier([] {
-        for (const int number : {SIGTERM, SIGINT, SIGHUP})
-            ::signal(number, SIG_DFL);
-        sigset_t none;
-        ::sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    });
+    child->setChildProcessModifier(vessora::testing::quitSignalsAtDefault);
     child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{QString::fromLatin1(flow), folder.path(), QString::number(moment)};
     if (keyring) {

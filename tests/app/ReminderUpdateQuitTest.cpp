@@ -18,6 +18,7 @@
 #include "platform/SystemdUserTimers.h"
 #include "support/SystemdManagerStandIn.h"
 #include "support/TestBus.h"
+#include "support/QuitSignalsAtDefault.h"
 
 #include <QCoro/QCoroTask>
 #include <QDBusConnection>
@@ -99,13 +100,7 @@ protected:
             const std::function<void(QProcess &)> &whenReady = {})
     {
         QProcess child;
-        child.setChildProcessModifier([] {
-            for (const int number : {SIGTERM, SIGINT, SIGHUP})
-                ::signal(number, SIG_DFL);
-            sigset_t none;
-            ::sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        });
+        child.setChildProcessModifier(vessora::testing::quitSignalsAtDefault);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(VESSORA_REMINDER_QUIT_CHILD),
                     {QString::fromLatin1(flow), folder.path(), bus.address(), QString::number(moment)});

@@ -11,6 +11,7 @@
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
 #include "platform/DesktopPlatform.h"
+#include "support/QuitSignalsAtDefault.h"
 
 #include <QCoro/QCoroTask>
 #include <QProcess>
@@ -81,13 +82,7 @@ TEST_F(UnsavedChangeQuitTest, AQuitSignalAfterAChangeRefusedAsTooLargeEndsTheRun
         }
 
         QProcess child;
-        child.setChildProcessModifier([] {
-            for (const int number : {SIGTERM, SIGINT, SIGHUP})
-                ::signal(number, SIG_DFL);
-            sigset_t none;
-            ::sigemptyset(&none);
-            ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        });
+        child.setChildProcessModifier(vessora::testing::quitSignalsAtDefault);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral(VESSORA_UNSAVED_QUIT_CHILD), {QString::fromLatin1(flow), folder.path()});
         QByteArray told;
