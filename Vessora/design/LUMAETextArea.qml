@@ -139,7 +139,8 @@ FocusScope {
             // True while a long text waits for the field's first layout; nothing is typed over
             // it meanwhile.
             property bool holding: false
-            // True once the window has laid the field out.
+            // True once the window has laid the field out (its first frame after the field came
+            // into it); from then on every text goes straight in.
             property bool laidOut: false
             function takeText() {
                 if (area.text === field.text) {
@@ -155,10 +156,11 @@ FocusScope {
             Component.onCompleted: takeText()
 
             Connections {
-                target: area.holding ? area.Window.window : null
+                target: area.laidOut ? null : area.Window.window
                 function onAfterAnimating() {
                     area.laidOut = true
-                    area.takeText()
+                    if (area.holding)
+                        area.takeText()
                 }
             }
 
