@@ -6,8 +6,8 @@
 // is how far the resident memory rose over the opening at its highest, `peakPerText` that rise
 // over the text's size in UTF-8. `type_ms` (`type1KiB_ms` with 1 KiB) is one key typed at the end
 // of the text, from the key to the end of the frame that shows it. `kind` 0 is one run of
-// letters without a space, 1 one line of words. An opening whose field does not hold the whole
-// text, or does not take the key, is an error. Needs a display (run under xvfb-run, see
+// letters without a space, 1 one line of words. An opening whose text area does not hold the
+// whole text at its first frame, or does not take the key, is an error. Needs a display (run under xvfb-run, see
 // README.md); without one these are skipped.
 
 #include "core/AppLanguage.h"
@@ -203,8 +203,10 @@ private:
         opening.ms = double(timer.nsecsElapsed()) / 1e6;
         opening.peakRise = longTextStatus("VmHWM:") - resident;
         if (const QObject *shown = item->findChild<QObject *>(field)) {
-            opening.shown = shown->property("text").toString();
-            if (auto *editor = shown->property("editor").value<QQuickItem *>()) {
+            // What the text area itself holds at the first frame, not only what the field was given.
+            auto *editor = shown->property("editor").value<QQuickItem *>();
+            opening.shown = (editor ? static_cast<const QObject *>(editor) : shown)->property("text").toString();
+            if (editor) {
                 editor->forceActiveFocus();
                 editor->setProperty("cursorPosition", opening.shown.size());
                 nextFrame();

@@ -116,6 +116,17 @@ int LUMAERules::textWrapMode(const QString &text, double width, const QFont &fon
     return int(textwrap::modeFor(text, width, metrics.lineSpacing(), metrics.averageCharWidth()));
 }
 
+bool LUMAERules::textWaitsForWidth(const QString &text) const
+{
+    return textwrap::waitsForWidth(text);
+}
+
+void LUMAERules::takeTypedText(QObject *field, const QString &text) const
+{
+    if (field)
+        field->setProperty("text", text);
+}
+
 } // namespace vessora::design
 
 #include "moc_LUMAERules.cpp"

@@ -64,6 +64,13 @@ public:
     // The multi-line text field's wrap mode (a TextEdit.WrapMode) for its text laid out
     // `width` wide in `font` (LUMAETextWrap.h).
     Q_INVOKABLE int textWrapMode(const QString &text, double width, const QFont &font) const;
+    // Whether the multi-line text field holds `text` back from its text area until its form
+    // has been laid out (LUMAETextWrap.h).
+    Q_INVOKABLE bool textWaitsForWidth(const QString &text) const;
+    // Sets the multi-line text field's `text` to what was typed into it. Written from here, not
+    // from QML, so that a binding the form set on the field stays in place, as it does on the
+    // text area's own text.
+    Q_INVOKABLE void takeTypedText(QObject *field, const QString &text) const;
 };
 
 } // namespace vessora::design

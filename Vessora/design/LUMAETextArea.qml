@@ -14,12 +14,16 @@ FocusScope {
     signal submitted()
     property int minimumLines: 2
     property int maximumLines: 4
-    property alias text: area.text
+    // The field's text. The text area takes it as it comes, except a long text that arrives
+    // before the field's form has been laid out (LUMAETextWrap.h): that one it takes as the
+    // window prepares its first frame, after the layouts have given the field its width, so
+    // the whole paragraph is laid out once instead of at every width on the way.
+    property string text
     property string placeholderText
     // What a screen reader calls the field: its placeholder unless the form names it otherwise.
     property string accessibleName: placeholderText
     property alias font: area.font
-    property alias readOnly: area.readOnly
+    property bool readOnly: false
     property alias cursorPosition: area.cursorPosition
     readonly property alias preeditText: area.preeditText
     readonly property alias editor: area
@@ -51,6 +55,8 @@ FocusScope {
     activeFocusOnTab: true
     // The text area inside is what a screen reader meets; the frame around it is not a node.
     Accessible.ignored: true
+
+    onTextChanged: area.takeText()
 
     FontMetrics {
         id: metrics
@@ -107,7 +113,10 @@ FocusScope {
             bottomPadding: 0
             // Wraps at word boundaries; a text with a very long run without one wraps anywhere,
             // and nothing wraps until the field has a width (LUMAETextWrap.h).
-            wrapMode: LUMAERules.textWrapMode(area.text, area.width - area.leftPadding - area.rightPadding, area.font)
+            // The field's text decides, so that a long text comes in with its wrap mode already
+            // chosen and is laid out once.
+            wrapMode: LUMAERules.textWrapMode(field.text, area.width - area.leftPadding - area.rightPadding, area.font)
+            readOnly: field.readOnly || holding
             color: LUMAEPalette.ink
             selectionColor: LUMAEPalette.selection
             font: LUMAEType.body
@@ -126,6 +135,34 @@ FocusScope {
                 field.submitted()
             }
             onCursorRectangleChanged: if (area.activeFocus) flick.showCursor()
+
+            // True while a long text waits for the field's first layout; nothing is typed over
+            // it meanwhile.
+            property bool holding: false
+            // True once the window has laid the field out (its first frame after the field came
+            // into it); from then on every text goes straight in.
+            property bool laidOut: false
+            function takeText() {
+                if (area.text === field.text) {
+                    holding = false
+                } else if (!laidOut && LUMAERules.textWaitsForWidth(field.text)) {
+                    holding = true
+                } else {
+                    holding = false
+                    area.text = field.text
+                }
+            }
+            onTextChanged: if (!holding && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
+            Component.onCompleted: takeText()
+
+            Connections {
+                target: area.laidOut ? null : area.Window.window
+                function onAfterAnimating() {
+                    area.laidOut = true
+                    if (area.holding)
+                        area.takeText()
+                }
+            }
 
             Text {
                 id: placeholder

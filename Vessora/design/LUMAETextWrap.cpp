@@ -16,6 +16,11 @@ qsizetype longestUnbrokenRun(const QString &text)
     return std::max(longest, text.size() - from);
 }
 
+bool waitsForWidth(const QString &text)
+{
+    return text.size() > kLongestTextLaidOutAtOnce;
+}
+
 Mode modeFor(const QString &text, double width, double lineHeight, double averageAdvance)
 {
     if (!(width > 0))

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Vessora.Core
 import Vessora.Design
@@ -30,6 +31,29 @@ Item {
             onSubmitted: ++sent
         }
         LUMAETextField { id: single; width: parent.width; placeholderText: "Tên" }
+    }
+
+    // A form whose layout gives its field the width: the field first has its own implicit width,
+    // and the form's width once the layout has run. `takenAt` lists the text area's width each
+    // time its text changed.
+    Component {
+        id: laidOutForm
+        ColumnLayout {
+            id: form
+            width: 300
+            property string given
+            property var takenAt: []
+            LUMAETextArea {
+                id: formField
+                objectName: "formField"
+                Layout.fillWidth: true
+                text: form.given
+            }
+            Connections {
+                target: formField.editor
+                function onTextChanged() { form.takenAt.push(formField.editor.width) }
+            }
+        }
     }
 
     TestCase {
@@ -153,6 +177,36 @@ Item {
             keyClick("c")
             keyClick(Qt.Key_Return)
             compare(area.text, "c\n")
+        }
+
+        // A text long enough to take time to lay out (in one line, as pasted) is laid out once,
+        // at the width the form gives the field, not at each width on the way; it shows whole in
+        // the first frame, and typing and the form's binding still reach it both ways. A note of
+        // ordinary length goes straight into the text area, before any frame.
+        function test_aLongTextIsLaidOutOnceAtTheFieldsWidth_data() {
+            return [
+                { tag: "a long run of letters", text: "a".repeat(100000), held: true },
+                { tag: "a long line of words", text: "Hôm nay em thấy mệt và đau đầu nhẹ. ".repeat(3000), held: true },
+                { tag: "an ordinary note", text: "Hôm nay em thấy mệt.", held: false },
+            ]
+        }
+        function test_aLongTextIsLaidOutOnceAtTheFieldsWidth(data) {
+            const form = createTemporaryObject(laidOutForm, root, { given: data.text })
+            const field = findChild(form, "formField")
+            compare(field.text, data.text)
+            compare(field.editor.text === data.text, !data.held)
+            frames.waitFor(field)
+            verify(field.editor.text === data.text, "the text area holds the whole text at the first frame")
+            if (data.held)
+                compare(form.takenAt, [form.width], "taken once, at the form's width")
+
+            field.editor.forceActiveFocus()
+            field.cursorPosition = field.editor.length
+            keyClick("x")
+            verify(field.text === data.text + "x", "what is typed reaches the field")
+            form.given = "Một ghi chú khác"
+            compare(field.text, "Một ghi chú khác", "the form's binding still reaches the field")
+            compare(field.editor.text, "Một ghi chú khác")
         }
 
         // Tab leaves a multi-line field for the next one and Shift+Tab for the one before, as

@@ -233,6 +233,32 @@ Item {
             tryCompare(closeSpy, "count", 1)
         }
 
+        // A saved note long enough to be laid out only once the sheet is laid out (pasted in one
+        // line) opens whole once the sheet is drawn; what is typed at its end is saved with it.
+        function test_aLongSavedNoteOpensWholeAndTakesTyping() {
+            const saved = "Homnayemthaymet".repeat(7000)
+            const first = makeSheet({})
+            first.controller.note = saved
+            tap(first, "saveDailyLog")
+            tryCompare(closeSpy, "count", 1)
+            verify(fixture.storedJournal(first.store).observations["2026-11-18"].note === saved)
+
+            const sheet = createTemporaryObject(sheetComponent, scene,
+                                                { store: first.store, date: new Date("2026-11-18T00:00:00") })
+            closeSpy.clear()
+            closeSpy.target = sheet
+            frames.waitFor(sheet)
+            const note = findChild(sheet, "dailyNote")
+            verify(note.editor.text === saved, "the note shows whole once the sheet is drawn")
+            note.editor.forceActiveFocus()
+            note.cursorPosition = saved.length
+            keyClick(Qt.Key_X)
+            verify(sheet.controller.note === saved + "x", "the typed key reaches the sheet")
+            tap(sheet, "saveDailyLog")
+            tryCompare(closeSpy, "count", 1)
+            verify(fixture.storedJournal(sheet.store).observations["2026-11-18"].note === saved + "x")
+        }
+
         function test_aChipsMenuPinsAndUnpinsAtOnce() {
             const sheet = makeSheet({})
             const menu = findChild(sheet, "favoriteMenu")
