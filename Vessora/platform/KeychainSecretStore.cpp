@@ -87,9 +87,9 @@ enum class Answer { given, notStarted, notGiven };
 
 // Starts a keychain job once the store's earlier jobs have ended and waits for its answer, with no
 // event loop of its own, until the deadline at most. A job the deadline left unanswered is let go
-// to end on its own (it then frees itself: the caller releases it); the store's next job still
+// to end on its own (it then frees itself: runInTurn releases it); the store's next job still
 // waits for it. A job that was never started is the caller's to free.
-QCoro::Task<Answer> runInTurn(QKeychain::Job *job, std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
+QCoro::Task<Answer> runJobInTurn(QKeychain::Job *job, std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
 {
     if (!co_await turnCame(last, deadline))
         co_return Answer::notStarted;
@@ -108,6 +108,16 @@ QCoro::Task<Answer> runInTurn(QKeychain::Job *job, std::shared_ptr<LastJob> last
         co_return Answer::given;
     job->setAutoDelete(true);
     co_return Answer::notGiven;
+}
+
+// runJobInTurn for a task's job, which stays the task's unless it was let go unanswered.
+template<class Job>
+QCoro::Task<Answer> runInTurn(TaskJob<Job> &job, std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
+{
+    const Answer answer = co_await runJobInTurn(job.get(), std::move(last), deadline);
+    if (answer == Answer::notGiven)
+        (void)job.release();
+    co_return answer;
 }
 
 // What a task tells when the keychain's answer did not come in time.
@@ -177,15 +187,8 @@ QCoro::Task<SecretStore::Result> readItemAsync(QString service, QString account,
                                                std::shared_ptr<LastJob> last, QDeadlineTimer deadline)
 {
     auto job = makeTaskJob<QKeychain::ReadPasswordJob>(service, account);
-    switch (co_await runInTurn(job.get(), last, deadline)) {
-    case Answer::given:
-        break;
-    case Answer::notGiven:
-        (void)job.release();
-        [[fallthrough]];
-    case Answer::notStarted:
+    if (co_await runInTurn(job, last, deadline) != Answer::given)
         co_return unanswered();
-    }
     co_return readAnswer(*job, isLocked);
 }
 
@@ -257,14 +260,13 @@ QCoro::Task<SecretStore::Result> KeychainSecretStore::writeAsync(QString service
     auto job = makeTaskJob<QKeychain::WritePasswordJob>(service, account);
     job->setBinaryData(data);
     Result answer;
-    switch (co_await runInTurn(job.get(), last, QDeadlineTimer(wait))) {
+    switch (co_await runInTurn(job, last, QDeadlineTimer(wait))) {
     case Answer::given:
         answer = plainAnswer(*job);
         if (!outcomeUnknown(answer))
             co_return answer;
         break;
     case Answer::notGiven:
-        (void)job.release();
         answer = unanswered();
         break;
     case Answer::notStarted:
@@ -284,15 +286,8 @@ QCoro::Task<SecretStore::Result> KeychainSecretStore::removeAsync(QString servic
     if (!existing.ok())
         co_return existing;
     auto job = makeTaskJob<QKeychain::DeletePasswordJob>(service, account);
-    switch (co_await runInTurn(job.get(), last, deadline)) {
-    case Answer::given:
-        break;
-    case Answer::notGiven:
-        (void)job.release();
-        [[fallthrough]];
-    case Answer::notStarted:
+    if (co_await runInTurn(job, last, deadline) != Answer::given)
         co_return unanswered();
-    }
     co_return plainAnswer(*job);
 }
 
