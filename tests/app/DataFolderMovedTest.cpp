@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 
 #include "AppProcess.h"
+#include "SessionKeyringTest.h"
 #include "support/QuitSignalsAtDefault.h"
 
 #include <QCoro/QCoroTask>
@@ -130,10 +131,7 @@ TEST(DataFolderMovedTest, AFolderMovedUnderARunningAppLosesNoChangeItSaidWasSave
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "needs the test command's D-Bus session with an unlocked keyring";
     platform::KeychainSecretStore keychain;
-    const auto removeItems = [&keychain] {
-        for (const char *account : {core::SecureKeys::kVaultKeyAccount, core::SecureKeys::kPinVerifierAccount})
-            keychain.remove(QString::fromLatin1(core::AppStore::kKeychainService), QString::fromLatin1(account));
-    };
+    const auto removeItems = [&keychain] { vessora::testing::removeJournalKeyringItems(keychain); };
     removeItems();
     const auto removeItemsAtEnd = qScopeGuard(removeItems);
 

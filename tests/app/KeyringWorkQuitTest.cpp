@@ -5,6 +5,7 @@
 // moments after the user's press; the next start then finds what the user was told.
 // Needs the test command's D-Bus session with an unlocked keyring; a keyring that stalls is one
 // of the test's own (a gnome-keyring-daemon on a D-Bus of its own, stopped for a while).
+#include "SessionKeyringTest.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
@@ -45,27 +46,8 @@ const QString kNewPin = QStringLiteral("246810");
 
 class PrivateKeyring;
 
-class KeyringWorkQuitTest : public ::testing::Test {
+class KeyringWorkQuitTest : public vessora::testing::SessionKeyringTest {
 protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "needs the test command's D-Bus session with an unlocked keyring";
-        removeItems();
-    }
-    void TearDown() override { removeItems(); }
-
-    void removeItems()
-    {
-        for (const char *account : {core::SecureKeys::kVaultKeyAccount, core::SecureKeys::kPinVerifierAccount})
-            keychain.remove(QString::fromLatin1(core::AppStore::kKeychainService), QString::fromLatin1(account));
-    }
-
-    // The app's platform over the folder: its files and settings there, the session's keychain.
-    static platform::DesktopPlatform::Options in(const QTemporaryDir &folder)
-    {
-        return {folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))};
-    }
 
     // An earlier run's journal, onboarded with the PIN 135790.
     static void onboardWithOldPin(const QTemporaryDir &folder)
@@ -107,7 +89,6 @@ protected:
 
     static bool ended(const Run &r) { return r.status == QProcess::NormalExit && r.code == 0 && r.told.contains("ended:0"); }
 
-    platform::KeychainSecretStore keychain;
     core::SecureKeys keys{keychain, QString::fromLatin1(core::AppStore::kKeychainService)};
 };
 

@@ -8,6 +8,7 @@
 // the quit no longer than its limit: the window says meanwhile that it finishes the reminders,
 // and notifications.json is left holding what Settings shows.
 // Needs the test command's D-Bus session with an unlocked keyring.
+#include "SessionKeyringTest.h"
 #include "app/RootController.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
@@ -47,32 +48,19 @@ constexpr int kManagerAnswerMs = 120;
 // How long each answer takes once the manager is stopped: longer than a quit waits for it.
 constexpr int kStoppedManagerAnswerMs = 2 * app::RootController::kQuitWaitsForRemindersMs;
 
-class ReminderUpdateQuitTest : public ::testing::Test {
+class ReminderUpdateQuitTest : public vessora::testing::SessionKeyringTest {
 protected:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "needs the test command's D-Bus session with an unlocked keyring";
         if (!bus.isRunning())
             GTEST_SKIP() << "no dbus-daemon to start a private bus";
         platform::registerSystemdUnitRow();
-        removeItems();
+        SessionKeyringTest::SetUp();
     }
     void TearDown() override
     {
         QDBusConnection::disconnectFromBus(kManagerConnection);
-        removeItems();
-    }
-
-    void removeItems()
-    {
-        for (const char *account : {core::SecureKeys::kVaultKeyAccount, core::SecureKeys::kPinVerifierAccount})
-            keychain.remove(QString::fromLatin1(core::AppStore::kKeychainService), QString::fromLatin1(account));
-    }
-
-    static platform::DesktopPlatform::Options in(const QTemporaryDir &folder)
-    {
-        return {folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))};
+        SessionKeyringTest::TearDown();
     }
 
     // An earlier run's journal, onboarded without a PIN with the daily check-in on, and
@@ -157,7 +145,6 @@ protected:
     inline static const QString kManagerConnection = QStringLiteral("reminder-quit-manager");
     vessora::testing::TestBus bus;
     std::unique_ptr<vessora::testing::ManagerStandIn> manager;
-    platform::KeychainSecretStore keychain;
 };
 
 } // namespace

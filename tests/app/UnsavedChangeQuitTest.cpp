@@ -7,6 +7,7 @@
 // quit signals), sent SIGTERM as `kill` sends it; the next start opens the journal as it was
 // before the change.
 // Needs the test command's D-Bus session with an unlocked keyring.
+#include "SessionKeyringTest.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/SecureKeys.h"
@@ -29,29 +30,7 @@ using namespace vessora;
 
 namespace {
 
-class UnsavedChangeQuitTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-            GTEST_SKIP() << "needs the test command's D-Bus session with an unlocked keyring";
-        removeItems();
-    }
-    void TearDown() override { removeItems(); }
-
-    void removeItems()
-    {
-        for (const char *account : {core::SecureKeys::kVaultKeyAccount, core::SecureKeys::kPinVerifierAccount})
-            keychain.remove(QString::fromLatin1(core::AppStore::kKeychainService), QString::fromLatin1(account));
-    }
-
-    static platform::DesktopPlatform::Options in(const QTemporaryDir &folder)
-    {
-        return {folder.filePath(QStringLiteral("files")), folder.filePath(QStringLiteral("settings.ini"))};
-    }
-
-    platform::KeychainSecretStore keychain;
-};
+class UnsavedChangeQuitTest : public vessora::testing::SessionKeyringTest {};
 
 // Reads the child's lines until `line` has come (true), or the child ended or took too long.
 bool waitForLine(QProcess &child, QByteArray &told, const QByteArray &line, int timeoutMs = 60000)
