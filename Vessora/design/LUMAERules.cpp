@@ -116,9 +116,9 @@ int LUMAERules::textWrapMode(const QString &text, double width, const QFont &fon
     return int(textwrap::modeFor(text, width, metrics.lineSpacing(), metrics.averageCharWidth()));
 }
 
-bool LUMAERules::textWaitsForWidth(const QString &text) const
+bool LUMAERules::editsAsLongText(const QString &text, bool wasLong) const
 {
-    return textwrap::waitsForWidth(text);
+    return textwrap::editsAsLongText(text, wasLong);
 }
 
 void LUMAERules::takeTypedText(QObject *field, const QString &text) const

@@ -64,9 +64,9 @@ public:
     // The multi-line text field's wrap mode (a TextEdit.WrapMode) for its text laid out
     // `width` wide in `font` (LUMAETextWrap.h).
     Q_INVOKABLE int textWrapMode(const QString &text, double width, const QFont &font) const;
-    // Whether the multi-line text field holds `text` back from its text area until its form
-    // has been laid out (LUMAETextWrap.h).
-    Q_INVOKABLE bool textWaitsForWidth(const QString &text) const;
+    // Whether the multi-line text field edits `text` in its editor for long texts, `wasLong`
+    // telling whether it did until now (LUMAETextWrap.h).
+    Q_INVOKABLE bool editsAsLongText(const QString &text, bool wasLong) const;
     // Sets the multi-line text field's `text` to what was typed into it. Written from here, not
     // from QML, so that a binding the form set on the field stays in place, as it does on the
     // text area's own text.

@@ -14,19 +14,20 @@ FocusScope {
     signal submitted()
     property int minimumLines: 2
     property int maximumLines: 4
-    // The field's text. The text area takes it as it comes, except a long text that arrives
-    // before the field's form has been laid out (LUMAETextWrap.h): that one it takes as the
-    // window prepares its first frame, after the layouts have given the field its width, so
-    // the whole paragraph is laid out once instead of at every width on the way.
+    // The field's text. A long one (LUMAETextWrap.h) is edited in an editor that lays out only
+    // the lines in view (LUMAELongTextEdit.h) instead of the text area, which lays out the whole
+    // text at once; `editor` is the one in use.
     property string text
     property string placeholderText
     // What a screen reader calls the field: its placeholder unless the form names it otherwise.
     property string accessibleName: placeholderText
     property alias font: area.font
     property bool readOnly: false
-    property alias cursorPosition: area.cursorPosition
-    readonly property alias preeditText: area.preeditText
-    readonly property alias editor: area
+    property int cursorPosition
+    readonly property string preeditText: editor.preeditText
+    readonly property Item editor: longText ? longEditor : area
+    // True while the text is edited as a long text.
+    readonly property bool longText: takes.longText
     property real horizontalPadding: LUMAESpacing.medium
     property real verticalPadding: LUMAESpacing.medium
     property real radius: LUMAERadius.field
@@ -39,10 +40,10 @@ FocusScope {
     // Shift+Return still breaks it, and a word the input method is composing takes its Enter.
     property bool returnSubmits: false
     // The height of one line as the text lays it out.
-    readonly property real lineSpan: area.lineCount > 0 ? area.contentHeight / area.lineCount : metrics.height
+    readonly property real lineSpan: editor.lineCount > 0 ? editor.contentHeight / editor.lineCount : metrics.height
     // The height of the text's own lines: the placeholder's while the field is empty.
-    readonly property real textHeight: area.length > 0 || area.preeditText.length > 0
-                                       ? area.contentHeight : Math.max(area.contentHeight, placeholder.implicitHeight)
+    readonly property real textHeight: editor.length > 0 || editor.preeditText.length > 0
+                                       ? editor.contentHeight : Math.max(editor.contentHeight, placeholder.implicitHeight)
     readonly property real visibleTextHeight: Math.min(Math.max(textHeight, minimumLines * lineSpan),
                                                        maximumLines * lineSpan)
     // True while the text is taller than the frame and the frame scrolls.
@@ -56,7 +57,48 @@ FocusScope {
     // The text area inside is what a screen reader meets; the frame around it is not a node.
     Accessible.ignored: true
 
-    onTextChanged: area.takeText()
+    onTextChanged: takes.text()
+    Component.onCompleted: takes.text()
+    onCursorPositionChanged: if (editor.cursorPosition !== cursorPosition) editor.cursorPosition = cursorPosition
+
+    // Gives the field's text to the editor for its length. A text typed past the length moves
+    // to the other editor once the typing is done with.
+    QtObject {
+        id: takes
+        property bool longText: false
+        function text() {
+            const wanted = LUMAERules.editsAsLongText(field.text, longText)
+            if (wanted === longText) {
+                if (field.editor.text !== field.text)
+                    field.editor.text = field.text
+            } else if (field.editor.text === field.text)
+                Qt.callLater(takes.switchEditors)
+            else
+                switchEditors()
+        }
+        function switchEditors() {
+            const wanted = LUMAERules.editsAsLongText(field.text, longText)
+            if (wanted === longText)
+                return
+            const from = field.editor
+            const focused = from.activeFocus
+            const position = from.cursorPosition
+            longText = wanted
+            from.text = ""
+            field.editor.text = field.text
+            field.editor.cursorPosition = Math.min(position, field.text.length)
+            if (focused)
+                field.editor.forceActiveFocus()
+        }
+    }
+
+    function returnKey(event) {
+        if (!field.returnSubmits || (event.modifiers & Qt.ShiftModifier) || field.editor.preeditText.length > 0) {
+            event.accepted = false
+            return
+        }
+        field.submitted()
+    }
 
     FontMetrics {
         id: metrics
@@ -86,11 +128,11 @@ FocusScope {
         flickableDirection: Flickable.VerticalFlick
         interactive: field.scrolls
         contentWidth: width
-        contentHeight: area.implicitHeight
+        contentHeight: field.editor.implicitHeight
 
         // Scrolls just enough that the cursor's line shows whole.
         function showCursor() {
-            const r = area.cursorRectangle
+            const r = field.editor.cursorRectangle
             const top = r.y
             const bottom = r.y + r.height
             if (top < contentY)
@@ -98,25 +140,27 @@ FocusScope {
             else if (bottom > contentY + height)
                 contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
         }
-        onHeightChanged: if (area.activeFocus) showCursor()
-        onContentHeightChanged: if (area.activeFocus) showCursor()
+        onHeightChanged: if (field.editor.activeFocus) showCursor()
+        onContentHeightChanged: if (field.editor.activeFocus) showCursor()
 
         TextArea {
             id: area
             width: flick.width
             // The whole frame takes taps while the text is shorter than it.
             height: Math.max(implicitHeight, flick.height)
-            focus: true
+            visible: !field.longText
+            focus: !field.longText
             leftPadding: field.horizontalPadding
             rightPadding: field.horizontalPadding
             topPadding: 0
             bottomPadding: 0
             // Wraps at word boundaries; a text with a very long run without one wraps anywhere,
             // and nothing wraps until the field has a width (LUMAETextWrap.h).
-            // The field's text decides, so that a long text comes in with its wrap mode already
-            // chosen and is laid out once.
-            wrapMode: LUMAERules.textWrapMode(field.text, area.width - area.leftPadding - area.rightPadding, area.font)
-            readOnly: field.readOnly || holding
+            // The field's text decides, so that a text comes in with its wrap mode already chosen
+            // and is laid out once.
+            wrapMode: LUMAERules.textWrapMode(field.longText ? "" : field.text,
+                                              area.width - area.leftPadding - area.rightPadding, area.font)
+            readOnly: field.readOnly
             color: LUMAEPalette.ink
             selectionColor: LUMAEPalette.selection
             font: LUMAEType.body
@@ -125,44 +169,11 @@ FocusScope {
             Accessible.multiLine: true
             // Tab and Shift+Tab leave the field for the next and the previous control.
             LUMAETabFocus.leaves: true
-            Keys.onReturnPressed: event => area.returnKey(event)
-            Keys.onEnterPressed: event => area.returnKey(event)
-            function returnKey(event) {
-                if (!field.returnSubmits || (event.modifiers & Qt.ShiftModifier) || area.preeditText.length > 0) {
-                    event.accepted = false
-                    return
-                }
-                field.submitted()
-            }
+            Keys.onReturnPressed: event => field.returnKey(event)
+            Keys.onEnterPressed: event => field.returnKey(event)
             onCursorRectangleChanged: if (area.activeFocus) flick.showCursor()
-
-            // True while a long text waits for the field's first layout; nothing is typed over
-            // it meanwhile.
-            property bool holding: false
-            // True once the window has laid the field out (its first frame after the field came
-            // into it); from then on every text goes straight in.
-            property bool laidOut: false
-            function takeText() {
-                if (area.text === field.text) {
-                    holding = false
-                } else if (!laidOut && LUMAERules.textWaitsForWidth(field.text)) {
-                    holding = true
-                } else {
-                    holding = false
-                    area.text = field.text
-                }
-            }
-            onTextChanged: if (!holding && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
-            Component.onCompleted: takeText()
-
-            Connections {
-                target: area.laidOut ? null : area.Window.window
-                function onAfterAnimating() {
-                    area.laidOut = true
-                    if (area.holding)
-                        area.takeText()
-                }
-            }
+            onCursorPositionChanged: if (!field.longText) field.cursorPosition = cursorPosition
+            onTextChanged: if (!field.longText && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
 
             Text {
                 id: placeholder
@@ -177,6 +188,34 @@ FocusScope {
                 visible: area.length === 0 && area.preeditText.length === 0
             }
         }
+
+        LUMAELongTextEdit {
+            id: longEditor
+            objectName: "longTextEditor"
+            width: flick.width
+            height: Math.max(implicitHeight, flick.height)
+            visible: field.longText
+            focus: field.longText
+            leftPadding: field.horizontalPadding
+            rightPadding: field.horizontalPadding
+            visibleTop: flick.contentY
+            visibleHeight: flick.height
+            readOnly: field.readOnly
+            color: LUMAEPalette.ink
+            selectionColor: LUMAEPalette.selection
+            selectedTextColor: area.selectedTextColor
+            font: area.font
+            Accessible.role: Accessible.EditableText
+            Accessible.name: field.accessibleName
+            Accessible.multiLine: true
+            Accessible.editable: !readOnly
+            LUMAETabFocus.leaves: true
+            Keys.onReturnPressed: event => field.returnKey(event)
+            Keys.onEnterPressed: event => field.returnKey(event)
+            onCursorRectangleChanged: if (activeFocus) flick.showCursor()
+            onCursorPositionChanged: if (field.longText) field.cursorPosition = cursorPosition
+            onTextChanged: if (field.longText && text !== field.text) LUMAERules.takeTypedText(field, text)
+        }
     }
 
     ScrollIndicator {
@@ -188,11 +227,11 @@ FocusScope {
         orientation: Qt.Vertical
         size: flick.visibleArea.heightRatio
         position: flick.visibleArea.yPosition
-        active: field.scrolls && (flick.moving || area.activeFocus)
+        active: field.scrolls && (flick.moving || field.editor.activeFocus)
     }
 
     LUMAEFocusRing {
-        target: area
+        target: field.editor
         cornerRadius: field.radius
     }
 }

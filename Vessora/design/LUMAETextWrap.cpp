@@ -16,9 +16,9 @@ qsizetype longestUnbrokenRun(const QString &text)
     return std::max(longest, text.size() - from);
 }
 
-bool waitsForWidth(const QString &text)
+bool editsAsLongText(const QString &text, bool wasLong)
 {
-    return text.size() > kLongestTextLaidOutAtOnce;
+    return text.size() > (wasLong ? kShortestLongText : kLongestTextLaidOutWhole);
 }
 
 Mode modeFor(const QString &text, double width, double lineHeight, double averageAdvance)

@@ -18,14 +18,15 @@ constexpr qsizetype kLongestUnbrokenRun = 1000;
 // The field wraps a text only while its estimated height stays under half of that.
 constexpr double kTallestWrappedText = 4'000'000;
 
-// A text longer than this (in characters) takes noticeable time to lay out (about a quarter of a
-// second a megabyte): the field gives it to its text area only once its form has been laid out,
-// so that it is laid out once, at the field's own width and wrap mode, instead of again at every
-// width the form's layouts pass the field through on their way. Shorter texts go straight in.
-constexpr qsizetype kLongestTextLaidOutAtOnce = 64 * 1024;
+// A text longer than this (in characters) takes noticeable time to lay out whole (about a quarter
+// of a second a megabyte, and much memory): the field edits it in LUMAELongTextEdit, which lays
+// out only the lines in view. It goes back to the text area once it is shorter than
+// kShortestLongText, so that a text about that long does not switch editors at every letter.
+constexpr qsizetype kLongestTextLaidOutWhole = 64 * 1024;
+constexpr qsizetype kShortestLongText = 32 * 1024;
 
-// Whether `text` waits for the field's width before its text area takes it.
-bool waitsForWidth(const QString &text);
+// Whether the field edits `text` as a long text, `wasLong` telling whether it did until now.
+bool editsAsLongText(const QString &text, bool wasLong);
 
 // The longest run of `text` from one place where a line may break to the next (UAX #14, as the
 // text layout finds them; a line break is one), the space or line break ending it included.
