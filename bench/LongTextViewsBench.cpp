@@ -4,11 +4,12 @@
 // frame, in a 1024 × 800 window; every iteration also opens the same view with 1 KiB of text, so
 // that the run itself gives the ratio (`vs1KiB`) and the difference (`over1KiB_ms`). `peak_MiB`
 // is how far the resident memory rose over the opening at its highest, `peakPerText` that rise
-// over the text's size in UTF-8. `type_ms` (`type1KiB_ms` with 1 KiB) is one key typed at the end
-// of the text, from the key to the end of the frame that shows it. `kind` 0 is one run of
-// letters without a space, 1 one line of words. An opening whose text area does not hold the
-// whole text at its first frame, or does not take the key, is an error. Needs a display (run under xvfb-run, see
-// README.md); without one these are skipped.
+// over the text's size in UTF-8; `textPeak_MiB` and `textPeakPerText` the same beyond the rise of
+// the 1 KiB opening, which is the view's own. `type_ms` (`type1KiB_ms` with 1 KiB) is one key
+// typed at the end of the text, from the key to the end of the frame that shows it. `kind` 0 is
+// one run of letters without a space, 1 one line of words. An opening whose field's editor does
+// not hold the whole text at its first frame, or does not take the key, is an error. Needs a
+// display (run under xvfb-run, see README.md); without one these are skipped.
 
 #include "core/AppLanguage.h"
 #include "core/AppStore.h"
@@ -203,7 +204,7 @@ private:
         opening.ms = double(timer.nsecsElapsed()) / 1e6;
         opening.peakRise = longTextStatus("VmHWM:") - resident;
         if (const QObject *shown = item->findChild<QObject *>(field)) {
-            // What the text area itself holds at the first frame, not only what the field was given.
+            // What the field's editor itself holds at the first frame, not only what the field was given.
             auto *editor = shown->property("editor").value<QQuickItem *>();
             opening.shown = (editor ? static_cast<const QObject *>(editor) : shown)->property("text").toString();
             if (editor) {
@@ -248,6 +249,7 @@ void longTextOpening(benchmark::State &state)
     double typed = 0;
     double smallTyped = 0;
     qint64 peak = 0;
+    qint64 smallPeak = 0;
     for (auto _ : state) {
         const Opening opening = (views->*Open)(text);
         if (opening.shown != text || !opening.typed) {
@@ -262,6 +264,7 @@ void longTextOpening(benchmark::State &state)
         const Opening smallOpening = (views->*Open)(small);
         smallTotal += smallOpening.ms;
         smallTyped += smallOpening.typedMs;
+        smallPeak = std::max(smallPeak, smallOpening.peakRise);
     }
     const double n = double(state.iterations());
     state.counters["vs1KiB"] = total / smallTotal;
@@ -270,6 +273,8 @@ void longTextOpening(benchmark::State &state)
     state.counters["type1KiB_ms"] = smallTyped / n;
     state.counters["peak_MiB"] = double(peak) / (1024.0 * 1024.0);
     state.counters["peakPerText"] = double(peak) / double(bytes);
+    state.counters["textPeak_MiB"] = double(peak - smallPeak) / (1024.0 * 1024.0);
+    state.counters["textPeakPerText"] = double(peak - smallPeak) / double(bytes);
 }
 
 void BM_DailyLogOpensWithLongNote(benchmark::State &state)

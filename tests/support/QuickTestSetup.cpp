@@ -235,6 +235,9 @@ QVariantMap accessibleReading(QObject *item)
         {QStringLiteral("focusable"), bool(state.focusable)},
         {QStringLiteral("focused"), bool(state.focused)},
         {QStringLiteral("disabled"), bool(state.disabled)},
+        {QStringLiteral("editable"), iface->role() == QAccessible::EditableText && bool(state.editable)},
+        {QStringLiteral("multiLine"), bool(state.multiLine)},
+        {QStringLiteral("textLength"), iface->textInterface() ? iface->textInterface()->characterCount() : -1},
     };
 }
 

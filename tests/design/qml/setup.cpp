@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QObject>
 #include <QVariantMap>
 
@@ -24,6 +26,16 @@ public:
         QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         if (QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr)
             actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // What an input method sends `item` as it composes `preedit` (its cursor at the end) and
+    // commits `commit` in place of `replaceLength` characters `replaceFrom` from the cursor.
+    Q_INVOKABLE void compose(QObject *item, const QString &preedit, const QString &commit = QString(),
+                             int replaceFrom = 0, int replaceLength = 0) const
+    {
+        QInputMethodEvent event(preedit, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1)});
+        event.setCommitString(commit, replaceFrom, replaceLength);
+        QCoreApplication::sendEvent(item, &event);
     }
 
     void reset() {}

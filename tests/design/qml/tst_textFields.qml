@@ -33,25 +33,18 @@ Item {
         LUMAETextField { id: single; width: parent.width; placeholderText: "Tên" }
     }
 
-    // A form whose layout gives its field the width: the field first has its own implicit width,
-    // and the form's width once the layout has run. `takenAt` lists the text area's width each
-    // time its text changed.
+    // A form whose layout gives its field the width, and its text through a binding.
     Component {
         id: laidOutForm
         ColumnLayout {
             id: form
             width: 300
             property string given
-            property var takenAt: []
             LUMAETextArea {
                 id: formField
                 objectName: "formField"
                 Layout.fillWidth: true
                 text: form.given
-            }
-            Connections {
-                target: formField.editor
-                function onTextChanged() { form.takenAt.push(formField.editor.width) }
             }
         }
     }
@@ -179,26 +172,26 @@ Item {
             compare(area.text, "c\n")
         }
 
-        // A text long enough to take time to lay out (in one line, as pasted) is laid out once,
-        // at the width the form gives the field, not at each width on the way; it shows whole in
-        // the first frame, and typing and the form's binding still reach it both ways. A note of
-        // ordinary length goes straight into the text area, before any frame.
-        function test_aLongTextIsLaidOutOnceAtTheFieldsWidth_data() {
+        // A text long enough to take time to lay out whole (in one line, as pasted) goes to the
+        // editor for long texts before any frame and shows whole at the first; typing and the
+        // form's binding still reach it both ways. A note of ordinary length goes to the text area.
+        function test_aLongTextGoesToTheEditorForLongTexts_data() {
             return [
-                { tag: "a long run of letters", text: "a".repeat(100000), held: true },
-                { tag: "a long line of words", text: "Hôm nay em thấy mệt và đau đầu nhẹ. ".repeat(3000), held: true },
-                { tag: "an ordinary note", text: "Hôm nay em thấy mệt.", held: false },
+                { tag: "a long run of letters", text: "a".repeat(100000), long: true },
+                { tag: "a long line of words", text: "Hôm nay em thấy mệt và đau đầu nhẹ. ".repeat(3000), long: true },
+                { tag: "an ordinary note", text: "Hôm nay em thấy mệt.", long: false },
             ]
         }
-        function test_aLongTextIsLaidOutOnceAtTheFieldsWidth(data) {
+        function test_aLongTextGoesToTheEditorForLongTexts(data) {
             const form = createTemporaryObject(laidOutForm, root, { given: data.text })
             const field = findChild(form, "formField")
             compare(field.text, data.text)
-            compare(field.editor.text === data.text, !data.held)
+            compare(field.longText, data.long)
+            compare(field.editor.objectName === "longTextEditor", data.long)
+            verify(field.editor.text === data.text, "the editor holds the text before any frame")
             frames.waitFor(field)
-            verify(field.editor.text === data.text, "the text area holds the whole text at the first frame")
-            if (data.held)
-                compare(form.takenAt, [form.width], "taken once, at the form's width")
+            verify(field.editor.text === data.text, "and at the first frame")
+            verify(field.editor.lineCount > 0)
 
             field.editor.forceActiveFocus()
             field.cursorPosition = field.editor.length
@@ -207,6 +200,7 @@ Item {
             form.given = "Một ghi chú khác"
             compare(field.text, "Một ghi chú khác", "the form's binding still reaches the field")
             compare(field.editor.text, "Một ghi chú khác")
+            verify(!field.longText)
         }
 
         // Tab leaves a multi-line field for the next one and Shift+Tab for the one before, as

@@ -1,0 +1,137 @@
+// A megabyte in one line in a multi-line field, in a real window on the threaded render loop (run
+// through scripts/in-window): the lines in view are drawn, keys sent to the window move through
+// the text and type into it, and at rest, once its lines are all found, the field asks for no
+// frames.
+#include "platform/QmlSetup.h"
+#include "support/DesignInstances.h"
+#include "support/WarningWatch.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vessora;
+
+namespace {
+
+const char kLongTextPage[] = R"(
+import QtQuick
+import Vessora.Design
+
+Rectangle {
+    width: 400
+    height: 300
+    color: "white"
+    property alias field: field
+    LUMAETextArea {
+        id: field
+        x: 20
+        y: 20
+        width: 360
+        maximumLines: 6
+        fillColor: "white"
+        strokeColor: "white"
+    }
+}
+)";
+
+using LongTextWindow = vessora::testing::DesignInstances;
+
+bool nextFrame(QQuickWindow &window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    bool drawn = false;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&drawn] { drawn = true; });
+    window.update();
+    loop.exec();
+    return drawn;
+}
+
+// How many pixels of `area` are darker than mid grey: the text's ink.
+int inkIn(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+} // namespace
+
+TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAsked)
+{
+    vessora::testing::WarningWatch warnings;
+    QQmlEngine engine;
+    platform::configureQmlEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kLongTextPage, QUrl());
+    ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(page);
+    auto *field = page->property("field").value<QQuickItem *>();
+    ASSERT_TRUE(field);
+    // Letters, then a last line of words that ends the text.
+    const QString text = QStringLiteral("Homnayemthaymetvadaudaunhe").repeated(40000) + QStringLiteral(" cuối cùng");
+    field->setProperty("text", text);
+
+    QQuickWindow window;
+    window.resize(400, 300);
+    page->setParentItem(window.contentItem());
+    window.show();
+    window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(nextFrame(window));
+    auto *editor = field->property("editor").value<QQuickItem *>();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->objectName(), QStringLiteral("longTextEditor"));
+    ASSERT_TRUE(editor->property("text").toString() == text);
+
+    const QRect frame = field->mapRectToScene(QRectF(0, 0, field->width(), field->height())).toRect();
+    QImage shown = window.grabWindow();
+    const double dpr = shown.devicePixelRatio();
+    const QRect inImage(frame.topLeft() * dpr, frame.size() * dpr);
+    EXPECT_GT(inkIn(shown, inImage), 200) << "the first lines are drawn";
+
+    // Keys as the window system sends them: to the end of the text, and a letter typed there.
+    editor->forceActiveFocus();
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(editor->property("cursorPosition").toInt(), text.size());
+    QTest::keyClick(&window, Qt::Key_X);
+    EXPECT_TRUE(field->property("text").toString() == text + QLatin1Char('x'));
+    ASSERT_TRUE(nextFrame(window));
+    shown = window.grabWindow();
+    EXPECT_GT(inkIn(shown, inImage), 30) << "the last line is drawn where the field has scrolled to";
+
+    // At rest, without the focus, no frame is asked for: going to the end found every line.
+    editor->setFocus(false);
+    window.contentItem()->forceActiveFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->hasActiveFocus(), 5000);
+    const int lines = editor->property("lineCount").toInt();
+    ASSERT_TRUE(nextFrame(window));
+    // What still moves of its own (the scroll indicator fading out) ends first: the window comes
+    // to rest, a stretch of 700 ms without a frame, within a minute.
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
+    QElapsedTimer settling;
+    settling.start();
+    do {
+        frames = 0;
+        QTest::qWait(700);
+    } while (frames > 0 && settling.elapsed() < 60000);
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(editor->property("lineCount").toInt(), lines);
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
