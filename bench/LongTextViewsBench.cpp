@@ -296,7 +296,14 @@ void longTextArguments(benchmark::internal::Benchmark *b)
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+// The report form also with a draft near its largest, in letters.
+void longDraftArguments(benchmark::internal::Benchmark *b)
+{
+    longTextArguments(b);
+    b->Args({qsizetype(15) << 20, 0});
+}
+
 } // namespace
 
 BENCHMARK(BM_DailyLogOpensWithLongNote)->Apply(longTextArguments);
-BENCHMARK(BM_ReportFormOpensWithLongDraft)->Apply(longTextArguments);
+BENCHMARK(BM_ReportFormOpensWithLongDraft)->Apply(longDraftArguments);

@@ -8,7 +8,7 @@ import Vessora.Design
 // The placeholder wraps onto as many lines as the frame shows. Ink text on `fillColor` in a
 // rounded rectangle with a thin stroke; the keyboard's focus draws the focus ring; disabled,
 // it fades and takes no input. Set objectName to the field's identifier; `editor` is the
-// text area itself, for key handling. Tab and Shift+Tab move the focus on, out of the field.
+// editor in use, for key handling. Tab and Shift+Tab move the focus on, out of the field.
 FocusScope {
     id: field
     signal submitted()
@@ -24,10 +24,10 @@ FocusScope {
     property alias font: area.font
     property bool readOnly: false
     property int cursorPosition
-    readonly property string preeditText: editor.preeditText
+    readonly property string preeditText: edits.preeditText
     readonly property Item editor: longText ? longEditor : area
     // True while the text is edited as a long text.
-    readonly property bool longText: takes.longText
+    readonly property bool longText: edits.longText
     property real horizontalPadding: LUMAESpacing.medium
     property real verticalPadding: LUMAESpacing.medium
     property real radius: LUMAERadius.field
@@ -40,10 +40,10 @@ FocusScope {
     // Shift+Return still breaks it, and a word the input method is composing takes its Enter.
     property bool returnSubmits: false
     // The height of one line as the text lays it out.
-    readonly property real lineSpan: editor.lineCount > 0 ? editor.contentHeight / editor.lineCount : metrics.height
+    readonly property real lineSpan: edits.lineCount > 0 ? edits.contentHeight / edits.lineCount : metrics.height
     // The height of the text's own lines: the placeholder's while the field is empty.
-    readonly property real textHeight: editor.length > 0 || editor.preeditText.length > 0
-                                       ? editor.contentHeight : Math.max(editor.contentHeight, placeholder.implicitHeight)
+    readonly property real textHeight: edits.length > 0 || edits.preeditText.length > 0
+                                       ? edits.contentHeight : Math.max(edits.contentHeight, placeholder.implicitHeight)
     readonly property real visibleTextHeight: Math.min(Math.max(textHeight, minimumLines * lineSpan),
                                                        maximumLines * lineSpan)
     // True while the text is taller than the frame and the frame scrolls.
@@ -57,43 +57,75 @@ FocusScope {
     // The text area inside is what a screen reader meets; the frame around it is not a node.
     Accessible.ignored: true
 
-    onTextChanged: takes.text()
-    Component.onCompleted: takes.text()
-    onCursorPositionChanged: if (editor.cursorPosition !== cursorPosition) editor.cursorPosition = cursorPosition
+    onTextChanged: takeText()
+    Component.onCompleted: takeText()
+    onCursorPositionChanged: edits.setCursorPosition(cursorPosition)
 
-    // Gives the field's text to the editor for its length. A text typed past the length moves
-    // to the other editor once the typing is done with.
+    // The editor in use, read and written (what is read here follows the editor through
+    // bindings; the functions read and write the editor itself).
     QtObject {
-        id: takes
+        id: edits
         property bool longText: false
-        function text() {
-            const wanted = LUMAERules.editsAsLongText(field.text, longText)
-            if (wanted === longText) {
-                if (field.editor.text !== field.text)
-                    field.editor.text = field.text
-            } else if (field.editor.text === field.text)
-                Qt.callLater(takes.switchEditors)
+        readonly property int lineCount: longText ? longEditor.lineCount : area.lineCount
+        readonly property real contentHeight: longText ? longEditor.contentHeight : area.contentHeight
+        readonly property int length: longText ? longEditor.length : area.length
+        readonly property string preeditText: longText ? longEditor.preeditText : area.preeditText
+        readonly property rect cursorRectangle: longText ? longEditor.cursorRectangle : area.cursorRectangle
+
+        function text() { return longText ? longEditor.text : area.text }
+        function setText(text) {
+            if (longText)
+                longEditor.text = text
             else
-                switchEditors()
+                area.text = text
         }
-        function switchEditors() {
-            const wanted = LUMAERules.editsAsLongText(field.text, longText)
-            if (wanted === longText)
-                return
-            const from = field.editor
-            const focused = from.activeFocus
-            const position = from.cursorPosition
-            longText = wanted
-            from.text = ""
-            field.editor.text = field.text
-            field.editor.cursorPosition = Math.min(position, field.text.length)
-            if (focused)
-                field.editor.forceActiveFocus()
+        function cursorPosition() { return longText ? longEditor.cursorPosition : area.cursorPosition }
+        function setCursorPosition(position) {
+            if (longText && longEditor.cursorPosition !== position)
+                longEditor.cursorPosition = position
+            else if (!longText && area.cursorPosition !== position)
+                area.cursorPosition = position
         }
     }
 
+    // Gives the field's text to the editor for its length. A text typed past the length moves
+    // to the other editor once the typing is done with.
+    function takeText() {
+        const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
+        if (wanted === edits.longText) {
+            if (edits.text() !== field.text)
+                edits.setText(field.text)
+        } else if (edits.text() === field.text) {
+            switchLater.restart()
+        } else {
+            switchEditors()
+        }
+    }
+    Timer {
+        id: switchLater
+        interval: 0
+        onTriggered: field.switchEditors()
+    }
+    function switchEditors() {
+        const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
+        if (wanted === edits.longText)
+            return
+        const focused = field.editor.activeFocus
+        const position = edits.cursorPosition()
+        // The editor left behind lets its text go once it no longer stands for the field.
+        edits.longText = wanted
+        if (wanted)
+            area.text = ""
+        else
+            longEditor.text = ""
+        edits.setText(field.text)
+        edits.setCursorPosition(Math.min(position, field.text.length))
+        if (focused)
+            field.editor.forceActiveFocus()
+    }
+
     function returnKey(event) {
-        if (!field.returnSubmits || (event.modifiers & Qt.ShiftModifier) || field.editor.preeditText.length > 0) {
+        if (!field.returnSubmits || (event.modifiers & Qt.ShiftModifier) || edits.preeditText.length > 0) {
             event.accepted = false
             return
         }
@@ -130,9 +162,8 @@ FocusScope {
         contentWidth: width
         contentHeight: field.editor.implicitHeight
 
-        // Scrolls just enough that the cursor's line shows whole.
-        function showCursor() {
-            const r = field.editor.cursorRectangle
+        // Scrolls just enough that the cursor's line (`r`, the editor's cursor rectangle) shows whole.
+        function showCursor(r) {
             const top = r.y
             const bottom = r.y + r.height
             if (top < contentY)
@@ -140,8 +171,8 @@ FocusScope {
             else if (bottom > contentY + height)
                 contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
         }
-        onHeightChanged: if (field.editor.activeFocus) showCursor()
-        onContentHeightChanged: if (field.editor.activeFocus) showCursor()
+        onHeightChanged: if (field.editor.activeFocus) showCursor(edits.cursorRectangle)
+        onContentHeightChanged: if (field.editor.activeFocus) showCursor(edits.cursorRectangle)
 
         TextArea {
             id: area
@@ -171,7 +202,7 @@ FocusScope {
             LUMAETabFocus.leaves: true
             Keys.onReturnPressed: event => field.returnKey(event)
             Keys.onEnterPressed: event => field.returnKey(event)
-            onCursorRectangleChanged: if (area.activeFocus) flick.showCursor()
+            onCursorRectangleChanged: if (area.activeFocus) flick.showCursor(cursorRectangle)
             onCursorPositionChanged: if (!field.longText) field.cursorPosition = cursorPosition
             onTextChanged: if (!field.longText && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
 
@@ -212,7 +243,7 @@ FocusScope {
             LUMAETabFocus.leaves: true
             Keys.onReturnPressed: event => field.returnKey(event)
             Keys.onEnterPressed: event => field.returnKey(event)
-            onCursorRectangleChanged: if (activeFocus) flick.showCursor()
+            onCursorRectangleChanged: if (activeFocus) flick.showCursor(cursorRectangle)
             onCursorPositionChanged: if (field.longText) field.cursorPosition = cursorPosition
             onTextChanged: if (field.longText && text !== field.text) LUMAERules.takeTypedText(field, text)
         }
