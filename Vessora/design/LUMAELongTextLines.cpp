@@ -17,12 +17,12 @@ QTextOption longTextOption(QTextOption::WrapMode wrap)
     return option;
 }
 
-// How far before the end of a piece cut inside its paragraph a found line must end to be the
-// whole paragraph's line too. Anywhere, a line ends where its next character no longer fits,
-// whatever follows: only the last line, which holds the cut, may differ. At word boundaries, a
-// word the cut shortened may fit where the whole word would not, and a word is never longer than
-// kLongestUnbrokenRun there (a longer run wraps anywhere).
-qsizetype pieceGuard(textwrap::Mode wrap)
+// How far before a change the lines are found again: from the line before the one holding this
+// place. Anywhere, a line ends where its next character no longer fits, so only the line before
+// the change's may move. At word boundaries, the word holding the change may move as a whole, and
+// the line before its start with it; such a word is never longer than kLongestUnbrokenRun there
+// (a longer run wraps anywhere).
+qsizetype changeReach(textwrap::Mode wrap)
 {
     return wrap == textwrap::Mode::anywhere ? 0 : textwrap::kLongestUnbrokenRun + 1;
 }
@@ -128,9 +128,8 @@ void LUMAELongTextLines::replace(qsizetype position, qsizetype removed, const QS
 
 size_t LUMAELongTextLines::firstMovedLine(const std::vector<qsizetype> &starts, qsizetype position) const
 {
-    // The line before the one holding the text a change at `position` may pull up onto a line:
-    // a whole word of it at word boundaries.
-    const qsizetype reach = std::max<qsizetype>(0, position - pieceGuard(m_wrap));
+    // The line before the one holding the first text a change at `position` may move.
+    const qsizetype reach = std::max<qsizetype>(0, position - changeReach(m_wrap));
     auto line = std::upper_bound(starts.begin(), starts.end(), reach);
     for (int back = 0; back < 2 && line != starts.begin(); ++back)
         --line;
@@ -222,8 +221,7 @@ void LUMAELongTextLines::layOutPiece(qsizetype characters)
         appendStart(from);
         return;
     }
-    const qsizetype guard = pieceGuard(m_wrap);
-    for (qsizetype length = std::max(characters, guard + 64);; length *= 2) {
+    for (qsizetype length = characters;; length *= 2) {
         qsizetype end = std::min(paragraphEnd, from + length);
         // A piece never ends between the two halves of a character.
         if (end < paragraphEnd && m_text.at(end - 1).isHighSurrogate())
@@ -247,11 +245,11 @@ void LUMAELongTextLines::layOutPiece(qsizetype characters)
         if (whole) {
             next = paragraphEnd < m_text.size() ? paragraphEnd + 1 : -1;
         } else {
-            // The last line holds the cut; the lines before it are kept if they end far enough
-            // from it.
+            // The last line holds the cut, and may end elsewhere in the whole paragraph (a word
+            // cut short fits where the whole would not, a character cut in two); the lines
+            // before it end where they would: a line is never moved on by what follows it on
+            // the next. A piece with only one line is laid out again, longer.
             kept = qsizetype(starts.size()) - 1;
-            while (kept > 0 && starts[size_t(kept)] > end - guard)
-                --kept;
             if (kept == 0)
                 continue;
             next = starts[size_t(kept)];

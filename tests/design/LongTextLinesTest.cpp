@@ -153,6 +153,30 @@ TEST(LongTextLines, AfterEachChangeTheLinesAreThoseOfTheChangedText)
     }
 }
 
+// At word boundaries a word too long for a line is broken anywhere; cut short, it goes back whole
+// onto the line before it.
+TEST(LongTextLines, AWordCutShortGoesBackWholeOntoTheLineBefore)
+{
+    const QFont font(QStringLiteral("Sans"), 15);
+    const QString word(300, QLatin1Char('w'));
+    const QString text = kWords.repeated(3) + QStringLiteral("ab ") + word + QLatin1Char(' ') + kWords.repeated(3);
+    LUMAELongTextLines lines;
+    lines.setFont(font);
+    lines.setWidth(211);
+    lines.setWrap(textwrap::Mode::wordOrAnywhere);
+    lines.setText(text);
+    const auto before = foundLines(lines);
+    const qsizetype wordAt = text.indexOf(word);
+    // The word runs over two lines or more below the line before it.
+    ASSERT_GE(lines.lineAt(wordAt + word.size() - 1) - lines.lineAt(wordAt - 1), 2);
+    QString expected = text;
+    expected.remove(wordAt + 5, word.size() - 5);
+    lines.replace(wordAt + 5, word.size() - 5, QString());
+    ASSERT_EQ(lines.text(), expected);
+    EXPECT_EQ(lineDifference(foundLines(lines), wholeParagraphLines(expected, font, 211, lines.wrap())), "same");
+    EXPECT_NE(foundLines(lines).size(), before.size());
+}
+
 // Characters beyond the plane are never cut in two, by a line or by a piece. (Laid out whole, such
 // a paragraph may be cut where the layout splits it into items, so the lines are not compared.)
 TEST(LongTextLines, CharactersBeyondThePlaneStayWhole)
