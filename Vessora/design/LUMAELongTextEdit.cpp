@@ -639,6 +639,12 @@ void LUMAELongTextEdit::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
+void LUMAELongTextEdit::mouseUngrabEvent()
+{
+    // The field's Flickable took the drag over to scroll.
+    m_selecting = false;
+}
+
 void LUMAELongTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
