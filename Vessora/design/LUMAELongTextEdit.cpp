@@ -387,7 +387,8 @@ void LUMAELongTextEdit::paintLines(QPainter *painter, double top, double height)
             selected.format.setForeground(m_selectedTextColor);
             formats.append(selected);
         }
-        const QPointF at(m_leftPadding, double(line) * lh - top);
+        // Each line on whole pixels, as the text area places its lines: evenly spaced and sharp.
+        const QPointF at(m_leftPadding, std::round(double(line) * lh - top));
         layout.draw(painter, at, formats);
         if (holdsCursor && focused && m_cursorShown && !m_readOnly) {
             const int inLine = int(m_cursor - start) + (composing ? m_preeditCursor : 0);
@@ -412,7 +413,8 @@ void LUMAELongTextEdit::updatePolish()
     if (lh > 0 && m_lines.width() > 0)
         m_lines.layOutLines(qsizetype(std::ceil((m_visibleTop + m_visibleHeight) / lh)) + 1);
     updateContentHeight();
-    const double top = std::clamp(m_visibleTop, 0.0, std::max(0.0, m_contentHeight));
+    // On whole pixels, so that the drawn lines stay sharp while the field scrolls.
+    const double top = std::floor(std::clamp(m_visibleTop, 0.0, std::max(0.0, m_contentHeight)));
     m_view->setPosition(QPointF(0, top));
     m_view->setSize(QSizeF(width(), std::max(0.0, m_visibleHeight)));
     m_view->update();
