@@ -481,7 +481,14 @@ TEST(AppInstanceTest, ARunThatStartedAgainEndsOnEachQuitSignal)
                 const qint64 pid = run.process().processId();
                 constexpr quint64 quitBits = signalBit(SIGTERM) | signalBit(SIGINT) | signalBit(SIGHUP);
                 EXPECT_EQ(signalMaskOf(pid, "SigIgn:") & quitBits, 0u);
-                EXPECT_EQ(signalMaskOf(pid, "SigBlk:") & quitBits, 0u);
+                // A library may block every signal for a moment while it starts a thread (GLib
+                // does, around each one); what must not be is a mask the last run left for good.
+                // That one is still there after 30 s, past any such moment.
+                QElapsedTimer blocked;
+                blocked.start();
+                while ((signalMaskOf(pid, "SigBlk:") & quitBits) != 0 && !blocked.hasExpired(30000))
+                    QThread::msleep(10);
+                EXPECT_EQ(signalMaskOf(pid, "SigBlk:") & quitBits, 0u) << run.told().toStdString();
             } else {
                 QThread::msleep(afterMs);
             }
