@@ -49,10 +49,13 @@ using LongTextWindow = vessora::testing::DesignInstances;
 bool nextFrame(QQuickWindow &window)
 {
     QEventLoop loop;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     bool drawn = false;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&drawn] { drawn = true; });
+    // One call both tells and ends the wait: the loop may end before a second queued call runs.
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&drawn, &loop] {
+        drawn = true;
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
     window.update();
     loop.exec();
     return drawn;
