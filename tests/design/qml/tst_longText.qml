@@ -175,6 +175,27 @@ Item {
             verify(next.activeFocus, "Tab leaves for the next field")
         }
 
+        // Dragging selects from the press to the pointer; a double click selects the word under it.
+        function test_thePointerSelects() {
+            const editor = open(root.words)
+            const line = field.lineSpan
+            const from = editor.positionAt(10, line * 0.5)
+            const to = editor.positionAt(editor.width * 0.6, line * 1.5)
+            mousePress(editor, 10, line * 0.5)
+            mouseMove(editor, editor.width * 0.3, line * 1.5)
+            mouseMove(editor, editor.width * 0.6, line * 1.5)
+            mouseRelease(editor, editor.width * 0.6, line * 1.5)
+            compare(editor.selectionStart, from)
+            compare(editor.selectionEnd, to)
+            verify(to > from)
+
+            // "nay", the second word of the first line.
+            const at = root.words.indexOf("nay") + 1
+            const r = editor.positionToRectangle(at)
+            mouseDoubleClickSequence(editor, r.x, r.y + r.height / 2)
+            compare(editor.selectedText, "nay")
+        }
+
         // A screen reader meets an editable, multi-line text named as the field.
         function test_aScreenReaderReadsTheEditor() {
             fixture.activateAccessibility()
