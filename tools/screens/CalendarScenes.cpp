@@ -136,6 +136,16 @@ std::vector<Scene> journalScenes()
     // The sheet of a 900 x 700 window: the footer stays over the content that scrolls behind it.
     scenes.push_back(Scene{QStringLiteral("daily-log-desktop"), kDailyLogView, 900, 658,
                            journalScene("calendar", filledDay, onDay(QDate(2026, 11, 18)))});
+    // A note far longer than a screen in one line, as pasted: its field edits it in the editor for
+    // long texts, which draws only the lines in view.
+    const auto longNote = [](core::Journal &j) {
+        core::DailyEntry entry;
+        entry.note = QStringLiteral("Hôm nay em thấy mệt và đau đầu nhẹ sau khi ngủ dậy, uống nước ấm thấy đỡ hơn. ")
+                         .repeated(1200);
+        j.observations[QStringLiteral("2026-11-18")] = entry;
+    };
+    scenes.push_back(Scene{QStringLiteral("daily-log-long-note"), kDailyLogView, 900, 1000,
+                           journalScene("calendar", longNote, onDay(QDate(2026, 11, 18)))});
     scenes.push_back(Scene{QStringLiteral("period-editor"), kPeriodEditor, 390, 1250,
                            journalScene("calendar", {}, onDay(QDate(2026, 10, 12)))});
     scenes.push_back(Scene{QStringLiteral("history-empty"), kHistoryView, 390, 844, journalScene("empty")});
