@@ -230,6 +230,17 @@ protected:
         return QCoro::waitFor(center.add(request));
     }
     QStringList unitFiles() const { return QDir(unitFolder).entryList(QDir::Files, QDir::Name); }
+    // For the next case of a table: an empty unit folder, a manager that has nothing, and no
+    // stored reminders (the case's own center is gone first).
+    void startFromNothing()
+    {
+        QDir(unitFolder).removeRecursively();
+        manager.enabled.clear();
+        manager.enabledTexts.clear();
+        manager.running.clear();
+        manager.loaded.clear();
+        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+    }
 
     QTemporaryDir temp;
     QString unitFolder = temp.path() + QStringLiteral("/config/systemd/user");
@@ -509,12 +520,8 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
             ASSERT_EQ(::lstat(fifoName.constData(), &st), 0);
             EXPECT_TRUE(S_ISFIFO(st.st_mode));
         }
-        // The next case starts from an empty unit folder.
         center.reset();
-        QDir(unitFolder).removeRecursively();
-        manager.enabled.clear();
-        manager.enabledTexts.clear();
-        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+        startFromNothing();
     }
 }
 
@@ -589,12 +596,7 @@ TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver
         EXPECT_TRUE(QFileInfo(elsewhere.path()).isDir());
 
         center.reset();
-        QDir(unitFolder).removeRecursively();
-        manager.enabled.clear();
-        manager.enabledTexts.clear();
-        manager.running.clear();
-        manager.loaded.clear();
-        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+        startFromNothing();
     }
 }
 
@@ -702,12 +704,7 @@ TEST_F(SystemdUserTimersTest, ALinkPutInAUnitsPlaceWhileTheManagerAnswersIsRepla
         EXPECT_TRUE(manager.running.contains(unit + QStringLiteral(".timer")));
 
         center.reset();
-        QDir(unitFolder).removeRecursively();
-        manager.enabled.clear();
-        manager.enabledTexts.clear();
-        manager.running.clear();
-        manager.loaded.clear();
-        ::unlink(QFile::encodeName(dataFolder + QStringLiteral("/Vessora/notifications.json")).constData());
+        startFromNothing();
     }
 }
 
