@@ -359,47 +359,58 @@ private:
 
 } // namespace
 
+namespace {
+
+// A change from outside to the running app's lock file (`change`, given its path): the folder
+// stays the running app's. A run waiting for it on another desktop keeps waiting, and a start on
+// the app's own desktop brings its window to the front and ends, instead of holding the folder
+// beside it. Once the app ends, the waiting run holds the folder. The later runs' children run
+// `setUp` first.
+void expectOneHolderThroughALockFileChange(bool (*change)(const QString &path), void (*setUp)() = nullptr)
+{
+    AppProcessHome home;
+    const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
+    AppProcess holder(home);
+    ASSERT_TRUE(holder.waitFor(kProcessWindowReady.toByteArray())) << holder.told().toStdString();
+    // Another desktop: a socket folder of its own, where the holder does not listen.
+    QTemporaryDir otherDesktop;
+    ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ExeOwner));
+    AppProcess waiting(home, setUp, {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
+    ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
+
+    ASSERT_TRUE(change(lockFile));
+    AppProcess second(home, setUp);
+    ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+    EXPECT_TRUE(holder.waitFor("brought to the front:")) << holder.told().toStdString();
+    // The waiting run looks four times a second: it stays waiting.
+    EXPECT_FALSE(waiting.waitFor("starting again", 1500)) << waiting.told().toStdString();
+    EXPECT_FALSE(waiting.told().contains(kProcessHolding.toByteArray())) << waiting.told().toStdString();
+
+    holder.signal(SIGTERM);
+    ASSERT_TRUE(holder.waitForEnd(15000)) << holder.told().toStdString();
+    EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
+    // Its window as the run that holds the folder (the one it waited in told "window ready" too).
+    EXPECT_TRUE(waiting.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
+        << waiting.told().toStdString();
+    waiting.signal(SIGTERM);
+    ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
+    EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+}
+
+} // namespace
+
 // The running app's lock file removed from outside, or replaced by a copy of itself (a backup
-// restored: copied, then renamed over it): the folder stays the running app's. A run waiting for
-// it on another desktop keeps waiting, and a start on the app's own desktop brings its window to
-// the front and ends, instead of holding the folder beside it. Once the app ends, the waiting
-// run holds the folder.
+// restored: copied, then renamed over it): one holder, as above.
 TEST(AppInstanceTest, ALockFileRemovedOrReplacedWhileHeldLeavesOneHolder)
 {
     for (const auto &c : vessora::testing::kLockFileChangesFromOutside) {
         SCOPED_TRACE(c.name);
-        AppProcessHome home;
-        const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
-        AppProcess holder(home);
-        ASSERT_TRUE(holder.waitFor(kProcessWindowReady.toByteArray())) << holder.told().toStdString();
-        // Another desktop: a socket folder of its own, where the holder does not listen.
-        QTemporaryDir otherDesktop;
-        ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                   | QFileDevice::ExeOwner));
-        AppProcess waiting(home, {}, {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
-        ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
-
-        ASSERT_TRUE(c.change(lockFile));
-        AppProcess second(home);
-        ASSERT_TRUE(second.waitForEnd()) << second.told().toStdString();
-        EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
-        EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
-        EXPECT_TRUE(holder.waitFor("brought to the front:")) << holder.told().toStdString();
-        // The waiting run looks four times a second: it stays waiting.
-        EXPECT_FALSE(waiting.waitFor("starting again", 1500)) << waiting.told().toStdString();
-        EXPECT_FALSE(waiting.told().contains(kProcessHolding.toByteArray())) << waiting.told().toStdString();
-
-        holder.signal(SIGTERM);
-        ASSERT_TRUE(holder.waitForEnd()) << holder.told().toStdString();
-        EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
-        // Its window as the run that holds the folder (the one it waited in told "window ready" too).
-        EXPECT_TRUE(waiting.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
-            << waiting.told().toStdString();
-        waiting.signal(SIGTERM);
-        ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
-        EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+        expectOneHolderThroughALockFileChange(c.change);
     }
 }
 
@@ -646,37 +657,7 @@ TEST(AppInstanceTest, AnUnusableLockFileNeitherKeepsTheAppOutNorHidesTheRunningO
         };
         const auto swappedInWhileHeld = [&c] {
             SCOPED_TRACE("swapped in while a run holds the folder");
-            AppProcessHome home;
-            const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
-            AppProcess holder(home);
-            ASSERT_TRUE(holder.waitFor(kProcessWindowReady.toByteArray())) << holder.told().toStdString();
-            // Another desktop: a socket folder of its own, where the holder does not listen.
-            QTemporaryDir otherDesktop;
-            ASSERT_TRUE(QFile::setPermissions(otherDesktop.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                       | QFileDevice::ExeOwner));
-            AppProcess waiting(home, dropFileModeOverrides,
-                               {{QStringLiteral("XDG_RUNTIME_DIR"), otherDesktop.path()}});
-            ASSERT_TRUE(waiting.waitFor("cannot reach")) << waiting.told().toStdString();
-
-            ASSERT_TRUE(c.put(lockFile));
-            AppProcess second(home, dropFileModeOverrides);
-            ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
-            EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
-            EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
-            EXPECT_TRUE(holder.waitFor("brought to the front:")) << holder.told().toStdString();
-            // The waiting run looks four times a second: it stays waiting.
-            EXPECT_FALSE(waiting.waitFor("starting again", 1500)) << waiting.told().toStdString();
-
-            holder.signal(SIGTERM);
-            ASSERT_TRUE(holder.waitForEnd(15000)) << holder.told().toStdString();
-            EXPECT_EQ(holder.process().exitCode(), 0) << holder.told().toStdString();
-            EXPECT_TRUE(waiting.waitForAfter(kProcessHolding.toByteArray(), kProcessWindowReady.toByteArray()))
-                << waiting.told().toStdString();
-            waiting.signal(SIGTERM);
-            ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
-            EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+            expectOneHolderThroughALockFileChange(c.put, dropFileModeOverrides);
         };
         beforeTheStart();
         swappedInWhileHeld();

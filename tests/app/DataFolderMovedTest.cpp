@@ -63,30 +63,12 @@ public:
     }
     bool waitFor(const QByteArray &line, int timeoutMs = 30000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_told.contains(line + '\n')) {
-            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
-                return false;
-            m_process.waitForReadyRead(100);
-            m_told += m_process.readAllStandardOutput();
-            m_err += m_process.readAllStandardError();
-        }
-        return true;
+        return waitUntil([&] { return m_told.contains(line + '\n'); }, timeoutMs);
     }
     // Waits until it has told `text` on its standard error (the instance channel's messages).
     bool waitForDiagnostic(const QByteArray &text, int timeoutMs = 10000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_err.contains(text)) {
-            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
-                return false;
-            m_process.waitForReadyRead(100);
-            m_told += m_process.readAllStandardOutput();
-            m_err += m_process.readAllStandardError();
-        }
-        return true;
+        return waitUntil([&] { return m_err.contains(text); }, timeoutMs);
     }
     // A change of the cycle length; answers what the run said of it ("saved:<n>:1" when saved).
     QByteArray change(int cycleLength)
@@ -114,6 +96,22 @@ public:
     QByteArray lines() const { return m_told; }
 
 private:
+    // Reads what the run tells, on both its outputs, until `done` or its end.
+    template <typename Done>
+    bool waitUntil(Done done, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (m_process.state() == QProcess::NotRunning || timer.hasExpired(timeoutMs))
+                return false;
+            m_process.waitForReadyRead(100);
+            m_told += m_process.readAllStandardOutput();
+            m_err += m_process.readAllStandardError();
+        }
+        return true;
+    }
+
     QProcess m_process;
     QByteArray m_told;
     QByteArray m_err;
