@@ -44,7 +44,7 @@
 using namespace vessora::platform;
 using vessora::testing::FifoRelease;
 using vessora::testing::FixedClock;
-using vessora::testing::letFifoReadersGo;
+using vessora::testing::HeldFifoReader;
 using vessora::testing::ManagerStandIn;
 using vessora::testing::MemoryPreferences;
 using vessora::testing::systemdCommandLine;
@@ -461,20 +461,9 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
             QFile::remove(wantsFolder + u'/' + timer);
             ASSERT_TRUE(QFile::link(fifo, wantsFolder + u'/' + timer));
         }
-        std::atomic_bool heldReaderLetGo = false;
-        std::thread heldReader;
-        if (c.managerHeldAlready) {
-            heldReader = std::thread([&] {
-                if (const int fd = ::open(fifoName.constData(), O_RDONLY); fd >= 0) {
-                    char byte;
-                    while (::read(fd, &byte, 1) > 0) {
-                    }
-                    ::close(fd);
-                }
-                heldReaderLetGo = true;
-            });
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
+        HeldFifoReader heldReader;
+        if (c.managerHeldAlready)
+            heldReader.start(fifoName, alias);
         FifoRelease release(alias);
 
         switch (c.change) {
@@ -485,16 +474,10 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         const bool settled = settle();
         // A manager held in the FIFO's open since before the change is let go with it.
         if (c.managerHeldAlready) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return bool(heldReaderLetGo); }, 2000)) << "the manager stays held";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return heldReader.letGo(); }, 2000)) << "the manager stays held";
         }
         release.stop();
-        if (heldReader.joinable()) {
-            while (!heldReaderLetGo) {
-                letFifoReadersGo(alias);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-            heldReader.join();
-        }
+        heldReader.end();
         EXPECT_TRUE(settled);
         EXPECT_FALSE(release.waitedOn()) << "the update waited on a FIFO";
         EXPECT_EQ(manager.fifoOpens, 0) << "the manager was asked to open a FIFO";
@@ -722,37 +705,23 @@ TEST_F(SystemdUserTimersTest, AFifoPutInAUnitsPlaceWhileTheManagerAnswersLetsIts
     ASSERT_TRUE(add(*center, dailyAt(id, 20, 0)));
     ASSERT_TRUE(settle());
 
-    std::atomic_bool readerLetGo = false;
-    std::thread reader;
+    HeldFifoReader reader;
     manager.onCall = [&](const QString &method, const QStringList &) {
-        if (method != u"StopUnit" || reader.joinable())
+        if (method != u"StopUnit" || reader.started())
             return;
         ASSERT_EQ(::unlink(place.constData()), 0);
         ASSERT_EQ(::mkfifo(place.constData(), 0600), 0);
         ASSERT_EQ(::link(place.constData(), alias.constData()), 0);
-        reader = std::thread([&] {
-            if (const int fd = ::open(place.constData(), O_RDONLY); fd >= 0) {
-                char byte;
-                while (::read(fd, &byte, 1) > 0) {
-                }
-                ::close(fd);
-            }
-            readerLetGo = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader.start(place, alias);
     };
     FifoRelease release(alias);
     EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
     manager.onCall = {};
     const bool settled = settle();
-    ASSERT_TRUE(reader.joinable());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(readerLetGo); }, 2000)) << "the reader stays held";
+    ASSERT_TRUE(reader.started());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader.letGo(); }, 2000)) << "the reader stays held";
     release.stop();
-    while (!readerLetGo) {
-        letFifoReadersGo(alias);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    reader.join();
+    reader.end();
     EXPECT_TRUE(settled);
     struct stat st {};
     ASSERT_EQ(::lstat(place.constData(), &st), 0);
@@ -792,17 +761,8 @@ TEST_F(SystemdUserTimersTest, AReadOnlyFifoInAUnitsPlaceLetsTheManagerWaitingInI
     ASSERT_EQ(::mkfifo(place.constData(), 0400), 0);
     ASSERT_EQ(::chmod(place.constData(), 0400), 0);
     ASSERT_EQ(::link(place.constData(), alias.constData()), 0);
-    std::atomic_bool readerLetGo = false;
-    std::thread reader([&] {
-        if (const int fd = ::open(place.constData(), O_RDONLY); fd >= 0) {
-            char byte;
-            while (::read(fd, &byte, 1) > 0) {
-            }
-            ::close(fd);
-        }
-        readerLetGo = true;
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    HeldFifoReader reader;
+    reader.start(place, alias);
     // Started before the capabilities go: it may always let the reader go.
     FifoRelease release(alias);
     bool settled = false;
@@ -811,13 +771,9 @@ TEST_F(SystemdUserTimersTest, AReadOnlyFifoInAUnitsPlaceLetsTheManagerWaitingInI
         EXPECT_TRUE(add(*center, dailyAt(id, 7, 30)));
         settled = settle();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(readerLetGo); }, 2000)) << "the manager stays held";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reader.letGo(); }, 2000)) << "the manager stays held";
     release.stop();
-    while (!readerLetGo) {
-        letFifoReadersGo(alias);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    reader.join();
+    reader.end();
     EXPECT_TRUE(settled);
     EXPECT_FALSE(release.waitedOn()) << "the reader was let go only by the test";
     struct stat st {};
