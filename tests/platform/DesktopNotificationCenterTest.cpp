@@ -29,6 +29,7 @@ public:
         uint replacesId;
         QString summary;
         QString body;
+        QDateTime at; // when it reached the daemon, in real time
     };
     QList<Call> calls;
     uint lastId = 40;
@@ -37,7 +38,7 @@ public slots:
     uint Notify(const QString &app, uint replacesId, const QString &, const QString &summary, const QString &body,
                 const QStringList &, const QVariantMap &, int)
     {
-        calls.append({app, replacesId, summary, body});
+        calls.append({app, replacesId, summary, body, QDateTime::currentDateTime()});
         return replacesId != 0 ? replacesId : ++lastId;
     }
 };
@@ -234,10 +235,9 @@ TEST_F(DesktopNotificationCenterTest, OneShotRequestCallsNotifyWhenItComesDue)
     ASSERT_TRUE(addRequest(*center, once(QStringLiteral("lumae.clinic.rem.rem-demo-01"), minute.addSecs(30),
                                          QStringLiteral("Follow-up visit"))));
 
-    QTest::qWait(150);
-    EXPECT_TRUE(bus.service.calls.isEmpty()) << "fired before it was due";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bus.service.calls.isEmpty(); }, 3000));
     const auto &call = bus.service.calls.front();
+    EXPECT_GE(minute.msecsTo(call.at.addMSecs(shifted.offsetMs)), 0) << "fired before it was due (ms after it)";
     EXPECT_EQ(call.summary, QStringLiteral("LUMÁE"));
     EXPECT_EQ(call.body, QStringLiteral("Follow-up visit"));
     EXPECT_EQ(call.replacesId, 0u);

@@ -50,6 +50,7 @@ TEST(DesktopPlatformTest, SystemClockSleepsForRealAndReadsLocalTime)
     timer.start();
     muchLonger.start(std::chrono::seconds(30));
     QCoro::waitFor(clock.sleep(std::chrono::milliseconds(60)));
+    // The sleep's timer is a precise one, started after this count: 60 ms at the least.
     EXPECT_GE(timer.elapsed(), 55);
     EXPECT_FALSE(outslept) << "the sleep of 60 ms outlasted a timer of 30 s";
 }

@@ -209,6 +209,8 @@ TEST(QtHttpClientTest, SilentServerTimesOut)
     EXPECT_TRUE(reply.transportError);
     EXPECT_TRUE(reply.timedOut);
     EXPECT_EQ(reply.status, 0);
+    // The call's deadline is a coarse timer, which may end up to 5 % early (at 285 ms, the start
+    // counted in whole milliseconds): the bound leaves room for that, not for a call ended at once.
     EXPECT_GE(clock.elapsed(), 250);
     EXPECT_EQ(server.answered, 0) << "the call waited for the server's answer";
     EXPECT_EQ(server.requests.size(), 1);
@@ -335,6 +337,7 @@ TEST(QtHttpClientTest, TheTimeoutBoundsTheWholeCallWhileBytesTrickleIn)
     EXPECT_TRUE(reply.transportError);
     EXPECT_TRUE(reply.timedOut);
     EXPECT_EQ(reply.status, 0);
+    // A coarse timer's 5 % early and whole milliseconds: 380 ms at the least.
     EXPECT_GE(clock.elapsed(), 350);
     EXPECT_EQ(server.repliesSent, 0) << "the trickle kept the call alive";
 }

@@ -177,13 +177,14 @@ TEST(ScreenshotToolSequenceTest, TheToolsWindowTakingTheFocusDoesNotUseUpTheThum
     QTest::qWait(int(5500 - elapsed.elapsed()));
     EXPECT_TRUE(desk.manager->showFloatingThumbnail()) << "hidden while the tool had the focus";
 
-    giveFocusBack(&window);
+    // Taken before the focus comes back, so no later than the app starts the thumbnail's 8 s. Both
+    // ends in whole milliseconds: one of them is slack; a count that went on while the tool had
+    // the focus, or a timer that woke early, would be hundreds short.
     const qint64 back = elapsed.elapsed();
-    QTest::qWait(7500);
-    EXPECT_TRUE(desk.manager->showFloatingThumbnail())
-        << "hidden " << (desk.hiddenMs - back) << " ms after the app had the focus again";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.manager->showFloatingThumbnail(); }, 2000));
-    EXPECT_GE(desk.hiddenMs - back, 8000);
+    giveFocusBack(&window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !desk.manager->showFloatingThumbnail(); }, 9500));
+    EXPECT_GE(desk.hiddenMs - back, 7999) << "hidden " << (desk.hiddenMs - back)
+                                          << " ms after the app had the focus again";
     EXPECT_TRUE(desk.manager->capturedShots().isEmpty());
 }
 
