@@ -20,6 +20,11 @@ Item {
         TodayWeekStrip {}
     }
 
+    SignalSpy {
+        id: dayTransitions
+        signalName: "dayTransitionRunningChanged"
+    }
+
     TestCase {
         name: "TodayView"
         when: windowShown
@@ -92,9 +97,12 @@ Item {
                 const card = findChild(today, "todayCheckInCard")
                 const content = findChild(card, "todayCheckInContent")
                 compare(card.dayDuration, data.reduce ? 120 : LUMAEMotion.springDuration(0.28, 0.84, false))
-                // Today gets a summary, so yesterday's card is shorter.
+                // Today gets a summary, so yesterday's card is shorter. The card takes its size
+                // when it is laid out for the next frame, which may come after the summary's fade
+                // has ended on a busy machine: its size is read from that frame on.
                 mouseClick(findChild(today, "quickCheckIn-Calm"))
                 tryCompare(findChild(today, "todayDaySummary"), "opacity", 1)
+                verify(frames.waitFor(card))
                 const tall = card.height
 
                 mouseClick(tile(today, "2026-03-10"))
@@ -102,12 +110,19 @@ Item {
                 verify(content.opacity < 1)
                 compare(card.height, tall) // still at its old size: the size change is animated
                 tryVerify(() => !card.dayTransitionRunning && content.opacity === 1)
-                verify(card.height < tall)
+                verify(frames.waitFor(card))
+                verify(card.height < tall, "the card is " + card.height + " high, " + tall + " before")
                 verify(!findChild(today, "todayDaySummary").visible)
 
-                // A tag toggled on the same day does not replay the change of day.
+                // A tag toggled on the same day does not replay the change of day, however soon
+                // a replay would have ended: every start and end of the transition is counted.
+                dayTransitions.target = card
+                dayTransitions.clear()
                 mouseClick(findChild(today, "quickCheckIn-Calm"))
                 tryCompare(findChild(today, "quickCheckIn-Calm"), "isSelected", true)
+                tryCompare(findChild(today, "todayDaySummary"), "opacity", 1)
+                verify(frames.waitFor(card))
+                compare(dayTransitions.count, 0, "the change of day replayed on a same-day toggle")
                 verify(!card.dayTransitionRunning)
             } finally {
                 fixture.setReduceMotion(false)
