@@ -52,32 +52,37 @@ Item {
             return found
         }
 
-        function expectDrawnAsTyped(place, scope, typed) {
+        // What `place` (the items under `scope`) does wrong with `typed`, one line a fault.
+        function faultsDrawing(place, scope, typed) {
             verify(scope, place)
             let shown = []
             tryVerify(() => (shown = textsHolding(scope, typed)).length > 0, 5000, place + " shows no text holding " + typed)
+            const faults = []
             for (const item of shown) {
                 for (const property of ["font", "width", "wrapMode", "elide", "maximumLineCount", "lineHeight", "lineHeightMode"])
                     plain[property] = item[property]
                 plain.text = item.text
-                // Laid out as the plain characters are: nothing styled, hidden, read as an
-                // entity or taken up by a picture.
-                fuzzyCompare(item.implicitWidth, plain.implicitWidth, 0.5, place + " draws " + item.text + " as typed")
-                fuzzyCompare(item.implicitHeight, plain.implicitHeight, 0.5, place + " draws " + item.text + " on its lines")
-                compare(item.linkAt(item.width / 2, item.height / 2), "", place + " makes no link")
+                // Laid out as the plain characters are: nothing styled, hidden, read as an entity
+                // or taken up by a picture.
+                if (Math.abs(item.implicitWidth - plain.implicitWidth) > 0.5 || Math.abs(item.implicitHeight - plain.implicitHeight) > 0.5)
+                    faults.push(place + " draws " + item.text + " in " + item.implicitWidth + " × " + item.implicitHeight
+                                + ", not as typed in " + plain.implicitWidth + " × " + plain.implicitHeight)
+                if (item.linkAt(item.width / 2, item.height / 2) !== "")
+                    faults.push(place + " makes a link of " + item.text)
             }
+            return faults
         }
 
-        // Once a text styled on purpose has had its own pictures asked for, whatever the screens
-        // drew before would have been asked for too.
-        function expectNoPictureLoaded() {
+        // The pictures anything drawn so far asked for. Once a text styled on purpose has had
+        // its own pictures asked for, whatever the screens drew before would have been too.
+        function picturesAskedFor() {
             createTemporaryObject(loadingText, scene, {
                 text: '<img src="' + traps.http + '/control.png"><img src="' + traps.controlPicture + '">'
             })
             tryVerify(() => fixture.requestedPaths().indexOf("/control.png") >= 0, 5000, "the control picture was asked for")
             tryVerify(() => fixture.openedFiles().indexOf("control.png") >= 0, 5000, "the control file was opened")
-            compare(fixture.requestedPaths(), ["/control.png"])
-            compare(fixture.openedFiles().filter(name => name !== "control.png"), [])
+            return fixture.requestedPaths().filter(path => path !== "/control.png").map(path => "asked the server for " + path)
+                .concat(fixture.openedFiles().filter(name => name !== "control.png").map(name => "opened " + name))
         }
 
         function popTo(stack) {
@@ -107,30 +112,31 @@ Item {
             tryCompare(home.controller, "bootstrapped", true)
             const today = findChild(home, "customerShell").current
             frames.waitFor(today)
-            expectDrawnAsTyped("the check-in card", findChild(today, "todayCheckInCard"), typed)
-            expectDrawnAsTyped("the account card", findChild(today, "clinicAccountTitle"), typed)
+            let faults = faultsDrawing("the check-in card", findChild(today, "todayCheckInCard"), typed)
+                .concat(faultsDrawing("the account card", findChild(today, "clinicAccountTitle"), typed))
 
             const stack = findChild(today, "todayStack")
             home.navigator.open(Navigator.Appointments)
             tryCompare(stack, "depth", 2)
             tryCompare(stack, "busy", false)
-            expectDrawnAsTyped("the appointments", stack.currentItem, typed)
+            faults = faults.concat(faultsDrawing("the appointments", stack.currentItem, typed))
             popTo(stack)
             home.navigator.open(Navigator.Chat)
             tryCompare(stack, "depth", 2)
             tryCompare(stack, "busy", false)
-            expectDrawnAsTyped("the customer's thread", findChild(stack.currentItem, "clinicChatScreen"), typed)
+            faults = faults.concat(faultsDrawing("the customer's thread", findChild(stack.currentItem, "clinicChatScreen"), typed))
             popTo(stack)
 
             home.clinic.startSwitchRole("manager")
             tryVerify(() => findChild(home, "staffShell") !== null)
             const shell = findChild(home, "staffShell")
-            expectDrawnAsTyped("the staff queue", findChild(shell, "staffQueueCard"), typed)
+            faults = faults.concat(faultsDrawing("the staff queue", findChild(shell, "staffQueueCard"), typed))
             home.navigator.staffTab = 3
             tryVerify(() => findChild(shell, "staffChatInboxScreen") !== null)
-            expectDrawnAsTyped("the staff inbox", findChild(shell, "staffChatInboxScreen"), typed)
+            faults = faults.concat(faultsDrawing("the staff inbox", findChild(shell, "staffChatInboxScreen"), typed))
 
-            expectNoPictureLoaded()
+            faults = picturesAskedFor().concat(faults)
+            verify(faults.length === 0, "\n" + faults.join("\n"))
         }
     }
 }
