@@ -54,6 +54,7 @@ check "a Label without a format" fail Vessora/clinic-customer/Planted.qml '    L
 check "a qualified Label without a format" fail Vessora/clinic-customer/Planted.qml '    T.Label { text: row.customerName }'
 check "a component of Text without a format" fail Vessora/clinic-staff/Planted.qml '    component CardTitle: Text { font: LUMAEType.rowTitle }'
 check "a delegate Text whose format is named only by a child" fail Vessora/tracking/Planted.qml $'    delegate: Text {\n        text: model.note\n        Text { textFormat: Text.PlainText }\n    }'
+check "a Text opened on the next line" fail Vessora/tracking/Planted.qml $'    Text\n    {\n        text: note\n    }'
 check "a Text whose format is named only in a comment" fail Vessora/tracking/Planted.qml '    Text { text: note } // textFormat: Text.PlainText'
 check "an attached ToolTip" fail Vessora/tracking/Planted.qml '    MouseArea { hoverEnabled: true; ToolTip.text: store.name; ToolTip.visible: containsMouse }'
 check "a ToolTip drawing its own label" fail Vessora/tracking/Planted.qml '    ToolTip { text: store.name }'
