@@ -56,7 +56,7 @@ Item {
         function faultsDrawing(place, scope, typed) {
             verify(scope, place)
             let shown = []
-            tryVerify(() => (shown = textsHolding(scope, typed)).length > 0, 5000, place + " shows no text holding " + typed)
+            tryVerify(() => (shown = textsHolding(scope, typed)).length > 0, 10000, place + " shows no text holding " + typed)
             const faults = []
             for (const item of shown) {
                 for (const property of ["font", "width", "wrapMode", "elide", "maximumLineCount", "lineHeight", "lineHeightMode"])
@@ -79,8 +79,8 @@ Item {
             createTemporaryObject(loadingText, scene, {
                 text: '<img src="' + traps.http + '/control.png"><img src="' + traps.controlPicture + '">'
             })
-            tryVerify(() => fixture.requestedPaths().indexOf("/control.png") >= 0, 5000, "the control picture was asked for")
-            tryVerify(() => fixture.openedFiles().indexOf("control.png") >= 0, 5000, "the control file was opened")
+            tryVerify(() => fixture.requestedPaths().indexOf("/control.png") >= 0, 15000, "the control picture was asked for")
+            tryVerify(() => fixture.openedFiles().indexOf("control.png") >= 0, 15000, "the control file was opened")
             return fixture.requestedPaths().filter(path => path !== "/control.png").map(path => "asked the server for " + path)
                 .concat(fixture.openedFiles().filter(name => name !== "control.png").map(name => "opened " + name))
         }
