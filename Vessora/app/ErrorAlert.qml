@@ -47,7 +47,7 @@ Dialog {
             width: parent.width
             padding: LUMAESpacing.xLarge
             spacing: LUMAESpacing.xSmall
-            Text {
+            LUMAEText {
                 objectName: "errorAlertTitle"
                 width: parent.width - 40
                 horizontalAlignment: Text.AlignHCenter
@@ -56,7 +56,7 @@ Dialog {
                 font: LUMAEType.weighted(LUMAEType.compactTitle, Font.DemiBold)
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 objectName: "errorAlertMessage"
                 width: parent.width - 40
                 horizontalAlignment: Text.AlignHCenter
@@ -106,7 +106,7 @@ Dialog {
         id: button
         pressFeedback: false
         focusRadius: LUMAERadius.card
-        contentItem: Text {
+        contentItem: LUMAEText {
             text: button.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -48,7 +48,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             running: notice.visible
         }
-        Text {
+        LUMAEText {
             objectName: "finishingRemindersMessage"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

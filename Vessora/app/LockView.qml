@@ -63,7 +63,7 @@ Rectangle {
                 pointSize: 40
                 color: LUMAEPalette.accent
             }
-            Text {
+            LUMAEText {
                 objectName: "lockTitle"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -74,7 +74,7 @@ Rectangle {
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 Layout.topMargin: -10
                 horizontalAlignment: Text.AlignHCenter
@@ -113,7 +113,7 @@ Rectangle {
                 Accessible.name: text
                 onClicked: lockView.unlock()
             }
-            Text {
+            LUMAEText {
                 objectName: "unlockMessage"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -127,7 +127,7 @@ Rectangle {
                 // A wrong PIN is said at once, not only shown.
                 LUMAEAnnouncer { id: unlockNews }
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

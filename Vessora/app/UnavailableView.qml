@@ -54,7 +54,7 @@ LUMAENavigationStack {
                         pointSize: 48
                         color: LUMAEPalette.plumGlyph
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "unavailableTitle"
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
@@ -69,7 +69,7 @@ LUMAENavigationStack {
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "unavailableDescription"
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
@@ -117,7 +117,7 @@ LUMAENavigationStack {
                 Accessible.name: text
                 Accessible.description: qsTrId("unavailable.a11y.report_hint")
                 onClicked: stack.openDiagnostics()
-                contentItem: Text {
+                contentItem: LUMAEText {
                     text: reportLink.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -69,7 +69,7 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 Layout.rightMargin: LUMAESpacing.xxSmall
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     objectName: "updateBannerTitle"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -78,7 +78,7 @@ Item {
                     lineHeight: 1.2
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     objectName: "updateBannerVersion"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -86,7 +86,7 @@ Item {
                     font: LUMAEType.detail
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     objectName: "updateBannerNotes"
                     Layout.fillWidth: true
                     visible: banner.texts.showsNotes
@@ -143,7 +143,7 @@ Item {
                         pointSize: 12
                         color: LUMAEPalette.onAccent
                     }
-                    Text {
+                    LUMAEText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: banner.texts.button
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)

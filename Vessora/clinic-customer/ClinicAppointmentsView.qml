@@ -65,7 +65,7 @@ ClinicScreenFrame {
                     pointSize: 15
                     color: LUMAEPalette.onAccent
                 }
-                Text {
+                LUMAEText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: bookNew.text
                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
@@ -122,7 +122,7 @@ ClinicScreenFrame {
                 Layout.alignment: Qt.AlignTop
                 spacing: LUMAESpacing.xxxSmall
                 ClinicSectionTitle { text: qsTrId(card.titleKey) }
-                Text {
+                LUMAEText {
                     visible: card.customerLine.length > 0
                     Layout.fillWidth: true
                     text: card.customerLine
@@ -148,7 +148,7 @@ ClinicScreenFrame {
             symbol: "stethoscope"
             text: card.clinicianName
         }
-        Text {
+        LUMAEText {
             visible: card.notes.length > 0
             Layout.fillWidth: true
             text: card.notes

@@ -59,7 +59,7 @@ ClinicScreenFrame {
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 objectName: "bookingBannerDetail"
                 Layout.fillWidth: true
                 text: view.controller.bannerDetail
@@ -134,7 +134,7 @@ ClinicScreenFrame {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 3
-                        Text {
+                        LUMAEText {
                             id: titleText
                             Layout.fillWidth: true
                             text: qsTrId(row.titleKey)
@@ -142,7 +142,7 @@ ClinicScreenFrame {
                             font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                             color: LUMAEPalette.plum
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: row.detail
                             wrapMode: Text.WordWrap
@@ -183,14 +183,14 @@ ClinicScreenFrame {
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("clinic.booking.date_label")
                 elide: Text.ElideRight
                 font: LUMAEType.subheadline
                 color: LUMAEPalette.ink
             }
-            Text {
+            LUMAEText {
                 objectName: "bookingDateText"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTrId("clinic.booking.date_label") + " " + text
@@ -251,12 +251,12 @@ ClinicScreenFrame {
                         x: LUMAESpacing.medium
                         y: LUMAESpacing.small
                         spacing: LUMAESpacing.xxxSmall
-                        Text {
+                        LUMAEText {
                             text: tile.time
                             font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                             color: tile.ink
                         }
-                        Text {
+                        LUMAEText {
                             text: tile.roomName
                             font: LUMAEType.caption2
                             color: tile.ink

@@ -61,7 +61,7 @@ Item {
 
                         RowLayout {
                             Layout.fillWidth: true
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: qsTrId("clinic.chat.inbox_title")
                                 wrapMode: Text.WordWrap
@@ -122,7 +122,7 @@ Item {
 
                         RowLayout {
                             Layout.fillWidth: true
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: row.customerName
                                 elide: Text.ElideRight
@@ -136,7 +136,7 @@ Item {
                                 highlighted: true
                             }
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: row.preview
                             wrapMode: Text.WordWrap
@@ -145,7 +145,7 @@ Item {
                             font: LUMAEType.footnote
                             color: LUMAEPalette.ink
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: row.phoneTime
                             font: LUMAEType.caption2

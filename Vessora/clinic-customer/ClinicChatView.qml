@@ -116,14 +116,14 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     id: bannerTitle
                     Layout.fillWidth: true
                     text: qsTrId("clinic.chat.emergency_title")
                     font: LUMAEType.weighted(LUMAEType.caption, Font.Bold)
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     id: bannerBody
                     Layout.fillWidth: true
                     text: qsTrId("clinic.chat.emergency_body")
@@ -237,7 +237,7 @@ Item {
                     RowLayout {
                         Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
                         spacing: LUMAESpacing.xSmall
-                        Text {
+                        LUMAEText {
                             Accessible.ignored: true // read in the bubble's name
                             text: bubbleRow.senderName
                             font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
@@ -250,7 +250,7 @@ Item {
                             implicitHeight: urgentText.implicitHeight + 2 * LUMAESpacing.xxxSmall
                             radius: height / 2
                             color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.plumFixed
-                            Text {
+                            LUMAEText {
                                 id: urgentText
                                 anchors.centerIn: parent
                                 Accessible.ignored: true // read in the bubble's name
@@ -260,7 +260,7 @@ Item {
                             }
                         }
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         Layout.maximumWidth: messages.width - 40 - 2 * LUMAESpacing.medium
                         horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
@@ -270,7 +270,7 @@ Item {
                         font: LUMAEType.subheadline
                         color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
                     }
-                    Text {
+                    LUMAEText {
                         Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
                         text: bubbleRow.time
                         Accessible.ignored: true // read in the bubble's name
@@ -306,7 +306,7 @@ Item {
             RowLayout {
                 visible: view.controller.showsUrgentSwitch
                 Layout.fillWidth: true
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("clinic.chat.mark_urgent")
                     wrapMode: Text.WordWrap

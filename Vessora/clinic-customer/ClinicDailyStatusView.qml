@@ -57,7 +57,7 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
                 ClinicFormLabel { text: qsTrId("clinic.daily.share_toggle_title") }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("clinic.daily.share_toggle_desc")
                     wrapMode: Text.WordWrap
@@ -81,7 +81,7 @@ ClinicScreenFrame {
             font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
             color: LUMAEPalette.plum
         }
-        Text {
+        LUMAEText {
             objectName: "dailyError"
             visible: view.controller.message.shown
             Layout.fillWidth: true
@@ -107,7 +107,7 @@ ClinicScreenFrame {
             objectName: "dailyFeedTitle"
             text: qsTrId(view.controller.feedTitleKey)
         },
-        Text {
+        LUMAEText {
             objectName: "dailyEmpty"
             visible: view.controller.checkIns.count === 0
             Layout.fillWidth: true
@@ -142,7 +142,7 @@ ClinicScreenFrame {
             spacing: LUMAESpacing.xSmall
             RowLayout {
                 Layout.fillWidth: true
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: checkIn.heading
                     elide: Text.ElideRight
@@ -155,13 +155,13 @@ ClinicScreenFrame {
                     highlighted: checkIn.shared
                 }
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: checkIn.summary
                 font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                 color: LUMAEPalette.ink
             }
-            Text {
+            LUMAEText {
                 visible: checkIn.note.length > 0
                 Layout.fillWidth: true
                 text: checkIn.note

@@ -70,13 +70,13 @@ ClinicScreenFrame {
                     Column {
                         anchors.centerIn: parent
                         spacing: LUMAESpacing.xxSmall
-                        Text {
+                        LUMAEText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: chip.weekday
                             font: LUMAEType.caption2
                             color: chip.ink
                         }
-                        Text {
+                        LUMAEText {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: chip.day
                             font: LUMAEType.sectionTitle
@@ -102,7 +102,7 @@ ClinicScreenFrame {
             objectName: "examScheduledTitle"
             text: view.controller.scheduledTitle
         },
-        Text {
+        LUMAEText {
             objectName: "examNoExams"
             visible: view.controller.exams.count === 0
             Layout.fillWidth: true
@@ -145,7 +145,7 @@ ClinicScreenFrame {
             // The time column is 52 wide whatever the time's length, so the rows'
             // second columns line up; a longer time ("10:30 AM") stays on one line, set a
             // little smaller to fit.
-            Text {
+            LUMAEText {
                 Layout.preferredWidth: 52
                 Layout.minimumWidth: 52
                 Layout.maximumWidth: 52
@@ -160,21 +160,21 @@ ClinicScreenFrame {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId(exam.titleKey)
                     wrapMode: Text.WordWrap
                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: exam.detail
                     wrapMode: Text.WordWrap
                     font: LUMAEType.caption
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     objectName: "examCustomer"
                     visible: exam.customerName.length > 0
                     Layout.fillWidth: true
@@ -221,7 +221,7 @@ ClinicScreenFrame {
                     Layout.fillWidth: true
                     Layout.topMargin: LUMAESpacing.xxSmall
                     Layout.bottomMargin: LUMAESpacing.xxSmall
-                    Text {
+                    LUMAEText {
                         Layout.preferredWidth: 52
                         Layout.minimumWidth: 52
                         Layout.maximumWidth: 52
@@ -236,13 +236,13 @@ ClinicScreenFrame {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: LUMAESpacing.xxxSmall
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: slotRow.clinicianName
                             font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
                             color: LUMAEPalette.ink
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: slotRow.roomName
                             font: LUMAEType.caption

@@ -22,7 +22,7 @@ RowLayout {
         color: label.color
         Accessible.ignored: true
     }
-    Text {
+    LUMAEText {
         Layout.fillWidth: true
         text: label.text
         wrapMode: Text.WordWrap

@@ -81,7 +81,7 @@ ClinicScreenFrame {
             font: LUMAEType.subheadline
             Accessible.name: qsTrId("clinic.prereg.package_label")
             onActivated: view.controller.selectedPackageID = currentValue
-            contentItem: Text {
+            contentItem: LUMAEText {
                 leftPadding: LUMAESpacing.medium
                 rightPadding: LUMAESpacing.xLarge
                 verticalAlignment: Text.AlignVCenter
@@ -89,6 +89,24 @@ ClinicScreenFrame {
                 text: packagePicker.displayText
                 font: packagePicker.font
                 color: LUMAEPalette.plum
+            }
+            // The list's rows draw the package titles as they stand, as the field above does.
+            delegate: ItemDelegate {
+                id: option
+                required property int index
+                required property string title
+                width: ListView.view.width
+                text: title
+                highlighted: packagePicker.highlightedIndex === index
+                hoverEnabled: packagePicker.hoverEnabled
+                font.weight: packagePicker.currentIndex === index ? Font.DemiBold : Font.Normal
+                contentItem: LUMAEText {
+                    text: option.text
+                    font: option.font
+                    color: option.highlighted ? packagePicker.palette.highlightedText : packagePicker.palette.text
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
             background: Rectangle {
                 implicitHeight: 44
@@ -116,7 +134,7 @@ ClinicScreenFrame {
             text: view.controller.notes
             onTextChanged: if (text !== view.controller.notes) view.controller.notes = text
         }
-        Text {
+        LUMAEText {
             objectName: "preregError"
             visible: view.controller.message.shown
             Layout.fillWidth: true
@@ -139,7 +157,7 @@ ClinicScreenFrame {
     // The pre-registrations' card: its head here, its entries the screen's rows.
     rowsCardHead: [
         ClinicSectionTitle { text: qsTrId("clinic.prereg.list_title") },
-        Text {
+        LUMAEText {
             objectName: "preregEmpty"
             visible: view.controller.entries.count === 0
             Layout.fillWidth: true
@@ -174,7 +192,7 @@ ClinicScreenFrame {
             spacing: LUMAESpacing.xxSmall
             RowLayout {
                 Layout.fillWidth: true
-                Text {
+                LUMAEText {
                     objectName: "preregEntryName"
                     Layout.fillWidth: true
                     text: entry.fullName
@@ -187,7 +205,7 @@ ClinicScreenFrame {
                     text: qsTrId(entry.statusKey)
                 }
             }
-            Text {
+            LUMAEText {
                 visible: entry.packageTitleKey.length > 0
                 Layout.fillWidth: true
                 text: entry.packageTitleKey.length > 0 ? qsTrId(entry.packageTitleKey) : ""
@@ -195,7 +213,7 @@ ClinicScreenFrame {
                 font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                 color: LUMAEPalette.ink
             }
-            Text {
+            LUMAEText {
                 visible: entry.timeframe.length > 0
                 Layout.fillWidth: true
                 text: entry.timeframe
@@ -203,7 +221,7 @@ ClinicScreenFrame {
                 font: LUMAEType.caption
                 color: LUMAEPalette.inkCaption
             }
-            Text {
+            LUMAEText {
                 visible: entry.notes.length > 0
                 Layout.fillWidth: true
                 text: entry.notes

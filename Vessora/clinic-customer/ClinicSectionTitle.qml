@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // The serif title of a clinic card: 20 pt serif, plum.
-Text {
+LUMAEText {
     Layout.fillWidth: true
     wrapMode: Text.WordWrap
     font: LUMAEType.sectionTitle

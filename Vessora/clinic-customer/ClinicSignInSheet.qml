@@ -48,7 +48,7 @@ ClinicSheetFrame {
         badge: qsTrId("clinic.auth.mock_badge")
         wordmarkHeight: 22
     }
-    Text {
+    LUMAEText {
         id: title
         Layout.fillWidth: true
         text: qsTrId("clinic.auth.title")
@@ -61,7 +61,7 @@ ClinicSheetFrame {
         Accessible.name: text
         LUMAEAppear { target: title; index: 0 }
     }
-    Text {
+    LUMAEText {
         id: subtitle
         Layout.fillWidth: true
         text: qsTrId("clinic.auth.subtitle")
@@ -98,7 +98,7 @@ ClinicSheetFrame {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 3
-                Text {
+                LUMAEText {
                     id: hintTitle
                     Layout.fillWidth: true
                     text: qsTrId("clinic.auth.mock_otp_title")
@@ -106,7 +106,7 @@ ClinicSheetFrame {
                     font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     id: hintBody
                     Layout.fillWidth: true
                     text: sheet.controller.demoHint
@@ -204,7 +204,7 @@ ClinicSheetFrame {
             Accessible.name: text
             onClicked: sheet.controller.startRequestCode()
         }
-        Text {
+        LUMAEText {
             objectName: "clinicSignInError"
             visible: sheet.controller.message.shown
             Layout.fillWidth: true
@@ -226,7 +226,7 @@ ClinicSheetFrame {
             pointSize: 12
             color: LUMAEPalette.ink
         }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId("clinic.auth.privacy_footer")
             wrapMode: Text.WordWrap
@@ -247,7 +247,7 @@ ClinicSheetFrame {
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: sheet.controller.startSignOut()
-        contentItem: Text {
+        contentItem: LUMAEText {
             text: signOutButton.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -65,7 +65,7 @@ ClinicScreenFrame {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: card.date
                 font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
@@ -82,7 +82,7 @@ ClinicScreenFrame {
             symbol: "stethoscope"
             text: card.clinicianName
         }
-        Text {
+        LUMAEText {
             objectName: "visitCustomer"
             visible: card.customerName.length > 0
             Layout.fillWidth: true
@@ -95,7 +95,7 @@ ClinicScreenFrame {
             implicitHeight: 1
             color: LUMAEPalette.divider
         }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: card.summary
             wrapMode: Text.WordWrap

@@ -96,7 +96,7 @@ ClinicSheetFrame {
                         Item {
                             width: texts.width
                             height: Math.max(titleText.implicitHeight, activePill.visible ? activePill.implicitHeight : 0)
-                            Text {
+                            LUMAEText {
                                 id: titleText
                                 anchors.left: parent.left
                                 anchors.right: activePill.visible ? activePill.left : parent.right
@@ -117,7 +117,7 @@ ClinicSheetFrame {
                                 highlighted: true
                             }
                         }
-                        Text {
+                        LUMAEText {
                             id: descriptionText
                             width: texts.width
                             text: qsTrId(card.descriptionKey)
@@ -156,7 +156,7 @@ ClinicSheetFrame {
                 pointSize: 15
                 color: LUMAEPalette.copper
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("clinic.debug.transport_local")
                 wrapMode: Text.WordWrap

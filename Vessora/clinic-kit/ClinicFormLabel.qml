@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // The label above a clinic form field: footnote, semibold, plum.
-Text {
+LUMAEText {
     Layout.fillWidth: true
     wrapMode: Text.WordWrap
     font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)

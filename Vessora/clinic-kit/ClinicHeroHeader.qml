@@ -21,7 +21,7 @@ Column {
     ClinicBrandRow {
         badge: header.badge
     }
-    Text {
+    LUMAEText {
         objectName: "clinicHeroTitle"
         width: header.width
         text: header.title
@@ -33,7 +33,7 @@ Column {
         Accessible.role: header.titleIsHeading ? Accessible.Heading : Accessible.StaticText
         Accessible.name: text
     }
-    Text {
+    LUMAEText {
         objectName: "clinicHeroSubtitle"
         width: header.width
         text: header.subtitle

@@ -35,7 +35,7 @@ Item {
                 pointSize: 17
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("common.back")
                 font: LUMAEType.body
@@ -56,7 +56,7 @@ Item {
         text: bar.leadingText
         onClicked: bar.leadingClicked()
     }
-    Text {
+    LUMAEText {
         objectName: "clinicNavigationTitle"
         anchors.centerIn: parent
         readonly property real side: Math.max(backButton.visible ? backButton.width : 0,

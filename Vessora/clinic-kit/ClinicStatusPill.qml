@@ -17,7 +17,7 @@ Rectangle {
     Accessible.name: text
     Accessible.ignored: text.length === 0
 
-    Text {
+    LUMAEText {
         id: label
         anchors.centerIn: parent
         text: pill.text

@@ -49,14 +49,14 @@ ClinicSheetFrame {
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("clinic.reminder.due_label")
                 elide: Text.ElideRight
                 font: LUMAEType.body
                 color: LUMAEPalette.ink
             }
-            Text {
+            LUMAEText {
                 objectName: "newReminderDue"
                 text: sheet.controller.newDueText
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)

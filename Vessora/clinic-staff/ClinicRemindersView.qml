@@ -53,7 +53,7 @@ Item {
                     pointSize: 12
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     objectName: "reminderNotificationNoteText"
                     Layout.fillWidth: true
                     text: view.controller.notificationNote
@@ -88,7 +88,7 @@ Item {
                     pointSize: 15
                     color: LUMAEPalette.onAccent
                 }
-                Text {
+                LUMAEText {
                     id: addText
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("clinic.reminder.add_button")
@@ -150,13 +150,13 @@ Item {
                             highlighted: card.kindHighlighted
                         }
                         Item { Layout.fillWidth: true }
-                        Text {
+                        LUMAEText {
                             text: card.due
                             font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                             color: LUMAEPalette.plum
                         }
                     }
-                    Text {
+                    LUMAEText {
                         id: reminderTitle
                         Layout.fillWidth: true
                         text: card.title
@@ -167,7 +167,7 @@ Item {
                         color: LUMAEPalette.plum
                         // A done reminder keeps its plum title, struck through in mauve: the
                         // same text laid out the same way, drawn struck in mauve underneath.
-                        Text {
+                        LUMAEText {
                             visible: card.completed
                             z: -1
                             anchors.fill: parent
@@ -181,7 +181,7 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: card.detail
                         wrapMode: Text.Wrap
@@ -208,7 +208,7 @@ Item {
                         pointSize: 12
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         id: scheduleText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clinic.reminder.schedule_local")

@@ -61,14 +61,14 @@ Item {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: LUMAESpacing.xxxSmall
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: card.fullName
                         wrapMode: Text.Wrap
                         font: LUMAEType.rowTitle
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: card.contactLine
                         wrapMode: Text.Wrap
@@ -89,13 +89,13 @@ Item {
                     pointSize: 12
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     text: card.assignedStaffName
                     font: LUMAEType.caption
                     color: LUMAEPalette.ink
                 }
             }
-            Text {
+            LUMAEText {
                 visible: card.showsNotes
                 Layout.fillWidth: true
                 text: card.staffNotes
@@ -117,7 +117,7 @@ Item {
                     border.width: 1
                     border.color: LUMAEPalette.outlineStrong
                 }
-                Text {
+                LUMAEText {
                     id: updateText
                     anchors.centerIn: parent
                     text: qsTrId("clinic.crm.update_button")

@@ -19,7 +19,7 @@ ClinicSheetFrame {
     closeIdentifier: "crmCancelButton"
     onCloseClicked: controller.cancelEdit()
 
-    Text {
+    LUMAEText {
         Layout.fillWidth: true
         text: sheet.controller.editName
         wrapMode: Text.Wrap
@@ -48,7 +48,7 @@ ClinicSheetFrame {
             text: sheet.controller.editNotes
             onTextChanged: if (text !== sheet.controller.editNotes) sheet.controller.editNotes = text
         }
-        Text {
+        LUMAEText {
             objectName: "crmSaveError"
             visible: sheet.controller.message.shown
             Layout.fillWidth: true

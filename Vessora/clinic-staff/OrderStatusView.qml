@@ -30,7 +30,7 @@ ClinicScreenFrame {
         visible: view.controller.empty
         cornerRadius: 18
         padding: LUMAESpacing.large
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId("clinic.order.empty")
             wrapMode: Text.Wrap
@@ -68,14 +68,14 @@ ClinicScreenFrame {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId(card.packageTitleKey)
                     wrapMode: Text.Wrap
                     font: LUMAEType.rowTitle
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     visible: view.controller.staffViewer
                     Layout.fillWidth: true
                     text: card.customerName
@@ -94,13 +94,13 @@ ClinicScreenFrame {
             spacing: LUMAESpacing.xSmall
             RowLayout {
                 Layout.fillWidth: true
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: card.sessionsText
                     font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     text: card.price
                     font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                     color: LUMAEPalette.plum
@@ -158,7 +158,7 @@ ClinicScreenFrame {
                         pointSize: 12
                         color: LUMAEPalette.onAccent
                     }
-                    Text {
+                    LUMAEText {
                         id: addText
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clinic.order.add_session")
@@ -182,7 +182,7 @@ ClinicScreenFrame {
                     border.width: 1
                     border.color: LUMAEPalette.outlineStrong
                 }
-                Text {
+                LUMAEText {
                     id: doneText
                     anchors.centerIn: parent
                     text: qsTrId("clinic.order.mark_completed")

@@ -60,7 +60,7 @@ ClinicScreenFrame {
                 text: qsTrId(card.phaseKey)
                 highlighted: card.phaseHighlighted
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 Layout.topMargin: LUMAESpacing.xxxSmall
                 text: card.title
@@ -68,7 +68,7 @@ ClinicScreenFrame {
                 font: LUMAEType.rowTitle
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 visible: view.controller.staffViewer
                 Layout.fillWidth: true
                 text: card.customerName
@@ -121,7 +121,7 @@ ClinicScreenFrame {
                             pointSize: 15
                             color: itemRow.modelData.completed ? LUMAEPalette.plumFixed : LUMAEPalette.mauve
                         }
-                        Text {
+                        LUMAEText {
                             id: itemTitle
                             Layout.fillWidth: true
                             text: itemRow.modelData.title
@@ -131,7 +131,7 @@ ClinicScreenFrame {
                             color: LUMAEPalette.ink
                             // A done item keeps its ink text, struck through in mauve: the same
                             // text laid out the same way, drawn struck in mauve underneath.
-                            Text {
+                            LUMAEText {
                                 visible: itemRow.modelData.completed
                                 z: -1
                                 anchors.fill: parent
@@ -153,7 +153,7 @@ ClinicScreenFrame {
             implicitHeight: 1
             color: LUMAEPalette.dividerStrong
         }
-        Text {
+        LUMAEText {
             text: qsTrId("clinic.care.followup_title")
             font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
             color: LUMAEPalette.plum
@@ -175,14 +175,14 @@ ClinicScreenFrame {
                     y: LUMAESpacing.small
                     width: parent.width - 2 * LUMAESpacing.small
                     spacing: LUMAESpacing.xxxSmall
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: logBlock.modelData.line
                         wrapMode: Text.Wrap
                         font: LUMAEType.weighted(LUMAEType.caption2, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: logBlock.modelData.note
                         wrapMode: Text.Wrap
@@ -219,7 +219,7 @@ ClinicScreenFrame {
                     radius: height / 2
                     color: LUMAEPalette.plumFixed
                 }
-                Text {
+                LUMAEText {
                     id: addText
                     anchors.centerIn: parent
                     text: qsTrId("clinic.care.add_note_button")

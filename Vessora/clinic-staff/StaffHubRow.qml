@@ -44,14 +44,14 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: row.title
                     wrapMode: Text.Wrap
                     font: LUMAEType.rowTitle
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: row.subtitle
                     wrapMode: Text.Wrap

@@ -23,7 +23,7 @@ StaffTabPage {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId(view.controller.titleKey)
             wrapMode: Text.Wrap

@@ -23,7 +23,7 @@ StaffTabPage {
     topPadding: LUMAESpacing.small
     maximumWidth: 680
 
-    component CardTitle: Text {
+    component CardTitle: LUMAEText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         lineHeight: 1.2
@@ -67,7 +67,7 @@ StaffTabPage {
                     pointSize: 13
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: entry.label
                     font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
@@ -128,7 +128,7 @@ StaffTabPage {
                         pointSize: 12
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         id: switcherLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("clinic.debug.switch_button")
@@ -138,7 +138,7 @@ StaffTabPage {
                 }
             }
         }
-        Text {
+        LUMAEText {
             objectName: "staffHomeTitle"
             Layout.fillWidth: true
             text: qsTrId("staff.home.title")
@@ -152,7 +152,7 @@ StaffTabPage {
         RowLayout {
             Layout.fillWidth: true
             spacing: LUMAESpacing.small
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: view.controller.displayName
                 elide: Text.ElideRight
@@ -305,7 +305,7 @@ StaffTabPage {
                     spacing: LUMAESpacing.xSmall
                     RowLayout {
                         Layout.fillWidth: true
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: queueRow.customerName
                             elide: Text.ElideRight
@@ -317,14 +317,14 @@ StaffTabPage {
                             highlighted: queueRow.statusHighlighted
                         }
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId(queueRow.packageTitleKey)
                         wrapMode: Text.Wrap
                         font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                         color: LUMAEPalette.ink
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: queueRow.when
                         wrapMode: Text.Wrap
@@ -348,7 +348,7 @@ StaffTabPage {
                             anchors.fill: parent
                             radius: height / 2
                             color: LUMAEPalette.plumDeep
-                            Text {
+                            LUMAEText {
                                 id: confirmText
                                 anchors.centerIn: parent
                                 text: qsTrId("clinic.appt.action.confirm")
@@ -379,7 +379,7 @@ StaffTabPage {
         padding: LUMAESpacing.large
         spacing: LUMAESpacing.small
         CardTitle { text: qsTrId("staff.home.permissions_title") }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId(view.controller.roleDescriptionKey)
             wrapMode: Text.Wrap
@@ -397,7 +397,7 @@ StaffTabPage {
                 pointSize: 13
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("staff.home.manager_rbac_note")
                 wrapMode: Text.Wrap

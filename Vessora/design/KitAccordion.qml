@@ -58,14 +58,14 @@ Item {
                 anchors.rightMargin: LUMAESpacing.small
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     width: parent.width
                     text: root.title
                     wrapMode: Text.Wrap
                     color: LUMAEPalette.plum
                     font: LUMAEType.smallTitle
                 }
-                Text {
+                LUMAEText {
                     id: subtitleText
                     visible: LUMAERules.accordionShowsSubtitle(root.subtitle)
                     width: parent.width

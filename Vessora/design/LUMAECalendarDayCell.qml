@@ -119,7 +119,7 @@ Item {
             strokeWidth: 1.8
         }
     }
-    Text {
+    LUMAEText {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: style.textOffsetY
         text: root.dayText

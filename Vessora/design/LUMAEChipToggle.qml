@@ -53,7 +53,7 @@ Item {
             color: root.foreground
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        LUMAEText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: root.foreground

@@ -50,7 +50,7 @@ Item {
             Accessible.name: qsTrId("report.a11y.back")
             onClicked: root.backRequested()
         }
-        Text {
+        LUMAEText {
             objectName: "galleryTitle"
             anchors.centerIn: parent
             width: parent.width - 96
@@ -101,7 +101,7 @@ Item {
                     }
                     LUMAEExampleBadge { text: qsTrId("gallery.badge") }
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("gallery.title")
                     wrapMode: Text.Wrap
@@ -110,7 +110,7 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("gallery.subtitle")
                     wrapMode: Text.Wrap
@@ -304,7 +304,7 @@ Item {
                     lineWidth: 8
                     progress: gallery.ringProgress
                     fertileFractions: gallery.ringFertileFractions
-                    Text {
+                    LUMAEText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("today.day_number").arg(gallery.ringDay)
@@ -313,7 +313,7 @@ Item {
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 24
                     }
-                    Text {
+                    LUMAEText {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTrId("today.of_your_cycle")

@@ -128,7 +128,7 @@ ColumnLayout {
             Accessible.name: qsTrId("common.previous_month")
             onClicked: pickerModel.showMonth(-1)
         }
-        Text {
+        LUMAEText {
             objectName: picker.idPrefix + "title"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -150,7 +150,7 @@ ColumnLayout {
         id: weekdayRow
         Layout.fillWidth: true
         Binding { target: weekdayRow; property: "locale"; value: Qt.locale(pickerModel.localeName) }
-        delegate: Text {
+        delegate: LUMAEText {
             required property string shortName
             horizontalAlignment: Text.AlignHCenter
             text: shortName
@@ -215,7 +215,7 @@ ColumnLayout {
                 visible: cell.selected
                 color: LUMAEPalette.plumFixed
             }
-            Text {
+            LUMAEText {
                 anchors.fill: parent
                 visible: cell.inMonth
                 horizontalAlignment: Text.AlignHCenter

@@ -22,7 +22,7 @@ Item {
         radius: height / 2
         color: LUMAEPalette.brandPlum
     }
-    Text {
+    LUMAEText {
         id: label
         anchors.centerIn: parent
         text: root.title

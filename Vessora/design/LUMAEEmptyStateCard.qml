@@ -59,7 +59,7 @@ Item {
             Layout.leftMargin: LUMAESpacing.small
             Layout.rightMargin: LUMAESpacing.small
             spacing: LUMAESpacing.xSmall
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: root.title
                 horizontalAlignment: Text.AlignHCenter
@@ -70,7 +70,7 @@ Item {
                 Accessible.name: text
                 Accessible.ignored: text.length === 0
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: root.message
                 horizontalAlignment: Text.AlignHCenter

@@ -11,7 +11,7 @@ Rectangle {
     color: LUMAEPalette.tintFill
     Accessible.role: Accessible.StaticText
     Accessible.name: text
-    Text {
+    LUMAEText {
         id: label
         anchors.centerIn: parent
         text: root.text

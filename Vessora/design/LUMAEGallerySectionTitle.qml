@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // The serif plum title of a gallery section.
-Text {
+LUMAEText {
     Layout.fillWidth: true
     wrapMode: Text.Wrap
     color: LUMAEPalette.plum

@@ -38,7 +38,7 @@ RowLayout {
             Accessible.checkable: true
             Accessible.checked: checked
             onClicked: selector.chosen(value)
-            contentItem: Text {
+            contentItem: LUMAEText {
                 text: option.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -25,7 +25,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Text {
+    LUMAEText {
         id: label
         width: numeric.width
         text: numeric.text

@@ -107,7 +107,7 @@ Item {
                     implicitHeight: Math.max(22, categoryText.implicitHeight + 4)
                     radius: height / 2
                     color: LUMAEPalette.artworkScrim
-                    Text {
+                    LUMAEText {
                         id: categoryText
                         anchors.centerIn: parent
                         text: root.category
@@ -123,7 +123,7 @@ Item {
             y: 196 + 16
             width: parent.width - 32
             spacing: LUMAESpacing.smallMedium
-            Text {
+            LUMAEText {
                 id: titleText
                 Layout.fillWidth: true
                 text: root.title
@@ -131,7 +131,7 @@ Item {
                 color: LUMAEPalette.plum
                 font: LUMAEType.heroTitle
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: root.summary
                 wrapMode: Text.Wrap
@@ -158,7 +158,7 @@ Item {
                 // The duration wraps rather than shrinks or cuts ("60 minutes each" in full),
                 // and keeps its phrases whole: when it does not fit on one line it breaks after
                 // each " · ", so no phrase leaves a word alone on the next line.
-                Text {
+                LUMAEText {
                     objectName: "heroDuration"
                     Layout.fillWidth: true
                     Layout.minimumWidth: 6
@@ -174,7 +174,7 @@ Item {
                         text: root.duration
                     }
                 }
-                Text {
+                LUMAEText {
                     text: root.price
                     color: LUMAEPalette.plum
                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)

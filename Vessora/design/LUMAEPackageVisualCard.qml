@@ -95,14 +95,14 @@ Item {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     spacing: 5
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: root.category
                         wrapMode: Text.Wrap
                         color: LUMAEPalette.copper
                         font: LUMAEType.eyebrow
                     }
-                    Text {
+                    LUMAEText {
                         id: titleText
                         Layout.fillWidth: true
                         text: root.title
@@ -110,7 +110,7 @@ Item {
                         color: LUMAEPalette.plum
                         font: LUMAEType.cardTitle
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: root.summary
                         wrapMode: Text.Wrap
@@ -138,7 +138,7 @@ Item {
                     pointSize: 13
                     color: LUMAEPalette.inkSecondary
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 4
                     text: root.duration
@@ -149,7 +149,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                 }
-                Text {
+                LUMAEText {
                     text: root.price
                     color: LUMAEPalette.plum
                     font: LUMAEType.labelStrong

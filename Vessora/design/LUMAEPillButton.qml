@@ -10,7 +10,7 @@ LUMAEButton {
     focusRadius: height / 2
     implicitWidth: implicitContentWidth + 2 * LUMAESpacing.medium
     implicitHeight: implicitContentHeight + 2 * LUMAESpacing.xSmall
-    contentItem: Text {
+    contentItem: LUMAEText {
         text: control.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -36,7 +36,7 @@ TextField {
 
     // The style hides its placeholder while a centred field has the keyboard; the PIN field
     // keeps showing it there until the first digit, like an unfocused or leading field.
-    Text {
+    LUMAEText {
         objectName: "pinPlaceholder"
         x: field.leftPadding
         y: field.topPadding

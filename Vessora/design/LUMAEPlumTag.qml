@@ -11,7 +11,7 @@ Rectangle {
     color: LUMAEPalette.brandPlum
     Accessible.role: Accessible.StaticText
     Accessible.name: title
-    Text {
+    LUMAEText {
         id: label
         anchors.centerIn: parent
         text: root.title

@@ -47,7 +47,7 @@ Item {
             color: LUMAEPalette.onAccent
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        LUMAEText {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             color: LUMAEPalette.onAccent

@@ -22,7 +22,7 @@ Item {
             color: root.foreground
             anchors.verticalCenter: parent.verticalCenter
         }
-        Text {
+        LUMAEText {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, root.width - 19)
             text: root.text

@@ -53,7 +53,7 @@ Item {
             color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.copper
         }
     }
-    Text {
+    LUMAEText {
         id: caption
         visible: root.captionBelow
         anchors.top: circleBlock.bottom
@@ -90,7 +90,7 @@ Item {
             size: 26
             color: root.isSelected ? LUMAEPalette.onAccent : LUMAEPalette.ink
         }
-        Text {
+        LUMAEText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.title

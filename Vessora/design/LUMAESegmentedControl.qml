@@ -40,7 +40,7 @@ Rectangle {
                 Accessible.checkable: true
                 Accessible.checked: checked
                 onClicked: control.chosen(index)
-                contentItem: Text {
+                contentItem: LUMAEText {
                     text: option.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -51,7 +51,7 @@ Item {
                 }
             }
             Item { Layout.fillWidth: true }
-            Text {
+            LUMAEText {
                 id: valueText
                 text: root.value
                 color: root.emphasized ? LUMAEPalette.onAccent : LUMAEPalette.plum
@@ -65,7 +65,7 @@ Item {
                 }
             }
         }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: root.label
             wrapMode: Text.Wrap

@@ -21,7 +21,7 @@ Item {
         gradientFrom: Qt.point(0, 0)
         gradientTo: Qt.point(1, 1)
     }
-    Text {
+    LUMAEText {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: -10

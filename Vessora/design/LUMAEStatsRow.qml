@@ -17,7 +17,7 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTrId("a11y.value_pair").arg(root.title).arg(root.value)
 
-    Text {
+    LUMAEText {
         id: index
         x: 0
         y: 10 + root.baselineTop - index.baselineOffset
@@ -27,7 +27,7 @@ Item {
         // A fixed size: the numeral fills a 36 px column.
         font: LUMAEType.italic(LUMAEType.fixedSerif(23))
     }
-    Text {
+    LUMAEText {
         id: titleText
         x: 46
         y: 10 + root.baselineTop - titleText.baselineOffset
@@ -41,7 +41,7 @@ Item {
         elide: Text.ElideRight
     }
     readonly property real baselineTop: Math.max(index.baselineOffset, titleText.baselineOffset, valueText.baselineOffset)
-    Text {
+    LUMAEText {
         id: valueText
         x: root.width - width
         y: 10 + root.baselineTop - valueText.baselineOffset

@@ -220,7 +220,7 @@ Item {
                 strokeColor: LUMAEPalette.alpha(LUMAEPalette.copper, 0.36)
                 strokeWidth: 0.8
             }
-            Text {
+            LUMAEText {
                 id: tooltipText
                 anchors.centerIn: parent
                 text: tooltip.tab ? tooltip.tab.modelData.title : ""

@@ -206,7 +206,7 @@ FocusScope {
             onCursorPositionChanged: if (!field.longText) field.cursorPosition = cursorPosition
             onTextChanged: if (!field.longText && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
 
-            Text {
+            LUMAEText {
                 id: placeholder
                 objectName: "textAreaPlaceholder"
                 x: area.leftPadding

@@ -16,7 +16,7 @@ LUMAEButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
-    contentItem: Text {
+    contentItem: LUMAEText {
         text: control.text
         font: control.font
         color: control.color

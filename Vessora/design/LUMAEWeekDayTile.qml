@@ -59,7 +59,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 4
             spacing: LUMAESpacing.xxxSmall
-            Text {
+            LUMAEText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.weekday
@@ -71,7 +71,7 @@ Item {
                 maximumLineCount: 1
                 elide: Text.ElideRight
             }
-            Text {
+            LUMAEText {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.dayNumber

@@ -13,7 +13,7 @@ LUMAEButton {
     Layout.fillWidth: true
     implicitHeight: Math.max(52, contentItem.implicitHeight + 16)
     implicitWidth: contentItem.implicitWidth + 48
-    contentItem: Text {
+    contentItem: LUMAEText {
         text: control.text
         color: LUMAEPalette.onAccent
         horizontalAlignment: Text.AlignHCenter

@@ -25,7 +25,7 @@ Item {
         pointSize: 11
         color: note.tint
     }
-    Text {
+    LUMAEText {
         id: label
         x: icon.width + 6
         width: Math.max(0, note.width - x)

@@ -34,7 +34,7 @@ ColumnLayout {
         Layout.leftMargin: LUMAESpacing.xLarge
         Layout.rightMargin: LUMAESpacing.xLarge
         spacing: LUMAESpacing.small
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             Layout.minimumWidth: LUMAESpacing.small
             text: qsTrId("packages.carousel.title")
@@ -71,14 +71,14 @@ ColumnLayout {
                     font: LUMAEType.eyebrow
                     color: LUMAEPalette.plumSecondary
                 }
-                Text {
+                LUMAEText {
                     visible: carousel.controller.carouselMoreToRight
                     anchors.verticalCenter: parent.verticalCenter
                     text: "·"
                     font: LUMAEType.eyebrow
                     color: LUMAEPalette.plumSecondary
                 }
-                Text {
+                LUMAEText {
                     id: hint
                     objectName: "servicePackagesSwipeHintText"
                     visible: carousel.controller.carouselMoreToRight

@@ -18,7 +18,7 @@ Item {
     implicitHeight: 52
     z: 1
 
-    Text {
+    LUMAEText {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 2 * Math.max(leading.width, trailing.width) - 2 * LUMAESpacing.large)
         text: bar.title
@@ -50,7 +50,7 @@ Item {
                 pointSize: 17
                 color: LUMAEPalette.plum
             }
-            Text {
+            LUMAEText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.label
                 font: LUMAEType.body

@@ -15,7 +15,7 @@ RowLayout {
         pointSize: 13
         color: LUMAEPalette.inkSecondary
     }
-    Text {
+    LUMAEText {
         id: hint
         Layout.fillWidth: true
         text: qsTrId("quiz.local_only_hint")

@@ -99,7 +99,7 @@ Item {
         ScriptAction { script: overlay.closed() }
     }
 
-    component BodyText: Text {
+    component BodyText: LUMAEText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         font: LUMAEType.detail
@@ -120,7 +120,7 @@ Item {
         x: LUMAESpacing.xLarge
         width: parent.width - 2 * LUMAESpacing.xLarge
         y: LUMAESpacing.medium
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId("packages.detail.nav_title")
             elide: Text.ElideRight
@@ -222,7 +222,7 @@ Item {
                         implicitHeight: Math.max(20, exampleText.implicitHeight + LUMAESpacing.xxSmall)
                         radius: height / 2
                         color: LUMAEPalette.artworkBadge
-                        Text {
+                        LUMAEText {
                             id: exampleText
                             anchors.centerIn: parent
                             text: qsTrId("packages.example_badge")
@@ -240,7 +240,7 @@ Item {
                 cornerRadius: LUMAERadius.xLarge
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.smallMedium
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: overlay.detail.category
                     Accessible.role: Accessible.StaticText
@@ -248,7 +248,7 @@ Item {
                     font: LUMAEType.eyebrow
                     color: LUMAEPalette.copper
                 }
-                Text {
+                LUMAEText {
                     id: titleText
                     objectName: "packageDetailTitle"
                     Layout.fillWidth: true
@@ -267,7 +267,7 @@ Item {
                     font: LUMAEType.fixedSerif(26)
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: overlay.detail.summary
                     Accessible.role: Accessible.StaticText
@@ -322,7 +322,7 @@ Item {
                 cornerRadius: LUMAERadius.xLarge
                 padding: LUMAESpacing.large
                 spacing: LUMAESpacing.smallMedium
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("packages.detail.highlights_title")
                     Accessible.role: Accessible.Heading
@@ -353,7 +353,7 @@ Item {
                 LUMAEAppear { target: highlights; index: 3 }
             }
 
-            Text {
+            LUMAEText {
                 id: exampleNote
                 Layout.fillWidth: true
                 Layout.leftMargin: LUMAESpacing.xxSmall

@@ -117,7 +117,7 @@ Item {
                     }
                     LUMAEExampleBadge { text: qsTrId("packages.example_badge") }
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("packages.title")
                     wrapMode: Text.Wrap
@@ -126,7 +126,7 @@ Item {
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("packages.subtitle")
                     wrapMode: Text.Wrap
@@ -228,7 +228,7 @@ Item {
                     title: qsTrId("packages.accordion.example_title")
                     subtitle: qsTrId("packages.accordion.example_subtitle")
                     identifier: "servicePackagesExampleBanner"
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("packages.example_banner_body")
                         wrapMode: Text.Wrap
@@ -240,7 +240,7 @@ Item {
                     title: qsTrId("packages.accordion.faq_title")
                     subtitle: qsTrId("packages.accordion.faq_subtitle")
                     identifier: "packagesFaqAccordion"
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("packages.accordion.faq_body")
                         wrapMode: Text.Wrap

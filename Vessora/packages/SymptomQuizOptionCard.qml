@@ -58,7 +58,7 @@ Item {
                 pointSize: 17
                 color: card.selected ? LUMAEPalette.plumFixed : LUMAEPalette.copperGlyph
             }
-            Text {
+            LUMAEText {
                 id: label
                 Layout.fillWidth: true
                 Layout.minimumWidth: 4

@@ -30,7 +30,7 @@ Flickable {
     LUMAEFocusScroll.enabled: true
     ScrollBar.vertical: ScrollBar { Accessible.name: qsTrId("a11y.scroll_page") }
 
-    component SectionTitle: Text {
+    component SectionTitle: LUMAEText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         lineHeight: 1.2
@@ -39,7 +39,7 @@ Flickable {
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }
-    component SmallBody: Text {
+    component SmallBody: LUMAEText {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         font: LUMAEType.detail
@@ -66,7 +66,7 @@ Flickable {
             color: capsule.fillColor
             border.width: 1
             border.color: capsule.strokeColor
-            Text {
+            LUMAEText {
                 id: label
                 anchors.centerIn: parent
                 width: parent.width - 2 * LUMAESpacing.small
@@ -140,7 +140,7 @@ Flickable {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xxSmall
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.result.prompt_callout_title")
                         Accessible.role: Accessible.Heading
@@ -149,7 +149,7 @@ Flickable {
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.result.prompt_callout_body")
                         Accessible.role: Accessible.StaticText
@@ -166,7 +166,7 @@ Flickable {
             cornerRadius: LUMAERadius.xLarge
             padding: LUMAESpacing.mediumLarge
             spacing: LUMAESpacing.xSmall
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("quiz.result.section_summary")
                 Accessible.role: Accessible.StaticText
@@ -213,13 +213,13 @@ Flickable {
                         pointSize: 13
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         text: qsTrId("quiz.result.disclaimer_title")
                         font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: view.result.disclaimer
                     wrapMode: Text.Wrap
@@ -296,13 +296,13 @@ Flickable {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTrId("a11y.value_pair").arg(label).arg(text)
                     spacing: LUMAESpacing.xxxSmall
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: parent.label
                         font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                         color: LUMAEPalette.plum
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: parent.text
                         wrapMode: Text.Wrap
@@ -365,14 +365,14 @@ Flickable {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: LUMAESpacing.xxxSmall
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: packageRow.title
                                 wrapMode: Text.Wrap
                                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
                                 color: LUMAEPalette.plum
                             }
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: packageRow.price
                                 font: LUMAEType.caption
@@ -411,7 +411,7 @@ Flickable {
                     pointSize: 12
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     text: qsTrId("quiz.result.saved_locally")
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text

@@ -188,14 +188,14 @@ Item {
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: LUMAESpacing.xxxSmall
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: qsTrId("quiz.saved_banner_title")
                                 elide: Text.ElideRight
                                 font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
                                 color: LUMAEPalette.plum
                             }
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 text: view.controller.bannerHeadline
                                 elide: Text.ElideRight
@@ -215,7 +215,7 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xSmall
-                    Text {
+                    LUMAEText {
                         objectName: "quizQuestionTitle"
                         Layout.fillWidth: true
                         text: view.controller.questionTitle
@@ -226,7 +226,7 @@ Item {
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: view.controller.questionSubtitle
                         wrapMode: Text.Wrap
@@ -261,7 +261,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.topMargin: LUMAESpacing.xSmall
                     spacing: LUMAESpacing.small
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.note_label")
                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
@@ -286,7 +286,7 @@ Item {
                     title: qsTrId("quiz.accordion.how_title")
                     subtitle: qsTrId("quiz.accordion.how_subtitle")
                     identifier: "quizHowItWorksAccordion"
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("quiz.accordion.how_body")
                         wrapMode: Text.Wrap
@@ -334,7 +334,7 @@ Item {
                         color: LUMAEPalette.cardRaised
                         border.width: 1
                         border.color: LUMAEPalette.outlineStrong
-                        Text {
+                        LUMAEText {
                             id: backLabel
                             anchors.centerIn: parent
                             text: qsTrId("common.back")

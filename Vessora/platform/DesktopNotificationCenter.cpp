@@ -225,14 +225,27 @@ QByteArray DesktopNotificationCenter::shownRecord(const NotificationRequest &req
     return truncatedToMinute(request.fireAt).toString(kDateFormat).toLatin1();
 }
 
-QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId)
+QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId, bool bodyMarkup)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    call << QCoreApplication::applicationName() << replacesId << QString() << request.title << request.body
-         << QStringList() << QVariantMap() << int(-1);
+    call << QCoreApplication::applicationName() << replacesId << QString() << request.title
+         << (bodyMarkup ? request.body.toHtmlEscaped() : request.body) << QStringList() << QVariantMap() << int(-1);
     return call;
+}
+
+QDBusMessage DesktopNotificationCenter::capabilitiesCall()
+{
+    return QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"));
+}
+
+bool DesktopNotificationCenter::readsBodyMarkup(const QDBusMessage &reply)
+{
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+        && reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
 }
 
 NotificationAuthorization DesktopNotificationCenter::storedStatus() const
@@ -504,16 +517,22 @@ void DesktopNotificationCenter::show(const NotificationRequest &request)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
-    const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u));
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    const QString id = request.id;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *w) {
-        const QDBusPendingReply<uint> reply = *w;
-        if (!reply.isError()) {
-            m_shownIds.insert(id, reply.value());
-            emit delivered(id);
-        }
-        w->deleteLater();
+    // Whether the service reads markup in the body decides how the body goes.
+    auto *asked = new QDBusPendingCallWatcher(bus.asyncCall(capabilitiesCall()), this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *a) {
+        a->deleteLater();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u), readsBodyMarkup(a->reply()));
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+        const QString id = request.id;
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *w) {
+            const QDBusPendingReply<uint> reply = *w;
+            if (!reply.isError()) {
+                m_shownIds.insert(id, reply.value());
+                emit delivered(id);
+            }
+            w->deleteLater();
+        });
     });
 }
 

@@ -76,8 +76,14 @@ public:
     // not taken for shown).
     static QString shownRecordName(const QString &id);
     static QByteArray shownRecord(const NotificationRequest &request);
-    // The call that shows a request on the desktop's notification service.
-    static QDBusMessage notifyCall(const NotificationRequest &request, uint replacesId = 0);
+    // The call that shows a request on the desktop's notification service. The body is the
+    // request's text as it was written: to a service that reads markup in bodies (its
+    // capabilities say "body-markup") it goes escaped, so that it shows as written there too.
+    static QDBusMessage notifyCall(const NotificationRequest &request, uint replacesId = 0, bool bodyMarkup = false);
+    // The call that asks the service for its capabilities, and whether its reply says that it
+    // reads markup in bodies (false for an error or no reply).
+    static QDBusMessage capabilitiesCall();
+    static bool readsBodyMarkup(const QDBusMessage &reply);
 
     // Shows every request that is due by the clock now, then waits for the next one. The
     // scheduler's timer calls it; tests on a fixed clock call it directly.

@@ -57,7 +57,11 @@ bool showWhenServerIsThere(const NotificationRequest &request)
         {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
             if (bus.isConnected()) {
-                const QDBusMessage reply = bus.call(DesktopNotificationCenter::notifyCall(request), QDBus::Block, kNotifyTimeoutMs);
+                const QDBusMessage capabilities =
+                    bus.call(DesktopNotificationCenter::capabilitiesCall(), QDBus::Block, kNotifyTimeoutMs);
+                const QDBusMessage reply =
+                    bus.call(DesktopNotificationCenter::notifyCall(request, 0, DesktopNotificationCenter::readsBodyMarkup(capabilities)),
+                             QDBus::Block, kNotifyTimeoutMs);
                 if (reply.type() == QDBusMessage::ReplyMessage)
                     return true;
             }

@@ -21,7 +21,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: LUMAESpacing.xLarge
         spacing: LUMAESpacing.medium
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: qsTrId("report.share.title")
             font: LUMAEType.headline

@@ -84,7 +84,7 @@ Item {
                 color: LUMAEPalette.orangeFixed
                 border.color: LUMAEPalette.onAccent
                 border.width: 2
-                Text {
+                LUMAEText {
                     objectName: "thumbCountText"
                     anchors.centerIn: parent
                     text: String(fan.total)

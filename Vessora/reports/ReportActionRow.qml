@@ -50,14 +50,14 @@ LUMAEButton {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: row.title
                     font: LUMAEType.headline
                     color: row.prominent ? LUMAEPalette.orange : LUMAEPalette.ink
                     wrapMode: Text.Wrap
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: row.subtitle
                     font: LUMAEType.caption

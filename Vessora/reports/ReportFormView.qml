@@ -40,7 +40,7 @@ Item {
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: form.reports.backToActionSheet()
             }
-            Text {
+            LUMAEText {
                 objectName: "reportFormTitle"
                 Layout.fillWidth: true
                 text: Localization.text(form.fields.formTitleKey, form.store.language)
@@ -123,7 +123,7 @@ Item {
                                          : segment.modelData === "bug" ? LUMAEPalette.orangeFixed : LUMAEPalette.chosenSegment
                                     Behavior on color { ColorAnimation { duration: LUMAEMotion.tintDuration; easing: LUMAEMotion.tintEasing } }
                                 }
-                                Text {
+                                LUMAEText {
                                     anchors.fill: parent
                                     id: label
                                     text: segment.modelData === "bug" ? qsTrId("report.type.bug") : qsTrId("report.type.idea")
@@ -199,14 +199,14 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.xxSmall
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("report.first_sentence_hint")
                         font: LUMAEType.footnote
                         color: LUMAEPalette.inkHint
                         wrapMode: Text.Wrap
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "reportDictateHint"
                         Layout.fillWidth: true
                         visible: form.showDictateTip
@@ -221,12 +221,12 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: LUMAESpacing.smallMedium
-                    Text {
+                    LUMAEText {
                         text: qsTrId("report.attached_header")
                         font: LUMAEType.tracked(LUMAEType.weighted(LUMAEType.caption, Font.DemiBold), 1)
                         color: LUMAEPalette.inkHint
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "reportPickError"
                         Layout.fillWidth: true
                         visible: form.fields.pickRefusedNames.length > 0
@@ -238,7 +238,7 @@ Item {
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "reportNoScreenshots"
                         Layout.fillWidth: true
                         Layout.topMargin: LUMAESpacing.small
@@ -317,7 +317,7 @@ Item {
                             pointSize: LUMAEType.footnote.pixelSize
                             color: LUMAEPalette.plum
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: qsTrId("report.privacy_note")
                             font: LUMAEType.footnote
@@ -347,7 +347,7 @@ Item {
                             color: LUMAEPalette.controlFill
                             opacity: parent.enabled ? 1 : 0.5
                         }
-                        Text {
+                        LUMAEText {
                             anchors.fill: parent
                             id: draftLabel
                             text: qsTrId("report.save_draft")
@@ -386,7 +386,7 @@ Item {
                                     color: LUMAEPalette.onAccent
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
-                                Text {
+                                LUMAEText {
                                     id: sendLabel
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: form.fields.isSending ? qsTrId("report.sending") : qsTrId("report.send")

@@ -51,7 +51,7 @@ Item {
                 color: toast.warning ? LUMAEPalette.copper : LUMAEPalette.sage
                 pointSize: LUMAEType.footnote.pixelSize
             }
-            Text {
+            LUMAEText {
                 objectName: "reportToastText"
                 Layout.fillWidth: true
                 Layout.maximumWidth: toast.parent ? toast.parent.width - 2 * LUMAESpacing.xLarge - 3 * LUMAESpacing.large : 320

@@ -30,7 +30,7 @@ LUMAEButton {
                 pointSize: LUMAEType.subheadline.pixelSize
                 color: tool.tint
             }
-            Text {
+            LUMAEText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: tool.text
                 font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)

@@ -43,14 +43,14 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("report.sheet.title")
                     font: LUMAEType.sectionTitle
                     color: LUMAEPalette.plum
                     wrapMode: Text.Wrap
                 }
-                Text {
+                LUMAEText {
                     Layout.fillWidth: true
                     text: qsTrId("report.sheet.subtitle")
                     font: LUMAEType.footnote
@@ -134,7 +134,7 @@ Item {
                     color: LUMAEPalette.orangeFixed
                     border.color: LUMAEPalette.background
                     border.width: 2
-                    Text {
+                    LUMAEText {
                         anchors.centerIn: parent
                         text: String(fan.total)
                         font: LUMAEType.weighted(LUMAEType.caption, Font.Bold)

@@ -31,7 +31,7 @@ Rectangle {
         Layout.leftMargin: LUMAESpacing.large
         Layout.rightMargin: LUMAESpacing.large
         spacing: 7
-        Text {
+        LUMAEText {
             visible: section.header.length > 0
             Layout.fillWidth: true
             Layout.leftMargin: LUMAESpacing.large
@@ -62,7 +62,7 @@ Rectangle {
         implicitHeight: 1
         color: LUMAEPalette.divider
     }
-    component FootnoteRow: Text {
+    component FootnoteRow: LUMAEText {
         Layout.fillWidth: true
         Layout.margins: LUMAESpacing.large
         Layout.topMargin: LUMAESpacing.medium
@@ -107,7 +107,7 @@ Rectangle {
                     pointSize: 17
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("common.back")
                     font: LUMAEType.callout
@@ -117,7 +117,7 @@ Rectangle {
             }
             background: Item {}
         }
-        Text {
+        LUMAEText {
             objectName: "diagnosticsTitle"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * (backButton.visible ? backButton.width + 16 : 16))
@@ -180,7 +180,7 @@ Rectangle {
 
             FormSection {
                 header: qsTrId("diagnostics.section.preview")
-                Text {
+                LUMAEText {
                     objectName: "diagnosticsPreview"
                     Layout.fillWidth: true
                     Layout.margins: LUMAESpacing.large
@@ -215,7 +215,7 @@ Rectangle {
                     Accessible.role: Accessible.Button
                     Accessible.name: text
                     onClicked: view.diagnostics.startSend()
-                    contentItem: Text {
+                    contentItem: LUMAEText {
                         leftPadding: LUMAESpacing.large
                         rightPadding: LUMAESpacing.large
                         verticalAlignment: Text.AlignVCenter

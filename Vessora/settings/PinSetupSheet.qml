@@ -30,7 +30,7 @@ LUMAESheet {
         Keys.onEnterPressed: sheet.save()
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("settings.pin_sheet_title")
                 font: LUMAEType.headline
@@ -44,7 +44,7 @@ LUMAESheet {
                 implicitHeight: 34
                 Accessible.name: cancelLabel.text
                 onClicked: sheet.controller.cancel()
-                Text {
+                LUMAEText {
                     id: cancelLabel
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("common.cancel")
@@ -53,7 +53,7 @@ LUMAESheet {
                 }
             }
         }
-        Text {
+        LUMAEText {
             Layout.topMargin: LUMAESpacing.small
             text: qsTrId("settings.pin_sheet_section")
             font: LUMAEType.footnote
@@ -98,7 +98,7 @@ LUMAESheet {
             Accessible.name: text
             onClicked: sheet.save()
         }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: sheet.controller.message
             font: LUMAEType.footnote

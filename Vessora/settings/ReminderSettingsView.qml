@@ -41,7 +41,7 @@ Rectangle {
                 Accessible.name: qsTrId("report.a11y.back")
                 onClicked: view.backRequested()
             }
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 text: qsTrId("reminders.title")
                 font: LUMAEType.headline
@@ -62,7 +62,7 @@ Rectangle {
                 x: LUMAESpacing.large
                 width: parent.width - 2 * LUMAESpacing.large
                 spacing: LUMAESpacing.small
-                Text {
+                LUMAEText {
                     Layout.leftMargin: LUMAESpacing.large
                     text: qsTrId("reminders.section")
                     font: LUMAEType.footnote
@@ -105,7 +105,7 @@ Rectangle {
                         RowLayout {
                             Layout.fillWidth: true
                             spacing: LUMAESpacing.xSmall
-                            Text {
+                            LUMAEText {
                                 Layout.fillWidth: true
                                 wrapMode: Text.Wrap
                                 text: qsTrId("reminders.time")
@@ -184,7 +184,7 @@ Rectangle {
                             flag: ReminderSettingsController.Explicit
                             stored: controller.explicitWording
                         }
-                        Text {
+                        LUMAEText {
                             objectName: "reminderDefaultCopyText"
                             // What the wording switch means: a screen reader reads it too.
                             Accessible.role: Accessible.StaticText
@@ -204,7 +204,7 @@ Rectangle {
                             Accessible.name: text
                             onClicked: controller.apply()
                         }
-                        Text {
+                        LUMAEText {
                             objectName: "reminderStatusText"
                             // What becomes of the reminders: a screen reader reads it too.
                             Accessible.role: Accessible.StaticText
@@ -216,7 +216,7 @@ Rectangle {
                             color: LUMAEPalette.inkTertiary
                             wrapMode: Text.Wrap
                         }
-                        Text {
+                        LUMAEText {
                             objectName: "reminderDeliveryText"
                             // What becomes of the reminders: a screen reader reads it too.
                             Accessible.role: Accessible.StaticText

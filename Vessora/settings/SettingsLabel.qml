@@ -19,7 +19,7 @@ Item {
         pointSize: label.font.pixelSize
         color: label.color
     }
-    Text {
+    LUMAEText {
         id: caption
         objectName: label.objectName + "Text"
         anchors.left: icon.right

@@ -14,7 +14,7 @@ LUMAEButton {
         anchors.fill: parent
         spacing: LUMAESpacing.small
         LUMAESymbol { name: row.symbol; pointSize: LUMAEType.body.pixelSize; color: LUMAEPalette.ink }
-        Text {
+        LUMAEText {
             Layout.fillWidth: true
             text: row.text
             font: LUMAEType.body

@@ -12,7 +12,7 @@ LUMAECardSurface {
     padding: LUMAESpacing.large
     spacing: LUMAESpacing.medium
 
-    Text {
+    LUMAEText {
         Layout.fillWidth: true
         text: card.title
         font: LUMAEType.sectionTitle

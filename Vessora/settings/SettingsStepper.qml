@@ -15,7 +15,7 @@ RowLayout {
     signal step(int value)
 
     Layout.fillWidth: true
-    Text {
+    LUMAEText {
         objectName: row.objectName + "Label"
         Layout.fillWidth: true
         // Centred on the box, however many lines it takes.

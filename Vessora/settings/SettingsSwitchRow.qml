@@ -17,7 +17,7 @@ Item {
     implicitWidth: labelText.implicitWidth + LUMAESpacing.xSmall + control.implicitWidth
     implicitHeight: Math.max(labelText.implicitHeight, control.implicitHeight)
 
-    Text {
+    LUMAEText {
         id: labelText
         anchors.left: parent.left
         anchors.right: control.left

@@ -21,13 +21,13 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Text {
+        LUMAEText {
             text: qsTrId("settings.current_version_label")
             font: LUMAEType.subheadline
             color: LUMAEPalette.ink
         }
         Item { Layout.fillWidth: true }
-        Text {
+        LUMAEText {
             objectName: "settingsVersionText"
             text: controller.versionText
             font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
@@ -51,13 +51,13 @@ ColumnLayout {
             RowLayout {
                 spacing: LUMAESpacing.xSmall
                 LUMAESymbol { name: "arrow.down.circle.fill"; pointSize: LUMAEType.subheadline.pixelSize; color: LUMAEPalette.plumFixed }
-                Text {
+                LUMAEText {
                     text: qsTrId("update.banner.title")
                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                     color: LUMAEPalette.plum
                 }
             }
-            Text {
+            LUMAEText {
                 objectName: "settingsUpdateVersions"
                 Layout.fillWidth: true
                 text: controller.versionArrow
@@ -65,7 +65,7 @@ ColumnLayout {
                 color: LUMAEPalette.ink
                 wrapMode: Text.Wrap
             }
-            Text {
+            LUMAEText {
                 objectName: "settingsUpdateNotes"
                 visible: controller.notes.length > 0
                 Layout.fillWidth: true
@@ -86,7 +86,7 @@ ColumnLayout {
                     radius: height / 2
                     color: LUMAEPalette.plumFixed
                 }
-                Text {
+                LUMAEText {
                     id: installLabel
                     anchors.centerIn: parent
                     text: qsTrId("update.banner.button")
@@ -108,7 +108,7 @@ ColumnLayout {
         RowLayout {
             anchors.fill: parent
             LUMAESymbol { name: "arrow.clockwise"; pointSize: LUMAEType.subheadline.pixelSize; color: LUMAEPalette.copper }
-            Text {
+            LUMAEText {
                 objectName: "checkUpdatesTitle"
                 Layout.fillWidth: true
                 text: controller.checkTitle
@@ -122,7 +122,7 @@ ColumnLayout {
             }
         }
     }
-    Text {
+    LUMAEText {
         objectName: "updateStatusText"
         visible: controller.statusKind.length > 0
         Layout.fillWidth: true

@@ -84,7 +84,7 @@ Item {
                         spacing: LUMAESpacing.xxSmall
                         LUMAEAppear { target: header; index: 0 }
                         LUMAEWordmark { Layout.preferredHeight: 22; Layout.preferredWidth: 92 }
-                        Text {
+                        LUMAEText {
                             objectName: "settingsHeader"
                             text: qsTrId("settings.title")
                             font: LUMAEType.screenTitle
@@ -114,7 +114,7 @@ Item {
                                 }
                             }
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: qsTrId("settings.language_footer")
                             font: LUMAEType.caption
@@ -157,7 +157,7 @@ Item {
                         SettingsHairline {}
                         RowLayout {
                             Layout.fillWidth: true
-                            Text { text: qsTrId("settings.focus"); font: LUMAEType.body; color: LUMAEPalette.ink }
+                            LUMAEText { text: qsTrId("settings.focus"); font: LUMAEType.body; color: LUMAEPalette.ink }
                             Item { Layout.fillWidth: true }
                             ComboBox {
                                 id: focusPicker
@@ -201,7 +201,7 @@ Item {
                             text: qsTrId("settings.encrypted_label")
                             font: LUMAEType.weighted(LUMAEType.subheadline, Font.Medium)
                         }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: qsTrId("settings.privacy_note")
                             font: LUMAEType.footnote
@@ -244,7 +244,7 @@ Item {
                                     color: LUMAEPalette.orangeFixed
                                     LUMAESymbol { anchors.centerIn: parent; name: "ladybug"; pointSize: LUMAEType.caption.pixelSize; color: LUMAEPalette.onAccent }
                                 }
-                                Text {
+                                LUMAEText {
                                     Layout.fillWidth: true
                                     text: qsTrId("report.settings_entry")
                                     font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
@@ -258,7 +258,7 @@ Item {
                                     implicitHeight: badgeText.implicitHeight + 6
                                     radius: height / 2
                                     color: LUMAEPalette.orangeTint
-                                    Text {
+                                    LUMAEText {
                                         id: badgeText
                                         anchors.centerIn: parent
                                         text: qsTrId("report.settings_draft_badge")
@@ -284,7 +284,7 @@ Item {
                             text: qsTrId("settings.report_problem")
                             onClicked: stack.show(diagnosticsScreen, null)
                         }
-                        Text {
+                        LUMAEText {
                             objectName: "aboutLine"
                             Layout.fillWidth: true
                             text: controller.aboutLine
@@ -299,7 +299,7 @@ Item {
                     SettingsSectionCard {
                         title: qsTrId("settings.section.predictions")
                         WellnessNote { Layout.fillWidth: true; color: LUMAEPalette.ink }
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: qsTrId("settings.predictions_note")
                             font: LUMAEType.footnote
@@ -333,12 +333,12 @@ Item {
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: LUMAESpacing.xxxSmall
-                                    Text {
+                                    LUMAEText {
                                         text: qsTrId("settings.open_component_gallery")
                                         font: LUMAEType.weighted(LUMAEType.subheadline, Font.DemiBold)
                                         color: LUMAEPalette.plum
                                     }
-                                    Text {
+                                    LUMAEText {
                                         Layout.fillWidth: true
                                         text: qsTrId("settings.debug_gallery_subtitle")
                                         font: LUMAEType.caption

@@ -38,7 +38,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            LUMAEText {
                 objectName: "calendarDayTitle"
                 Layout.fillWidth: true
                 text: card.controller.selectedDateText
@@ -56,7 +56,7 @@ Item {
                     pointSize: 11
                     color: LUMAEPalette.plum
                 }
-                Text {
+                LUMAEText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("calendar.period_logged")
                     font: LUMAEType.eyebrow
@@ -65,7 +65,7 @@ Item {
             }
         }
 
-        Text {
+        LUMAEText {
             objectName: "calendarCheckinSummary"
             Layout.fillWidth: true
             visible: card.controller.hasCheckin && text.length > 0
@@ -75,7 +75,7 @@ Item {
             font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
             color: LUMAEPalette.ink
         }
-        Text {
+        LUMAEText {
             objectName: "calendarCheckinNote"
             Layout.fillWidth: true
             visible: card.controller.hasCheckin && text.length > 0
@@ -85,7 +85,7 @@ Item {
             font: LUMAEType.footnote
             color: LUMAEPalette.inkNote
         }
-        Text {
+        LUMAEText {
             objectName: "calendarNoCheckin"
             Layout.fillWidth: true
             visible: !card.controller.hasCheckin
@@ -120,7 +120,7 @@ Item {
                     radius: height / 2
                     color: button.fill
                 }
-                Text {
+                LUMAEText {
                     id: label
                     anchors.fill: parent
                     anchors.leftMargin: LUMAESpacing.small

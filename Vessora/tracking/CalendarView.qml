@@ -93,7 +93,7 @@ Item {
                             border.width: 1
                             border.color: LUMAEPalette.fieldOutline
                         }
-                        Text {
+                        LUMAEText {
                             id: todayText
                             anchors.centerIn: parent
                             text: qsTrId("calendar.today_btn")
@@ -191,7 +191,7 @@ Item {
                         spacing: LUMAESpacing.xSmall
                         Repeater {
                             model: screen.weekdaySymbols
-                            delegate: Text {
+                            delegate: LUMAEText {
                                 required property string modelData
                                 width: monthGrid.columnWidth
                                 horizontalAlignment: Text.AlignHCenter
@@ -329,7 +329,7 @@ Item {
                                 }
                             }
                             // One line; a caption short of room shrinks to 0.8 of its size.
-                            Text {
+                            LUMAEText {
                                 objectName: "legendCaption-" + swatch
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, (legendRow.parent.width - (legendItems.count - 1)

@@ -43,7 +43,7 @@ Item {
                 height: 1
                 color: LUMAEPalette.chartGrid
             }
-            Text {
+            LUMAEText {
                 x: chart.plotRight + 6
                 y: chart.py(modelData) - height / 2
                 text: modelData
@@ -125,7 +125,7 @@ Item {
         }
         readonly property var points: chart.controller.chartPoints
 
-        Text {
+        LUMAEText {
             id: firstDate
             objectName: "chartFirstDate"
             x: dateRow.points.length > 0 ? dateRow.labelX(dateRow.points[0].x, width) : chart.plotLeft
@@ -133,7 +133,7 @@ Item {
             font: LUMAEType.caption2
             color: LUMAEPalette.inkTertiary
         }
-        Text {
+        LUMAEText {
             id: lastDate
             objectName: "chartLastDate"
             x: dateRow.points.length > 0 ? dateRow.labelX(dateRow.points[dateRow.points.length - 1].x, width) : 0

@@ -42,7 +42,7 @@ Dialog {
         implicitHeight: label.implicitHeight + 2 * LUMAESpacing.medium
         text: title
         focusRadius: LUMAERadius.button
-        Text {
+        LUMAEText {
             id: label
             anchors.centerIn: parent
             width: parent.width
@@ -57,7 +57,7 @@ Dialog {
     ColumnLayout {
         anchors.fill: parent
         spacing: LUMAESpacing.smallMedium
-        Text {
+        LUMAEText {
             objectName: "dailyLogCloseTitle"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
@@ -68,7 +68,7 @@ Dialog {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Text {
+        LUMAEText {
             objectName: "dailyLogCloseMessage"
             Layout.fillWidth: true
             Layout.bottomMargin: LUMAESpacing.small

@@ -76,7 +76,7 @@ Item {
             onLongPressed: view.openFavoriteMenu(chip)
         }
     }
-    component Heading: Text {
+    component Heading: LUMAEText {
         Layout.fillWidth: true
         font: LUMAEType.italic(LUMAEType.compactTitle)
         color: LUMAEPalette.plum
@@ -221,7 +221,7 @@ Item {
                         Layout.preferredHeight: 20
                         Layout.preferredWidth: 20 * implicitWidth / implicitHeight
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "dailyLogTitle"
                         Layout.topMargin: 1
                         Layout.fillWidth: true
@@ -232,7 +232,7 @@ Item {
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "dailyLogDate"
                         Layout.fillWidth: true
                         text: sheet.dateText
@@ -264,7 +264,7 @@ Item {
                     x: LUMAESpacing.large
                     width: parent.width - 2 * LUMAESpacing.large
                     anchors.verticalCenter: parent.verticalCenter
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         text: qsTrId("log.period_started_today")
                         font: LUMAEType.callout
@@ -384,7 +384,7 @@ Item {
                             objectName: "category-" + name
                             Layout.fillWidth: true
                             spacing: LUMAESpacing.small
-                            Text {
+                            LUMAEText {
                                 text: category.title
                                 font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
                                 color: LUMAEPalette.plum

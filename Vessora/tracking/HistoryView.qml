@@ -50,7 +50,7 @@ Item {
             y: LUMAESpacing.large
             width: card.width - 2 * LUMAESpacing.large
             spacing: LUMAESpacing.medium
-            Text {
+            LUMAEText {
                 id: cardTitle
                 Layout.fillWidth: true
                 font: LUMAEType.sectionTitle
@@ -145,7 +145,7 @@ Item {
                         Layout.preferredHeight: 22
                         Layout.preferredWidth: 22 * implicitWidth / implicitHeight
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "historyTitle"
                         Layout.fillWidth: true
                         text: qsTrId("history.title")
@@ -176,7 +176,7 @@ Item {
                     title: qsTrId("history.section.lengths")
                     LUMAEAppear { target: lengthsCard; index: 1 }
 
-                    Text {
+                    LUMAEText {
                         objectName: "historyFirstLengthHint"
                         Layout.fillWidth: true
                         visible: !history.hasLengths
@@ -195,7 +195,7 @@ Item {
                         visible: history.hasLengths
                         controller: history
                     }
-                    Text {
+                    LUMAEText {
                         Layout.fillWidth: true
                         visible: history.hasLengths
                         text: qsTrId("history.reference_note")
@@ -206,7 +206,7 @@ Item {
                 }
 
                 // The periods card's title, inset as the card's content is.
-                Text {
+                LUMAEText {
                     id: periodsTitle
                     Layout.fillWidth: true
                     Layout.leftMargin: LUMAESpacing.large
@@ -267,7 +267,7 @@ Item {
                             pointSize: 14
                             color: LUMAEPalette.plum
                         }
-                        Text {
+                        LUMAEText {
                             objectName: "cycleStart"
                             text: row.startText
                             font: LUMAEType.rowTitle
@@ -290,7 +290,7 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         visible: row.hasLength
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             text: qsTrId("history.exclude_toggle")
                             wrapMode: Text.WordWrap
@@ -311,7 +311,7 @@ Item {
                             }
                         }
                     }
-                    Text {
+                    LUMAEText {
                         objectName: "cycleOmittedNote"
                         Layout.fillWidth: true
                         visible: row.omittedNote

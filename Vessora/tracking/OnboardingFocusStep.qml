@@ -38,7 +38,7 @@ ColumnLayout {
                     onClicked: page.controller.focus = choice.raw
                     LUMAEFocusRing { cornerRadius: 0 }
                     contentItem: RowLayout {
-                        Text {
+                        LUMAEText {
                             Layout.fillWidth: true
                             Layout.leftMargin: LUMAESpacing.large
                             text: choice.title

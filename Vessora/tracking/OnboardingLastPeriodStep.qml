@@ -30,7 +30,7 @@ ColumnLayout {
             // Tight around the date so that the longest label still keeps its gap from the
             // buttons in the narrowest window; the two chevrons are square.
             spacing: LUMAESpacing.xxSmall
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 Layout.rightMargin: LUMAESpacing.small - LUMAESpacing.xxSmall
                 text: qsTrId("onboarding.started")
@@ -57,7 +57,7 @@ ColumnLayout {
                 implicitHeight: 36
                 Accessible.name: qsTrId("onboarding.started") + " " + text
                 onClicked: picker.open()
-                contentItem: Text {
+                contentItem: LUMAEText {
                     text: dateButton.text
                     verticalAlignment: Text.AlignVCenter
                     font: LUMAEType.weighted(LUMAEType.body, Font.Medium)

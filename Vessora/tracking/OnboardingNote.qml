@@ -12,7 +12,7 @@ Item {
     property alias font: note.font
     Layout.fillWidth: true
     implicitHeight: note.implicitHeight + 2 * LUMAESpacing.medium
-    Text {
+    LUMAEText {
         id: note
         x: LUMAESpacing.large
         y: LUMAESpacing.medium

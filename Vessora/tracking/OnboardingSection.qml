@@ -14,7 +14,7 @@ Item {
     Layout.fillWidth: true
     readonly property real cardTop: header.length > 0 ? headerText.implicitHeight + 7 : 0
     implicitHeight: cardTop + card.implicitHeight
-    Text {
+    LUMAEText {
         id: headerText
         visible: section.header.length > 0
         x: LUMAESpacing.large

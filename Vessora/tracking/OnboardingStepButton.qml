@@ -10,7 +10,7 @@ LUMAEButton {
     disabledOpacity: 0.35
     Accessible.role: Accessible.Button
     Accessible.name: glyph
-    contentItem: Text {
+    contentItem: LUMAEText {
         text: stepButton.glyph
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -17,7 +17,7 @@ RowLayout {
     Layout.margins: LUMAESpacing.large
     Layout.topMargin: LUMAESpacing.smallMedium
     Layout.bottomMargin: LUMAESpacing.smallMedium
-    Text {
+    LUMAEText {
         id: value
         objectName: stepper.name + "Value"
         Layout.fillWidth: true

@@ -19,7 +19,7 @@ Item {
         pointSize: 17
         color: LUMAEPalette.plum
     }
-    Text {
+    LUMAEText {
         id: label
         x: glyph.x + glyph.width + LUMAESpacing.medium
         y: Math.round((row.height - height) / 2)

@@ -12,7 +12,7 @@ Item {
     signal toggled(bool checked)
     Layout.fillWidth: true
     implicitHeight: Math.max(label.implicitHeight, toggle.implicitHeight) + 2 * LUMAESpacing.smallMedium
-    Text {
+    LUMAEText {
         id: label
         x: LUMAESpacing.large
         width: toggleRow.width - 2 * LUMAESpacing.large - toggle.width - LUMAESpacing.small

@@ -219,7 +219,7 @@ FocusScope {
                     if (held && !backButton.visible)
                         continueButton.forceActiveFocus(ring ? Qt.TabFocusReason : Qt.OtherFocusReason)
                 }
-                contentItem: Text {
+                contentItem: LUMAEText {
                     text: backButton.text
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

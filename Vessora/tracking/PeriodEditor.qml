@@ -37,7 +37,7 @@ Item {
         property bool strong: false
         Accessible.role: Accessible.Button
         Accessible.name: text
-        contentItem: Text {
+        contentItem: LUMAEText {
             text: barButton.text
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -59,7 +59,7 @@ Item {
         implicitWidth: contentItem.implicitWidth
         Accessible.role: Accessible.Button
         Accessible.name: text
-        contentItem: Text {
+        contentItem: LUMAEText {
             text: linkButton.text
             verticalAlignment: Text.AlignVCenter
             font: LUMAEType.body
@@ -86,7 +86,7 @@ Item {
             text: qsTrId("common.cancel")
             onClicked: view.closeRequested()
         }
-        Text {
+        LUMAEText {
             anchors.centerIn: parent
             text: qsTrId("period_editor.title")
             font: LUMAEType.headline
@@ -139,7 +139,7 @@ Item {
             // first month under it, and the list keeps that month where it was, pushing the
             // header's top up under the bar: until the user scrolls, the top stays in view.
             onHeightChanged: if (!monthList.userScrolled) Qt.callLater(monthList.positionViewAtBeginning)
-            Text {
+            LUMAEText {
                 Layout.fillWidth: true
                 // The content's inset at the top too: a layout gives no spacing before an
                 // empty first item.
@@ -187,7 +187,7 @@ Item {
             width: monthList.width - 2 * monthList.contentInset
             spacing: LUMAESpacing.medium
 
-            Text {
+            LUMAEText {
                 objectName: "period-month-" + month.monthKey
                 text: month.title
                 font: LUMAEType.headline
@@ -202,7 +202,7 @@ Item {
                 rowSpacing: LUMAESpacing.smallMedium
                 Repeater {
                     model: editor.weekdaySymbols
-                    delegate: Text {
+                    delegate: LUMAEText {
                         required property string modelData
                         width: monthList.columnWidth
                         horizontalAlignment: Text.AlignHCenter
@@ -236,7 +236,7 @@ Item {
                         onClicked: editor.toggle(dateKey)
                         contentItem: Column {
                             spacing: LUMAESpacing.xxxSmall
-                            Text {
+                            LUMAEText {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: toggle.dayText
                                 font: LUMAEType.body

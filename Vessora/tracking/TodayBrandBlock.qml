@@ -23,7 +23,7 @@ Column {
         width: height * 5
         Accessible.ignored: true
     }
-    Text {
+    LUMAEText {
         objectName: "todayTagline"
         width: parent.width
         horizontalAlignment: Text.AlignHCenter

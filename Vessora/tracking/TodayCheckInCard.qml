@@ -72,7 +72,7 @@ Item {
                 anchors.right: editButton.left
                 anchors.rightMargin: LUMAESpacing.small
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     id: titleText
                     width: parent.width
                     wrapMode: Text.WordWrap
@@ -80,7 +80,7 @@ Item {
                     color: LUMAEPalette.plum
                     font: LUMAEType.serif(LUMAEType.title2)
                 }
-                Text {
+                LUMAEText {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     text: root.card.subtitleText
@@ -102,7 +102,7 @@ Item {
                 Accessible.role: Accessible.Button
                 Accessible.name: editText.text
                 Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
-                Text {
+                LUMAEText {
                     id: editText
                     text: root.card.editText
                     color: LUMAEPalette.plum
@@ -169,7 +169,7 @@ Item {
                 height: 1
                 color: LUMAEPalette.dividerStrong
             }
-            Text {
+            LUMAEText {
                 objectName: "todaySummaryLine"
                 visible: text !== ""
                 width: parent.width
@@ -178,7 +178,7 @@ Item {
                 color: LUMAEPalette.ink
                 font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
             }
-            Text {
+            LUMAEText {
                 objectName: "todaySummaryNote"
                 visible: text !== ""
                 width: parent.width

@@ -18,7 +18,7 @@ Column {
     Item {
         width: parent.width
         height: Math.max(sectionTitle.implicitHeight, roleSwitcher.height) + LUMAESpacing.small
-        Text {
+        LUMAEText {
             id: sectionTitle
             anchors.left: parent.left
             anchors.bottom: parent.bottom
@@ -56,7 +56,7 @@ Column {
                     pointSize: 11
                     color: LUMAEPalette.ink
                 }
-                Text {
+                LUMAEText {
                     id: switcherText
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.section.roleSwitcherText
@@ -96,7 +96,7 @@ Column {
                 pointSize: 15
                 color: LUMAEPalette.terracotta
             }
-            Text {
+            LUMAEText {
                 id: noticeText
                 objectName: "clinicStoreNoticeText"
                 width: parent.width - noticeSymbol.width - parent.spacing
@@ -132,7 +132,7 @@ Column {
                 name: "arrow.uturn.left.circle.fill"
                 color: LUMAEPalette.onAccent
             }
-            Text {
+            LUMAEText {
                 id: returnText
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.section.staffReturnText
@@ -178,7 +178,7 @@ Column {
                 anchors.rightMargin: LUMAESpacing.small
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: LUMAESpacing.xxxSmall
-                Text {
+                LUMAEText {
                     id: accountTitle
                     objectName: "clinicAccountTitle"
                     width: parent.width
@@ -187,7 +187,7 @@ Column {
                     color: LUMAEPalette.plum
                     font: LUMAEType.smallTitle
                 }
-                Text {
+                LUMAEText {
                     id: accountSubtitle
                     objectName: "clinicAccountSubtitle"
                     width: parent.width
@@ -222,7 +222,7 @@ Column {
                         color: LUMAEPalette.tintFill
                     }
                 }
-                Text {
+                LUMAEText {
                     id: pillText
                     anchors.centerIn: parent
                     text: root.section.pillText
@@ -305,14 +305,14 @@ Column {
                             anchors.rightMargin: LUMAESpacing.xxSmall
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: LUMAESpacing.xxxSmall
-                            Text {
+                            LUMAEText {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 text: card.modelData.title
                                 color: LUMAEPalette.plum
                                 font: LUMAEType.compactTitle
                             }
-                            Text {
+                            LUMAEText {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
@@ -419,7 +419,7 @@ Column {
                                     color: LUMAEPalette.mauve
                                 }
                             }
-                            Text {
+                            LUMAEText {
                                 width: parent.width
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2

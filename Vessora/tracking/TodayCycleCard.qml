@@ -38,7 +38,7 @@ Column {
                 width: ring.size * 0.72
 
                 // Without a cycle: the greeting and the hint.
-                Text {
+                LUMAEText {
                     visible: !root.card.hasCycle
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -46,7 +46,7 @@ Column {
                     color: LUMAEPalette.plum
                     font: LUMAEType.serif(LUMAEType.title)
                 }
-                Text {
+                LUMAEText {
                     visible: !root.card.hasCycle
                     width: parent.width
                     topPadding: LUMAESpacing.xxxSmall
@@ -71,7 +71,7 @@ Column {
                     minimumPixelSize: font.pixelSize * 0.75
                     maximumLineCount: 1
                 }
-                Text {
+                LUMAEText {
                     visible: root.card.hasCycle
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
@@ -90,7 +90,7 @@ Column {
                     topPadding: LUMAESpacing.xxSmall
                     Repeater {
                         model: root.card.windowLines
-                        delegate: Text {
+                        delegate: LUMAEText {
                             required property cycleCardLine modelData
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -116,7 +116,7 @@ Column {
                         height: capsuleText.implicitHeight + 2 * LUMAESpacing.xxSmall
                         radius: height / 2
                         color: LUMAEPalette.tintSubtle
-                        Text {
+                        LUMAEText {
                             id: capsuleText
                             objectName: "todayPeriodCapsule"
                             anchors.centerIn: parent
@@ -147,7 +147,7 @@ Column {
         }
     }
 
-    Text {
+    LUMAEText {
         objectName: "todayCycleNote"
         visible: root.card.noteKind !== ""
         width: parent.width

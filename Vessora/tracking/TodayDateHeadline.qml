@@ -87,7 +87,7 @@ Item {
             color: LUMAEPalette.cardSheer
             border.width: 1
             border.color: LUMAEPalette.fieldOutline
-            Text {
+            LUMAEText {
                 id: label
                 anchors.centerIn: parent
                 text: Localization.text("calendar.today_btn", root.language)

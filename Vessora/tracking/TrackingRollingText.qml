@@ -5,7 +5,7 @@ import Vessora.Design
 // `rises` (figures counting up) the old one also leaves upwards and the new one comes from
 // below. The curve is the design system's value change (a spring of 0.3 s, damping 0.88)
 // unless a screen gives its own; under reduce motion the text only fades, over 0.1 s.
-Text {
+LUMAEText {
     id: rolling
     property bool rises: true
     property int duration: LUMAEMotion.valueDuration

@@ -73,7 +73,7 @@ const std::set<QString> &textElements()
         QStringLiteral("Text"),         QStringLiteral("Label"),           QStringLiteral("TextField"),
         QStringLiteral("TextArea"),     QStringLiteral("TextInput"),       QStringLiteral("TextEdit"),
         QStringLiteral("LUMAENumericText"), QStringLiteral("LUMAETextButton"), QStringLiteral("ClinicIconLabel"),
-        QStringLiteral("SettingsLabel"), QStringLiteral("LUMAETextArea")};
+        QStringLiteral("SettingsLabel"), QStringLiteral("LUMAETextArea"),  QStringLiteral("LUMAEText")};
     return names;
 }
 

@@ -33,8 +33,10 @@ public:
     };
     QList<Call> calls;
     uint lastId = 40;
+    QStringList capabilities;
 
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &app, uint replacesId, const QString &, const QString &summary, const QString &body,
                 const QStringList &, const QVariantMap &, int)
     {
@@ -278,6 +280,40 @@ TEST_F(DesktopNotificationCenterTest, DailyRequestRepeatsAndReplacesItsLastShowi
     ASSERT_TRUE(QTest::qWaitFor([&] { return bus.service.calls.size() == 2; }, 3000));
     EXPECT_NE(bus.service.calls[1].replacesId, 0u);
     EXPECT_EQ(bus.service.calls[1].replacesId, bus.service.lastId);
+}
+
+// A reminder's text shows as it was written: escaped for a service that reads markup in its
+// bodies, as it stands for one that does not.
+TEST_F(DesktopNotificationCenterTest, ABodyShowsAsWrittenWhetherTheServiceReadsMarkupOrNot)
+{
+    REQUIRE_SESSION_BUS();
+    const QString written =
+        QStringLiteral("<b>Tái khám</b> & <img src=\"file:///tmp/x.png\"> <a href=\"https://example.test\">xem</a>");
+    const struct {
+        QStringList capabilities;
+        QString body;
+    } cases[] = {
+        {{QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("body-markup")},
+         QStringLiteral("&lt;b&gt;Tái khám&lt;/b&gt; &amp; &lt;img src=&quot;file:///tmp/x.png&quot;&gt; "
+                        "&lt;a href=&quot;https://example.test&quot;&gt;xem&lt;/a&gt;")},
+        {{QStringLiteral("actions"), QStringLiteral("body")}, written},
+    };
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    for (const auto &c : cases) {
+        BusService bus;
+        if (!bus.ok)
+            GTEST_SKIP() << "another notification service owns the name on this bus";
+        bus.service.capabilities = c.capabilities;
+        auto center = makeCenter();
+        ASSERT_TRUE(addRequest(*center, once(QStringLiteral("lumae.clinic.rem.rem-typed"), clock.now().addSecs(60), written)));
+        clock.advance(std::chrono::seconds(60));
+        QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
+        center->deliverDue();
+        ASSERT_TRUE(delivered.wait(3000)) << c.capabilities.join(u' ').toStdString();
+        ASSERT_EQ(bus.service.calls.size(), 1);
+        EXPECT_EQ(bus.service.calls.front().summary, QStringLiteral("LUMÁE"));
+        EXPECT_EQ(bus.service.calls.front().body.toStdString(), c.body.toStdString()) << c.capabilities.join(u' ').toStdString();
+    }
 }
 
 TEST_F(DesktopNotificationCenterTest, WithoutConsentDueRequestsPassSilently)

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -90,8 +91,10 @@ public:
         QString body;
     };
     QList<Shown> shown;
+    QStringList capabilities;
 
 public slots:
+    QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &app, uint, const QString &, const QString &summary, const QString &body,
                 const QStringList &, const QVariantMap &, int)
     {
@@ -1147,6 +1150,30 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJum
               0);
 }
 
+// The app's files and settings where the notifier, as the app, looks for them, with the consent
+// to notify given.
+struct NotifierHome {
+    NotifierHome()
+    {
+        preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+        preferences.sync();
+    }
+    // Leaves the requests pending, as the app does.
+    bool add(const QList<NotificationRequest> &requests)
+    {
+        FixedClock clock;
+        DesktopNotificationCenter center(&preferences, &files, &clock);
+        return std::all_of(requests.begin(), requests.end(),
+                           [&center](const NotificationRequest &r) { return QCoro::waitFor(center.add(r)); });
+    }
+
+    QTemporaryDir home;
+    const QString data = home.path() + QStringLiteral("/data");
+    const QString config = home.path() + QStringLiteral("/config");
+    DesktopAppFiles files{data + QStringLiteral("/Vessora/Vessora")};
+    SettingsPreferences preferences{config + QStringLiteral("/Vessora/Vessora.conf")};
+};
+
 TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
 {
     if (!QDBusConnection::sessionBus().isConnected())
@@ -1157,20 +1184,13 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     if (!registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
 
-    // The app's files and settings where the notifier, as the app, looks for them.
-    QTemporaryDir home;
-    const QString data = home.path() + QStringLiteral("/data");
-    const QString config = home.path() + QStringLiteral("/config");
-    DesktopAppFiles files(data + QStringLiteral("/Vessora/Vessora"));
-    SettingsPreferences preferences(config + QStringLiteral("/Vessora/Vessora.conf"));
-    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
-    preferences.sync();
-    FixedClock clock;
-    {
-        DesktopNotificationCenter center(&preferences, &files, &clock);
-        ASSERT_TRUE(QCoro::waitFor(center.add(dailyAt(QStringLiteral("vessora.pill"), 20, 0, QStringLiteral("Đến giờ uống thuốc")))));
-        ASSERT_TRUE(QCoro::waitFor(center.add(dailyAt(QStringLiteral("vessora.checkin"), 20, 0))));
-    }
+    NotifierHome app;
+    ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), 20, 0, QStringLiteral("Đến giờ uống thuốc")),
+                         dailyAt(QStringLiteral("vessora.checkin"), 20, 0)}));
+    const QTemporaryDir &home = app.home;
+    const QString &data = app.data;
+    const QString &config = app.config;
+    SettingsPreferences &preferences = app.preferences;
 
     const auto run = [&](const QStringList &arguments, QByteArray *output = nullptr, int timeoutMs = 10000) {
         return runNotifier(arguments, data, config, timeoutMs, output);
@@ -1244,6 +1264,36 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     EXPECT_EQ(server.shown.size(), 2);
     EXPECT_TRUE(QDir(noSettings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty())
         << QDir(noSettings).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u' ').toStdString();
+}
+
+// The notifier shows a reminder's text as it was written: escaped for a service that reads
+// markup in its bodies, as it stands for one that does not.
+TEST(NotifierModeTest, ShowsABodyAsWrittenWhetherTheServiceReadsMarkupOrNot)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    const QString written = QStringLiteral("<i>Khám lại</i> & <img src=\"https://example.test/x.png\">");
+    const struct {
+        QStringList capabilities;
+        QString body;
+    } cases[] = {
+        {{QStringLiteral("body"), QStringLiteral("body-markup")},
+         QStringLiteral("&lt;i&gt;Khám lại&lt;/i&gt; &amp; &lt;img src=&quot;https://example.test/x.png&quot;&gt;")},
+        {{QStringLiteral("body")}, written},
+    };
+    for (const auto &c : cases) {
+        NotificationServerStandIn server;
+        server.capabilities = c.capabilities;
+        StandInRegistration registration(QStringLiteral("vessora-test-notifier"), QStringLiteral("org.freedesktop.Notifications"),
+                                         QStringLiteral("/org/freedesktop/Notifications"), &server);
+        if (!registration.ok)
+            GTEST_SKIP() << "another notification service owns the name on this bus";
+        NotifierHome app;
+        ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), 20, 0, written)}));
+        EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, app.data, app.config), 0);
+        ASSERT_EQ(server.shown.size(), 1);
+        EXPECT_EQ(server.shown[0].body.toStdString(), c.body.toStdString()) << c.capabilities.join(u' ').toStdString();
+    }
 }
 
 TEST(NotifierModeTest, WaitsForTheNotificationServiceAndRecordsAOneTimeRequestShown)

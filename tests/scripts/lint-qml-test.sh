@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # scripts/lint-qml's token check: a raw colour, a colour at an opacity or a raw duration planted
 # in a screen file fails the lint and names the file and line; the same in the design folder, in a
-# comment, or a screen that binds to tokens passes. qmllint itself is stood in for by a cmake that succeeds.
+# comment, or a screen that binds to tokens passes. Its text format check: a Text or a Label that
+# leaves its format to the default (which reads markup), in a screen or in the design kit, and a
+# ToolTip drawing its own label, fail and name the line the object opens on; LUMAEText, a Text
+# that names its format, and the same words in a string or a comment pass. qmllint itself is
+# stood in for by a cmake that succeeds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -44,9 +48,24 @@ check "alpha() inside the design folder" pass Vessora/design/Planted.qml '    co
 check "a raw duration inside the design folder" pass Vessora/design/Planted.qml '    NumberAnimation on x { duration: 1000 }'
 check "transparent" pass Vessora/tracking/Planted.qml '    color: "transparent"'
 check "a comment" pass Vessora/tracking/Planted.qml '    // was duration: 200 and "#ffffff" before the tokens'
+check "a Text without a format" fail Vessora/tracking/Planted.qml '    Text { text: model.note; color: LUMAEPalette.ink }'
+check "a Text without a format in the design kit" fail Vessora/design/Planted.qml '    Text { text: root.title }'
+check "a Label without a format" fail Vessora/clinic-customer/Planted.qml '    Label { text: row.customerName }'
+check "a qualified Label without a format" fail Vessora/clinic-customer/Planted.qml '    T.Label { text: row.customerName }'
+check "a component of Text without a format" fail Vessora/clinic-staff/Planted.qml '    component CardTitle: Text { font: LUMAEType.rowTitle }'
+check "a delegate Text whose format is named only by a child" fail Vessora/tracking/Planted.qml $'    delegate: Text {\n        text: model.note\n        Text { textFormat: Text.PlainText }\n    }'
+check "a Text opened on the next line" fail Vessora/tracking/Planted.qml $'    Text\n    {\n        text: note\n    }'
+check "a Text whose format is named only in a comment" fail Vessora/tracking/Planted.qml '    Text { text: note } // textFormat: Text.PlainText'
+check "an attached ToolTip" fail Vessora/tracking/Planted.qml '    MouseArea { hoverEnabled: true; ToolTip.text: store.name; ToolTip.visible: containsMouse }'
+check "a ToolTip drawing its own label" fail Vessora/tracking/Planted.qml '    ToolTip { text: store.name }'
+check "LUMAEText" pass Vessora/tracking/Planted.qml '    LUMAEText { text: model.note; wrapMode: Text.WordWrap }'
+check "a Text that names its format" pass Vessora/design/Planted.qml $'    Text {\n        Behavior on text { NumberAnimation { duration: 100 } }\n        text: month + " <i>" + year + "</i>"\n        textFormat: Text.StyledText\n    }'
+check "a component of Text that names its format" pass Vessora/tracking/Planted.qml '    component Note: Text { textFormat: Text.PlainText }'
+check "a ToolTip with a LUMAEText label" pass Vessora/tracking/Planted.qml '    ToolTip { id: tip; contentItem: LUMAEText { text: tip.text } }'
+check "the words in a string" pass Vessora/tracking/Planted.qml '    property string sample: "Text { ToolTip.text: x }"'
 check "tokens" pass Vessora/tracking/Planted.qml '    color: LUMAEPalette.inkPrompt; opacity: alphaLevel; property int d: LUMAEMotion.sheetDuration'
 
 if (( failures > 0 )); then
   exit 1
 fi
-echo "scripts/lint-qml tokens: ok"
+echo "scripts/lint-qml tokens and text formats: ok"
