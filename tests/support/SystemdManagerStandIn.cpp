@@ -181,12 +181,57 @@ void ManagerStandIn::DisableUnitFiles(const QStringList &files, bool)
     answer({});
 }
 
+void ManagerStandIn::elapse(const QString &timer)
+{
+    QString service = timer;
+    service.replace(QStringLiteral(".timer"), QStringLiteral(".service"));
+    ran.append(service);
+}
+
+bool ManagerStandIn::calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const
+{
+    QFile file(unitFolder + u'/' + timer);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.startsWith("OnCalendar="))
+            continue;
+        // "*-*-* HH:MM:SS Zone" or "YYYY-MM-DD HH:MM:SS Zone".
+        const QList<QByteArray> words = line.mid(11).split(' ');
+        if (words.size() < 2)
+            continue;
+        const QTime time = QTime::fromString(QString::fromLatin1(words[1]), QStringLiteral("HH:mm:ss"));
+        QList<QDate> days;
+        if (words[0] == "*-*-*") {
+            for (QDate day = since.date(); day <= until.date(); day = day.addDays(1))
+                days.append(day);
+        } else {
+            days.append(QDate::fromString(QString::fromLatin1(words[0]), QStringLiteral("yyyy-MM-dd")));
+        }
+        for (const QDate &day : days) {
+            const QDateTime at(day, time);
+            if (at.isValid() && since < at && at <= until)
+                return true;
+        }
+    }
+    return false;
+}
+
 QDBusObjectPath ManagerStandIn::StartUnit(const QString &unit, const QString &)
 {
     const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
     if (!record(QStringLiteral("StartUnit"), {unit}))
         return job;
     load(unit);
+    if (unit.endsWith(QStringLiteral(".timer")) && !running.contains(unit)) {
+        // Started again: it runs at once for a time of its calendar that passed since it was
+        // started before.
+        const QDateTime time = currentTime();
+        const QDateTime before = m_startedAt.value(unit);
+        if (before.isValid() && calendarPassed(unit, before, time))
+            elapse(unit);
+        m_startedAt.insert(unit, time);
+    }
     running.insert(unit);
     answer({QVariant::fromValue(job)});
     return job;
