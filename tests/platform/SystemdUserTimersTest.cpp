@@ -1122,12 +1122,13 @@ TEST_F(SystemdUserTimersTest, APastOneTimeReminderAnEarlierVersionHandedOverIsNo
 // Each occurrence of a reminder is shown once, whoever shows it, and only while it is due. Each
 // service the stand-in manager runs is run as its unit says (the notifier mode, as a process,
 // on a stand-in notification service): at its timer's time, and as systemd 252 does, at once
-// when a timer it ran before is started again after its time of day passed. The check-in's
-// notifier shows it at its time; the pill's timer the user masked, and the app shows the pill
-// itself. The user unmasks it and the app starts again with its binary moved (every unit
-// rewritten, stopped, reloaded, enabled and started): the manager runs both services at once,
-// and neither shows again. Then timers left from before a change (a quit that gave up on the
-// manager left them, while notifications.json holds the new times) run: nothing shows.
+// when a timer started with a changed time is started again after that time passed. The user
+// moves the check-in and the pill to this minute; the check-in's notifier shows it at its time;
+// the pill's timer the user masked, and the app shows the pill itself. The user unmasks it and
+// the app starts again with its binary moved (every unit rewritten, stopped, reloaded, enabled
+// and started): the manager runs both services at once, and neither shows again. Then timers
+// left from before a change (a quit that gave up on the manager left them, while
+// notifications.json holds the new times) run: nothing shows.
 TEST_F(SystemdUserTimersTest, EachOccurrenceShowsOnceWhoeverShowsItAndOnlyAtItsTime)
 {
     NotificationServerStandIn server;
@@ -1164,11 +1165,13 @@ TEST_F(SystemdUserTimersTest, EachOccurrenceShowsOnceWhoeverShowsItAndOnlyAtItsT
     clock.current = occurrence.addSecs(-120);
     {
         auto center = makeCenter();
-        ASSERT_TRUE(add(*center, dailyAt(checkIn, due.hour(), due.minute(), QStringLiteral("Check in"))));
-        ASSERT_TRUE(add(*center, dailyAt(pill, due.hour(), due.minute(), QStringLiteral("Pill"))));
+        for (const int hour : {(due.hour() + 3) % 24, due.hour()}) {
+            ASSERT_TRUE(add(*center, dailyAt(checkIn, hour, due.minute(), QStringLiteral("Check in"))));
+            ASSERT_TRUE(add(*center, dailyAt(pill, hour, due.minute(), QStringLiteral("Pill"))));
+        }
         ASSERT_TRUE(settle());
         runServices();
-        EXPECT_EQ(notifierRuns, 0) << "a first start runs nothing";
+        EXPECT_EQ(notifierRuns, 0) << "nothing runs before its time";
         // The user masks the pill's timer; the app's next update of it leaves it to the app.
         ASSERT_TRUE(QFile::remove(pillTimer));
         ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), pillTimer));

@@ -188,14 +188,22 @@ void ManagerStandIn::elapse(const QString &timer)
     ran.append(service);
 }
 
-bool ManagerStandIn::calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const
+QByteArrayList ManagerStandIn::calendar(const QString &timer) const
 {
     QFile file(unitFolder + u'/' + timer);
+    QByteArrayList lines;
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return lines;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        if (!line.startsWith("OnCalendar="))
-            continue;
+        if (line.startsWith("OnCalendar="))
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool ManagerStandIn::calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const
+{
+    for (const QByteArray &line : calendar(timer)) {
         // "*-*-* HH:MM:SS Zone" or "YYYY-MM-DD HH:MM:SS Zone".
         const QList<QByteArray> words = line.mid(11).split(' ');
         if (words.size() < 2)
@@ -224,13 +232,13 @@ QDBusObjectPath ManagerStandIn::StartUnit(const QString &unit, const QString &)
         return job;
     load(unit);
     if (unit.endsWith(QStringLiteral(".timer")) && !running.contains(unit)) {
-        // Started again: it runs at once for a time of its calendar that passed since it was
-        // started before.
-        const QDateTime time = currentTime();
-        const QDateTime before = m_startedAt.value(unit);
-        if (before.isValid() && calendarPassed(unit, before, time))
+        // Started again after a start with a changed calendar: it runs at once for a time of its
+        // calendar that passed since that start.
+        const Start now{currentTime(), calendar(unit)};
+        const auto last = m_starts.constFind(unit);
+        if (last != m_starts.cend() && last->calendarChanged && calendarPassed(unit, last->at, now.at))
             elapse(unit);
-        m_startedAt.insert(unit, time);
+        m_starts.insert(unit, {now.at, now.calendar, last != m_starts.cend() && last->calendar != now.calendar});
     }
     running.insert(unit);
     answer({QVariant::fromValue(job)});

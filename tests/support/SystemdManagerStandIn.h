@@ -10,10 +10,11 @@
 // of whatever stood there) and disabling it takes the link away. It can
 // refuse everything, and answer slowly, as a loaded manager does (its answers then leave in the
 // order the calls came, each that long after its call). It runs a timer's service when the test
-// says the timer elapsed, and, as systemd 252 was seen to do, at once when a timer it ran before
-// is started again after the time of its calendar passed since that earlier start (even when it
-// already ran for that time, or was stopped through it): the services it ran are listed, for the
-// test to run what their units say.
+// says the timer elapsed, and, as systemd 252 does, at once when a timer is started again after
+// a time of its calendar passed since its last start, when that last start was with a calendar
+// other than the one before (the reminder's time changed): even when it already ran for that time,
+// or was stopped through it. The services it ran are listed, for the test to run what their units
+// say.
 #include "platform/SystemdUserTimers.h"
 
 #include <QDBusContext>
@@ -110,7 +111,15 @@ private:
     bool calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const;
 
     int m_unanswered = 0;
-    QHash<QString, QDateTime> m_startedAt; // timer -> when it was last started
+    // The timer's OnCalendar= lines as they are now.
+    QByteArrayList calendar(const QString &timer) const;
+
+    struct Start {
+        QDateTime at;
+        QByteArrayList calendar;
+        bool calendarChanged = false; // started with a calendar other than at the start before
+    };
+    QHash<QString, Start> m_starts; // timer -> its last start
 };
 
 } // namespace vessora::testing
