@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Controls.Basic
 
 // While a quit waits for the reminder update under way: a card over the whole window saying the
-// app is finishing the reminders and closes once they are done. Modal and focused, it keeps
+// app is finishing the reminders and closes once they are done, and when the wait gives up,
+// what is left. Modal and focused, it keeps
 // every tap and key from the screens below, so no new work starts that the closing window would
 // cut off. A screen reader hears the card's text
 // when it comes. The root gives it its width.
@@ -12,8 +13,9 @@ Popup {
     id: notice
     objectName: "finishingRemindersNotice"
 
-    // The card's text, the same for the eye and the screen reader.
-    readonly property string message: qsTrId("quit.finishing_reminders")
+    // The card's text, the same for the eye and the screen reader: that the app finishes the
+    // reminders, or once the wait gave up, what is left.
+    required property string message
 
     modal: true
     focus: true

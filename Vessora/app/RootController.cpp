@@ -50,6 +50,12 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
     });
     m_reminderWatch.setInterval(kReminderLookIntervalMs);
     connect(&m_reminderWatch, &QTimer::timeout, this, &RootController::lookAtReminderUpdate);
+    // Never sooner than said: the notice stays its whole time.
+    m_remindersLeftNotice.setSingleShot(true);
+    m_remindersLeftNotice.setTimerType(Qt::PreciseTimer);
+    m_remindersLeftNotice.setInterval(kRemindersLeftNoticeMs);
+    connect(&m_remindersLeftNotice, &QTimer::timeout, this, &RootController::quitRequested);
+    connect(&m_store, &AppStore::languageChanged, this, &RootController::finishingRemindersMessageChanged);
     connect(&m_updates, &UpdateManager::availableUpdateChanged, this, &RootController::refresh);
     connect(&m_updates, &UpdateManager::bannerDismissedChanged, this, &RootController::refresh);
     refresh();
@@ -218,9 +224,17 @@ void RootController::setFinishingReminders(bool finishing)
     emit finishingRemindersChanged();
 }
 
+QString RootController::finishingRemindersMessage() const
+{
+    return core::localized(QString::fromLatin1(m_remindersLeft ? QT_TRID_NOOP("quit.reminders_left")
+                                                               : QT_TRID_NOOP("quit.finishing_reminders")),
+                           m_store.language());
+}
+
 bool RootController::quitWaitsForReminders()
 {
-    if (!m_store.remindersUpdating())
+    // The wait gave up already: what is left was settled and said.
+    if (m_remindersLeft || !m_store.remindersUpdating())
         return false;
     if (!m_reminderWait.isValid()) {
         m_reminderWait.start();
@@ -232,6 +246,14 @@ bool RootController::quitWaitsForReminders()
     return true;
 }
 
+void RootController::leaveReminders()
+{
+    m_store.settleRemindersNow();
+    m_remindersLeft = true;
+    emit finishingRemindersMessageChanged();
+    m_remindersLeftNotice.start();
+}
+
 void RootController::lookAtReminderUpdate()
 {
     const bool updating = m_store.remindersUpdating();
@@ -241,12 +263,13 @@ void RootController::lookAtReminderUpdate()
     if (updating) {
         // The update did not end in time: the app ends without it, and what it leaves pending
         // (what shows while the app is closed, what the next start hands over) is what Settings
-        // shows.
-        m_store.settleRemindersNow();
-    } else {
-        // A later quit (should this one be held after all) waits anew for a later update.
-        m_reminderWait.invalidate();
+        // shows. The system may lack some of it until the next start, which the window says
+        // before it goes.
+        leaveReminders();
+        return;
     }
+    // A later quit (should this one be held after all) waits anew for a later update.
+    m_reminderWait.invalidate();
     emit quitRequested();
 }
 

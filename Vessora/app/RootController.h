@@ -70,6 +70,12 @@ class RootController : public QObject {
     // A quit waits for the reminder update under way: the window says it is finishing the
     // reminders and takes no new work until the quit goes on.
     Q_PROPERTY(bool finishingReminders READ finishingReminders NOTIFY finishingRemindersChanged)
+    // What the window says meanwhile, in the store's language: that it finishes the reminders,
+    // and once the wait gave up, what is left (the next start completes the reminders).
+    Q_PROPERTY(QString finishingRemindersMessage READ finishingRemindersMessage NOTIFY finishingRemindersMessageChanged)
+    // The wait for the reminder update gave up: the window says what is left, and goes
+    // kRemindersLeftNoticeMs later.
+    Q_PROPERTY(bool remindersLeft READ remindersLeft NOTIFY finishingRemindersMessageChanged)
 
 public:
     using DiagnosticsProvider = std::function<core::Diagnostics *()>;
@@ -79,6 +85,8 @@ public:
     // service manager's that does not answer); past it the quit goes on, and the next start
     // finishes the update.
     static constexpr int kQuitWaitsForRemindersMs = 25000;
+    // How long the window, once that wait gave up, says what is left before it goes.
+    static constexpr int kRemindersLeftNoticeMs = 5000;
     static const QString kBrandWord;
 
     // `diagnostics` hands out the run's shared log (the app passes Diagnostics::shared); it is
@@ -120,6 +128,8 @@ public:
     QString errorAlertOtherButton() const { return m_errorAlertOtherButton; }
     bool quitHeld() const { return m_quitHeld; }
     bool finishingReminders() const { return m_finishingReminders; }
+    QString finishingRemindersMessage() const;
+    bool remindersLeft() const { return m_remindersLeft; }
 
     // The handler of a scene-phase change, in this order: on becoming active, a background
     // update check; on leaving it, the navigator's log and period sheets close and the store locks
@@ -153,7 +163,8 @@ public:
     // the quit comes again once the update has ended, or kQuitWaitsForRemindersMs after the
     // quit that began the wait, whichever comes first (finishingReminders meanwhile); a wait
     // that runs out first makes the pending reminders what the profile asks for at once
-    // (AppStore::settleRemindersNow). A quit that a quit signal asked for (quitSignalled) is not
+    // (AppStore::settleRemindersNow), says what is left (remindersLeft) and quits
+    // kRemindersLeftNoticeMs later. A quit that a quit signal asked for (quitSignalled) is not
     // held by a change refused as too large: that change is let go, and the quit goes on.
     Q_INVOKABLE bool windowMayClose();
     // A quit signal (kill, a logout, a shutdown) asks the run to end; told before the quit it
@@ -172,6 +183,7 @@ signals:
     void errorAlertButtonChanged();
     void quitHeldChanged();
     void finishingRemindersChanged();
+    void finishingRemindersMessageChanged();
     // The user chose to quit after all (with the change written, or without it), or a quit that
     // waited for keyring work goes on: the app quits.
     void quitRequested();
@@ -188,6 +200,9 @@ private:
     bool quitWaitsForReminders();
     void lookAtReminderUpdate();
     void setFinishingReminders(bool finishing);
+    // The wait gave up: the pending reminders are settled, the window says what is left, and
+    // the quit comes a little later.
+    void leaveReminders();
     // After a quit signal, lets go of a change that can never be written (and of its alert).
     void letGoOfUnwritableChange();
 
@@ -216,6 +231,8 @@ private:
     // it has ended.
     QElapsedTimer m_reminderWait;
     QTimer m_reminderWatch;
+    bool m_remindersLeft = false;
+    QTimer m_remindersLeftNotice;
     bool m_contentShown = false;
     BecameActiveHook m_becameActive;
 };

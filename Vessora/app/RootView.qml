@@ -190,6 +190,7 @@ Control {
     FinishingRemindersNotice {
         z: 3
         width: alert.width
+        message: root.controller.finishingRemindersMessage
         visible: root.popupsOpen && root.controller.finishingReminders
     }
     Connections {

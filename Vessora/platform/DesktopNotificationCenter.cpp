@@ -34,6 +34,8 @@ constexpr int kMaxWaitMs = 60 * 1000;
 // that notifier is still at work.
 constexpr qint64 kNotifierGraceSecs = 60;
 constexpr qint64 kNotifierRecheckSecs = 60;
+// How far ahead of an occurrence's time a showing still counts as at its time.
+constexpr qint64 kTimerSlackSecs = 5;
 
 QDateTime atMinute(const QDate &date, int hour, int minute)
 {
@@ -176,12 +178,55 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
         m_entries.removeIf([&](const Entry &e) { return handedEarlier.contains(e.request.id); });
         save(nullptr);
     }
-    // The units follow the file: requests pending from before, a moved binary, a new zone.
+    // The units follow the file: requests pending from before, a moved binary, a new zone. A
+    // request whose timer the user masked is the app's to show; the manager keeps the others.
     QCoro::connect(m_timers->sync(pending()), this, [this](bool ok) {
-        if (!ok)
+        if (!ok) {
             fallBack();
+            return;
+        }
+        for (const NotificationRequest &request : pending())
+            setMasked(request.id, m_timers && m_timers->masked(request.id));
     });
     arm();
+}
+
+void DesktopNotificationCenter::setMasked(const QString &id, bool masked)
+{
+    if (m_masked.contains(id) == masked)
+        return;
+    const QStringList before = appOnly();
+    if (masked) {
+        m_masked.insert(id);
+        // From now on the in-app scheduler's: from its next time on.
+        const QDateTime now = m_clock->now();
+        for (Entry &e : m_entries) {
+            if (e.request.id == id)
+                e.due = firstDue(e.request, now);
+        }
+    } else {
+        m_masked.remove(id);
+    }
+    if (appOnly() != before)
+        emit deliveryChanged();
+    arm();
+}
+
+QStringList DesktopNotificationCenter::appOnly() const
+{
+    QStringList ids;
+    if (m_delivery != NotificationDelivery::System)
+        return ids;
+    for (const Entry &e : m_entries) {
+        if (m_masked.contains(e.request.id))
+            ids.append(e.request.id);
+    }
+    return ids;
+}
+
+bool DesktopNotificationCenter::shownByApp(const Entry &entry) const
+{
+    return m_delivery != NotificationDelivery::System || m_masked.contains(entry.request.id);
 }
 
 void DesktopNotificationCenter::fallBack()
@@ -223,6 +268,34 @@ QString DesktopNotificationCenter::shownRecordName(const QString &id)
 QByteArray DesktopNotificationCenter::shownRecord(const NotificationRequest &request)
 {
     return truncatedToMinute(request.fireAt).toString(kDateFormat).toLatin1();
+}
+
+QByteArray DesktopNotificationCenter::shownRecord(const NotificationRequest &request, const QDate &occurrenceDay)
+{
+    if (request.repeat == NotificationRequest::Repeat::Once)
+        return shownRecord(request);
+    // The day and the time of day as asked, whatever a clock change made of the moment.
+    return QDateTime(occurrenceDay, QTime(request.hour, request.minute), Qt::UTC).toString(kDateFormat).toLatin1();
+}
+
+std::optional<QDate> DesktopNotificationCenter::occurrenceDue(const NotificationRequest &request, const QDateTime &now)
+{
+    // A timer elapses on its second, or a little after; a clock read a moment before it is as good.
+    const QDateTime reached = now.addSecs(kTimerSlackSecs);
+    if (request.repeat == NotificationRequest::Repeat::Once) {
+        if (!request.fireAt.isValid() || truncatedToMinute(request.fireAt) > reached)
+            return std::nullopt;
+        return request.fireAt.date();
+    }
+    for (const QDate &day : {now.date(), now.date().addDays(-1)}) {
+        const QDateTime moment = localMoment(day, QTime(request.hour, request.minute));
+        if (!moment.isValid() || moment > reached)
+            continue;
+        if (moment.secsTo(now) > kDailyLateSecs)
+            return std::nullopt;
+        return day;
+    }
+    return std::nullopt;
 }
 
 QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId, bool bodyMarkup)
@@ -316,6 +389,7 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
         request.fireAt = truncatedToMinute(request.fireAt);
 
     const QList<Entry> before = m_entries;
+    const QStringList appOnlyBefore = appOnly();
     const Entry entry{request, firstDue(request, m_clock->now()), {}};
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [&](const Entry &e) { return e.request.id == request.id; });
@@ -328,12 +402,21 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
         m_entries = before;
         co_return false;
     }
+    // One whose timer the user masked is the app's again at once.
+    if (appOnly() != appOnlyBefore)
+        emit deliveryChanged();
     arm();
     if (m_delivery == NotificationDelivery::System && m_timers) {
         QPointer<DesktopNotificationCenter> self(this);
         const bool handed = co_await m_timers->install(request);
-        // Refused: the request is kept all the same, and the app shows it itself.
-        if (self && !handed)
+        if (!self || !m_timers)
+            co_return true;
+        // The user masked its timer: the app shows this one, the manager keeps the others.
+        // Refused: the request is kept all the same, and the app shows them all itself.
+        const bool masked = !handed && m_timers->masked(request.id);
+        if (handed || masked)
+            setMasked(request.id, masked);
+        else
             fallBack();
     }
     co_return true;
@@ -341,19 +424,27 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
 
 void DesktopNotificationCenter::removePending(const QStringList &ids)
 {
+    const QStringList appOnlyBefore = appOnly();
+    // The record of showing a one-shot request goes with it. A daily request's stays: the
+    // occurrence it names was shown, also when the request is made again (its timer started
+    // anew may run at once for it).
+    QStringList onceIds;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (ids.contains(e.request.id) && e.request.repeat == NotificationRequest::Repeat::Once)
+            onceIds.append(e.request.id);
+    }
     const auto removed = m_entries.removeIf([&](const Entry &e) { return ids.contains(e.request.id); });
     if (removed > 0) {
         save(nullptr);
         arm();
     }
-    // A notifier's record of showing a request goes with it.
-    if (const QString folder = m_files->folder(kFolder, false); !folder.isEmpty()) {
-        for (const QString &id : ids) {
-            const QString record = folder + u'/' + shownRecordName(id);
-            if (m_files->exists(record))
-                m_files->remove(record);
-        }
+    for (const QString &id : std::as_const(onceIds)) {
+        const QString record = recordPath(id);
+        if (!record.isEmpty() && m_files->exists(record))
+            m_files->remove(record);
     }
+    if (appOnly() != appOnlyBefore)
+        emit deliveryChanged();
     if (m_delivery == NotificationDelivery::System && m_timers) {
         QCoro::connect(m_timers->uninstall(ids), this, [this](bool ok) {
             if (!ok)
@@ -378,7 +469,7 @@ QList<NotificationRequest> DesktopNotificationCenter::pending() const
 
 QDateTime DesktopNotificationCenter::wakeAt(const Entry &entry) const
 {
-    if (m_delivery != NotificationDelivery::System)
+    if (shownByApp(entry))
         return entry.due;
     // The manager shows them; the app looks after one-shot requests once their time is past.
     if (entry.request.repeat == NotificationRequest::Repeat::Daily)
@@ -400,13 +491,14 @@ QDateTime DesktopNotificationCenter::nextDue() const
 void DesktopNotificationCenter::deliverDue()
 {
     const QDateTime now = m_clock->now();
+    deliverOwn(now);
     if (m_delivery == NotificationDelivery::System) {
         if (m_checkingPast)
             return; // the check under way arms the timer when it ends
         QStringList past;
         for (const Entry &e : std::as_const(m_entries)) {
             const QDateTime at = wakeAt(e);
-            if (at.isValid() && at <= now)
+            if (!shownByApp(e) && at.isValid() && at <= now)
                 past.append(e.request.id);
         }
         if (past.isEmpty()) {
@@ -421,16 +513,21 @@ void DesktopNotificationCenter::deliverDue()
         });
         return;
     }
+    arm();
+}
+
+void DesktopNotificationCenter::deliverOwn(const QDateTime &now)
+{
     const bool authorized = storedStatus() == NotificationAuthorization::Authorized;
     bool changed = false;
-    QList<NotificationRequest> due;
+    QList<std::pair<NotificationRequest, QDate>> due;
     for (qsizetype i = 0; i < m_entries.size();) {
         Entry &e = m_entries[i];
-        if (e.due > now) {
+        if (!shownByApp(e) || e.due > now) {
             ++i;
             continue;
         }
-        due.append(e.request);
+        due.append({e.request, e.due.date()});
         if (e.request.repeat == NotificationRequest::Repeat::Daily) {
             e.due = firstDue(e.request, now);
             ++i;
@@ -443,10 +540,28 @@ void DesktopNotificationCenter::deliverDue()
         save(nullptr);
     // Without consent due requests pass silently, as the system would do.
     if (authorized) {
-        for (const NotificationRequest &request : std::as_const(due))
-            show(request);
+        for (const auto &[request, day] : std::as_const(due))
+            showOccurrence(request, day);
     }
-    arm();
+}
+
+QString DesktopNotificationCenter::recordPath(const QString &id) const
+{
+    const QString folder = m_files->folder(kFolder, false);
+    return folder.isEmpty() ? QString() : folder + u'/' + shownRecordName(id);
+}
+
+void DesktopNotificationCenter::showOccurrence(const NotificationRequest &request, const QDate &day)
+{
+    const QByteArray record = shownRecord(request, day);
+    const QString path = recordPath(request.id);
+    // A notifier that showed it already (its timer is the user's to mask while it runs).
+    if (!path.isEmpty() && m_files->read(path, kMaxShownRecordBytes) == record)
+        return;
+    // Recorded first: a notifier that its timer runs meanwhile finds it shown.
+    if (const QString folder = m_files->folder(kFolder, true); !folder.isEmpty())
+        m_files->writeAtomic(folder + u'/' + shownRecordName(request.id), record);
+    show(request);
 }
 
 QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)

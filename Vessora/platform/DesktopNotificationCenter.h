@@ -4,6 +4,7 @@
 #include "platform/TurnQueue.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -25,13 +26,16 @@ class SystemdUserTimers;
 // Where the user's service manager takes them (useServiceManager), each is handed to it as a
 // timer whose service runs the app's notifier mode, which shows it through the desktop's
 // notification service (org.freedesktop.Notifications on the session bus) whether the app runs
-// or not, and leaves a record beside the file when it showed a one-shot request. The app then
-// shows only the one-shot requests whose time passed with no record and no notifier still at
-// work (the desktop was not there in time), and drops the others; the record is read again
-// once the manager said the notifier is not at work, so one that showed the request and ended
-// meanwhile is not followed by a second showing. Otherwise, or once the manager refuses a
-// request, an in-app scheduler shows them while the app runs: a one-shot request missed while
-// the app was closed shows at the next start; daily requests continue from the next due minute.
+// or not, and leaves a record beside the file of the occurrence it showed. The app then shows
+// only the one-shot requests whose time passed with no record and no notifier still at work
+// (the desktop was not there in time), and drops the others; the record is read again once the
+// manager said the notifier is not at work, so one that showed the request and ended meanwhile
+// is not followed by a second showing. Otherwise, or once the manager refuses a request, an
+// in-app scheduler shows them while the app runs: a one-shot request missed while the app was
+// closed shows at the next start; daily requests continue from the next due minute. A request
+// whose timer the user masked is the in-app scheduler's alone, while the manager keeps the
+// others. Whoever shows an occurrence records it, and nobody shows a recorded one again (a timer
+// the manager runs at once when it is started again, say).
 class DesktopNotificationCenter : public QObject, public NotificationCenter
 {
     Q_OBJECT
@@ -66,16 +70,27 @@ public:
     NotificationDelivery delivery() const override { return m_delivery; }
     // While the service manager's units are being made to match the pending requests.
     bool handingOver() const override;
+    // With the service manager in force: the pending requests whose timer the user masked.
+    QStringList appOnly() const override;
     QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
 
     // The request with this id, or whose id has this token (SystemdUserTimers::token), in the
     // pending file's bytes (what the notifier mode shows).
     static std::optional<NotificationRequest> findPending(const QByteArray &bytes, const QString &key);
-    // The notifier's record that it showed a one-shot request: the file's name beside the
-    // pending file, and what it holds (the request's time, so a new request of the same id is
-    // not taken for shown).
+    // The record that an occurrence of a request was shown: the file's name beside the pending
+    // file, and what it holds (the occurrence's local date and time, so a new request of the same
+    // id, or the next day's occurrence, is not taken for shown). Of a one-shot request: its time.
     static QString shownRecordName(const QString &id);
     static QByteArray shownRecord(const NotificationRequest &request);
+    static QByteArray shownRecord(const NotificationRequest &request, const QDate &occurrenceDay);
+    // How long after its time an occurrence of a daily request is still shown: the notifier's
+    // runs again while the desktop's notification service is not there end within it.
+    static constexpr qint64 kDailyLateSecs = 15 * 60;
+    // The day of the occurrence that a showing at `now` is for: a one-shot request's, once its
+    // time has come (late too: a timer catching up); a daily request's latest time of day at or
+    // before now, while no more than kDailyLateSecs have passed since. Nothing when no occurrence
+    // is due now (a timer left from before the request changed, one run out of its time).
+    static std::optional<QDate> occurrenceDue(const NotificationRequest &request, const QDateTime &now);
     // The call that shows a request on the desktop's notification service. The body is the
     // request's text as it was written: to a service that reads markup in bodies (its
     // capabilities say "body-markup") it goes escaped, so that it shows as written there too.
@@ -105,6 +120,14 @@ private:
         QDateTime due;
         QDateTime recheckAt; // with the manager: when to look again whether it was shown
     };
+    // Whether the in-app scheduler shows this request: without the manager, or when the user
+    // masked its timer.
+    bool shownByApp(const Entry &entry) const;
+    // Notes whether the user masked the request's timer, as the manager's units were last made.
+    void setMasked(const QString &id, bool masked);
+    // Shows the requests of the in-app scheduler that are due by `now`, each occurrence once.
+    void deliverOwn(const QDateTime &now);
+    QString recordPath(const QString &id) const;
 
     NotificationAuthorization storedStatus() const;
     QDateTime firstDue(const NotificationRequest &request, const QDateTime &now) const;
@@ -113,6 +136,8 @@ private:
     bool save(QString *errorText);
     void arm();
     void show(const NotificationRequest &request);
+    // Shows an occurrence unless its record says someone showed it, and records it.
+    void showOccurrence(const NotificationRequest &request, const QDate &day);
     QDateTime wakeAt(const Entry &entry) const;
     // The service manager refused: the app shows the requests itself from now on.
     void fallBack();
@@ -133,6 +158,7 @@ private:
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
     QTimer m_timer;
     QPointer<SystemdUserTimers> m_timers;
+    QSet<QString> m_masked; // ids whose timer the user masked
     NotificationDelivery m_delivery = NotificationDelivery::AppOnly;
 };
 

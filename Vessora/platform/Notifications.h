@@ -56,6 +56,10 @@ public:
     // Whether requests are still being handed to the system (or taken back from it) after the
     // calls above returned: a quit then would leave the system without what is pending.
     virtual bool handingOver() const { return false; }
+    // The pending requests that show only while the app runs although delivery() is System: the
+    // user turned their system timers off (masked them), while the system keeps the others.
+    // A change of it is told as a change of delivery().
+    virtual QStringList appOnly() const { return {}; }
     // Calls `changed` in `context` after each change of delivery(); nothing where it never changes.
     virtual QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed)
     {

@@ -33,18 +33,26 @@ constexpr int kNotifyTimeoutMs = 10 * 1000;
 constexpr qint64 kServerWaitMs = 120 * 1000;
 constexpr unsigned long kServerRetryMs = 1000;
 
-enum NotifierExit { kShown = 0, kBadArguments = 2, kUnknownRequest = 3, kNotShown = 4 };
+// Nothing due now, or shown already, is not an error: the service is not run again for it.
+enum NotifierExit { kShown = 0, kNothingDue = 0, kBadArguments = 2, kUnknownRequest = 3, kNotShown = 4 };
 
-// Leaves the record that a one-shot request was shown beside the pending file (owner-only).
-void recordShown(const QString &folder, const NotificationRequest &request)
+// Leaves the record that an occurrence was shown beside the pending file (owner-only).
+void recordShown(const QString &folder, const NotificationRequest &request, const QByteArray &record)
 {
     const QByteArray path = QFile::encodeName(folder + u'/' + DesktopNotificationCenter::shownRecordName(request.id));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return;
-    const QByteArray record = DesktopNotificationCenter::shownRecord(request);
     [[maybe_unused]] const ssize_t written = ::write(fd, record.constData(), size_t(record.size()));
     ::close(fd);
+}
+
+// Whether the record says this occurrence was shown (by the app, or by a notifier before).
+bool recordedShown(const QString &folder, const NotificationRequest &request, const QByteArray &record)
+{
+    const DataFileRead read = readDataFile(folder + u'/' + DesktopNotificationCenter::shownRecordName(request.id),
+                                           DesktopNotificationCenter::kMaxShownRecordBytes, DataFileLinks::Refuse);
+    return read.ok() && read.bytes == record;
 }
 
 // Shows the request, waiting for the notification service to come up.
@@ -122,10 +130,17 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     if (!settings || settings->value(DesktopNotificationCenter::kAuthorizationKey).toString() != u"authorized")
         return kShown;
 
+    // Only an occurrence due now, and only once, whoever showed it: a timer left from before the
+    // request changed, or one the manager runs at once when it is started again, shows nothing.
+    const std::optional<QDate> day = DesktopNotificationCenter::occurrenceDue(*request, QDateTime::currentDateTime());
+    if (!day)
+        return kNothingDue;
+    const QByteArray record = DesktopNotificationCenter::shownRecord(*request, *day);
+    if (recordedShown(folder, *request, record))
+        return kNothingDue;
     if (!showWhenServerIsThere(*request))
         return kNotShown;
-    if (request->repeat == NotificationRequest::Repeat::Once)
-        recordShown(folder, *request);
+    recordShown(folder, *request, record);
     return kShown;
 }
 

@@ -11,10 +11,13 @@ namespace vessora::platform {
 // is taken too, as earlier versions' units passed it) from the pending-requests file, shows it
 // through the desktop's notification service and exits. It opens no window, no journal and no
 // keyring, reads the pending file only when it is a regular file of a sane size, and creates
-// nothing but, once a one-shot request was shown, the record that says so beside that file.
+// nothing but, once it showed an occurrence, the record that says so beside that file. It shows
+// only an occurrence due now (DesktopNotificationCenter::occurrenceDue) that no record says was
+// shown (by the app or an earlier notifier).
 // Call it first thing in main(), before any application object exists: nothing when the
 // arguments do not ask for it (the app starts as usual), else the exit code. Exits 0 when the
-// request was shown or the user has not allowed notifications; non-zero (and silently) for a
+// request was shown, when nothing of it is due or left to show now, or when the user has not
+// allowed notifications; non-zero (and silently) for a
 // malformed argument (2), no such pending request (3), or a notification service that did not
 // come up or refused within two minutes (4).
 std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organization, const QString &application);

@@ -711,9 +711,10 @@ QCoro::Task<bool> SystemdUserTimers::sync(QList<NotificationRequest> requests)
     QSet<QString> wanted;
     for (const NotificationRequest &request : std::as_const(requests)) {
         wanted.insert(unitName(request.id));
-        ok = co_await installOne(request) && ok;
+        const bool installed = co_await installOne(request);
         if (!self)
             co_return false;
+        ok = (installed || unitMasked(unitName(request.id))) && ok;
     }
     // Units of ours whose request is gone.
     const QStringList files = QDir(m_unitFolder).entryList({kUnitPrefix + u'*'}, QDir::Files);

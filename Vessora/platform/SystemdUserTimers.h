@@ -81,13 +81,18 @@ public:
     QCoro::Task<bool> notifierRunning(QString id);
 
     // Writes the request's units and starts its timer, replacing the units of the same id.
-    // False when the units could not be written or the manager refused them.
+    // False when the units could not be written, the manager refused them, or the user masked
+    // the timer (masked() tells which).
     QCoro::Task<bool> install(NotificationRequest request);
     // Stops, disables and removes the units of these ids (ids without units are skipped).
     QCoro::Task<bool> uninstall(QStringList ids);
     // Makes the units match the requests: installs each (so a moved binary or a changed zone is
-    // followed) and removes the units of requests that are no longer pending.
+    // followed) and removes the units of requests that are no longer pending. A request whose
+    // timer the user masked is left to the caller (masked()), and is no failure of the others.
     QCoro::Task<bool> sync(QList<NotificationRequest> requests);
+    // Whether the user masked the timer (or service) of this id's units: the manager never runs
+    // it, and the app leaves it so.
+    bool masked(const QString &id) const { return unitMasked(unitName(id)); }
 
     QString unitFolder() const { return m_unitFolder; }
     // Whether an operation is under way (the next one waits for it).

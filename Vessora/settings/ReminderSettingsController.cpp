@@ -1,8 +1,22 @@
 #include "settings/ReminderSettingsController.h"
 
+#include "core/JournalReminders.h"
 #include "platform/Notifications.h"
 
 namespace vessora::settings {
+
+namespace {
+// The journal's reminders by the names their switches show.
+struct NamedReminder {
+    const char *id;
+    const char *nameKey;
+};
+const NamedReminder kNamedReminders[] = {
+    {core::reminder::kCheckInId, QT_TRID_NOOP("reminders.daily")},
+    {core::reminder::kPillId, QT_TRID_NOOP("reminders.pill")},
+    {core::reminder::kPeriodId, QT_TRID_NOOP("reminders.period")},
+};
+} // namespace
 
 ReminderSettingsController::ReminderSettingsController(QObject *parent)
     : StoreScreenController(parent)
@@ -12,27 +26,71 @@ ReminderSettingsController::ReminderSettingsController(QObject *parent)
 void ReminderSettingsController::attach(core::AppStore *store)
 {
     connect(store, &core::AppStore::journalChanged, this, &ReminderSettingsController::syncProfile);
-    connect(store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::statusChanged);
+    connect(store, &core::AppStore::reminderStatusChanged, this, &ReminderSettingsController::refreshLines);
     disconnect(m_deliveryConnection);
-    if (platform::NotificationCenter *center = store->platform().notifications)
-        m_deliveryConnection = center->onDeliveryChanged(this, [this] { emit deliveryNoteChanged(); });
+    if (platform::NotificationCenter *center = store->platform().notifications) {
+        m_deliveryConnection = center->onDeliveryChanged(this, [this] { refreshLines(); });
+    }
+}
+
+QString ReminderSettingsController::appOnlyNames() const
+{
+    const platform::NotificationCenter *center = store() ? store()->platform().notifications : nullptr;
+    if (!center || center->delivery() != platform::NotificationDelivery::System)
+        return {};
+    const QStringList appOnly = center->appOnly();
+    QStringList names;
+    for (const NamedReminder &r : kNamedReminders) {
+        if (appOnly.contains(QString::fromLatin1(r.id)))
+            names.append(core::localized(QString::fromLatin1(r.nameKey), language()));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+void ReminderSettingsController::refreshLines()
+{
+    const QString status = statusText();
+    const QString note = deliveryNoteText();
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged();
+    }
+    if (note != m_deliveryNote) {
+        m_deliveryNote = note;
+        emit deliveryNoteChanged();
+    }
+}
+
+QString ReminderSettingsController::statusText() const
+{
+    if (!store())
+        return {};
+    // Scheduled, but not all of it with the system: the line says which come only while open.
+    if (store()->reminderStatusKey() == QLatin1String(core::reminder::kStatusScheduled)) {
+        if (const QString names = appOnlyNames(); !names.isEmpty())
+            return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("reminder.status_scheduled_app_only")), language(), names);
+    }
+    return store()->reminderStatus();
 }
 
 void ReminderSettingsController::refresh()
 {
-    emit statusChanged();
-    emit deliveryNoteChanged();
+    refreshLines();
     syncProfile();
 }
 
-QString ReminderSettingsController::deliveryNote() const
+QString ReminderSettingsController::deliveryNoteText() const
 {
     const platform::NotificationCenter *center = store() ? store()->platform().notifications : nullptr;
     if (!center)
         return {};
     const char *key = QT_TRID_NOOP("reminder.delivery_app");
     switch (center->delivery()) {
-    case platform::NotificationDelivery::System: key = QT_TRID_NOOP("reminder.delivery_system"); break;
+    case platform::NotificationDelivery::System:
+        if (const QString names = appOnlyNames(); !names.isEmpty())
+            return core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("reminder.delivery_system_except")), language(), names);
+        key = QT_TRID_NOOP("reminder.delivery_system");
+        break;
     case platform::NotificationDelivery::AppOnly: break;
     case platform::NotificationDelivery::AppAfterRefusal: key = QT_TRID_NOOP("reminder.delivery_refused"); break;
     }

@@ -22,9 +22,12 @@ class ReminderSettingsController : public vessora::core::StoreScreenController {
     Q_PROPERTY(bool explicitWording READ explicitWording NOTIFY profileChanged)
     Q_PROPERTY(int hour READ hour NOTIFY profileChanged)
     Q_PROPERTY(int minute READ minute NOTIFY profileChanged)
+    // The store's reminder status; when it is scheduled but the user masked the system timers of
+    // some reminders, it names those, which come only while the app is open.
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     // Who shows the reminders, in the store's language: the system (also while the app is
-    // closed) or the app itself (only while it is open).
+    // closed; the reminders whose timers the user masked named apart, as only while it is open)
+    // or the app itself (only while it is open).
     Q_PROPERTY(QString deliveryNote READ deliveryNote NOTIFY deliveryNoteChanged)
 
 public:
@@ -39,8 +42,8 @@ public:
     bool explicitWording() const { return m_profile.explicitReminders; }
     int hour() const { return int(m_profile.reminderHour); }
     int minute() const { return int(m_profile.reminderMinute); }
-    QString status() const { return store() ? store()->reminderStatus() : QString(); }
-    QString deliveryNote() const;
+    QString status() const { return m_status; }
+    QString deliveryNote() const { return m_deliveryNote; }
 
     // Saves the switch; once saved, reschedules without asking. False when refused (the store
     // cannot save); a failed write shows the stored value again.
@@ -58,10 +61,19 @@ signals:
 private:
     void attach(core::AppStore *store) override;
     void refresh() override;
-    void retranslate() override { emit deliveryNoteChanged(); }
+    void retranslate() override { refreshLines(); }
+    // The status and delivery lines as they are now; each notifies when its text changed.
+    void refreshLines();
+    QString statusText() const;
+    QString deliveryNoteText() const;
     void syncProfile();
+    // The names of the journal's reminders the system keeps no timer for (the user masked it)
+    // while it keeps the others, joined; empty when there are none.
+    QString appOnlyNames() const;
 
     core::Profile m_profile;
+    QString m_status;
+    QString m_deliveryNote;
     QMetaObject::Connection m_deliveryConnection;
 };
 

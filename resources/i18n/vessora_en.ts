@@ -1844,6 +1844,10 @@ Event codes: %3</translation>
         <source>Finishing your reminders so they still come while LUMÁE is closed. LUMÁE closes as soon as this is done.</source>
         <translation>Finishing your reminders so they still come while LUMÁE is closed. LUMÁE closes as soon as this is done.</translation>
     </message>
+    <message id="quit.reminders_left">
+        <source>The system did not answer, so LUMÁE could not finish handing over your reminders. Some may not come while LUMÁE is closed; the next time you open LUMÁE completes them.</source>
+        <translation>The system did not answer, so LUMÁE could not finish handing over your reminders. Some may not come while LUMÁE is closed; the next time you open LUMÁE completes them.</translation>
+    </message>
     <message id="quit.unsaved.discard">
         <source>Quit without saving</source>
         <translation>Quit without saving</translation>
@@ -2244,6 +2248,10 @@ Event codes: %3</translation>
         <source>Reminders come even when LUMÁE is closed.</source>
         <translation>Reminders come even when LUMÁE is closed.</translation>
     </message>
+    <message id="reminder.delivery_system_except">
+        <source>Reminders come even when LUMÁE is closed, except the ones whose timer you turned off in the system (%1): they come only while LUMÁE is open.</source>
+        <translation>Reminders come even when LUMÁE is closed, except the ones whose timer you turned off in the system (%1): they come only while LUMÁE is open.</translation>
+    </message>
     <message id="reminder.status_default">
         <source>No reminders scheduled yet.</source>
         <translation>No reminders scheduled yet.</translation>
@@ -2263,6 +2271,10 @@ Event codes: %3</translation>
     <message id="reminder.status_scheduled">
         <source>Reminders are scheduled.</source>
         <translation>Reminders are scheduled.</translation>
+    </message>
+    <message id="reminder.status_scheduled_app_only">
+        <source>Reminders are scheduled. Coming only while LUMÁE is open: %1.</source>
+        <translation>Reminders are scheduled. Coming only while LUMÁE is open: %1.</translation>
     </message>
     <message id="reminders.apply">
         <source>Apply reminders</source>

@@ -1833,6 +1833,10 @@ Mã sự kiện: %3</translation>
         <source>Đang hoàn tất lời nhắc để chúng vẫn đến khi LUMÁE đã đóng. LUMÁE sẽ đóng ngay khi xong.</source>
         <translation>Đang hoàn tất lời nhắc để chúng vẫn đến khi LUMÁE đã đóng. LUMÁE sẽ đóng ngay khi xong.</translation>
     </message>
+    <message id="quit.reminders_left">
+        <source>Hệ thống chưa trả lời nên LUMÁE chưa giao xong lời nhắc. Một số lời nhắc có thể không đến khi LUMÁE đang đóng; lần mở LUMÁE tới sẽ hoàn tất chúng.</source>
+        <translation>Hệ thống chưa trả lời nên LUMÁE chưa giao xong lời nhắc. Một số lời nhắc có thể không đến khi LUMÁE đang đóng; lần mở LUMÁE tới sẽ hoàn tất chúng.</translation>
+    </message>
     <message id="quit.unsaved.discard">
         <source>Thoát và bỏ thay đổi</source>
         <translation>Thoát và bỏ thay đổi</translation>
@@ -2233,6 +2237,10 @@ Mã sự kiện: %3</translation>
         <source>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</source>
         <translation>Lời nhắc vẫn đến cả khi LUMÁE đang đóng.</translation>
     </message>
+    <message id="reminder.delivery_system_except">
+        <source>Lời nhắc vẫn đến cả khi LUMÁE đang đóng, trừ những lời nhắc bạn đã tắt bộ hẹn giờ trong hệ thống (%1): chúng chỉ đến khi LUMÁE đang mở.</source>
+        <translation>Lời nhắc vẫn đến cả khi LUMÁE đang đóng, trừ những lời nhắc bạn đã tắt bộ hẹn giờ trong hệ thống (%1): chúng chỉ đến khi LUMÁE đang mở.</translation>
+    </message>
     <message id="reminder.status_default">
         <source>Chưa lên lịch nhắc nhở nào.</source>
         <translation>Chưa lên lịch nhắc nhở nào.</translation>
@@ -2252,6 +2260,10 @@ Mã sự kiện: %3</translation>
     <message id="reminder.status_scheduled">
         <source>Đã lên lịch nhắc nhở.</source>
         <translation>Đã lên lịch nhắc nhở.</translation>
+    </message>
+    <message id="reminder.status_scheduled_app_only">
+        <source>Đã lên lịch nhắc nhở. Chỉ đến khi LUMÁE đang mở: %1.</source>
+        <translation>Đã lên lịch nhắc nhở. Chỉ đến khi LUMÁE đang mở: %1.</translation>
     </message>
     <message id="reminders.apply">
         <source>Áp dụng nhắc nhở</source>

@@ -47,6 +47,8 @@ constexpr int kQuitMoments[] = {0, 60, 150, 316, 1500};
 constexpr int kManagerAnswerMs = 120;
 // How long each answer takes once the manager is stopped: longer than a quit waits for it.
 constexpr int kStoppedManagerAnswerMs = 2 * app::RootController::kQuitWaitsForRemindersMs;
+// How long, at least, the window says what a quit that gave up leaves before it goes.
+constexpr int kLeftNoticeAtLeastMs = 2000;
 
 class ReminderUpdateQuitTest : public vessora::testing::SessionKeyringTest {
 protected:
@@ -178,9 +180,10 @@ TEST_F(ReminderUpdateQuitTest, AQuitSignalAfterASwitchLeavesTheManagerWithWhatTh
 // quit's wait); the user switches the pill reminder on (and taps Apply, whose update then waits
 // for the switch's, which is inside the manager, with all three reminders withdrawn), and the app
 // is told to quit at once. While the quit waits, the root says it is finishing the reminders (the
-// window's notice) until the window goes; the wait gives up, the run ends as its own quit does,
-// and notifications.json holds both reminders the journal has on (what Settings shows), so both
-// show while the app is closed and the next start hands both over. One bus per case: the stopped
+// window's notice) until the window goes; the wait gives up, the notice then says what is left
+// (the reminders are completed at the next start) for a while, the run ends as its own quit
+// does, and notifications.json holds both reminders the journal has on (what Settings shows),
+// so nothing shows at a time Settings does not show and the next start hands both over. One bus per case: the stopped
 // stand-in keeps its name until the answers it owes have left.
 class ReminderUpdateQuitGiveUpTest : public ReminderUpdateQuitTest, public ::testing::WithParamInterface<const char *> {
 };
@@ -202,6 +205,15 @@ TEST_P(ReminderUpdateQuitGiveUpTest, AQuitThatGivesUpOnAStoppedManagerSaysSoAndL
     EXPECT_GT(finishing, r.told.indexOf("ready")) << r.told.toStdString();
     EXPECT_LT(finishing, r.told.indexOf("ended:")) << r.told.toStdString();
     EXPECT_FALSE(r.told.contains("finishing:0")) << "the notice stays until the window goes";
+    // When the wait gives up, the notice says what is left, and says it a while before the window goes.
+    const QByteArray left = "left:" + core::localized(QStringLiteral("quit.reminders_left"), core::AppLanguage::Vi).toUtf8();
+    const qsizetype saidLeft = r.told.indexOf(left);
+    EXPECT_GT(saidLeft, finishing) << r.told.toStdString();
+    EXPECT_LT(saidLeft, r.told.indexOf("ended:")) << r.told.toStdString();
+    const qsizetype leftFor = r.told.indexOf("left-for:");
+    ASSERT_GE(leftFor, 0) << r.told.toStdString();
+    EXPECT_GE(r.told.mid(leftFor + 9).split('\n').constFirst().toInt(), kLeftNoticeAtLeastMs)
+        << r.told.toStdString();
 
     EXPECT_EQ(pendingIds(folder), (QStringList{checkIn, pill})) << pendingIds(folder).join(u' ').toStdString();
     platform::DesktopPlatform desktop(in(folder));

@@ -35,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -789,8 +790,8 @@ TEST_F(SystemdUserTimersTest, AReadOnlyFifoInAUnitsPlaceLetsTheManagerWaitingInI
 
 // The user's mask of a reminder's unit (`systemctl --user mask`: a link to /dev/null in its
 // place) is the user's choice: a removal, an update and a start leave the link and the unit as
-// they are and ask the manager nothing about it; the app shows the reminder itself, and the
-// delivery says the system did not take it.
+// they are and ask the manager nothing about it; the app shows that reminder itself and says
+// which it is, while the manager keeps the others.
 TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
 {
     NotificationServerStandIn server;
@@ -833,7 +834,8 @@ TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
     {
         SCOPED_TRACE("switched on");
         expectMaskKept();
-        EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+        EXPECT_EQ(center->appOnly(), QStringList{id});
     }
     // The next start likewise.
     center.reset();
@@ -842,7 +844,8 @@ TEST_F(SystemdUserTimersTest, AUsersMaskStaysAndTheAppShowsTheReminder)
     {
         SCOPED_TRACE("at the next start");
         expectMaskKept();
-        EXPECT_EQ(center->delivery(), NotificationDelivery::AppAfterRefusal);
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+        EXPECT_EQ(center->appOnly(), QStringList{id});
     }
     EXPECT_EQ(center->pending().size(), 1);
     clock.current = QDateTime(QDate(2026, 4, 1), QTime(20, 30));
@@ -1119,6 +1122,112 @@ TEST_F(SystemdUserTimersTest, APastOneTimeReminderAnEarlierVersionHandedOverIsNo
     EXPECT_TRUE(server.shown.isEmpty());
 }
 
+// Each occurrence of a reminder is shown once, whoever shows it, and only while it is due. Each
+// service the stand-in manager runs is run as its unit says (the notifier mode, as a process,
+// on a stand-in notification service): at its timer's time, and as systemd 252 does, at once
+// when a timer started with a changed time is started again after that time passed. The user
+// moves the check-in and the pill to this minute; the check-in's notifier shows it at its time;
+// the pill's timer the user masked, and the app shows the pill itself. The user unmasks it and
+// the app starts again with its binary moved (every unit rewritten, stopped, reloaded, enabled
+// and started): the manager runs both services at once, and neither shows again. Then timers
+// left from before a change (a quit that gave up on the manager left them, while
+// notifications.json holds the new times) run: nothing shows.
+TEST_F(SystemdUserTimersTest, EachOccurrenceShowsOnceWhoeverShowsItAndOnlyAtItsTime)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-once"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const QString config = temp.path() + QStringLiteral("/config");
+    SettingsPreferences notifierSettings(config + QStringLiteral("/Vessora/Vessora.conf"));
+    notifierSettings.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    ASSERT_TRUE(notifierSettings.sync());
+    manager.now = [this] { return clock.current; };
+    int notifierRuns = 0;
+    const auto runServices = [&] {
+        for (const QString &service : std::exchange(manager.ran, {})) {
+            const auto command = systemdCommandLine(unitSetting(readUnit(unitFolder + u'/' + service), "ExecStart"));
+            EXPECT_TRUE(command && command->size() == 3) << service.toStdString();
+            if (!command || command->size() != 3)
+                continue;
+            EXPECT_EQ(runNotifier(command->mid(1), temp.path() + QStringLiteral("/data"), config), 0);
+            ++notifierRuns;
+        }
+    };
+    // The notifier reads the time of day; the app and the manager are told it.
+    const QDateTime realNow = QDateTime::currentDateTime();
+    const QTime due(realNow.time().hour(), realNow.time().minute());
+    const QDateTime occurrence(realNow.date(), due);
+    const QString checkIn = QStringLiteral("vessora.checkin");
+    const QString pill = QStringLiteral("vessora.pill");
+    const QString checkInTimer = SystemdUserTimers::unitName(checkIn) + QStringLiteral(".timer");
+    const QString pillTimer = unitFolder + u'/' + SystemdUserTimers::unitName(pill) + QStringLiteral(".timer");
+
+    clock.current = occurrence.addSecs(-120);
+    {
+        auto center = makeCenter();
+        for (const int hour : {(due.hour() + 3) % 24, due.hour()}) {
+            ASSERT_TRUE(add(*center, dailyAt(checkIn, hour, due.minute(), QStringLiteral("Check in"))));
+            ASSERT_TRUE(add(*center, dailyAt(pill, hour, due.minute(), QStringLiteral("Pill"))));
+        }
+        ASSERT_TRUE(settle());
+        runServices();
+        EXPECT_EQ(notifierRuns, 0) << "nothing runs before its time";
+        // The user masks the pill's timer; the app's next update of it leaves it to the app.
+        ASSERT_TRUE(QFile::remove(pillTimer));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), pillTimer));
+        ASSERT_TRUE(add(*center, dailyAt(pill, due.hour(), due.minute(), QStringLiteral("Pill"))));
+        ASSERT_TRUE(settle());
+
+        // Their time: the check-in's timer elapses and its notifier shows it; the app shows the pill.
+        clock.current = QDateTime::currentDateTime();
+        manager.elapse(checkInTimer);
+        runServices();
+        EXPECT_EQ(notifierRuns, 1);
+        center->deliverDue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() >= 2; }, 5000));
+        QTest::qWait(100);
+        ASSERT_EQ(server.shown.size(), 2);
+        EXPECT_EQ(server.shown[0].body, QStringLiteral("Check in"));
+        EXPECT_EQ(server.shown[1].body, QStringLiteral("Pill"));
+    }
+
+    ASSERT_TRUE(QFile::remove(pillTimer));
+    timers = makeTimers(QStringLiteral("/opt/Vessora app 2/vessora"));
+    manager.calls.clear();
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(manager.methods().count(QStringLiteral("StartUnit")), 2) << manager.methods().join(u' ').toStdString();
+        EXPECT_EQ(manager.ran.size(), 2) << "the manager runs both at once";
+        runServices();
+        EXPECT_EQ(center->delivery(), NotificationDelivery::System);
+    }
+    EXPECT_EQ(notifierRuns, 3);
+    EXPECT_EQ(server.shown.size(), 2) << "an occurrence shown is not shown again";
+
+    // Timers left at this time while the reminders moved: the check-in hours later, the pill hours
+    // earlier, a one-time reminder later today.
+    const NotificationRequest period = onceAt(QStringLiteral("vessora.period"), occurrence.addSecs(3 * 3600), QStringLiteral("Period"));
+    {
+        DesktopNotificationCenter fileOnly(&preferences, &files, &clock);
+        ASSERT_TRUE(add(fileOnly, dailyAt(checkIn, (due.hour() + 11) % 24, due.minute(), QStringLiteral("Check in later"))));
+        ASSERT_TRUE(add(fileOnly, dailyAt(pill, (due.hour() + 20) % 24, due.minute(), QStringLiteral("Pill earlier"))));
+        ASSERT_TRUE(add(fileOnly, period));
+    }
+    manager.elapse(checkInTimer);
+    manager.elapse(SystemdUserTimers::unitName(pill) + QStringLiteral(".timer"));
+    runServices();
+    EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(period.id)},
+                          temp.path() + QStringLiteral("/data"), config),
+              0);
+    EXPECT_EQ(notifierRuns, 5);
+    QTest::qWait(100);
+    EXPECT_EQ(server.shown.size(), 2) << "a timer's run for no occurrence due now shows nothing";
+}
+
 TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJumps)
 {
     // The device is in Berlin, where 02:00 became 03:00 on 28 March 2027; the request was made
@@ -1185,8 +1294,10 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
         GTEST_SKIP() << "another notification service owns the name on this bus";
 
     NotifierHome app;
-    ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), 20, 0, QStringLiteral("Đến giờ uống thuốc")),
-                         dailyAt(QStringLiteral("vessora.checkin"), 20, 0)}));
+    // Due now: the notifier shows a daily request at its time of day.
+    const QTime due = QTime::currentTime();
+    ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), QStringLiteral("Đến giờ uống thuốc")),
+                         dailyAt(QStringLiteral("vessora.checkin"), due.hour(), due.minute())}));
     const QTemporaryDir &home = app.home;
     const QString &data = app.data;
     const QString &config = app.config;
@@ -1252,7 +1363,9 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
         ASSERT_TRUE(replacePending(pendingBytes));
     }
 
-    // Without the user's consent a due request passes silently.
+    // Without the user's consent a due request passes silently (this one as if never shown).
+    ASSERT_TRUE(QFile::remove(data + QStringLiteral("/Vessora/Vessora/Vessora/")
+                              + DesktopNotificationCenter::shownRecordName(QStringLiteral("vessora.checkin"))));
     preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("denied"));
     preferences.sync();
     EXPECT_EQ(run({QStringLiteral("--show-notification"), QStringLiteral("vessora.checkin")}), 0);
@@ -1289,7 +1402,9 @@ TEST(NotifierModeTest, ShowsABodyAsWrittenWhetherTheServiceReadsMarkupOrNot)
         if (!registration.ok)
             GTEST_SKIP() << "another notification service owns the name on this bus";
         NotifierHome app;
-        ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), 20, 0, written)}));
+        // Due now, so the notifier shows it.
+        const QTime due = QTime::currentTime();
+        ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), written)}));
         EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), QStringLiteral("vessora.pill")}, app.data, app.config), 0);
         ASSERT_EQ(server.shown.size(), 1);
         EXPECT_EQ(server.shown[0].body.toStdString(), c.body.toStdString()) << c.capabilities.join(u' ').toStdString();

@@ -138,7 +138,9 @@ protected:
 
     // Everything the user turned on, and nothing else, is pending, handed to the manager as
     // enabled and started timers with the unit files as they are now, and the status says so.
-    void expectScheduled(const Wanted &wanted)
+    // The reminders whose timers the user masked (`masked`) keep the mask and are not handed
+    // over; Settings names them as coming only while the app is open.
+    void expectScheduled(const Wanted &wanted, const QStringList &masked = {})
     {
         const Profile profile = store->journal().profile;
         EXPECT_EQ(profile.reminders, wanted.checkIn);
@@ -171,6 +173,12 @@ protected:
             }
             const QString timer = SystemdUserTimers::unitName(r.id) + QStringLiteral(".timer");
             const QString service = SystemdUserTimers::unitName(r.id) + QStringLiteral(".service");
+            if (masked.contains(r.id)) {
+                EXPECT_EQ(QFileInfo(unitFolder + u'/' + timer).symLinkTarget(), QStringLiteral("/dev/null")) << "the user's mask stays";
+                EXPECT_FALSE(manager.running.contains(timer));
+                units += 1 + (QFileInfo::exists(unitFolder + u'/' + service) ? 1 : 0); // the mask, and the service
+                continue;
+            }
             EXPECT_EQ(QFile::exists(unitFolder + u'/' + timer), r.on);
             EXPECT_EQ(QFile::exists(unitFolder + u'/' + service), r.on);
             EXPECT_EQ(manager.enabled.contains(timer), r.on);
@@ -183,10 +191,23 @@ protected:
             }
         }
         EXPECT_EQ(QDir(unitFolder).entryList(QDir::Files).size(), units);
-        EXPECT_EQ(center->pending().size(), units / 2);
+        EXPECT_EQ(center->pending().size(), int(wanted.checkIn) + int(wanted.pill) + int(wanted.period));
         EXPECT_EQ(center->delivery(), NotificationDelivery::System);
         EXPECT_EQ(store->reminderStatusKey(), QStringLiteral("reminder.status_scheduled"));
-        EXPECT_EQ(screen->status(), text("reminder.status_scheduled"));
+        if (masked.isEmpty()) {
+            EXPECT_EQ(screen->status(), text("reminder.status_scheduled"));
+            EXPECT_EQ(screen->deliveryNote(), text("reminder.delivery_system"));
+            return;
+        }
+        QStringList names;
+        for (const auto &[id, key] : {std::pair{kCheckIn, "reminders.daily"}, {kPill, "reminders.pill"}, {kPeriod, "reminders.period"}}) {
+            if (masked.contains(id))
+                names.append(text(key));
+        }
+        const QString named = names.join(QStringLiteral(", "));
+        EXPECT_EQ(screen->status(), localizedFormat(QStringLiteral("reminder.status_scheduled_app_only"), store->language(), named));
+        EXPECT_EQ(screen->deliveryNote(), localizedFormat(QStringLiteral("reminder.delivery_system_except"), store->language(), named));
+        EXPECT_TRUE(screen->deliveryNote().contains(text("reminders.daily"))) << screen->deliveryNote().toStdString();
     }
 
     TestBus bus;
@@ -319,4 +340,49 @@ TEST_F(ReminderUpdatesTest, ATimersLinkToSomeoneElsesFifoGoesAndSettingsSaysWhat
     struct stat st {};
     ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";
+}
+
+// With the app closed, the user takes the check-in's timer away and masks it (`rm`, then
+// `systemctl --user mask`, which reloads the manager: the timer still runs until stopped). At the
+// next start the mask stays and the check-in is the app's to show, while the pill and period
+// reminders are handed to the manager as before; Settings' status and delivery lines name the
+// check-in as the one that comes only while the app is open. Switching, Apply and a later start
+// keep it so, and the app shows the check-in at its time, recording it for any notifier.
+TEST_F(ReminderUpdatesTest, AUsersMaskOnOneTimerLeavesTheOthersWithTheManagerAndSettingsNamesIt)
+{
+    launch();
+    onboard({true, true, true, false});
+    expectScheduled({true, true, true, false});
+    quit();
+
+    const QString checkInTimer = unitFolder + u'/' + SystemdUserTimers::unitName(kCheckIn) + QStringLiteral(".timer");
+    ASSERT_TRUE(QFile::remove(checkInTimer));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), checkInTimer));
+    manager.replyDelayMs = 40;
+    launch();
+    ASSERT_TRUE(settle());
+    expectScheduled({true, true, true, false}, {kCheckIn});
+
+    using Flag = ReminderSettingsController::Flag;
+    EXPECT_TRUE(screen->setFlag(Flag::Pill, false));
+    ASSERT_TRUE(settle());
+    expectScheduled({true, false, true, false}, {kCheckIn});
+    EXPECT_TRUE(screen->setFlag(Flag::Pill, true));
+    screen->apply();
+    ASSERT_TRUE(settle());
+    expectScheduled({true, true, true, false}, {kCheckIn});
+    quit();
+    launch();
+    ASSERT_TRUE(settle());
+    expectScheduled({true, true, true, false}, {kCheckIn});
+
+    // 20:00: the app shows the check-in itself, and records that occurrence as shown.
+    fake.clock.current = QDateTime(QDate(2026, 11, 15), QTime(20, 0, 10));
+    center->deliverDue();
+    const QList<platform::NotificationRequest> pending = center->pending();
+    const auto checkIn = std::find_if(pending.cbegin(), pending.cend(),
+                                      [](const platform::NotificationRequest &r) { return r.id == kCheckIn; });
+    ASSERT_NE(checkIn, pending.cend());
+    EXPECT_EQ(fake.files.read(QStringLiteral("/memory/Vessora/") + DesktopNotificationCenter::shownRecordName(kCheckIn)),
+              QByteArray("2026-11-15T20:00"));
 }

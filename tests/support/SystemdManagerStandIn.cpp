@@ -181,12 +181,65 @@ void ManagerStandIn::DisableUnitFiles(const QStringList &files, bool)
     answer({});
 }
 
+void ManagerStandIn::elapse(const QString &timer)
+{
+    QString service = timer;
+    service.replace(QStringLiteral(".timer"), QStringLiteral(".service"));
+    ran.append(service);
+}
+
+QByteArrayList ManagerStandIn::calendar(const QString &timer) const
+{
+    QFile file(unitFolder + u'/' + timer);
+    QByteArrayList lines;
+    if (!file.open(QIODevice::ReadOnly))
+        return lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("OnCalendar="))
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool ManagerStandIn::calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const
+{
+    for (const QByteArray &line : calendar(timer)) {
+        // "*-*-* HH:MM:SS Zone" or "YYYY-MM-DD HH:MM:SS Zone".
+        const QList<QByteArray> words = line.mid(11).split(' ');
+        if (words.size() < 2)
+            continue;
+        const QTime time = QTime::fromString(QString::fromLatin1(words[1]), QStringLiteral("HH:mm:ss"));
+        QList<QDate> days;
+        if (words[0] == "*-*-*") {
+            for (QDate day = since.date(); day <= until.date(); day = day.addDays(1))
+                days.append(day);
+        } else {
+            days.append(QDate::fromString(QString::fromLatin1(words[0]), QStringLiteral("yyyy-MM-dd")));
+        }
+        for (const QDate &day : days) {
+            const QDateTime at(day, time);
+            if (at.isValid() && since < at && at <= until)
+                return true;
+        }
+    }
+    return false;
+}
+
 QDBusObjectPath ManagerStandIn::StartUnit(const QString &unit, const QString &)
 {
     const QDBusObjectPath job(QStringLiteral("/org/freedesktop/systemd1/job/1"));
     if (!record(QStringLiteral("StartUnit"), {unit}))
         return job;
     load(unit);
+    if (unit.endsWith(QStringLiteral(".timer")) && !running.contains(unit)) {
+        // Started again after a start with a changed calendar: it runs at once for a time of its
+        // calendar that passed since that start.
+        const Start now{currentTime(), calendar(unit)};
+        const auto last = m_starts.constFind(unit);
+        if (last != m_starts.cend() && last->calendarChanged && calendarPassed(unit, last->at, now.at))
+            elapse(unit);
+        m_starts.insert(unit, {now.at, now.calendar, last != m_starts.cend() && last->calendar != now.calendar});
+    }
     running.insert(unit);
     answer({QVariant::fromValue(job)});
     return job;

@@ -9,12 +9,18 @@
 // manager does, enabling a timer puts that link there (to the unit file's absolute path, in place
 // of whatever stood there) and disabling it takes the link away. It can
 // refuse everything, and answer slowly, as a loaded manager does (its answers then leave in the
-// order the calls came, each that long after its call).
+// order the calls came, each that long after its call). It runs a timer's service when the test
+// says the timer elapsed, and, as systemd 252 does, at once when a timer is started again after
+// a time of its calendar passed since its last start, when that last start was with a calendar
+// other than the one before (the reminder's time changed): even when it already ran for that time,
+// or was stopped through it. The services it ran are listed, for the test to run what their units
+// say.
 #include "platform/SystemdUserTimers.h"
 
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -49,6 +55,12 @@ public:
     QHash<QString, QByteArray> enabledTexts; // timer name -> its text when enabled
     QSet<QString> enabled;                   // unit files enabled and not disabled since
     QSet<QString> running;
+    // The services run because their timer elapsed, in order.
+    QStringList ran;
+    // The manager's time (the system's when not set).
+    std::function<QDateTime()> now;
+    // The timer elapsed now: its service runs.
+    void elapse(const QString &timer);
     QSet<QString> loaded; // units whose file was read, read again on each reload
     // Opens of a unit's file that found a FIFO there (each one waited for a writer).
     int fifoOpens = 0;
@@ -93,7 +105,21 @@ private:
     void answerError(const QString &name, const QString &text);
     void send(const QDBusMessage &reply);
 
+    QDateTime currentTime() const { return now ? now() : QDateTime::currentDateTime(); }
+    // Whether a time of the timer's calendar (its OnCalendar= values, as local wall times) lies
+    // after `since` and not after `until`.
+    bool calendarPassed(const QString &timer, const QDateTime &since, const QDateTime &until) const;
+
     int m_unanswered = 0;
+    // The timer's OnCalendar= lines as they are now.
+    QByteArrayList calendar(const QString &timer) const;
+
+    struct Start {
+        QDateTime at;
+        QByteArrayList calendar;
+        bool calendarChanged = false; // started with a calendar other than at the start before
+    };
+    QHash<QString, Start> m_starts; // timer -> its last start
 };
 
 } // namespace vessora::testing

@@ -8,8 +8,9 @@
 // and taps Apply ("apply"); with "-after-line" ("switch-after-line", "apply-after-line") it
 // first waits for a line on its standard input (the test has made the manager stop answering
 // meanwhile). `moment` milliseconds after the switch another thread sends the process SIGTERM. "finishing:<0|1>" each
-// time the root starts or stops saying that the quit finishes the reminders, and "ended:<code>"
-// once the event loop has returned, on its standard output.
+// time the root starts or stops saying that the quit finishes the reminders, "left:<text>" when
+// the wait gives up and the notice says what is left, "left-for:<ms>" how long it said so before
+// the event loop returned, and "ended:<code>" once it has, on its standard output.
 //
 // usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> <moment in ms>
 #include "platform/SystemdUserTimers.h"
@@ -73,6 +74,17 @@ int runChild(QGuiApplication &app)
     QObject::connect(&run.root, &app::RootController::finishingRemindersChanged, &app, [&run] {
         tellParent(QStringLiteral("finishing:%1").arg(run.root.finishingReminders() ? 1 : 0));
     });
+    // Once the wait gives up: what the notice says then, and at the end how long it said it.
+    QElapsedTimer saidLeft;
+    QTimer lookAtNotice;
+    lookAtNotice.setInterval(10);
+    QObject::connect(&lookAtNotice, &QTimer::timeout, &app, [&] {
+        if (saidLeft.isValid() || !run.root.property("remindersLeft").toBool())
+            return;
+        saidLeft.start();
+        tellParent(QStringLiteral("left:%1").arg(run.root.property("finishingRemindersMessage").toString()));
+    });
+    lookAtNotice.start();
 
     settings::ReminderSettingsController screen;
     screen.setStore(&run.store);
@@ -104,6 +116,8 @@ int runChild(QGuiApplication &app)
     const int code = app.exec();
     if (signaller.joinable())
         signaller.join();
+    if (saidLeft.isValid())
+        tellParent(QStringLiteral("left-for:%1").arg(saidLeft.elapsed()));
     tellParent(QStringLiteral("ended:%1").arg(code));
     return code;
 }
