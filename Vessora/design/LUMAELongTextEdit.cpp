@@ -324,6 +324,9 @@ void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
         steps.push_back(std::move(edit));
         after = before;
     }
+    // What it could redo now is this editor's to redo.
+    if (document)
+        document->clearUndoRedoStacks();
     setText(text);
     const bool hadHistory = !m_undo.empty() || !m_redo.empty();
     m_undo.assign(std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));

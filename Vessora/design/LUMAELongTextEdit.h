@@ -109,7 +109,7 @@ public:
     // Takes the text of a Qt Quick text editor (a TextArea or TextEdit of plain text) with its
     // history: every edit it can undo is undone here as it was there, in the same steps. The
     // editor's history is read by undoing it to its start; the editor is left holding the text it
-    // had then.
+    // had then, with no history.
     Q_INVOKABLE void takeTextAndHistory(QObject *textEdit);
     // The place nearest the point (x, y) of the item.
     Q_INVOKABLE int positionAt(double x, double y);
