@@ -84,30 +84,49 @@ int inkIn(const QImage &image, const QRect &area)
     return ink;
 }
 
+// The page built by its own engine, and the window it is shown in.
+struct LongTextPage {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> page;
+    QQuickWindow window;
+    QQuickItem *field = nullptr;
+
+    void build()
+    {
+        platform::configureQmlEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kLongTextPage, QUrl());
+        ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
+        page.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(page);
+        field = page->property("field").value<QQuickItem *>();
+        ASSERT_TRUE(field);
+    }
+
+    void show()
+    {
+        window.resize(400, 300);
+        page->setParentItem(window.contentItem());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
 } // namespace
 
 TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAsked)
 {
     vessora::testing::WarningWatch warnings;
-    QQmlEngine engine;
-    platform::configureQmlEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kLongTextPage, QUrl());
-    ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_TRUE(page);
-    auto *field = page->property("field").value<QQuickItem *>();
-    ASSERT_TRUE(field);
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
     // Letters, then a last line of words that ends the text.
     const QString text = QStringLiteral("Homnayemthaymetvadaudaunhe").repeated(40000) + QStringLiteral(" cuối cùng");
     field->setProperty("text", text);
 
-    QQuickWindow window;
-    window.resize(400, 300);
-    page->setParentItem(window.contentItem());
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(page.show());
     ASSERT_TRUE(nextFrame(window));
     auto *editor = field->property("editor").value<QQuickItem *>();
     ASSERT_TRUE(editor);
@@ -166,22 +185,12 @@ void press(QQuickWindow &window, QKeySequence::StandardKey key)
 TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
 {
     vessora::testing::WarningWatch warnings;
-    QQmlEngine engine;
-    platform::configureQmlEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kLongTextPage, QUrl());
-    ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_TRUE(page);
-    auto *field = page->property("field").value<QQuickItem *>();
-    ASSERT_TRUE(field);
-    QQuickWindow window;
-    window.resize(400, 300);
-    page->setParentItem(window.contentItem());
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    auto *other = page->property("other").value<QQuickItem *>();
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    auto *other = page.page->property("other").value<QQuickItem *>();
     ASSERT_TRUE(other);
     const auto text = [field] { return field->property("text").toString(); };
     const auto editor = [field] { return field->property("editor").value<QQuickItem *>(); };
