@@ -62,4 +62,23 @@ QString prefixCharacters(const QString &text, qsizetype count)
     return text.left(ends.at(count - 1));
 }
 
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString repaired;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (repaired.isNull())
+            repaired = text;
+        repaired[i] = QChar::ReplacementCharacter;
+    }
+    return repaired.isNull() ? text : repaired;
+}
+
 } // namespace vessora::core

@@ -21,4 +21,8 @@ qsizetype characterCount(QStringView text);
 // The first `count` characters of the text (the whole text when it has no more than that).
 QString prefixCharacters(const QString &text, qsizetype count);
 
+// The text with every lone surrogate (half of a pair, without its other half) replaced by
+// U+FFFD, the replacement character; the text itself, shared, when it has none.
+QString withoutLoneSurrogates(const QString &text);
+
 } // namespace vessora::core

@@ -1,4 +1,5 @@
 #include "core/Journal.h"
+#include "core/Characters.h"
 #include "core/JournalJsonReader.h"
 #include "core/JournalJsonWriter.h"
 
@@ -65,7 +66,7 @@ public:
         const QJsonValue value = field(key);
         if (m_ok && !value.isString())
             fail(QStringLiteral("\"%1\" is not a string").arg(key));
-        return m_ok ? value.toString() : QString();
+        return m_ok ? withoutLoneSurrogates(value.toString()) : QString();
     }
 
     std::set<QString> stringSet(QLatin1StringView key)
@@ -84,7 +85,7 @@ public:
                 fail(QStringLiteral("\"%1\" has a member that is not a string").arg(key));
                 return {};
             }
-            result.insert(member.toString());
+            result.insert(withoutLoneSurrogates(member.toString()));
         }
         return result;
     }
@@ -205,7 +206,7 @@ std::optional<Journal> Journal::fromJsonObject(const QJsonObject &object, QStrin
             auto entry = DailyEntry::fromJsonObject(it.value().toObject(), error);
             if (!entry)
                 return std::nullopt;
-            journal.observations.emplace(it.key(), std::move(*entry));
+            journal.observations.emplace(withoutLoneSurrogates(it.key()), std::move(*entry));
         }
     }
     journal.excludedStarts = read.stringSet(QLatin1StringView("excludedStarts"));

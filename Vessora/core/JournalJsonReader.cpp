@@ -62,7 +62,12 @@ private:
 
 class DirectReader : public JsonByteReader {
 public:
-    using JsonByteReader::JsonByteReader;
+    // Texts come in whole: a lone surrogate (half of a character) reads as U+FFFD.
+    explicit DirectReader(QByteArrayView json)
+        : JsonByteReader(json)
+    {
+        m_replaceLoneSurrogates = true;
+    }
 
     std::optional<Journal> journal()
     {

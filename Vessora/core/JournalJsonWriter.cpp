@@ -71,6 +71,8 @@ QByteArray writeJournalJson(const Journal &journal, qsizetype before, qsizetype 
     // Roughly what a day's observation takes, so the buffer grows rarely.
     Writer w(512 + qsizetype(journal.observations.size()) * 80 + qsizetype(journal.periodDays.size()) * 14, before,
              after);
+    // The journal keeps texts whole: half a character is stored as U+FFFD.
+    w.replaceLoneSurrogates();
     // Keys in the same order as Journal::toJson() writes them.
     w.raw('{');
     w.key("excludedStarts");

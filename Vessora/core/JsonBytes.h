@@ -79,8 +79,13 @@ public:
     }
     Q_ALWAYS_INLINE void boolean(bool value) { raw(value ? std::string_view("true") : std::string_view("false")); }
 
+    // With this, a lone surrogate (half of a pair, without its other half) is written as U+FFFD,
+    // the replacement character, instead of as Qt's JSON writer writes it.
+    void replaceLoneSurrogates() { m_replaceLoneSurrogates = true; }
+
     // A JSON string as Qt's JSON writer makes it: the control characters, '"' and '\' escaped,
-    // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes.
+    // everything else as UTF-8, except lone surrogates, which are kept as \uXXXX escapes (or
+    // replaced, see above).
     Q_ALWAYS_INLINE void string(const QString &text)
     {
         const auto *units = reinterpret_cast<const char16_t *>(text.constData());
@@ -128,7 +133,7 @@ public:
                 *out++ = char8_t(u);
                 continue;
             }
-            out = special(units, i, n, out);
+            out = special(units, i, n, out, m_replaceLoneSurrogates);
         }
         *out++ = u8'"';
         m_out = out;
@@ -169,7 +174,8 @@ public:
 
 private:
     // One unit (or surrogate pair, advancing i) that is not plain printable ASCII.
-    Q_NEVER_INLINE static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out)
+    Q_NEVER_INLINE static char8_t *special(const char16_t *units, qsizetype &i, qsizetype n, char8_t *out,
+                                           bool replaceLoneSurrogates)
     {
         static const char hex[] = "0123456789abcdef";
         const char16_t u = units[i];
@@ -202,6 +208,10 @@ private:
             *out++ = char8_t(0x80 | ((c >> 12) & 0x3f));
             *out++ = char8_t(0x80 | ((c >> 6) & 0x3f));
             *out++ = char8_t(0x80 | (c & 0x3f));
+        } else if (QChar::isSurrogate(u) && replaceLoneSurrogates) {
+            *out++ = char8_t(0xef);
+            *out++ = char8_t(0xbf);
+            *out++ = char8_t(0xbd);
         } else if (QChar::isSurrogate(u)) {
             escape(u);
         } else {
@@ -234,6 +244,7 @@ private:
     qsizetype m_after;
     char8_t *m_out;
     char8_t *m_end;
+    bool m_replaceLoneSurrogates = false;
 };
 
 // The cache of JsonByteReader::string when there is none.
@@ -517,10 +528,12 @@ protected:
         return length;
     }
 
-    // Decodes the checked bytes of a string (without its quotes) into UTF-16.
+    // Decodes the checked bytes of a string (without its quotes) into UTF-16; with
+    // m_replaceLoneSurrogates, a \uXXXX escape of a lone surrogate reads as U+FFFD.
     bool decode(std::string_view raw, QString &out)
     {
         m_units.clear();
+        bool escapedSurrogate = false;
         const char *p = raw.data();
         const char *end = p + raw.size();
         while (p < end) {
@@ -539,6 +552,7 @@ protected:
                 default:  // 'u', checked by scanString
                     unit = char16_t((hexValue(p[2]) << 12) | (hexValue(p[3]) << 8) | (hexValue(p[4]) << 4)
                                     | hexValue(p[5]));
+                    escapedSurrogate = escapedSurrogate || QChar::isSurrogate(unit);
                     p += 4;
                 }
                 m_units.push_back(unit);
@@ -558,6 +572,14 @@ protected:
                     m_units.push_back(char16_t(code));
                 }
                 p += length;
+            }
+        }
+        if (escapedSurrogate && m_replaceLoneSurrogates) {
+            for (size_t i = 0; i < m_units.size(); ++i) {
+                if (QChar::isHighSurrogate(m_units[i]) && i + 1 < m_units.size() && QChar::isLowSurrogate(m_units[i + 1]))
+                    ++i;
+                else if (QChar::isSurrogate(m_units[i]))
+                    m_units[i] = QChar::ReplacementCharacter;
             }
         }
         out = QString(reinterpret_cast<const QChar *>(m_units.data()), qsizetype(m_units.size()));
@@ -607,6 +629,7 @@ protected:
     const char *m_p;
     const char *m_end;
     std::u16string m_units; // decoding room, reused
+    bool m_replaceLoneSurrogates = false;
 };
 
 } // namespace vessora::core

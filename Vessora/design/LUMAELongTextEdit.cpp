@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QQuickPaintedItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -42,6 +44,8 @@ constexpr qsizetype kLongTextStep = 16 * 1024;
 constexpr qsizetype kSurroundingText = 512;
 // The text a word is looked for in, before or after the cursor; a longer word is crossed in steps.
 constexpr qsizetype kWordSearch = 256;
+// The text before a place the character holding it is looked for in.
+constexpr qsizetype kCharacterSearch = 128;
 
 bool typesText(const QKeyEvent *event)
 {
@@ -182,7 +186,7 @@ void LUMAELongTextEdit::setReadOnly(bool readOnly)
 
 void LUMAELongTextEdit::setCursorPosition(int position)
 {
-    moveCursor(std::clamp<qsizetype>(position, 0, m_lines.text().size()), false);
+    moveCursor(characterStart(position), false);
 }
 
 QString LUMAELongTextEdit::selectedText() const
@@ -210,8 +214,13 @@ void LUMAELongTextEdit::setVisibleHeight(double height)
 
 void LUMAELongTextEdit::select(int start, int end)
 {
-    const qsizetype size = m_lines.text().size();
-    setCursorAndAnchor(std::clamp<qsizetype>(end, 0, size), std::clamp<qsizetype>(start, 0, size));
+    // A selection takes in every character it reaches into.
+    if (start == end)
+        setCursorAndAnchor(characterStart(end), characterStart(end));
+    else if (start < end)
+        setCursorAndAnchor(characterEnd(end), characterStart(start));
+    else
+        setCursorAndAnchor(characterStart(end), characterEnd(start));
 }
 
 void LUMAELongTextEdit::selectAll()
@@ -281,6 +290,49 @@ void LUMAELongTextEdit::insert(const QString &text)
 {
     if (!m_readOnly)
         replaceSelection(text);
+}
+
+void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
+{
+    if (!textEdit)
+        return;
+    const auto *holder = textEdit->property("textDocument").value<QQuickTextDocument *>();
+    QTextDocument *document = holder ? holder->textDocument() : nullptr;
+    const QString text = textEdit->property("text").toString();
+    // The editor's steps, newest first, each read as what it changed between the texts before
+    // and after it.
+    std::vector<Edit> steps;
+    QString after = text;
+    for (int left = document ? document->availableUndoSteps() : 0; left > 0 && document->isUndoAvailable(); --left) {
+        document->undo();
+        const QString before = textEdit->property("text").toString();
+        const qsizetype shorter = std::min(before.size(), after.size());
+        qsizetype head = 0;
+        while (head < shorter && before.at(head) == after.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+            ++tail;
+        if (head + tail == before.size() && head + tail == after.size())
+            continue;
+        Edit edit;
+        edit.position = head;
+        edit.removed = before.mid(head, before.size() - head - tail);
+        edit.inserted = after.mid(head, after.size() - head - tail);
+        // Undone, the cursor stands after what comes back, as in the text editor.
+        edit.cursorBefore = edit.anchorBefore = head + edit.removed.size();
+        steps.push_back(std::move(edit));
+        after = before;
+    }
+    // What it could redo now is this editor's to redo.
+    if (document)
+        document->clearUndoRedoStacks();
+    setText(text);
+    const bool hadHistory = !m_undo.empty() || !m_redo.empty();
+    m_undo.assign(std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+    m_redo.clear();
+    if (hadHistory || !m_undo.empty())
+        emit undoChanged();
 }
 
 int LUMAELongTextEdit::positionAt(double x, double y)
@@ -579,14 +631,18 @@ void LUMAELongTextEdit::inputMethodEvent(QInputMethodEvent *event)
         return;
     }
     const QString commit = event->commitString();
+    // A Selection attribute counts from the start of the surrounding text the input method was told of.
+    const qsizetype surroundingStart = std::max<qsizetype>(0, m_cursor - kSurroundingText);
     const bool replacing = event->replacementLength() > 0 || event->replacementStart() != 0;
     if (!commit.isEmpty() || replacing) {
         if (m_cursor != m_anchor) {
             replaceSelection(commit, true);
         } else {
             const qsizetype size = m_lines.text().size();
-            const qsizetype from = std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, size);
-            const qsizetype to = std::clamp<qsizetype>(from + event->replacementLength(), from, size);
+            // What it replaces takes in every character it reaches into.
+            const qsizetype from = characterStart(std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, size));
+            const qsizetype to = characterEnd(
+                std::clamp<qsizetype>(m_cursor + event->replacementStart() + event->replacementLength(), from, size));
             replace(from, to - from, commit, true);
         }
     } else if (!event->preeditString().isEmpty() && m_cursor != m_anchor) {
@@ -599,7 +655,7 @@ void LUMAELongTextEdit::inputMethodEvent(QInputMethodEvent *event)
         if (attribute.type == QInputMethodEvent::Cursor)
             preeditCursor = std::clamp(attribute.start, 0, int(preedit.size()));
         else if (attribute.type == QInputMethodEvent::Selection && commit.isEmpty() && preedit.isEmpty())
-            select(attribute.start, attribute.start + attribute.length);
+            select(int(surroundingStart + attribute.start), int(surroundingStart + attribute.start + attribute.length));
     }
     if (preedit != m_preedit || preeditCursor != m_preeditCursor) {
         const bool changed = preedit != m_preedit;
@@ -662,6 +718,7 @@ void LUMAELongTextEdit::mouseDoubleClickEvent(QMouseEvent *event)
 void LUMAELongTextEdit::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
+    setEditing(true);
     showCursorNow();
     if (QGuiApplication::inputMethod())
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
@@ -679,6 +736,8 @@ void LUMAELongTextEdit::focusOutEvent(QFocusEvent *event)
             QGuiApplication::inputMethod()->reset();
         replace(m_cursor, 0, composed, true);
     }
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        setEditing(false);
     updateBlinking();
     m_view->update();
 }
@@ -753,6 +812,51 @@ void LUMAELongTextEdit::setCursorAndAnchor(qsizetype cursor, qsizetype anchor)
     if (selectionChanges)
         emit selectionChanged();
     cursorMoved();
+}
+
+std::pair<qsizetype, qsizetype> LUMAELongTextEdit::characterAround(QStringView text, qsizetype position)
+{
+    const qsizetype at = std::clamp<qsizetype>(position, 0, text.size());
+    if (at == 0 || at == text.size())
+        return {at, at};
+    // The window's own start reads as a boundary, so it starts well before the position.
+    const qsizetype from = std::max<qsizetype>(0, at - kCharacterSearch);
+    const qsizetype to = std::min<qsizetype>(text.size(), at + kCharacterSearch / 4);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    graphemes.setPosition(at - from);
+    if (graphemes.isAtBoundary())
+        return {at, at};
+    const qsizetype previous = graphemes.toPreviousBoundary();
+    graphemes.setPosition(at - from);
+    const qsizetype next = graphemes.toNextBoundary();
+    qsizetype start = previous < 0 ? from : from + previous;
+    qsizetype end = next < 0 ? to : from + next;
+    const auto splitsPair = [&text](qsizetype i) {
+        return i > 0 && i < text.size() && text.at(i - 1).isHighSurrogate() && text.at(i).isLowSurrogate();
+    };
+    if (splitsPair(start))
+        --start;
+    if (splitsPair(end))
+        ++end;
+    return {start, end};
+}
+
+qsizetype LUMAELongTextEdit::characterStart(qsizetype position) const
+{
+    return characterAround(m_lines.text(), position).first;
+}
+
+qsizetype LUMAELongTextEdit::characterEnd(qsizetype position) const
+{
+    return characterAround(m_lines.text(), position).second;
+}
+
+void LUMAELongTextEdit::setEditing(bool editing)
+{
+    if (editing == m_editing)
+        return;
+    m_editing = editing;
+    emit editingChanged();
 }
 
 void LUMAELongTextEdit::cursorMoved()
@@ -831,7 +935,9 @@ qsizetype LUMAELongTextEdit::nextCharacter(qsizetype position) const
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, window);
     graphemes.setPosition(0);
     const qsizetype next = graphemes.toNextBoundary();
-    return next <= 0 ? std::min(text.size(), position + 1) : from + next;
+    // A cluster longer than the window ends past it.
+    return next <= 0 || next == window.size() ? characterEnd(std::min(text.size(), from + std::max<qsizetype>(next, 1)))
+                                              : from + next;
 }
 
 qsizetype LUMAELongTextEdit::previousCharacter(qsizetype position) const
@@ -844,7 +950,8 @@ qsizetype LUMAELongTextEdit::previousCharacter(qsizetype position) const
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, window);
     graphemes.toEnd();
     const qsizetype previous = graphemes.toPreviousBoundary();
-    return previous < 0 ? position - 1 : from + previous;
+    // A cluster longer than the window starts before it.
+    return previous <= 0 ? characterStart(std::max<qsizetype>(from, position - 1)) : from + previous;
 }
 
 qsizetype LUMAELongTextEdit::nextWord(qsizetype position) const
@@ -855,10 +962,16 @@ qsizetype LUMAELongTextEdit::nextWord(qsizetype position) const
     const QString window = text.mid(position, kWordSearch);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, window);
     for (qsizetype at = words.toNextBoundary(); at > 0; at = words.toNextBoundary()) {
-        if (words.boundaryReasons() & QTextBoundaryFinder::EndOfItem)
-            return std::min(size, position + at);
+        if ((words.boundaryReasons() & QTextBoundaryFinder::EndOfItem) && at < window.size())
+            return position + at;
     }
-    return std::min(size, position + window.size());
+    // No word ends in the window: the cursor goes on to its end, or, where the window cuts a
+    // character, to that character's start (its end, for a character longer than the window).
+    const qsizetype end = position + window.size();
+    if (end >= size)
+        return size;
+    const qsizetype start = characterStart(end);
+    return start > position ? start : characterEnd(end);
 }
 
 qsizetype LUMAELongTextEdit::previousWord(qsizetype position) const
@@ -869,12 +982,14 @@ qsizetype LUMAELongTextEdit::previousWord(qsizetype position) const
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, window);
     words.toEnd();
     for (qsizetype at = words.toPreviousBoundary(); at >= 0; at = words.toPreviousBoundary()) {
-        if (words.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+        if ((words.boundaryReasons() & QTextBoundaryFinder::StartOfItem) && (at > 0 || from == 0))
             return from + at;
         if (at == 0)
             break;
     }
-    return from;
+    // No word starts in the window: the cursor goes back to its start, or to the start of the
+    // character the window cuts.
+    return characterStart(from);
 }
 
 qsizetype LUMAELongTextEdit::lineMove(qsizetype position, qsizetype lines)

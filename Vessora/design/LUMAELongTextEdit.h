@@ -9,7 +9,9 @@
 //
 // It edits as the platform's text fields do: typing, the input method's composing, the standard
 // keys for moving, selecting, deleting, the clipboard, undo and redo, and the pointer to place the
-// cursor and select. Return breaks the line unless a Keys handler takes it.
+// cursor and select. Return breaks the line unless a Keys handler takes it. No edit, move or
+// cursor set from outside (the field, a screen reader, the input method) leaves the cursor or
+// the selection inside a character.
 
 #include "design/LUMAELongTextLines.h"
 
@@ -21,6 +23,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
 #include <vector>
 
 namespace vessora::design {
@@ -51,6 +54,9 @@ class LUMAELongTextEdit : public QQuickItem {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY undoChanged)
     Q_PROPERTY(double visibleTop READ visibleTop WRITE setVisibleTop NOTIFY visibleChanged)
     Q_PROPERTY(double visibleHeight READ visibleHeight WRITE setVisibleHeight NOTIFY visibleChanged)
+    // True from the editor taking the keyboard until the keyboard goes on to something else: a
+    // window left for another and come back to, or a menu opened over it, goes on editing.
+    Q_PROPERTY(bool editing READ editing NOTIFY editingChanged)
 public:
     explicit LUMAELongTextEdit(QQuickItem *parent = nullptr);
     ~LUMAELongTextEdit() override;
@@ -88,6 +94,7 @@ public:
     void setVisibleTop(double top);
     double visibleHeight() const { return m_visibleHeight; }
     void setVisibleHeight(double height);
+    bool editing() const { return m_editing; }
 
     Q_INVOKABLE void select(int start, int end);
     Q_INVOKABLE void selectAll();
@@ -99,12 +106,24 @@ public:
     Q_INVOKABLE void redo();
     // Replaces the selection with `text`, as typing it does.
     Q_INVOKABLE void insert(const QString &text);
+    // Takes the text of a Qt Quick text editor (a TextArea or TextEdit of plain text) with its
+    // history: every edit it can undo is undone here as it was there, in the same steps. The
+    // editor's history is read by undoing it to its start; the editor is left holding the text it
+    // had then, with no history.
+    Q_INVOKABLE void takeTextAndHistory(QObject *textEdit);
     // The place nearest the point (x, y) of the item.
     Q_INVOKABLE int positionAt(double x, double y);
     // Where the cursor shows at `position`, in the item.
     Q_INVOKABLE QRectF positionToRectangle(int position);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Where the character of `text` holding `position` (clamped to the text) starts and where it
+    // ends, as the text layout moves the cursor over characters: both `position` itself where a
+    // character starts. Only the characters around it are looked at, so that it costs the same in
+    // a text of any length; a longer cluster (hundreds of combining marks) is cut between its
+    // code points, never inside a surrogate pair.
+    static std::pair<qsizetype, qsizetype> characterAround(QStringView text, qsizetype position);
 
     // Draws the lines that cross `top` … `top + height` of the item, `top` at the painter's 0.
     void paintLines(QPainter *painter, double top, double height) const;
@@ -122,6 +141,7 @@ signals:
     void contentHeightChanged();
     void undoChanged();
     void visibleChanged();
+    void editingChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -154,6 +174,10 @@ private:
     void replaceSelection(const QString &inserted, bool typed = false);
     void moveCursor(qsizetype position, bool keepAnchor);
     void setCursorAndAnchor(qsizetype cursor, qsizetype anchor);
+    // Where the character holding `position` starts, and where it ends (characterAround).
+    qsizetype characterStart(qsizetype position) const;
+    qsizetype characterEnd(qsizetype position) const;
+    void setEditing(bool editing);
     void afterChange();
     void cursorMoved();
     void layoutChanged();
@@ -200,6 +224,7 @@ private:
     std::vector<Edit> m_redo;
     bool m_cursorShown = true;
     bool m_selecting = false;
+    bool m_editing = false;
     QTimer m_blink;
     QTimer m_more;
 };

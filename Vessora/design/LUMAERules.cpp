@@ -3,6 +3,7 @@
 #include "design/KitDesignSystem.h"
 #include "design/LUMAECalendarComponents.h"
 #include "design/LUMAECycleRingCanvas.h"
+#include "design/LUMAELongTextEdit.h"
 #include "design/LUMAEEditorialComponents.h"
 #include "design/LUMAEMotion.h"
 #include "design/LUMAETabItem.h"
@@ -125,6 +126,11 @@ void LUMAERules::takeTypedText(QObject *field, const QString &text) const
 {
     if (field)
         field->setProperty("text", text);
+}
+
+int LUMAERules::characterStart(const QString &text, int position) const
+{
+    return int(LUMAELongTextEdit::characterAround(text, position).first);
 }
 
 } // namespace vessora::design

@@ -71,6 +71,9 @@ public:
     // from QML, so that a binding the form set on the field stays in place, as it does on the
     // text area's own text.
     Q_INVOKABLE void takeTypedText(QObject *field, const QString &text) const;
+    // Where the character of `text` holding `position` starts, as the text layout moves the
+    // cursor (LUMAELongTextEdit::characterAround).
+    Q_INVOKABLE int characterStart(const QString &text, int position) const;
 };
 
 } // namespace vessora::design

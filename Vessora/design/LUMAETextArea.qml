@@ -89,7 +89,11 @@ FocusScope {
     }
 
     // Gives the field's text to the editor for its length. A text typed past the length moves
-    // to the other editor once the typing is done with.
+    // to the editor for long texts once the typing is done with, with the text area's history:
+    // what was typed before can still be undone there. A text edited short again stays in that
+    // editor until the editing ends (the keyboard goes on to something else), so that every edit
+    // of it can be undone and redone; then it goes back to the text area. A text set from outside
+    // goes to its editor at once and starts a new history.
     function takeText() {
         const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
         if (wanted === edits.longText) {
@@ -98,27 +102,33 @@ FocusScope {
         } else if (edits.text() === field.text) {
             switchLater.restart()
         } else {
-            switchEditors()
+            switchEditors(false)
         }
     }
     Timer {
         id: switchLater
         interval: 0
-        onTriggered: field.switchEditors()
+        onTriggered: field.switchEditors(true)
     }
-    function switchEditors() {
+    // `typed`: the editor in use holds the field's text, typed there.
+    function switchEditors(typed) {
         const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
-        if (wanted === edits.longText)
+        if (wanted === edits.longText || (typed && !wanted && longEditor.editing))
             return
         const focused = field.editor.activeFocus
         const position = edits.cursorPosition()
         // The editor left behind lets its text go once it no longer stands for the field.
         edits.longText = wanted
-        if (wanted)
+        if (wanted) {
+            if (typed && area.text === field.text)
+                longEditor.takeTextAndHistory(area)
+            else
+                longEditor.text = field.text
             area.text = ""
-        else
+        } else {
             longEditor.text = ""
-        edits.setText(field.text)
+            area.text = field.text
+        }
         edits.setCursorPosition(Math.min(position, field.text.length))
         if (focused)
             field.editor.forceActiveFocus()
@@ -203,7 +213,23 @@ FocusScope {
             Keys.onReturnPressed: event => field.returnKey(event)
             Keys.onEnterPressed: event => field.returnKey(event)
             onCursorRectangleChanged: if (area.activeFocus) flick.showCursor(cursorRectangle)
-            onCursorPositionChanged: if (!field.longText) field.cursorPosition = cursorPosition
+            onCursorPositionChanged: {
+                if (field.longText)
+                    return
+                // A place set from outside (a screen reader's caret) inside a character goes to
+                // that character's start. The characters around it are read from the document:
+                // `text` is brought up to date only after the cursor has moved.
+                const from = Math.max(0, cursorPosition - 128)
+                const at = from + LUMAERules.characterStart(getText(from, cursorPosition + 32), cursorPosition - from)
+                if (at !== cursorPosition) {
+                    if (selectionStart === selectionEnd)
+                        cursorPosition = at
+                    else
+                        select(cursorPosition === selectionStart ? selectionEnd : selectionStart, at)
+                    return
+                }
+                field.cursorPosition = cursorPosition
+            }
             onTextChanged: if (!field.longText && area.text !== field.text) LUMAERules.takeTypedText(field, area.text)
 
             LUMAEText {
@@ -246,6 +272,7 @@ FocusScope {
             onCursorRectangleChanged: if (activeFocus) flick.showCursor(cursorRectangle)
             onCursorPositionChanged: if (field.longText) field.cursorPosition = cursorPosition
             onTextChanged: if (field.longText && text !== field.text) LUMAERules.takeTypedText(field, text)
+            onEditingChanged: if (!editing) field.takeText()
         }
     }
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 using vessora::core::DailyEntry;
 using vessora::core::Journal;
@@ -78,19 +80,51 @@ TEST(VaultJson, CanonicalCompactDocumentThatRoundTrips)
     }
 }
 
-TEST(VaultJson, LoneSurrogatesAreWrittenAsTheJournalEncoderWritesThem)
+// Half a character (a surrogate without its other half) is never stored: it is written as U+FFFD,
+// and a journal an earlier version wrote with one (as Qt's JSON writer escapes it, "\ud83d")
+// opens with U+FFFD in its place and everything else as it was, by either reading.
+TEST(VaultJson, HalfACharacterIsStoredAndReadAsTheReplacementCharacter)
 {
+    const QString half = QStringLiteral("a") + QChar(0xd83d) + QStringLiteral("Q") + QChar(0xde00) + QStringLiteral("b")
+        + QChar(0xd800);
+    const QString replaced = QStringLiteral("a\uFFFDQ\uFFFDb\uFFFD");
     Journal journal;
+    journal.onboarded = true;
+    journal.periodDays = {QStringLiteral("2024-05-04"), QStringLiteral("2024-05-05")};
     DailyEntry entry;
-    entry.note = QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b") + QChar(0xdc00);
+    entry.flow = QStringLiteral("Light");
+    entry.tags = {QStringLiteral("Calm"), QStringLiteral("x") + QChar(0xdc00)};
+    entry.note = half;
     journal.observations.emplace(QStringLiteral("2024-05-05"), entry);
+    DailyEntry whole;
+    whole.note = QString::fromUtf8("Đau đầu \U0001F600");
+    journal.observations.emplace(QStringLiteral("2024-05-04"), whole);
+    Journal expected = journal;
+    expected.observations.at(QStringLiteral("2024-05-05")).note = replaced;
+    expected.observations.at(QStringLiteral("2024-05-05")).tags = {QStringLiteral("Calm"), QStringLiteral("x\uFFFD")};
+
     const QByteArray fast = writeJournalJson(journal);
+    EXPECT_FALSE(fast.contains("\\ud")) << fast.constData();
     EXPECT_EQ(QJsonDocument::fromJson(fast).toJson(QJsonDocument::Compact), fast) << fast.constData();
-    EXPECT_EQ(Journal::fromJson(fast), journal);  // kept, not replaced
+    EXPECT_EQ(Journal::fromJson(fast), expected);
+
+    // As an earlier version wrote it.
+    QJsonObject stored = QJsonDocument::fromJson(expected.toJson()).object();
+    QJsonObject observations = stored.value(QStringLiteral("observations")).toObject();
+    QJsonObject day = observations.value(QStringLiteral("2024-05-05")).toObject();
+    day.insert(QStringLiteral("note"), half);
+    day.insert(QStringLiteral("tags"), QJsonArray{QStringLiteral("Calm"), QStringLiteral("x") + QChar(0xdc00)});
+    observations.insert(QStringLiteral("2024-05-05"), day);
+    stored.insert(QStringLiteral("observations"), observations);
+    const QByteArray earlier = QJsonDocument(stored).toJson(QJsonDocument::Compact);
+    ASSERT_TRUE(earlier.contains("a\\ud83dQ\\ude00b\\ud800")) << earlier.constData();
+    EXPECT_EQ(Journal::fromJson(earlier), expected);
+    EXPECT_EQ(Journal::fromJsonDocument(earlier), expected);
 }
 
 // The bytes a save writes for fixed journals, taken from the writer as it was when the direct
-// writer landed: a change of the writer's speed must not change a byte of the file.
+// writer landed (but for the half character at the end of a note, now stored as U+FFFD): a change
+// of the writer's speed must not change a byte of the file.
 TEST(VaultJson, FixedJournalsKeepTheirExactBytes)
 {
     Journal rich;
@@ -109,7 +143,7 @@ TEST(VaultJson, FixedJournalsKeepTheirExactBytes)
         "7b226578636c75646564537461727473223a5b22323032342d30312d3031225d2c226661766f7269746573223a5b2250"
         "696c6c2074616b656e222c22c490617520c491e1baa775222c22f09f998220676f6f64225d2c226f6273657276617469"
         "6f6e73223a7b22323032342d30312d3032223a7b22666c6f77223a224865617679222c226e6f7465223a226c696e655c"
-        "6e627265616b205c753030303120c3a920e4b8ade6968720f09f988020656e645c7564383030222c2274616773223a5b"
+        "6e627265616b205c753030303120c3a920e4b8ade6968720f09f988020656e64efbfbd222c2274616773223a5b"
         "224372616d7073222c225461625c7468657265225d7d2c22323032342d30312d3033223a7b22666c6f77223a224e6f6e"
         "65222c226e6f7465223a22222c2274616773223a5b5d7d7d2c226f6e626f6172646564223a747275652c22706572696f"
         "6444617973223a5b22323032342d30312d3031222c22323032342d30312d3032225d2c2270726f66696c65223a7b2263"

@@ -4,8 +4,10 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QObject>
 #include <QVariantMap>
 
@@ -26,6 +28,30 @@ public:
         QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
         if (QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr)
             actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+
+    // The screen reader's set-caret on `item`'s text (the bridge's SetCaretOffset).
+    Q_INVOKABLE void setCaretAccessibly(QObject *item, int offset) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (QAccessibleTextInterface *text = iface ? iface->textInterface() : nullptr)
+            text->setCursorPosition(offset);
+    }
+
+    // What `item` tells an input method of `query` (a Qt::InputMethodQuery), as the input method asks.
+    Q_INVOKABLE QVariant inputMethodQuery(QObject *item, int query) const
+    {
+        QInputMethodQueryEvent event{Qt::InputMethodQueries(query)};
+        QCoreApplication::sendEvent(item, &event);
+        return event.value(Qt::InputMethodQuery(query));
+    }
+
+    // An input method's move of the cursor: a Selection attribute from `start`, `length` long,
+    // in the coordinates of the surrounding text `item` reported, with nothing composed or committed.
+    Q_INVOKABLE void selectAsInputMethod(QObject *item, int start, int length) const
+    {
+        QInputMethodEvent event(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, start, length)});
+        QCoreApplication::sendEvent(item, &event);
     }
 
     // What an input method sends `item` as it composes `preedit` (its cursor at the end) and

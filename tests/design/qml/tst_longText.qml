@@ -209,8 +209,9 @@ Item {
             field.accessibleName = Qt.binding(() => field.placeholderText)
         }
 
-        // Typed past the length, the text moves to the editor for long texts, and back once it
-        // is short again, with the cursor and the focus where they were.
+        // Typed past the length, the text moves to the editor for long texts with the cursor, the
+        // focus and what can be undone; edited short again, it stays there until the editing ends,
+        // then goes back to the text area.
         function test_theFieldMovesBetweenTheEditorsKeepingCursorAndFocus() {
             const shortText = "a".repeat(64 * 1024)
             field.text = shortText
@@ -224,16 +225,106 @@ Item {
             compare(field.editor.cursorPosition, 6)
             keyClick("c")
             verify(field.text === "aaaaabc" + "a".repeat(64 * 1024 - 5))
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            keyClick(Qt.Key_Z, Qt.ControlModifier)
+            verify(field.text === shortText, "the letter typed in the text area is undone in the long editor")
+            keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+            keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)
+            verify(field.text === "aaaaabc" + "a".repeat(64 * 1024 - 5))
 
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick("z")
             compare(field.text, "z")
+            wait(0)
+            verify(field.longText, "the text stays in the long editor while it is edited")
+            keyClick(Qt.Key_Tab)
+            verify(composer.editor.activeFocus, "Tab leaves for the next field")
             tryVerify(() => !field.longText)
-            verify(field.editor.activeFocus, "the text area has the focus back")
             compare(field.editor.text, "z")
-            compare(field.cursorPosition, 1)
+            field.editor.forceActiveFocus()
+            field.cursorPosition = 1
             keyClick("y")
             compare(field.text, "zy")
+        }
+
+        // Whether `text` holds half a character: a surrogate without its other half.
+        function holdsHalfACharacter(text) {
+            for (let i = 0; i < text.length; ++i) {
+                const c = text.charCodeAt(i)
+                if (c >= 0xd800 && c < 0xdc00) {
+                    const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0
+                    if (next < 0xdc00 || next >= 0xe000)
+                        return true
+                    ++i
+                } else if (c >= 0xdc00 && c < 0xe000) {
+                    return true
+                }
+            }
+            return false
+        }
+
+        // Word moves and deletes over a run of emoji longer than the stretch a word is looked for
+        // in, and a screen reader's caret set inside an emoji, in either editor, leave whole
+        // characters: the cursor stops between them and a letter typed there goes between them.
+        function test_everyMoveAndDeleteKeepsWholeCharacters_data() {
+            return [
+                { tag: "Ctrl+Delete from the space before the run", key: Qt.Key_Delete, at: "before" },
+                { tag: "Ctrl+Right from the space before the run", key: Qt.Key_Right, at: "before" },
+                { tag: "Ctrl+Backspace after the space after the run", key: Qt.Key_Backspace, at: "after" },
+                { tag: "Ctrl+Left after the space after the run", key: Qt.Key_Left, at: "after" },
+                { tag: "a screen reader's caret in the long editor", caret: true, long: true },
+                { tag: "a screen reader's caret in the text area", caret: true, long: false },
+            ]
+        }
+        function test_everyMoveAndDeleteKeepsWholeCharacters(data) {
+            if (data.caret) {
+                fixture.activateAccessibility()
+                const head = data.long ? root.letters : ""
+                let editor = field.editor
+                if (data.long) {
+                    editor = open(head + "a😀b")
+                } else {
+                    field.text = "a😀b"
+                    verify(!field.longText)
+                    editor.forceActiveFocus()
+                }
+                fixture.setCaretAccessibly(editor, head.length + 2)
+                compare(editor.cursorPosition, head.length + 1)
+                keyClick("Q")
+                verify(field.text === head + "aQ😀b", "typed at the emoji's start")
+                return
+            }
+            const run = "😀".repeat(200)
+            const text = root.words + " " + run + " cuối"
+            const runStart = root.words.length + 1
+            const editor = open(text)
+            editor.cursorPosition = data.at === "before" ? runStart - 1 : runStart + run.length + 1
+            keyClick(data.key, Qt.ControlModifier)
+            const at = editor.cursorPosition
+            const c = field.text.charCodeAt(at - 1)
+            verify(!(c >= 0xd800 && c < 0xdc00), "the cursor at " + at + " stands between characters")
+            verify(!holdsHalfACharacter(field.text), "no half character is left")
+            keyClick("Q")
+            verify(!holdsHalfACharacter(field.text), "a letter typed goes between characters")
+        }
+
+        // An input method's Selection attribute counts in the surrounding text the editor told it
+        // of: a window of the text around the cursor, not the whole text.
+        function test_theInputMethodSelectsInTheTextItWasTold() {
+            const editor = open(root.words)
+            editor.cursorPosition = 5000
+            const surrounding = fixture.inputMethodQuery(editor, Qt.ImSurroundingText)
+            const inIt = fixture.inputMethodQuery(editor, Qt.ImCursorPosition)
+            const start = fixture.inputMethodQuery(editor, Qt.ImAbsolutePosition) - inIt
+            verify(start > 0, "the surrounding text starts at " + start)
+            verify(root.words.substr(start, surrounding.length) === surrounding)
+            // From three characters before the cursor to two after it.
+            fixture.selectAsInputMethod(editor, inIt - 3, 5)
+            compare(editor.selectionStart, 4997)
+            compare(editor.selectionEnd, 5002)
+            compare(editor.cursorPosition, 5002)
+            keyClick("x")
+            verify(field.text === root.words.slice(0, 4997) + "x" + root.words.slice(5002))
         }
     }
 }

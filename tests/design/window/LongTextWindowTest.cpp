@@ -1,12 +1,16 @@
 // A megabyte in one line in a multi-line field, in a real window on the threaded render loop (run
 // through scripts/in-window): the lines in view are drawn, keys sent to the window move through
 // the text and type into it, and at rest, once its lines are all found, the field asks for no
-// frames.
+// frames. Edits that take the text from one of the field's editors to the other are undone and
+// redone as any other.
 #include "platform/QmlSetup.h"
 #include "support/DesignInstances.h"
 #include "support/WarningWatch.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QEventLoop>
 #include <QImage>
 #include <QQmlComponent>
@@ -32,6 +36,7 @@ Rectangle {
     height: 300
     color: "white"
     property alias field: field
+    property alias other: other
     LUMAETextArea {
         id: field
         x: 20
@@ -40,6 +45,13 @@ Rectangle {
         maximumLines: 6
         fillColor: "white"
         strokeColor: "white"
+    }
+    // Where Tab goes on from the field.
+    TextInput {
+        id: other
+        y: 270
+        width: 100
+        activeFocusOnTab: true
     }
 }
 )";
@@ -72,30 +84,49 @@ int inkIn(const QImage &image, const QRect &area)
     return ink;
 }
 
+// The page built by its own engine, and the window it is shown in.
+struct LongTextPage {
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> page;
+    QQuickWindow window;
+    QQuickItem *field = nullptr;
+
+    void build()
+    {
+        platform::configureQmlEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kLongTextPage, QUrl());
+        ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
+        page.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(page);
+        field = page->property("field").value<QQuickItem *>();
+        ASSERT_TRUE(field);
+    }
+
+    void show()
+    {
+        window.resize(400, 300);
+        page->setParentItem(window.contentItem());
+        window.show();
+        window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+};
+
 } // namespace
 
 TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAsked)
 {
     vessora::testing::WarningWatch warnings;
-    QQmlEngine engine;
-    platform::configureQmlEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kLongTextPage, QUrl());
-    ASSERT_TRUE(component.isReady()) << qPrintable(component.errorString());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_TRUE(page);
-    auto *field = page->property("field").value<QQuickItem *>();
-    ASSERT_TRUE(field);
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
     // Letters, then a last line of words that ends the text.
     const QString text = QStringLiteral("Homnayemthaymetvadaudaunhe").repeated(40000) + QStringLiteral(" cuối cùng");
     field->setProperty("text", text);
 
-    QQuickWindow window;
-    window.resize(400, 300);
-    page->setParentItem(window.contentItem());
-    window.show();
-    window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(page.show());
     ASSERT_TRUE(nextFrame(window));
     auto *editor = field->property("editor").value<QQuickItem *>();
     ASSERT_TRUE(editor);
@@ -136,5 +167,91 @@ TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAs
     } while (frames > 0 && settling.elapsed() < 60000);
     EXPECT_EQ(frames, 0);
     EXPECT_EQ(editor->property("lineCount").toInt(), lines);
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
+
+namespace {
+
+// Sends one standard key the way the window system sends it: its first binding on this platform.
+void press(QQuickWindow &window, QKeySequence::StandardKey key)
+{
+    const QKeySequence sequence = QKeySequence::keyBindings(key).value(0);
+    ASSERT_FALSE(sequence.isEmpty());
+    QTest::keySequence(&window, sequence);
+}
+
+} // namespace
+
+TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
+{
+    vessora::testing::WarningWatch warnings;
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    auto *other = page.page->property("other").value<QQuickItem *>();
+    ASSERT_TRUE(other);
+    const auto text = [field] { return field->property("text").toString(); };
+    const auto editor = [field] { return field->property("editor").value<QQuickItem *>(); };
+    // Each key is followed by a frame: a move to the other editor, due once the key is handled,
+    // has happened by then.
+    const auto key = [&window](auto... keys) {
+        (press(window, keys), ...);
+        return nextFrame(window);
+    };
+
+    // A note of 100 KiB, all selected and deleted, comes back with undo and goes again with redo,
+    // every binding of redo; the field is left and the note is kept.
+    const QString note = QStringLiteral("Hôm nay em thấy mệt, đau đầu nhẹ. ").repeated(3100).left(100 * 1024);
+    field->setProperty("text", note);
+    ASSERT_TRUE(nextFrame(window));
+    ASSERT_TRUE(field->property("longText").toBool());
+    editor()->forceActiveFocus();
+    ASSERT_TRUE(key(QKeySequence::SelectAll, QKeySequence::Delete));
+    EXPECT_EQ(text(), QString());
+    ASSERT_TRUE(key(QKeySequence::Undo));
+    EXPECT_TRUE(text() == note) << "undo gives the note back: " << text().size() << " characters";
+    for (const QKeySequence &redo : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        QTest::keySequence(&window, redo);
+        ASSERT_TRUE(nextFrame(window));
+        EXPECT_EQ(text(), QString()) << qPrintable(redo.toString());
+        ASSERT_TRUE(key(QKeySequence::Undo));
+        EXPECT_TRUE(text() == note);
+    }
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_TRUE(other->hasActiveFocus());
+    EXPECT_TRUE(text() == note);
+
+    // 100 KiB pasted into a short note, typed into before: undo takes the paste back, then the
+    // letter typed before it, and redo brings both again.
+    field->setProperty("text", QStringLiteral("abc"));
+    ASSERT_TRUE(nextFrame(window));
+    ASSERT_FALSE(field->property("longText").toBool());
+    editor()->forceActiveFocus();
+    field->setProperty("cursorPosition", 3);
+    QTest::keyClick(&window, Qt::Key_D);
+    ASSERT_EQ(text(), QStringLiteral("abcd"));
+    QGuiApplication::clipboard()->setText(note);
+    ASSERT_TRUE(key(QKeySequence::Paste));
+    ASSERT_TRUE(text() == QStringLiteral("abcd") + note);
+    EXPECT_TRUE(field->property("longText").toBool());
+    EXPECT_TRUE(editor()->hasActiveFocus());
+    ASSERT_TRUE(key(QKeySequence::Undo));
+    EXPECT_EQ(text(), QStringLiteral("abcd"));
+    ASSERT_TRUE(key(QKeySequence::Undo));
+    EXPECT_EQ(text(), QStringLiteral("abc"));
+    ASSERT_TRUE(key(QKeySequence::Redo, QKeySequence::Redo));
+    EXPECT_TRUE(text() == QStringLiteral("abcd") + note);
+    ASSERT_TRUE(key(QKeySequence::Undo));
+    EXPECT_EQ(text(), QStringLiteral("abcd"));
+    // Once the field is left, the short note goes back to the text area.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    ASSERT_TRUE(nextFrame(window));
+    EXPECT_TRUE(other->hasActiveFocus());
+    EXPECT_FALSE(field->property("longText").toBool());
+    EXPECT_EQ(text(), QStringLiteral("abcd"));
+    EXPECT_EQ(editor()->property("text").toString(), QStringLiteral("abcd"));
     EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
 }
