@@ -71,6 +71,33 @@ TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
     EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 
+// A HOME reached through a symbolic link, and the data folder moved away under the running app:
+// a second start used to look for the running app under another name than the one it listens
+// on (the folder's path with the link resolved while it was there, as given once it was gone),
+// and waited on "open elsewhere" instead. It brings the running window to the front and ends.
+TEST(AppInstanceTest, ThroughALinkedHomeASecondStartFindsTheRunWhoseFolderWasMoved)
+{
+    AppProcessHome home(AppProcessHome::Reached::ThroughALink);
+    ASSERT_TRUE(QFileInfo(home.path()).isSymLink());
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+    ASSERT_TRUE(first.told().contains(kProcessHolding.toByteArray())) << first.told().toStdString();
+    ASSERT_TRUE(QDir().rename(home.dataFolder(), home.dataFolder() + QStringLiteral("-aside")));
+
+    AppProcess second(home);
+    ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+    EXPECT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.dataFolder()));
+
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.waitForEnd(15000)) << first.told().toStdString();
+    EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.process().exitCode(), 0) << first.told().toStdString();
+}
+
 TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
 {
     AppProcessHome home;
