@@ -96,6 +96,8 @@ const char *const AppStore::kErrorDataFolderMoved = QT_TRID_NOOP("error.data_fol
 const char *const AppStore::kErrorOnboardingPin = QT_TRID_NOOP("error.onboarding_pin");
 const char *const AppStore::kErrorOnboardingPinUnanswered = QT_TRID_NOOP("error.onboarding_pin_unanswered");
 const char *const AppStore::kErrorOnboardingPinNotRemoved = QT_TRID_NOOP("error.onboarding_pin_not_removed");
+const char *const AppStore::kErrorOnboardingEarlierPinNotRemoved =
+    QT_TRID_NOOP("error.onboarding_earlier_pin_not_removed");
 const char *const AppStore::kErrorConfigurePin = QT_TRID_NOOP("error.configure_pin");
 const char *const AppStore::kErrorConfigurePinKeyring = QT_TRID_NOOP("error.configure_pin_keyring");
 const char *const AppStore::kErrorConfigurePinUnanswered = QT_TRID_NOOP("error.configure_pin_unanswered");
@@ -236,7 +238,11 @@ void AppStore::open()
         failOpen(verifier.error());
         return;
     }
-    setHasPIN(verifier->has_value());
+    // A verifier without a journal on disk is an earlier journal's (one deleted to start over, or
+    // a new install over a keyring that kept its items): it guards nothing, and the journal that
+    // onboarding makes holds the PIN chosen there, or none.
+    m_strayVerifier = again == Presence::Missing && verifier->has_value();
+    setHasPIN(verifier->has_value() && !m_strayVerifier);
     setLocked(m_hasPIN);
     setKeyringNeeded(false);
     setReady(true);
@@ -662,15 +668,17 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
         }
         m_onboardingPinLeft = true;
         setHasPIN(true);
-    } else if (m_onboardingPinLeft) {
-        // Without a PIN now, after a try with one that may have left it in force: it is taken
-        // back first (after that write, in the keyring's turn), and onboarding goes on only once
-        // the keyring has said so.
-        const bool takenBack = co_await takeBackOnboardingPin();
+    } else if (m_onboardingPinLeft || m_strayVerifier) {
+        // Without a PIN now, after a try with one that may have left it in force, or over an
+        // earlier journal's verifier: it is taken back first (after that write, in the keyring's
+        // turn), and onboarding goes on only once the keyring has said so. The new journal never
+        // takes over an earlier journal's PIN.
+        const bool ownPinLeft = m_onboardingPinLeft;
+        const bool takenBack = co_await takeBackOnboardingPin(m_strayVerifier);
         if (!self)
             co_return false;
         if (!takenBack) {
-            setError(kErrorOnboardingPinNotRemoved, std::nullopt);
+            setError(ownPinLeft ? kErrorOnboardingPinNotRemoved : kErrorOnboardingEarlierPinNotRemoved, std::nullopt);
             co_return false;
         }
     }
@@ -697,6 +705,8 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     if (saved) {
         m_verifierBeforeOnboarding.reset();
         m_onboardingPinLeft = false;
+        // What the keyring holds now is this journal's.
+        m_strayVerifier = false;
         co_return true;
     }
 
@@ -706,14 +716,15 @@ QCoro::Task<bool> AppStore::completeOnboarding(Profile profile, std::optional<QD
     // A retry without a PIN must not leave the user locked behind the PIN stored above, and a
     // verifier that was there before stays.
     if (m_onboardingPinLeft)
-        (void)co_await takeBackOnboardingPin();
+        (void)co_await takeBackOnboardingPin(false);
     co_return false;
 }
 
-QCoro::Task<bool> AppStore::takeBackOnboardingPin()
+QCoro::Task<bool> AppStore::takeBackOnboardingPin(bool leaveNone)
 {
     QPointer<AppStore> self(this);
-    const std::optional<QByteArray> before = m_verifierBeforeOnboarding.value_or(std::nullopt);
+    const std::optional<QByteArray> before =
+        leaveNone ? std::nullopt : m_verifierBeforeOnboarding.value_or(std::nullopt);
     ++m_pinChanges;
     bool done = false;
     if (before)
@@ -724,7 +735,10 @@ QCoro::Task<bool> AppStore::takeBackOnboardingPin()
         co_return false;
     m_onboardingPinLeft = false;
     m_verifierBeforeOnboarding.reset();
-    setHasPIN(before.has_value());
+    if (!before)
+        m_strayVerifier = false;
+    // An earlier journal's verifier put back guards nothing still.
+    setHasPIN(before.has_value() && !m_strayVerifier);
     co_return true;
 }
 
@@ -743,8 +757,9 @@ QCoro::Task<> AppStore::lookAgainAtPin(quint64 change, QByteArray written, const
             // The keyring answered with a failure: the next start reads the verifier anyway.
             co_return;
         }
-        setHasPIN(verifier->has_value());
         const bool saved = *verifier == std::optional<QByteArray>(written);
+        // An earlier journal's verifier, where the write did not land, guards nothing.
+        setHasPIN(verifier->has_value() && (saved || !m_strayVerifier));
         if (!m_errorMessageKey || *m_errorMessageKey == QLatin1String(untoldKey))
             setError(saved ? kErrorPinLateSaved : kErrorPinLateNotSaved, std::nullopt);
         co_return;

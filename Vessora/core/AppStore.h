@@ -115,6 +115,9 @@ public:
     // Going on without a PIN, the keyring did not confirm that the PIN an earlier try may have
     // left was taken back: onboarding stays.
     static const char *const kErrorOnboardingPinNotRemoved;
+    // Going on without a PIN, the keyring did not confirm that an earlier journal's PIN was
+    // removed: onboarding stays.
+    static const char *const kErrorOnboardingEarlierPinNotRemoved;
     // A PIN that is not six ASCII digits.
     static const char *const kErrorConfigurePin;
     // The keyring answered the PIN's write with a failure: nothing was stored.
@@ -229,8 +232,12 @@ public:
     // keyring did not answer may be in force: "error.onboarding_pin_unanswered", and the verifier
     // is looked at again (as configurePIN does). A later call without a PIN first puts the
     // verifier back as it was before onboarding's first PIN, in turn after that write, and goes
-    // on only once the keyring has confirmed it ("error.onboarding_pin_not_removed" otherwise):
-    // going on without a PIN leaves no PIN of onboarding's in force. Keyring work from start to end.
+    // on only once the keyring has confirmed it ("error.onboarding_pin_not_removed" otherwise;
+    // "error.onboarding_earlier_pin_not_removed" for an earlier journal's, below):
+    // going on without a PIN leaves no PIN of onboarding's in force. A verifier an earlier journal
+    // left (the store opened without a journal file) is not in force meanwhile (hasPIN false, not
+    // locked), and going on without a PIN removes it the same way: the journal onboarding makes
+    // holds only the PIN chosen here. Keyring work from start to end.
     QCoro::Task<bool> completeOnboarding(Profile profile, std::optional<QDateTime> lastPeriodStart, QString pin);
 
     // Runs the opening again while the store is not ready (the unavailable screen's retry, once
@@ -313,9 +320,9 @@ private:
     // Reads the PIN verifier until the keyring answers, after PIN change `change` whose write
     // (of `written`) got no answer; its answer counts only while no later change was asked for.
     QCoro::Task<> lookAgainAtPin(quint64 change, QByteArray written, const char *untoldKey);
-    // Puts the verifier back as it was before onboarding's first PIN; true once the keyring has
-    // confirmed it.
-    QCoro::Task<bool> takeBackOnboardingPin();
+    // Puts the verifier back as it was before onboarding's first PIN (with `leaveNone`, removes
+    // it); true once the keyring has confirmed it.
+    QCoro::Task<bool> takeBackOnboardingPin(bool leaveNone);
     // The run once the store is ready (at start, or when a retried opening worked) with an
     // onboarded journal: the pending reminders become what the profile asks for, whatever an
     // earlier run left half done, without asking for permission, and the status says what is
@@ -390,6 +397,9 @@ private:
     // and whether a PIN onboarding wrote may be in force (stored, or its write unanswered).
     std::optional<std::optional<QByteArray>> m_verifierBeforeOnboarding;
     bool m_onboardingPinLeft = false;
+    // The keyring holds a verifier that no journal on disk goes with (found when the store opened
+    // without a journal file): not in force, and removed when onboarding goes on without a PIN.
+    bool m_strayVerifier = false;
     bool m_keyringNeeded = false;
 
     // Saving: the last journal written (or opened), published again when a write fails; the write

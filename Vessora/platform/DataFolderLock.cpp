@@ -334,6 +334,14 @@ DataFolderLock::State DataFolderLock::takeLocks()
             ::close(fd);
             fd = -1;
         }
+        // A file with other names as well (a hard link to a file elsewhere): writing the lock's
+        // lines and mode into it would change that other file. Never written; replaced, as
+        // anything else that cannot be used.
+        const bool otherNames = fd >= 0 && st.st_nlink > 1;
+        if (otherNames) {
+            ::close(fd);
+            fd = -1;
+        }
         bool replaced = false;
         if (fd < 0) {
             struct stat there {};
@@ -343,10 +351,11 @@ DataFolderLock::State DataFolderLock::takeLocks()
                 return State::Unwritable;
             }
             // Something there that cannot be locked (a file this user may not open, a link, a
-            // FIFO, a folder): no lock of anyone's.
+            // FIFO, a folder, a file with other names): no lock of anyone's.
             qCInfo(lcVessoraFolderLock).noquote() << "cannot use" << path << "as the lock file:"
-                                                  << (S_ISREG(there.st_mode) ? std::strerror(openError)
-                                                                             : "not a regular file");
+                                                  << (otherNames                ? "a file with other names too"
+                                                      : S_ISREG(there.st_mode) ? std::strerror(openError)
+                                                                               : "not a regular file");
             const State state = replaceUnusableLockFile(S_ISDIR(there.st_mode), &fd);
             if (state != State::Held)
                 return state;

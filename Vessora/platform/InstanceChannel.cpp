@@ -67,6 +67,30 @@ QString instanceSocketFolder(qsizetype nameLength)
     return {};
 }
 
+// The data folder as the channel's name knows it: its path with the links on the way resolved.
+// While the folder is there that is its own canonical path; once it is gone (moved away under
+// its run, or not made yet) it is the canonical path of the nearest folder above it that is
+// there, with the rest of the path after it. So a folder reached through a linked home keeps its
+// name when it is moved away, and a later start still finds the run that holds it.
+QString instanceFolderName(const QString &dataFolder)
+{
+    QString at = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
+    QStringList rest;
+    for (;;) {
+        const QString canonical = QFileInfo(at).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            rest.prepend(canonical);
+            return QDir::cleanPath(rest.join(QLatin1Char('/')));
+        }
+        const QFileInfo info(at);
+        const QString above = info.path();
+        if (above == at)
+            return QDir::cleanPath(dataFolder);
+        rest.prepend(info.fileName());
+        at = above;
+    }
+}
+
 QString instanceWindowState(const QWindow *window)
 {
     const Qt::WindowStates states = window->windowStates();
@@ -96,12 +120,10 @@ QString InstanceChannel::privateFolder(qsizetype nameLength)
 
 QString InstanceChannel::socketPath(const QString &dataFolder)
 {
-    const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
     // The desktop this run shows on: another login session has another display.
     const QString desktop = qEnvironmentVariable("WAYLAND_DISPLAY") + QLatin1Char('\n') + qEnvironmentVariable("DISPLAY");
     const QByteArray key = QCryptographicHash::hash(
-        (canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical).toUtf8() + '\0' + desktop.toUtf8(),
-        QCryptographicHash::Sha256);
+        instanceFolderName(dataFolder).toUtf8() + '\0' + desktop.toUtf8(), QCryptographicHash::Sha256);
     const QString name = QStringLiteral("vessora-") + QString::fromLatin1(key.left(12).toHex());
     const QString folder = instanceSocketFolder(name.size());
     return folder.isEmpty() ? QString() : QDir(folder).filePath(name);

@@ -1131,6 +1131,10 @@ Event codes: %3</translation>
         <source>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</source>
         <translation>Your journal's key is kept in the desktop keyring, and the keyring did not answer: it may be locked, or the request was refused or cancelled. Unlock it or allow access, then choose Try again. Nothing was changed.</translation>
     </message>
+    <message id="error.onboarding_earlier_pin_not_removed">
+        <source>The desktop keyring hasn't confirmed that the PIN of your earlier journal was removed, so you can't continue without a PIN yet. Try again once the keyring answers.</source>
+        <translation>The desktop keyring hasn't confirmed that the PIN of your earlier journal was removed, so you can't continue without a PIN yet. Try again once the keyring answers.</translation>
+    </message>
     <message id="error.onboarding_pin">
         <source>Your PIN couldn't be saved because the desktop keyring reported an error or didn't answer. Try again or continue without a PIN.</source>
         <translation>Your PIN couldn't be saved because the desktop keyring reported an error or didn't answer. Try again or continue without a PIN.</translation>

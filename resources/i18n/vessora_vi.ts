@@ -1123,6 +1123,10 @@ Mã sự kiện: %3</translation>
         <source>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</source>
         <translation>Khoá của nhật ký được cất trong kho khoá của máy tính, nhưng kho khoá không trả lời: có thể kho đang bị khoá, hoặc yêu cầu đã bị từ chối hay bị huỷ. Hãy mở khoá hoặc cho phép truy cập, rồi chọn Thử lại. Không có gì bị thay đổi.</translation>
     </message>
+    <message id="error.onboarding_earlier_pin_not_removed">
+        <source>Kho khoá của máy tính chưa xác nhận đã xoá mã PIN của nhật ký trước, nên chưa thể tiếp tục mà không có PIN. Hãy thử lại khi kho khoá trả lời.</source>
+        <translation>Kho khoá của máy tính chưa xác nhận đã xoá mã PIN của nhật ký trước, nên chưa thể tiếp tục mà không có PIN. Hãy thử lại khi kho khoá trả lời.</translation>
+    </message>
     <message id="error.onboarding_pin">
         <source>Không lưu được mã PIN vì kho khoá của máy tính báo lỗi hoặc không trả lời. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</source>
         <translation>Không lưu được mã PIN vì kho khoá của máy tính báo lỗi hoặc không trả lời. Hãy thử lại hoặc tiếp tục mà không đặt PIN.</translation>

@@ -71,6 +71,33 @@ TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
     EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 
+// A HOME reached through a symbolic link, and the data folder moved away under the running app:
+// a second start used to look for the running app under another name than the one it listens
+// on (the folder's path with the link resolved while it was there, as given once it was gone),
+// and waited on "open elsewhere" instead. It brings the running window to the front and ends.
+TEST(AppInstanceTest, ThroughALinkedHomeASecondStartFindsTheRunWhoseFolderWasMoved)
+{
+    AppProcessHome home(AppProcessHome::Reached::ThroughALink);
+    ASSERT_TRUE(QFileInfo(home.path()).isSymLink());
+    AppProcess first(home);
+    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+    ASSERT_TRUE(first.told().contains(kProcessHolding.toByteArray())) << first.told().toStdString();
+    ASSERT_TRUE(QDir().rename(home.dataFolder(), home.dataFolder() + QStringLiteral("-aside")));
+
+    AppProcess second(home);
+    ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
+    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+    EXPECT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(home.dataFolder()));
+
+    first.signal(SIGTERM);
+    ASSERT_TRUE(first.waitForEnd(15000)) << first.told().toStdString();
+    EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.process().exitCode(), 0) << first.told().toStdString();
+}
+
 TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)
 {
     AppProcessHome home;
@@ -365,8 +392,10 @@ namespace {
 // stays the running app's. A run waiting for it on another desktop keeps waiting, and a start on
 // the app's own desktop brings its window to the front and ends, instead of holding the folder
 // beside it. Once the app ends, the waiting run holds the folder. The later runs' children run
-// `setUp` first.
-void expectOneHolderThroughALockFileChange(bool (*change)(const QString &path), void (*setUp)() = nullptr)
+// `setUp` first. `keptOutside`, when given, tells at the end that what the change left outside the
+// folder is as it was.
+void expectOneHolderThroughALockFileChange(bool (*change)(const QString &path), void (*setUp)() = nullptr,
+                                           bool (*keptOutside)(const QString &path) = nullptr)
 {
     AppProcessHome home;
     const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
@@ -400,6 +429,7 @@ void expectOneHolderThroughALockFileChange(bool (*change)(const QString &path), 
     ASSERT_TRUE(waiting.waitForEnd(15000)) << waiting.told().toStdString();
     EXPECT_EQ(waiting.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(waiting.process().exitCode(), 0) << waiting.told().toStdString();
+    EXPECT_TRUE(!keptOutside || keptOutside(lockFile));
 }
 
 } // namespace
@@ -625,7 +655,9 @@ TEST(AppInstanceTest, FilesThatAreNotWhatTheySeemNeitherHoldTheStartNorFillTheMe
 
 // A lock file nobody holds that the app cannot open or lock (mode 000, another user's, a FIFO,
 // an empty folder) kept the app out for good with "cannot write to the data folder", though the
-// folder was writable and free. There before the start, it is replaced and the app comes up
+// folder was writable and free; a hard link to a file outside the folder had that file
+// overwritten with the lock's lines and narrowed to 0600. Each is replaced, and nothing outside
+// the folder changes. There before the start, it is replaced and the app comes up
 // holding the folder. Swapped in while a run holds the folder, a later start on that run's
 // desktop brings its window to the front and ends, a run waiting on another desktop keeps
 // waiting, and once the run has ended the waiting run holds the folder.
@@ -654,10 +686,11 @@ TEST(AppInstanceTest, AnUnusableLockFileNeitherKeepsTheAppOutNorHidesTheRunningO
             EXPECT_EQ(start.process().exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(start.process().exitCode(), 0) << start.told().toStdString();
             EXPECT_FALSE(QFileInfo::exists(lockFile));
+            EXPECT_TRUE(!c.keptOutside || c.keptOutside(lockFile));
         };
         const auto swappedInWhileHeld = [&c] {
             SCOPED_TRACE("swapped in while a run holds the folder");
-            expectOneHolderThroughALockFileChange(c.put, dropFileModeOverrides);
+            expectOneHolderThroughALockFileChange(c.put, dropFileModeOverrides, c.keptOutside);
         };
         beforeTheStart();
         swappedInWhileHeld();

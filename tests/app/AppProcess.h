@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <signal.h>
 
@@ -30,28 +31,40 @@ namespace vessora::testing {
 inline constexpr QByteArrayView kProcessHolding = "holding the data folder";
 inline constexpr QByteArrayView kProcessWindowReady = "window ready:";
 
-// A HOME for the app's runs, with the desktop's folders under it.
+// A HOME for the app's runs, with the desktop's folders under it; reached directly, or through a
+// symbolic link to it (as a home folder kept on another disk often is), which every path the runs
+// are given then goes through.
 class AppProcessHome {
 public:
-    AppProcessHome()
+    enum class Reached { Directly, ThroughALink };
+
+    explicit AppProcessHome(Reached reached = Reached::Directly)
+        : m_home(m_dir.path())
     {
         QDir(m_dir.path()).mkpath(QStringLiteral("run"));
         QFile::setPermissions(m_dir.filePath(QStringLiteral("run")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (reached == Reached::ThroughALink) {
+            m_linkFolder.emplace();
+            const QString link = m_linkFolder->filePath(QStringLiteral("home"));
+            if (QFile::link(m_dir.path(), link))
+                m_home = link;
+        }
     }
 
-    QString path() const { return m_dir.path(); }
-    QString dataFolder() const { return m_dir.filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
-    QString configFolder() const { return m_dir.filePath(QStringLiteral(".config")); }
+    // The HOME as the runs are given it.
+    QString path() const { return m_home; }
+    QString dataFolder() const { return filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
+    QString configFolder() const { return filePath(QStringLiteral(".config")); }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("HOME"), m_home);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral(".local/share")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral(".cache")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("run")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vessora.instance.info=true"));
@@ -77,7 +90,11 @@ public:
     }
 
 private:
+    QString filePath(const QString &name) const { return QDir(m_home).filePath(name); }
+
     QTemporaryDir m_dir;
+    std::optional<QTemporaryDir> m_linkFolder;
+    QString m_home;
 };
 
 // The app the tests run: the one built beside them, or VESSORA_TEST_APP_BINARY's (another build

@@ -32,7 +32,16 @@ struct Device {
 
     QString journalPath() { return EncryptedVault::journalPath(fake.files); }
 
+    // A PIN set for the journal: the journal on disk (written once, when there is none yet) and
+    // the PIN's verifier in the keychain.
     void storeVerifier(const QString &pin)
+    {
+        if (!fake.files.files.contains(journalPath()))
+            (void)savedStore();
+        leaveVerifier(pin);
+    }
+    // Only the verifier in the keychain: with no journal on disk, an earlier journal's.
+    void leaveVerifier(const QString &pin)
     {
         SecureKeys keys(fake.secrets, kService);
         ASSERT_TRUE(keys.setPIN(pin));
@@ -192,14 +201,24 @@ TEST_F(AppStoreTest, ARetryOpensOnceTheKeyringAnswers)
     EXPECT_EQ(readyChanged.count(), 1);
 }
 
-TEST_F(AppStoreTest, AVerifierWithoutAFileStartsLocked)
+// A journal with a PIN starts locked. A verifier with no journal on disk (the folder deleted to
+// start over, or an install over a keyring that kept its items) guards nothing: it used to lock
+// the start and ask for the old PIN before onboarding.
+TEST_F(AppStoreTest, AJournalWithAPinStartsLockedAndAVerifierWithoutOneDoesNot)
 {
-    storeVerifier(QStringLiteral("123456"));
+    leaveVerifier(QStringLiteral("123456"));
     auto store = makeStore();
     EXPECT_TRUE(store->ready());
-    EXPECT_TRUE(store->hasPIN());
-    EXPECT_TRUE(store->locked());
+    EXPECT_FALSE(store->hasPIN());
+    EXPECT_FALSE(store->locked());
     EXPECT_EQ(store->journal(), Journal::defaultValue());
+    store.reset();
+
+    storeVerifier(QStringLiteral("123456"));
+    auto guarded = makeStore();
+    EXPECT_TRUE(guarded->ready());
+    EXPECT_TRUE(guarded->hasPIN());
+    EXPECT_TRUE(guarded->locked());
 }
 
 // --- Saving -------------------------------------------------------------------------------------
@@ -436,7 +455,7 @@ TEST_F(AppStoreTest, OnboardingWithAPin)
 
 TEST_F(AppStoreTest, AFailedOnboardingSaveKeepsTheVerifierThatWasThere)
 {
-    // A verifier left from an earlier install, no journal file.
+    // A journal not onboarded yet, with a PIN.
     storeVerifier(QStringLiteral("135790"));
     const QByteArray before = fake.secrets.items.value({kService, kVerifier});
     auto store = makeStore();
@@ -457,6 +476,55 @@ TEST_F(AppStoreTest, AFailedOnboardingSaveKeepsTheVerifierThatWasThere)
     EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_pin"));
     EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), before);
     EXPECT_FALSE(store->onboarded());
+}
+
+// Onboarding over an earlier journal's verifier (no journal on disk): the PIN chosen is the one in
+// force, and going on without one removes the old verifier, so the next start is not locked. A
+// failed save puts back what the keyring held, which still guards nothing; a removal the keyring
+// does not confirm keeps onboarding, with its own message.
+TEST_F(AppStoreTest, OnboardingOverAnEarlierJournalsPinKeepsOnlyThePinChosen)
+{
+    leaveVerifier(QStringLiteral("135790"));
+    const QByteArray earlier = fake.secrets.items.value({kService, kVerifier});
+    {
+        SCOPED_TRACE("a failed save, then without a PIN");
+        auto store = makeStore();
+        ASSERT_FALSE(store->locked());
+        fake.files.failWrites = true;
+        EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
+        EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), earlier);
+        EXPECT_FALSE(store->hasPIN());
+        EXPECT_FALSE(store->locked());
+        fake.files.failWrites = false;
+
+        fake.secrets.unansweredChanges = 1;
+        fake.secrets.lostWhenUnanswered = true;
+        EXPECT_FALSE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QString())));
+        EXPECT_FALSE(store->onboarded());
+        EXPECT_EQ(store->errorMessageKey(), QStringLiteral("error.onboarding_earlier_pin_not_removed"));
+        EXPECT_EQ(fake.secrets.items.value({kService, kVerifier}), earlier);
+
+        ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QString())));
+        EXPECT_TRUE(store->onboarded());
+        EXPECT_FALSE(store->hasPIN());
+        EXPECT_FALSE(fake.secrets.items.contains({kService, kVerifier}));
+        auto next = makeStore();
+        EXPECT_FALSE(next->locked());
+        EXPECT_FALSE(next->hasPIN());
+        EXPECT_TRUE(next->onboarded());
+    }
+    {
+        SCOPED_TRACE("with a PIN of its own");
+        Device device;
+        device.leaveVerifier(QStringLiteral("135790"));
+        auto store = device.makeStore();
+        ASSERT_TRUE(QCoro::waitFor(store->completeOnboarding(Profile(), std::nullopt, QStringLiteral("246810"))));
+        EXPECT_TRUE(store->hasPIN());
+        auto next = device.makeStore();
+        EXPECT_TRUE(next->locked());
+        EXPECT_EQ(next->unlock(QStringLiteral("135790")), device.textOf("error.pin_mismatch"));
+        EXPECT_TRUE(next->unlock(QStringLiteral("246810")).isEmpty());
+    }
 }
 
 TEST_F(AppStoreTest, AFailedOnboardingSaveTakesBackTheStoredPin)
@@ -523,7 +591,7 @@ TEST_F(AppStoreTest, APinNotSetIsToldWithItsCauseAndOneInDoubtIsLookedAtAgain)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Device device;
-        auto store = device.makeStore();
+        auto store = device.savedStore();
         QStringList told;
         QObject::connect(store.get(), &AppStore::errorMessageKeyChanged, store.get(), [&] {
             if (!store->errorMessageKeyText().isEmpty())

@@ -136,12 +136,14 @@ TEST(JournalFolder, AJournalThatCannotBeLookedForOpensNothingAndChangesNothing)
         EXPECT_EQ(d.fake.secrets.removes, 0) << c.name;
         EXPECT_EQ(d.tree(), tree) << c.name;
 
-        // Once the folder is sound again, a retry opens: no journal yet, the old PIN still locks.
+        // Once the folder is sound again, a retry opens: no journal yet, so the PIN guards nothing
+        // until onboarding, and its verifier is still there.
         c.mend(d);
         EXPECT_TRUE(store->retryOpen()) << c.name;
-        EXPECT_TRUE(store->hasPIN()) << c.name;
-        EXPECT_TRUE(store->locked()) << c.name;
-        EXPECT_TRUE(store->unlock(QStringLiteral("135790")).isEmpty()) << c.name;
+        EXPECT_FALSE(store->hasPIN()) << c.name;
+        EXPECT_FALSE(store->locked()) << c.name;
+        EXPECT_EQ(d.fake.secrets.items, items) << c.name;
+        EXPECT_EQ(d.fake.secrets.removes, 0) << c.name;
     }
 }
 

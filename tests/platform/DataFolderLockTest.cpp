@@ -436,9 +436,11 @@ QByteArray folderLockHolderLine(const QString &path)
 // A lock file nobody holds but no one can open or lock (mode 000, another user's, a FIFO, an
 // empty folder) used to leave the folder "unwritable" for good: no start took it, a later start
 // beside a running app no longer found that app, and a run waiting for the folder never took it
-// once the app ended. The folder's own lock decides: nobody holding it, the thing is replaced by
-// a lock file of the run's (0600, naming it); somebody holding it, a later start finds the folder
-// held, whatever path it takes to it, and a waiting run takes it once the holder has ended.
+// once the app ended. A hard link to a file outside the folder had that file overwritten with the
+// lock's lines and narrowed to 0600. The folder's own lock decides: nobody holding it, the thing
+// is replaced by a lock file of the run's (0600, naming it); somebody holding it, a later start
+// finds the folder held, whatever path it takes to it, and a waiting run takes it once the holder
+// has ended. Nothing outside the folder changes.
 TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
 {
     const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
@@ -449,11 +451,13 @@ TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
         {
             SCOPED_TRACE("there before the start");
             QTemporaryDir temp;
-            const QString path = temp.filePath(QString::fromLatin1(DataFolderLock::kFileName));
+            const QString folder = temp.filePath(QStringLiteral("data"));
+            ASSERT_TRUE(QDir().mkdir(folder));
+            const QString path = QDir(folder).filePath(QString::fromLatin1(DataFolderLock::kFileName));
             ASSERT_TRUE(c.put(path));
             WithoutFileModeOverrides asItsOwner;
             ASSERT_TRUE(::geteuid() != 0 || asItsOwner.ok());
-            auto lock = std::make_unique<DataFolderLock>(temp.path());
+            auto lock = std::make_unique<DataFolderLock>(folder);
             EXPECT_TRUE(lock->held());
             EXPECT_FALSE(lock->unwritable());
             const struct stat st = lockFileLook(path);
@@ -461,12 +465,13 @@ TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
             EXPECT_EQ(st.st_mode & 07777, 0600u);
             EXPECT_EQ(st.st_uid, ::geteuid());
             EXPECT_EQ(folderLockHolderLine(path), self);
-            DataFolderLock next(temp.path());
+            DataFolderLock next(folder);
             EXPECT_TRUE(next.heldElsewhere());
             lock.reset();
             EXPECT_FALSE(QFileInfo::exists(path));
             EXPECT_TRUE(next.holderGone());
             EXPECT_TRUE(next.tryAgain());
+            EXPECT_TRUE(!c.keptOutside || c.keptOutside(path));
         }
         {
             SCOPED_TRACE("swapped in while the folder is held");
@@ -495,6 +500,7 @@ TEST(DataFolderLockTest, AnUnusableLockFileIsReplacedOnceNobodyHoldsTheFolder)
             EXPECT_TRUE(waiting.tryAgain());
             EXPECT_TRUE(S_ISREG(lockFileLook(path).st_mode));
             EXPECT_EQ(folderLockHolderLine(path), self);
+            EXPECT_TRUE(!c.keptOutside || c.keptOutside(path));
         }
     }
 }

@@ -129,6 +129,34 @@ TEST(InstanceChannelTest, TheChannelIsTheFolderAndTheDesktopsOwn)
     EXPECT_EQ(InstanceChannel::socketPath(a.path()), path);
 }
 
+// A data folder reached through a link on its way (a home folder that is a link): the channel
+// keeps the folder's name after the folder was moved away under its run, the one it had while it
+// was there, by either path, so a later start on the same path still finds that run. Its name
+// once hashed the folder's canonical path while it was there and the path as given once it was
+// gone.
+TEST(InstanceChannelTest, AFolderReachedThroughALinkKeepsItsChannelWhenMovedAway)
+{
+    QTemporaryDir temp;
+    const QString realHome = temp.filePath(QStringLiteral("real-home"));
+    const QString linkedHome = temp.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(realHome + QStringLiteral("/.local/share/Vessora/Vessora")));
+    ASSERT_TRUE(QFile::link(realHome, linkedHome));
+    const QString folder = linkedHome + QStringLiteral("/.local/share/Vessora/Vessora");
+    const QString path = InstanceChannel::socketPath(folder);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(InstanceChannel::socketPath(realHome + QStringLiteral("/.local/share/Vessora/Vessora")), path);
+
+    InstanceChannel channel(folder);
+    ASSERT_TRUE(channel.listen());
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral("-aside")));
+    EXPECT_EQ(InstanceChannel::socketPath(folder), path);
+    EXPECT_EQ(InstanceChannel::socketPath(folder + QStringLiteral("/")), path);
+    EXPECT_TRUE(instanceAskFromThread(folder, 5s));
+    // Another folder, there or not, is still another channel.
+    EXPECT_NE(InstanceChannel::socketPath(folder + QStringLiteral("-aside")), path);
+    EXPECT_NE(InstanceChannel::socketPath(linkedHome + QStringLiteral("/.local/share/Vessora/Other")), path);
+}
+
 // The channel's socket lives in a folder only this user can enter. Without XDG_RUNTIME_DIR it
 // used to be a predictable name in the shared temporary folder: another user who made it first
 // left the app without its channel, and a later start talked to that user's socket instead.

@@ -29,6 +29,8 @@ TEST(PinKeychainTest, ASavedPinLocksAndUnlocksTheJournal)
         core::Diagnostics log(p);
         core::AppStore store(p, &log);
         ASSERT_TRUE(store.ready());
+        // Settings are there once the journal is: onboarded and on disk.
+        ASSERT_TRUE(QCoro::waitFor(store.save([](core::Journal &journal) { journal.onboarded = true; })));
         settings::PinSetupController sheet;
         sheet.setStore(&store);
         sheet.open();

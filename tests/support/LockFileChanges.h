@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <cerrno>
@@ -34,14 +35,16 @@ inline constexpr LockFileChange kLockFileChangesFromOutside[] = {
 
 // What may stand in a lock file's place that no run can open or lock, put there before a start or
 // swapped in (by a backup tool, by hand) while a run holds the folder: a file of mode 000, another
-// user's file only its owner may read, a FIFO, an empty folder. Each put takes away whatever is at
-// the path first and answers whether it was made; a case that needs root to be made (another
-// user's file) says so. Root opens such files all the same: the tests meet them without the
-// right to pass over file modes.
+// user's file only its owner may read, a FIFO, an empty folder, a hard link to a file outside the
+// folder. Each put takes away whatever is at the path first and answers whether it was made; a
+// case that needs root to be made (another user's file) says so. Root opens such files all the
+// same: the tests meet them without the right to pass over file modes. `keptOutside`, where a put
+// leaves something outside the data folder, answers whether that is still as the put left it.
 struct UnusableLockFile {
     const char *name;
     bool (*put)(const QString &path);
     bool needsRoot;
+    bool (*keptOutside)(const QString &path) = nullptr;
 };
 
 inline bool clearLockFilePlace(const QString &path)
@@ -66,6 +69,38 @@ inline bool putLockFileOfMode(const QString &path, mode_t mode, uid_t owner)
     return written && ::chown(name.constData(), owner, gid_t(-1)) == 0 && ::chmod(name.constData(), mode) == 0;
 }
 
+// The user's own file beside the data folder that a hard link in the lock file's place leads to:
+// its text, and its mode (wider than a lock file's).
+inline QString linkedOutsideFile(const QString &lockPath)
+{
+    return QDir(QFileInfo(QFileInfo(lockPath).path()).path()).filePath(QStringLiteral("notes.txt"));
+}
+inline constexpr char kLinkedOutsideText[] = "Notes of my own, kept beside the app's folder.\n";
+inline constexpr mode_t kLinkedOutsideMode = 0644;
+
+inline bool putHardLinkToAFileOutside(const QString &path)
+{
+    const QString outside = linkedOutsideFile(path);
+    const QByteArray outsideName = QFile::encodeName(outside);
+    if (!clearLockFilePlace(path) || !clearLockFilePlace(outside))
+        return false;
+    QFile file(outside);
+    const QByteArray text(kLinkedOutsideText);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush()
+        && ::chmod(outsideName.constData(), kLinkedOutsideMode) == 0
+        && ::link(outsideName.constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+inline bool linkedOutsideFileKept(const QString &path)
+{
+    const QString outside = linkedOutsideFile(path);
+    struct stat st {};
+    QFile file(outside);
+    return ::lstat(QFile::encodeName(outside).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && (st.st_mode & 07777) == kLinkedOutsideMode && file.open(QIODevice::ReadOnly)
+        && file.readAll() == QByteArray(kLinkedOutsideText);
+}
+
 inline constexpr UnusableLockFile kUnusableLockFiles[] = {
     {"a file of mode 000", [](const QString &path) { return putLockFileOfMode(path, 0, ::geteuid()); }, false},
     {"another user's file (0600)", [](const QString &path) { return putLockFileOfMode(path, 0600, 65534); }, true},
@@ -75,6 +110,7 @@ inline constexpr UnusableLockFile kUnusableLockFiles[] = {
      },
      false},
     {"an empty folder", [](const QString &path) { return clearLockFilePlace(path) && QDir().mkdir(path); }, false},
+    {"a hard link to a file outside the folder", putHardLinkToAFileOutside, false, linkedOutsideFileKept},
 };
 
 } // namespace vessora::testing

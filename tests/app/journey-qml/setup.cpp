@@ -31,6 +31,25 @@ public:
         return controller;
     }
 
+    // A start over: no journal on disk, but the keychain still holds the verifier of an earlier
+    // journal's PIN `pin` (the folder deleted to start over, or a new install over a keyring that
+    // kept its items). Answers the controller.
+    Q_INVOKABLE QObject *makeAppOverAnEarlierPin(const QString &pin)
+    {
+        auto app = std::make_unique<App>();
+        if (!app->keys().setPIN(pin))
+            return nullptr;
+        QObject *controller = app->startRoot();
+        m_apps.push_back(std::move(app));
+        return controller;
+    }
+    // A PIN set for the last app's journal from outside the app (as Settings would store it).
+    Q_INVOKABLE bool setPinOutside(const QString &pin) const
+    {
+        const App *app = last();
+        return app && app->keys().setPIN(pin);
+    }
+
     // The journal file as written (empty when none), and whether it reads as plain JSON.
     Q_INVOKABLE bool journalFileIsEncrypted() const
     {
@@ -56,6 +75,7 @@ public:
         QVariantMap out = QJsonDocument::fromJson(next.journal().toJson()).object().toVariantMap();
         out.insert(QStringLiteral("ready"), true);
         out.insert(QStringLiteral("locked"), next.locked());
+        out.insert(QStringLiteral("hasPIN"), next.hasPIN());
         return out;
     }
     Q_INVOKABLE bool pinVerifierStored() const

@@ -21,8 +21,8 @@ Item {
             if (!fixture.keychainAvailable())
                 skip("needs the test command's D-Bus session with an unlocked keyring")
         }
-        function makeRoot() {
-            const root = createTemporaryObject(rootComponent, scene, { controller: fixture.makeApp() })
+        function makeRoot(controller) {
+            const root = createTemporaryObject(rootComponent, scene, { controller: controller || fixture.makeApp() })
             verify(root)
             tryVerify(() => findChild(root, "onboardingView") !== null)
             return root
@@ -80,6 +80,36 @@ Item {
             compare(next.profile.cycleLength, 29)
             verify(next.profile.hormonalContraception)
             compare(next.periodDays.length, 2) // yesterday and today; later days are not logged ahead
+        }
+
+        // Starting over (the journal gone, the keychain still holding the verifier of an earlier
+        // journal's PIN) used to show the lock screen first, asking for the old PIN, and kept that
+        // PIN in force after onboarding without one. The PIN guards no journal: onboarding comes
+        // unlocked, "no PIN" leaves none, and the next start is not locked. A PIN set for the new
+        // journal afterwards locks its next start, as ever.
+        function test_aPinLeftByAnEarlierJournalGuardsNothing() {
+            const controller = fixture.makeAppOverAnEarlierPin("135790")
+            verify(controller)
+            const root = makeRoot(controller)
+            verify(!root.store.locked)
+            verify(!root.store.hasPIN)
+            compare(findChild(root, "lockView"), null)
+            walk(root, "")
+            tryVerify(() => findChild(root, "todayView") !== null, 5000, "lands on Today")
+            verify(!root.store.hasPIN)
+            verify(!root.store.locked)
+            verify(!fixture.pinVerifierStored())
+            let next = fixture.journalOnNextStart()
+            verify(next.ready)
+            verify(next.onboarded)
+            verify(!next.locked)
+            verify(!next.hasPIN)
+
+            verify(fixture.setPinOutside("480213"))
+            next = fixture.journalOnNextStart()
+            verify(next.ready)
+            verify(next.locked)
+            verify(next.hasPIN)
         }
 
         function test_withoutAPinNoVerifierIsStored() {

@@ -167,7 +167,13 @@ int main(int argc, char **argv)
     }
 
     if (what == QLatin1String("pin")) {
-        // A wrong PIN whose count cannot be stored, then the right one at once.
+        // A wrong PIN whose count cannot be stored, then the right one at once. The PIN guards a
+        // journal on disk.
+        {
+            core::AppStore first(facilities);
+            if (!QCoro::waitFor(first.save([](core::Journal &) {})))
+                return failed("the journal could not be written");
+        }
         core::SecureKeys keys(fake.secrets, QString::fromLatin1(core::AppStore::kKeychainService));
         if (!keys.setPIN(QStringLiteral("135790")))
             return failed("the PIN could not be set");
