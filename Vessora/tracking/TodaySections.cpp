@@ -3,6 +3,8 @@
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/QuickCheckIn.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::tracking::today_sections {
 
 namespace {
@@ -25,7 +27,10 @@ CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, cor
     if (out.hasSummary)
         summary = quick_check_in::daySummary(*entry, language);
     out.summaryLine = summary.line.value_or(QString());
-    out.noteText = summary.note.value_or(QString());
+    const core::TextPreview note = core::textPreview(summary.note.value_or(QString()), core::kCardTextLimits);
+    out.noteText = note.shown();
+    out.noteCut = note.cut;
+    out.wholeNoteText = text("log.show_whole_note", language);
     return out;
 }
 

@@ -1378,6 +1378,10 @@ Event codes: %3</translation>
         <source>Daily check-in</source>
         <translation>Daily check-in</translation>
     </message>
+    <message id="log.show_whole_note">
+        <source>Show the whole note</source>
+        <translation>Show the whole note</translation>
+    </message>
     <message id="log.tag.body">
         <source>Body</source>
         <translation>Body</translation>

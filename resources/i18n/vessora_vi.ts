@@ -1369,6 +1369,10 @@ Mã sự kiện: %3</translation>
         <source>Nhật ký ngày</source>
         <translation>Nhật ký ngày</translation>
     </message>
+    <message id="log.show_whole_note">
+        <source>Xem cả ghi chú</source>
+        <translation>Xem cả ghi chú</translation>
+    </message>
     <message id="log.tag.body">
         <source>Cơ thể</source>
         <translation>Cơ thể</translation>
