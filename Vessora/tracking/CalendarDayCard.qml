@@ -86,30 +86,12 @@ Item {
             color: LUMAEPalette.inkNote
         }
         // A note too long for the card ends in an ellipsis; the whole note is in the daily log.
-        Item {
+        LUMAETextButton {
             objectName: "calendarShowWholeNote"
             visible: card.controller.hasCheckin && card.controller.checkinNoteCut
-            implicitWidth: wholeNoteText.implicitWidth
-            implicitHeight: wholeNoteText.implicitHeight
-            activeFocusOnTab: visible
-            Accessible.role: Accessible.Button
-            Accessible.name: wholeNoteText.text
-            Accessible.onPressAction: card.controller.openDailyLog()
-            Text {
-                id: wholeNoteText
-                text: qsTrId("log.show_whole_note")
-                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-                color: LUMAEPalette.plum
-            }
-            LUMAECardPressStyle {
-                target: wholeNoteText
-                pressedScale: 0.985
-                onClicked: card.controller.openDailyLog()
-            }
-            LUMAEFocusRing {
-                pressKeys: true
-                onActivated: card.controller.openDailyLog()
-            }
+            text: qsTrId("common.show_whole_note")
+            font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+            onClicked: card.controller.openDailyLog()
         }
         Text {
             objectName: "calendarNoCheckin"

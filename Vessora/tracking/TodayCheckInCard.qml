@@ -188,32 +188,12 @@ Item {
                 font: LUMAEType.footnote
             }
             // A note too long for the card ends in an ellipsis; the whole note is in the daily log.
-            Item {
+            LUMAETextButton {
                 objectName: "todayShowWholeNote"
                 visible: root.card.noteCut
-                implicitWidth: wholeNoteText.implicitWidth
-                implicitHeight: wholeNoteText.implicitHeight
-                width: implicitWidth
-                height: visible ? implicitHeight : 0
-                activeFocusOnTab: visible
-                Accessible.role: Accessible.Button
-                Accessible.name: wholeNoteText.text
-                Accessible.onPressAction: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
-                Text {
-                    id: wholeNoteText
-                    text: root.card.wholeNoteText
-                    color: LUMAEPalette.plum
-                    font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
-                }
-                LUMAECardPressStyle {
-                    target: wholeNoteText
-                    pressedScale: 0.985
-                    onClicked: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
-                }
-                LUMAEFocusRing {
-                    pressKeys: true
-                    onActivated: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
-                }
+                text: root.card.wholeNoteText
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                onClicked: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
             }
         }
     }

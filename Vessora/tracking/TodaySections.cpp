@@ -30,7 +30,7 @@ CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, cor
     const core::TextPreview note = core::textPreview(summary.note.value_or(QString()), core::kCardTextLimits);
     out.noteText = note.shown();
     out.noteCut = note.cut;
-    out.wholeNoteText = text("log.show_whole_note", language);
+    out.wholeNoteText = text("common.show_whole_note", language);
     return out;
 }
 

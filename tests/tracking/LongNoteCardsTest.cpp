@@ -39,7 +39,7 @@ TEST(LongNoteCards, ShowALongNoteInPartAndAShortOneWhole)
         const CheckInCardContent today = today_sections::checkInCard(entry, core::AppLanguage::en);
         EXPECT_EQ(today.noteText, c.shown);
         EXPECT_EQ(today.noteCut, c.cut);
-        EXPECT_EQ(today.wholeNoteText, core::localized(QStringLiteral("log.show_whole_note"), core::AppLanguage::en));
+        EXPECT_EQ(today.wholeNoteText, core::localized(QStringLiteral("common.show_whole_note"), core::AppLanguage::en));
 
         core::Journal journal;
         journal.observations[core::dayKey(day)] = entry;
