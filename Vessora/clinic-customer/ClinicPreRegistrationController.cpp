@@ -1,5 +1,7 @@
 #include "ClinicPreRegistrationController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic/ServicePackage.h"
 
 namespace vessora::clinic_customer {
@@ -97,11 +99,11 @@ void ClinicPreRegistrationController::refresh()
                 }
             }
             entries.append({.key = r.id,
-                            .fullName = r.fullName,
+                            .fullName = core::previewText(r.fullName, core::kNameTextLimits),
                             .statusKey = clinic::labelKey(r.status),
                             .packageTitleKey = packageTitleKey,
-                            .timeframe = r.preferredTimeframe,
-                            .notes = r.notes});
+                            .timeframe = core::previewText(r.preferredTimeframe, core::kNameTextLimits),
+                            .notes = core::previewText(r.notes, core::kCardTextLimits)});
         }
     }
     const int index = selectedPackageIndex();

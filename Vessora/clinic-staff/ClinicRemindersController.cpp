@@ -1,5 +1,7 @@
 #include "clinic-staff/ClinicRemindersController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
 #include "platform/Notifications.h"
@@ -85,8 +87,8 @@ void ClinicRemindersController::refresh()
                          .kindKey = labelKey(r.kind),
                          .kindHighlighted = r.kind == ClinicReminderKind::postAppointment && !r.completed,
                          .due = dates::dayShortMonth(r.dueDate, language()),
-                         .title = r.title,
-                         .detail = r.detail,
+                         .title = core::previewText(r.title, core::kNameTextLimits),
+                         .detail = core::previewText(r.detail, core::kCardTextLimits),
                          .completed = r.completed});
         }
     }

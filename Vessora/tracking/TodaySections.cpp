@@ -68,9 +68,9 @@ ClinicSectionContent clinicSection(const std::optional<clinic::ClinicSession> &s
     out.quizSubtitle = text("today.clinic_quiz_subtitle", language);
     if (signedIn && session) {
         out.accountSymbol = QStringLiteral("person.crop.circle.badge.checkmark");
-        out.accountTitle = session->displayName;
-        out.accountSubtitle =
-            core::localized(clinic::enumLabelKey(session->role), language) + QStringLiteral(" \u00B7 ") + session->phone;
+        out.accountTitle = core::previewText(session->displayName, core::kNameTextLimits);
+        out.accountSubtitle = core::localized(clinic::enumLabelKey(session->role), language) + QStringLiteral(" \u00B7 ")
+                              + core::previewText(session->phone, core::kNameTextLimits);
         out.pillText = text("clinic.today.account_action", language);
         out.pillHighlighted = false;
     } else {
