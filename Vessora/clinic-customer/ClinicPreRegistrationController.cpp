@@ -24,8 +24,21 @@ const core::ListRoles<PreRegistrationRow> &PreRegistrationRow::roles()
         {"packageTitleKey", &PreRegistrationRow::packageTitleKey},
         {"timeframe", &PreRegistrationRow::timeframe},
         {"notes", &PreRegistrationRow::notes},
+        {"notesCut", &PreRegistrationRow::notesCut},
     };
     return table;
+}
+
+void ClinicPreRegistrationController::showWholeNotes(const QString &key)
+{
+    if (!clinic())
+        return;
+    for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
+        if (r.id == key) {
+            m_wholeText.show(core::localized(QStringLiteral("clinic.whole_note_title"), language()), r.notes);
+            return;
+        }
+    }
 }
 
 ClinicPreRegistrationController::ClinicPreRegistrationController(QObject *parent)
@@ -91,6 +104,7 @@ void ClinicPreRegistrationController::refresh()
             options.append({.key = p.id,
                             .title = core::localized(p.titleKey, language())});
         for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
+            const core::TextPreview notes = core::textPreview(r.notes, core::kCardTextLimits);
             QString packageTitleKey;
             for (const clinic::ServicePackage &p : packages) {
                 if (p.id == r.preferredPackageID) {
@@ -103,7 +117,8 @@ void ClinicPreRegistrationController::refresh()
                             .statusKey = clinic::labelKey(r.status),
                             .packageTitleKey = packageTitleKey,
                             .timeframe = core::previewText(r.preferredTimeframe, core::kNameTextLimits),
-                            .notes = core::previewText(r.notes, core::kCardTextLimits)});
+                            .notes = notes.shown(),
+                            .notesCut = notes.cut});
         }
     }
     const int index = selectedPackageIndex();

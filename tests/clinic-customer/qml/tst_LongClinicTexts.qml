@@ -22,6 +22,10 @@ Item {
         id: dailyComponent
         ClinicDailyStatusView { anchors.fill: parent }
     }
+    Component {
+        id: preregComponent
+        ClinicPreRegistrationView { anchors.fill: parent }
+    }
 
     TestCase {
         name: "LongClinicTexts"
@@ -101,6 +105,16 @@ Item {
             view.controller.note = text
             view.controller.startSave()
             checkShownInPartThenWhole(view, text, "dailyCheckInShowWholeNote")
+        }
+
+        function test_longPreRegistrationNotesShowInPartAndWholeInASheet() {
+            const view = createTemporaryObject(preregComponent, scene, fixture.makeDevice({ role: "customer", language: "en" }))
+            const text = longText("emoji")
+            view.controller.fullName = "Lê Thảo"
+            view.controller.phone = "0911222333"
+            view.controller.notes = text
+            view.controller.startSubmit()
+            checkShownInPartThenWhole(view, text, "preregShowWholeNotes")
         }
     }
 }
