@@ -17,6 +17,7 @@
 #include "core/Journal.h"
 #include "platform/Fonts.h"
 #include "platform/QmlSetup.h"
+#include "ResidentMemory.h"
 #include "reports/ReportManager.h"
 #include "support/FakePlatform.h"
 
@@ -65,26 +66,6 @@ QString longLine(qsizetype bytes, int kind)
         }
     }
     return text;
-}
-
-// Resident memory now and at its highest since resetLongTextPeak, in bytes.
-qint64 longTextStatus(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return 0;
-}
-
-void resetLongTextPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
 }
 
 struct Opening {
@@ -160,13 +141,7 @@ private:
         openReportForm(longLine(kSmallText, 0));
     }
 
-    void nextFrame()
-    {
-        QEventLoop loop;
-        QObject::connect(&m_window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        m_window.update();
-        loop.exec();
-    }
+    void nextFrame() { bench::nextFrame(m_window); }
 
     // The daily log's sheet builds its content and then anchors it; the report form's loader
     // gives the form its place and size before the form is complete.
@@ -179,8 +154,8 @@ private:
         // What earlier openings freed goes back to the system first, so that the rise counts
         // what this opening takes, not only what it takes beyond the free memory at hand.
         malloc_trim(0);
-        const qint64 resident = longTextStatus("VmRSS:");
-        resetLongTextPeak();
+        const qint64 resident = bench::residentMemory("VmRSS:");
+        bench::resetResidentPeak();
         QElapsedTimer timer;
         timer.start();
         before();
@@ -202,7 +177,7 @@ private:
         nextFrame();
         Opening opening;
         opening.ms = double(timer.nsecsElapsed()) / 1e6;
-        opening.peakRise = longTextStatus("VmHWM:") - resident;
+        opening.peakRise = bench::residentMemory("VmHWM:") - resident;
         if (const QObject *shown = item->findChild<QObject *>(field)) {
             // What the field's editor itself holds at the first frame, not only what the field was given.
             auto *editor = shown->property("editor").value<QQuickItem *>();

@@ -1,5 +1,7 @@
 #include "app/AppShell.h"
 
+#include "core/TextPreview.h"
+
 #include "core/Characters.h"
 
 namespace vessora::app {
@@ -25,7 +27,8 @@ UpdateBannerTexts AppShell::updateBanner(const OTAReleaseInfo &release, const QS
     texts.versionLine = core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("update.banner.version_arrow")),
                                               language, currentDisplayVersion,
                                               displayVersion(release.version, release.build));
-    texts.notes = release.notes.value_or(QString());
+    // The whole notes are on the release page the button opens.
+    texts.notes = core::previewText(release.notes.value_or(QString()), core::kCardTextLimits);
     texts.showsNotes = release.notes.has_value() && !release.notes->isEmpty();
     texts.button = core::localized(QString::fromLatin1(QT_TRID_NOOP("update.banner.button")), language);
     texts.dismissLabel = core::localized(QString::fromLatin1(QT_TRID_NOOP("update.a11y.dismiss")), language);

@@ -2,6 +2,7 @@
 
 #include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
+#include "core/TextPreview.h"
 
 namespace vessora::clinic_customer {
 
@@ -21,6 +22,7 @@ const core::ListRoles<AppointmentRow> &AppointmentRow::roles()
         {"roomName", &AppointmentRow::roomName},
         {"clinicianName", &AppointmentRow::clinicianName},
         {"notes", &AppointmentRow::notes},
+        {"notesCut", &AppointmentRow::notesCut},
         {"spokenSubject", &AppointmentRow::spokenSubject},
         {"showConfirm", &AppointmentRow::showConfirm},
         {"showReschedule", &AppointmentRow::showReschedule},
@@ -102,6 +104,18 @@ QString ClinicAppointmentsController::emptyTitleKey() const
                                              : QT_TRID_NOOP("clinic.appt.nav_title"));
 }
 
+void ClinicAppointmentsController::showWholeNotes(const QString &key)
+{
+    if (!clinic())
+        return;
+    for (const ClinicAppointment &a : clinic()->appointments()) {
+        if (a.id == key) {
+            m_wholeText.show(core::localized(QStringLiteral("clinic.whole_note_title"), language()), a.notes);
+            return;
+        }
+    }
+}
+
 void ClinicAppointmentsController::refresh()
 {
     emit audienceChanged();
@@ -114,19 +128,24 @@ void ClinicAppointmentsController::refresh()
                 continue;
             const Offer offer = offerFor(a.status, staff);
             const QString when = dates::weekdayDayMonthTime(a.scheduledAt, language());
+            const QString customerName = core::previewText(a.customerName, core::kNameTextLimits);
+            const core::TextPreview notes = core::textPreview(a.notes, core::kCardTextLimits);
             QStringList subject{core::localized(a.packageTitleKey, language()), when};
             if (staff)
-                subject << a.customerName;
+                subject << customerName;
             rows.append({.key = a.id,
                          .identifier = QStringLiteral("appointmentCard-") + a.id,
                          .titleKey = a.packageTitleKey,
-                         .customerLine = staff ? a.customerName + QStringLiteral(" · ") + a.phone : QString(),
+                         .customerLine = staff ? customerName + QStringLiteral(" · ")
+                                                     + core::previewText(a.phone, core::kNameTextLimits)
+                                               : QString(),
                          .statusKey = clinic::labelKey(a.status),
                          .statusHighlighted = a.status == AppointmentStatus::confirmed,
                          .when = when,
-                         .roomName = a.roomName,
-                         .clinicianName = a.clinicianName,
-                         .notes = a.notes,
+                         .roomName = core::previewText(a.roomName, core::kNameTextLimits),
+                         .clinicianName = core::previewText(a.clinicianName, core::kNameTextLimits),
+                         .notes = notes.shown(),
+                         .notesCut = notes.cut,
                          .spokenSubject = subject.join(QStringLiteral(", ")),
                          .showConfirm = offer.confirm,
                          .showReschedule = offer.reschedule,

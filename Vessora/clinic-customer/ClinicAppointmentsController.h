@@ -13,6 +13,7 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
@@ -28,7 +29,10 @@ struct AppointmentRow {
     QString when;
     QString roomName;
     QString clinicianName;
+    // As far as the card shows them (TextPreview.h), ending in an ellipsis when cut; the whole
+    // notes open with showWholeNotes.
     QString notes;
+    bool notesCut = false;
     // Which appointment the card's actions act on, as a screen reader says it after each action:
     // the service, the time and, for staff, the customer.
     QString spokenSubject;
@@ -47,6 +51,8 @@ class ClinicAppointmentsController : public vessora::clinic_customer::ClinicScre
     // 0 upcoming, 1 past.
     Q_PROPERTY(int segment READ segment WRITE setSegment NOTIFY segmentChanged)
     Q_PROPERTY(vessora::core::ListModelBase *appointments READ appointments CONSTANT)
+    // An appointment's notes the card shows in part, whole (showWholeNotes opens them).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
     // The header's badge text (already resolved), title and subtitle keys, and the empty card's
     // title key, by audience.
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY audienceChanged)
@@ -79,6 +85,10 @@ public:
     int segment() const { return m_segment; }
     void setSegment(int segment);
     core::ListModel<AppointmentRow> *appointments() { return &m_rows; }
+    ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the notes of the appointment with the id `key` whole, read-only; nothing for an
+    // unknown id.
+    Q_INVOKABLE void showWholeNotes(const QString &key);
     QString badgeText() const;
     QString titleKey() const;
     QString subtitleKey() const;
@@ -104,6 +114,7 @@ protected:
 private:
     int m_segment = 0;
     core::ListModel<AppointmentRow> m_rows;
+    ClinicWholeText m_wholeText;
     ClinicBusyKeys m_acting;
 };
 

@@ -103,6 +103,7 @@ ClinicScreenFrame {
         required property string roomName
         required property string clinicianName
         required property string notes
+        required property bool notesCut
         required property string spokenSubject
         required property bool showConfirm
         required property bool showReschedule
@@ -156,6 +157,14 @@ ClinicScreenFrame {
             font: LUMAEType.caption
             color: LUMAEPalette.inkNote
         }
+        // Notes too long for the card end in an ellipsis; the whole opens read-only in a sheet.
+        LUMAETextButton {
+            objectName: "appointmentShowWholeNotes"
+            visible: card.notesCut
+            text: qsTrId("common.show_whole_note")
+            font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+            onClicked: view.controller.showWholeNotes(card.key)
+        }
         Rectangle {
             visible: card.showStaffActions
             Layout.fillWidth: true
@@ -201,4 +210,6 @@ ClinicScreenFrame {
             onClicked: view.controller.startAction(card.key, "cancel")
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

@@ -1,6 +1,8 @@
 #include "ClinicChatController.h"
 
 #include "clinic-kit/ClinicDates.h"
+#include "core/AppLanguage.h"
+#include "core/TextPreview.h"
 
 namespace vessora::clinic_customer {
 
@@ -13,6 +15,7 @@ const core::ListRoles<ChatMessageRow> &ChatMessageRow::roles()
         {"own", &ChatMessageRow::own},
         {"senderName", &ChatMessageRow::senderName},
         {"body", &ChatMessageRow::body},
+        {"bodyCut", &ChatMessageRow::bodyCut},
         {"time", &ChatMessageRow::time},
         {"isUrgent", &ChatMessageRow::isUrgent},
         {"appearIndex", &ChatMessageRow::appearIndex},
@@ -82,15 +85,29 @@ void ClinicChatController::refresh()
     QList<ChatMessageRow> rows;
     int index = 0;
     for (const ChatMessage &m : m_messages) {
+        const core::TextPreview body = core::textPreview(m.body, core::kMessageTextLimits);
         rows.append({.key = m.id,
                      .own = m.senderRole == viewer,
-                     .senderName = m.senderName,
-                     .body = m.body,
+                     .senderName = core::previewText(m.senderName, core::kNameTextLimits),
+                     .body = body.shown(),
+                     .bodyCut = body.cut,
                      .time = dates::time(m.sentAt, language()),
                      .isUrgent = m.isUrgent,
                      .appearIndex = ++index});
     }
     m_messageRows.setRows(std::move(rows));
+}
+
+void ClinicChatController::showWholeMessage(const QString &key)
+{
+    for (const ChatMessage &m : std::as_const(m_messages)) {
+        if (m.id == key) {
+            m_wholeText.show(core::localized(QStringLiteral("clinic.chat.whole_message_title"), language())
+                                 .arg(core::previewText(m.senderName, core::kNameTextLimits)),
+                             m.body);
+            return;
+        }
+    }
 }
 
 QCoro::Task<> ClinicChatController::appear()

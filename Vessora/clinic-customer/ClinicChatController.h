@@ -10,6 +10,7 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "core/ListModel.h"
 
 #include <optional>
@@ -21,7 +22,10 @@ struct ChatMessageRow {
     QString key; // the message's id
     bool own = false;
     QString senderName;
+    // As far as the bubble shows it (TextPreview.h), ending in an ellipsis when cut; the whole
+    // message opens with showWholeMessage.
     QString body;
+    bool bodyCut = false;
     QString time;
     bool isUrgent = false;
     int appearIndex = 0; // from 1, in list order
@@ -44,6 +48,8 @@ class ClinicChatController : public vessora::clinic_customer::ClinicScreenContro
     Q_PROPERTY(bool sendEnabled READ sendEnabled NOTIFY sendEnabledChanged)
     // The urgent switch shows for every viewer but staff.
     Q_PROPERTY(bool showsUrgentSwitch READ showsUrgentSwitch NOTIFY staffViewerChanged)
+    // A message the bubble shows in part, whole (showWholeMessage opens it).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
 
 public:
     explicit ClinicChatController(QObject *parent = nullptr);
@@ -62,6 +68,9 @@ public:
     bool draftFilled() const { return !m_draftText.trimmed().isEmpty(); }
     bool sendEnabled() const { return !sending() && draftFilled(); }
     bool showsUrgentSwitch() const { return !staffViewer(); }
+    ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the message with the id `key` whole, read-only; nothing for an unknown id.
+    Q_INVOKABLE void showWholeMessage(const QString &key);
 
     // Chooses the thread and loads its messages (an empty list when the load fails).
     QCoro::Task<> appear();
@@ -94,6 +103,7 @@ private:
     QString m_draftText;
     bool m_markUrgent = true;
     ClinicBusyFlag m_sending;
+    ClinicWholeText m_wholeText;
 };
 
 } // namespace vessora::clinic_customer

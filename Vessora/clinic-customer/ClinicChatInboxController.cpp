@@ -1,5 +1,7 @@
 #include "ClinicChatInboxController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 
 namespace vessora::clinic_customer {
@@ -35,10 +37,10 @@ void ClinicChatInboxController::refresh()
         for (const clinic::ChatThread &t : clinic()->chatThreads()) {
             rows.append({.key = t.id,
                          .identifier = QStringLiteral("chatThread-") + t.id,
-                         .customerName = t.customerName,
-                         .preview = t.lastMessagePreview,
+                         .customerName = core::previewText(t.customerName, core::kNameTextLimits),
+                         .preview = core::previewText(t.lastMessagePreview, core::kCardTextLimits),
                          .phoneTime =
-                             t.customerPhone + QStringLiteral(" · ") + dates::time(t.lastMessageAt, language()),
+                             core::previewText(t.customerPhone, core::kNameTextLimits) + QStringLiteral(" · ") + dates::time(t.lastMessageAt, language()),
                          .isUrgent = t.isUrgent});
         }
     }

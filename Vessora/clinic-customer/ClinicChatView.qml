@@ -197,6 +197,7 @@ Item {
             required property bool own
             required property string senderName
             required property string body
+            required property bool bodyCut
             required property string time
             required property bool isUrgent
             required property int appearIndex
@@ -269,6 +270,17 @@ Item {
                         wrapMode: Text.WordWrap
                         font: LUMAEType.subheadline
                         color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
+                    }
+                    // A message too long for its bubble ends in an ellipsis; the whole opens
+                    // read-only in a sheet.
+                    LUMAETextButton {
+                        objectName: "chatShowWholeMessage"
+                        Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
+                        visible: bubbleRow.bodyCut
+                        text: qsTrId("clinic.chat.show_whole_message")
+                        font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                        color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.plum
+                        onClicked: view.controller.showWholeMessage(bubbleRow.key)
                     }
                     LUMAEText {
                         Layout.alignment: bubbleRow.own ? Qt.AlignRight : Qt.AlignLeft
@@ -373,4 +385,6 @@ Item {
             }
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

@@ -1,5 +1,7 @@
 #include "ClinicDailyStatusController.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::clinic_customer {
 
 const core::ListRoles<CheckInRow> &CheckInRow::roles()
@@ -11,6 +13,7 @@ const core::ListRoles<CheckInRow> &CheckInRow::roles()
         {"pillKey", &CheckInRow::pillKey},
         {"summary", &CheckInRow::summary},
         {"note", &CheckInRow::note},
+        {"noteCut", &CheckInRow::noteCut},
     };
     return table;
 }
@@ -88,6 +91,18 @@ void ClinicDailyStatusController::attach(clinic::ClinicServices *clinic)
     connect(clinic, &clinic::ClinicServices::sessionChanged, this, &ClinicDailyStatusController::refresh);
 }
 
+void ClinicDailyStatusController::showWholeNote(const QString &key)
+{
+    if (!clinic())
+        return;
+    for (const clinic::DailyClinicCheckIn &c : clinic()->dailyCheckIns()) {
+        if (c.id == key) {
+            m_wholeText.show(core::localized(QStringLiteral("clinic.whole_note_title"), language()), c.symptomsNote);
+            return;
+        }
+    }
+}
+
 void ClinicDailyStatusController::refresh()
 {
     emit audienceChanged();
@@ -95,8 +110,11 @@ void ClinicDailyStatusController::refresh()
     if (clinic()) {
         const bool staff = staffViewer();
         for (const clinic::DailyClinicCheckIn &c : clinic()->dailyCheckIns()) {
+            const core::TextPreview note = core::textPreview(c.symptomsNote, core::kCardTextLimits);
             rows.append({.key = c.id,
-                         .heading = staff ? c.customerName + QStringLiteral(" · ") + c.dateKey : c.dateKey,
+                         .heading = staff ? core::previewText(c.customerName, core::kNameTextLimits)
+                                                + QStringLiteral(" · ") + c.dateKey
+                                          : c.dateKey,
                          .shared = c.sharedWithClinic,
                          .pillKey = QString::fromLatin1(c.sharedWithClinic
                                                             ? QT_TRID_NOOP("clinic.daily.shared_badge")
@@ -104,7 +122,8 @@ void ClinicDailyStatusController::refresh()
                          .summary =
                              core::localizedFormat(QString::fromLatin1(QT_TRID_NOOP("clinic.daily.levels_summary")),
                                                    language(), c.energyLevel, c.comfortLevel),
-                         .note = c.symptomsNote});
+                         .note = note.shown(),
+                         .noteCut = note.cut});
         }
     }
     m_rows.setRows(std::move(rows));

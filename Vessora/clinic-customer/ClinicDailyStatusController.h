@@ -10,6 +10,7 @@
 #include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
@@ -21,7 +22,10 @@ struct CheckInRow {
     bool shared = false;
     QString pillKey;
     QString summary;
+    // As far as the card shows it (TextPreview.h), ending in an ellipsis when cut; the whole
+    // note opens with showWholeNote.
     QString note;
+    bool noteCut = false;
     friend bool operator==(const CheckInRow &, const CheckInRow &) = default;
     static const core::ListRoles<CheckInRow> &roles();
 };
@@ -43,6 +47,8 @@ class ClinicDailyStatusController : public vessora::clinic_customer::ClinicScree
     Q_PROPERTY(QString subtitleKey READ subtitleKey NOTIFY audienceChanged)
     Q_PROPERTY(QString feedTitleKey READ feedTitleKey NOTIFY audienceChanged)
     Q_PROPERTY(vessora::core::ListModelBase *checkIns READ checkIns CONSTANT)
+    // A check-in's note the card shows in part, whole (showWholeNote opens it).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
 
 public:
     static constexpr int kDefaultLevel = 4;
@@ -65,6 +71,9 @@ public:
     QString subtitleKey() const;
     QString feedTitleKey() const;
     core::ListModel<CheckInRow> *checkIns() { return &m_rows; }
+    ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the note of the check-in with the id `key` whole, read-only; nothing for an unknown id.
+    Q_INVOKABLE void showWholeNote(const QString &key);
 
     QCoro::Task<> save();
     Q_INVOKABLE void startSave() { core::detach(save()); }
@@ -94,6 +103,7 @@ private:
     core::UserMessage m_message;
     ClinicBusyFlag m_saving;
     core::ListModel<CheckInRow> m_rows;
+    ClinicWholeText m_wholeText;
 };
 
 } // namespace vessora::clinic_customer

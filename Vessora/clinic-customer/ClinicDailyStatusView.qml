@@ -127,6 +127,7 @@ ClinicScreenFrame {
         required property string pillKey
         required property string summary
         required property string note
+        required property bool noteCut
 
         objectName: "dailyCheckIn-" + index
         x: view.cardRowX
@@ -169,6 +170,16 @@ ClinicScreenFrame {
                 font: LUMAEType.footnote
                 color: LUMAEPalette.ink
             }
+            // A note too long for the card ends in an ellipsis; the whole opens read-only in a sheet.
+            LUMAETextButton {
+                objectName: "dailyCheckInShowWholeNote"
+                visible: checkIn.noteCut
+                text: qsTrId("common.show_whole_note")
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.DemiBold)
+                onClicked: view.controller.showWholeNote(checkIn.key)
+            }
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

@@ -1,5 +1,7 @@
 #include "ClinicExamCalendarController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
 
@@ -116,13 +118,13 @@ void ClinicExamCalendarController::refresh()
         QStringList spoken{dates::time(a.scheduledAt, language()), core::localized(a.packageTitleKey, language()),
                            a.clinicianName, a.roomName};
         if (staff)
-            spoken << a.customerName;
+            spoken << core::previewText(a.customerName, core::kNameTextLimits);
         spoken << core::localized(clinic::labelKey(a.status), language());
         exams.append({.key = a.id,
                       .time = dates::time(a.scheduledAt, language()),
                       .titleKey = a.packageTitleKey,
-                      .detail = a.clinicianName + QStringLiteral(" · ") + a.roomName,
-                      .customerName = staff ? a.customerName : QString(),
+                      .detail = core::previewText(a.clinicianName, core::kNameTextLimits) + QStringLiteral(" · ") + core::previewText(a.roomName, core::kNameTextLimits),
+                      .customerName = staff ? core::previewText(a.customerName, core::kNameTextLimits) : QString(),
                       .statusKey = clinic::labelKey(a.status),
                       .statusHighlighted = a.status == AppointmentStatus::confirmed,
                       .spoken = spoken.join(QStringLiteral(", "))});
@@ -143,15 +145,17 @@ void ClinicExamCalendarController::updateSlotRows()
     QList<ExamSlotRow> rows;
     for (const ExamSlot &slot : m_slots) {
         const QString time = dates::time(slot.date, language());
+        const QString clinicianName = core::previewText(slot.clinicianName, core::kNameTextLimits);
+        const QString roomName = core::previewText(slot.roomName, core::kNameTextLimits);
         const QString statusKey = QString::fromLatin1(slot.available ? QT_TRID_NOOP("clinic.examcal.slot_open")
                                                                      : QT_TRID_NOOP("clinic.examcal.slot_booked"));
         rows.append({.key = slot.id,
                      .time = time,
-                     .clinicianName = slot.clinicianName,
-                     .roomName = slot.roomName,
+                     .clinicianName = clinicianName,
+                     .roomName = roomName,
                      .statusKey = statusKey,
                      .available = slot.available,
-                     .spoken = QStringList{time, slot.clinicianName, slot.roomName,
+                     .spoken = QStringList{time, clinicianName, roomName,
                                            core::localized(statusKey, language())}
                                    .join(QStringLiteral(", "))});
     }

@@ -1,5 +1,7 @@
 #include "ClinicPreRegistrationController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic/ServicePackage.h"
 
 namespace vessora::clinic_customer {
@@ -22,8 +24,21 @@ const core::ListRoles<PreRegistrationRow> &PreRegistrationRow::roles()
         {"packageTitleKey", &PreRegistrationRow::packageTitleKey},
         {"timeframe", &PreRegistrationRow::timeframe},
         {"notes", &PreRegistrationRow::notes},
+        {"notesCut", &PreRegistrationRow::notesCut},
     };
     return table;
+}
+
+void ClinicPreRegistrationController::showWholeNotes(const QString &key)
+{
+    if (!clinic())
+        return;
+    for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
+        if (r.id == key) {
+            m_wholeText.show(core::localized(QStringLiteral("clinic.whole_note_title"), language()), r.notes);
+            return;
+        }
+    }
 }
 
 ClinicPreRegistrationController::ClinicPreRegistrationController(QObject *parent)
@@ -89,6 +104,7 @@ void ClinicPreRegistrationController::refresh()
             options.append({.key = p.id,
                             .title = core::localized(p.titleKey, language())});
         for (const clinic::PreRegistration &r : clinic()->preRegistrations()) {
+            const core::TextPreview notes = core::textPreview(r.notes, core::kCardTextLimits);
             QString packageTitleKey;
             for (const clinic::ServicePackage &p : packages) {
                 if (p.id == r.preferredPackageID) {
@@ -97,11 +113,12 @@ void ClinicPreRegistrationController::refresh()
                 }
             }
             entries.append({.key = r.id,
-                            .fullName = r.fullName,
+                            .fullName = core::previewText(r.fullName, core::kNameTextLimits),
                             .statusKey = clinic::labelKey(r.status),
                             .packageTitleKey = packageTitleKey,
-                            .timeframe = r.preferredTimeframe,
-                            .notes = r.notes});
+                            .timeframe = core::previewText(r.preferredTimeframe, core::kNameTextLimits),
+                            .notes = notes.shown(),
+                            .notesCut = notes.cut});
         }
     }
     const int index = selectedPackageIndex();

@@ -8,6 +8,7 @@
 #include "core/UserMessage.h"
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "core/ListModel.h"
 
 namespace vessora::clinic_customer {
@@ -27,7 +28,10 @@ struct PreRegistrationRow {
     QString statusKey;
     QString packageTitleKey; // empty: no package line
     QString timeframe;
+    // As far as the card shows them (TextPreview.h), ending in an ellipsis when cut; the whole
+    // notes open with showWholeNotes.
     QString notes;
+    bool notesCut = false;
     friend bool operator==(const PreRegistrationRow &, const PreRegistrationRow &) = default;
     static const core::ListRoles<PreRegistrationRow> &roles();
 };
@@ -49,6 +53,8 @@ class ClinicPreRegistrationController : public vessora::clinic_customer::ClinicS
     Q_PROPERTY(bool submitting READ submitting NOTIFY submittingChanged)
     Q_PROPERTY(vessora::core::ListModelBase *packageOptions READ packageOptions CONSTANT)
     Q_PROPERTY(vessora::core::ListModelBase *entries READ entries CONSTANT)
+    // A pre-registration's notes the card shows in part, whole (showWholeNotes opens them).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
 
 public:
     explicit ClinicPreRegistrationController(QObject *parent = nullptr);
@@ -69,6 +75,10 @@ public:
     bool submitting() const { return m_submitting.busy(); }
     core::ListModel<PackageOptionRow> *packageOptions() { return &m_packageRows; }
     core::ListModel<PreRegistrationRow> *entries() { return &m_entryRows; }
+    ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the notes of the pre-registration with the id `key` whole, read-only; nothing for an
+    // unknown id.
+    Q_INVOKABLE void showWholeNotes(const QString &key);
 
     // Fills an empty name and an empty phone from the session; call each time the screen shows.
     Q_INVOKABLE void prefillFromSession();
@@ -102,6 +112,7 @@ private:
     ClinicBusyFlag m_submitting;
     core::ListModel<PackageOptionRow> m_packageRows;
     core::ListModel<PreRegistrationRow> m_entryRows;
+    ClinicWholeText m_wholeText;
 };
 
 } // namespace vessora::clinic_customer

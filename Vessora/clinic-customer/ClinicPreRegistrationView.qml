@@ -177,6 +177,7 @@ ClinicScreenFrame {
         required property string packageTitleKey
         required property string timeframe
         required property string notes
+        required property bool notesCut
 
         objectName: "preregEntry-" + index
         x: view.cardRowX
@@ -229,6 +230,16 @@ ClinicScreenFrame {
                 font: LUMAEType.caption
                 color: LUMAEPalette.ink
             }
+            // Notes too long for the card end in an ellipsis; the whole opens read-only in a sheet.
+            LUMAETextButton {
+                objectName: "preregShowWholeNotes"
+                visible: entry.notesCut
+                text: qsTrId("common.show_whole_note")
+                font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                onClicked: view.controller.showWholeNotes(entry.key)
+            }
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

@@ -1,5 +1,7 @@
 #include "ClinicVisitHistoryController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 
 namespace vessora::clinic_customer {
@@ -40,10 +42,10 @@ void ClinicVisitHistoryController::refresh()
                          .date = dates::dayMonthYear(v.visitedAt, language()),
                          .isExample = v.isExample,
                          .serviceTitleKey = v.serviceTitleKey,
-                         .clinicianName = v.clinicianName,
-                         .customerName = staff ? v.customerName : QString(),
-                         .summary = v.summary,
-                         .followUpNote = v.followUpNote});
+                         .clinicianName = core::previewText(v.clinicianName, core::kNameTextLimits),
+                         .customerName = staff ? core::previewText(v.customerName, core::kNameTextLimits) : QString(),
+                         .summary = core::previewText(v.summary, core::kCardTextLimits),
+                         .followUpNote = core::previewText(v.followUpNote, core::kCardTextLimits)});
         }
     }
     m_rows.setRows(std::move(rows));

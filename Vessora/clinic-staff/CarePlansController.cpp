@@ -1,6 +1,8 @@
 #include "clinic-staff/CarePlansController.h"
 
 #include "clinic-kit/ClinicDates.h"
+#include "core/AppLanguage.h"
+#include "core/TextPreview.h"
 
 namespace vessora::clinic_staff {
 
@@ -61,6 +63,22 @@ void CarePlansController::attach(ClinicServices *clinic)
     connect(clinic, &ClinicServices::carePlansChanged, this, &CarePlansController::refresh);
 }
 
+void CarePlansController::showWholeNote(const QString &planID, const QString &entryID)
+{
+    if (!clinic())
+        return;
+    for (const CarePlan &plan : clinic()->carePlans()) {
+        if (plan.id != planID)
+            continue;
+        for (const CareFollowUpEntry &entry : plan.followUpLogs) {
+            if (entry.id == entryID) {
+                m_wholeText.show(core::localized(QStringLiteral("clinic.whole_note_title"), language()), entry.note);
+                return;
+            }
+        }
+    }
+}
+
 void CarePlansController::refresh()
 {
     m_phaseChips.setRows(caseChips(QStringLiteral("careFilter-"), m_phase, &phaseLabelKey, true));
@@ -75,21 +93,26 @@ void CarePlansController::refresh()
             for (const CareChecklistItem &item : plan.instructions)
                 items.append({.key = item.id,
                               .identifier = QStringLiteral("careItem-") + item.id,
-                              .title = item.title,
+                              .title = core::previewText(item.title, core::kCardTextLimits),
                               .completed = item.completed});
             QList<CarePlanLogEntry> logs;
-            for (const CareFollowUpEntry &entry : plan.followUpLogs)
+            for (const CareFollowUpEntry &entry : plan.followUpLogs) {
+                const core::TextPreview note = core::textPreview(entry.note, core::kCardTextLimits);
                 logs.append({.key = entry.id,
-                             .line = entry.authorName + QStringLiteral(" · ")
+                             .line = core::previewText(entry.authorName, core::kNameTextLimits) + QStringLiteral(" · ")
                                  + dates::dayShortMonthTime(entry.createdAt, language()),
-                             .note = entry.note});
+                             .note = note.shown(),
+                             .noteCut = note.cut});
+            }
             const QString draft = m_drafts.value(plan.id);
+            const QString title = core::previewText(plan.title, core::kNameTextLimits);
+            const QString customerName = core::previewText(plan.customerName, core::kNameTextLimits);
             rows.append({.key = plan.id,
                          .phaseKey = phaseLabelKey(plan.phase),
                          .phaseHighlighted = plan.phase == CarePhase::postTreatment,
-                         .title = plan.title,
-                         .customerName = staff ? plan.customerName : QString(),
-                         .spokenSubject = staff ? plan.title + QStringLiteral(", ") + plan.customerName : plan.title,
+                         .title = title,
+                         .customerName = staff ? customerName : QString(),
+                         .spokenSubject = staff ? title + QStringLiteral(", ") + customerName : title,
                          .items = items,
                          .logs = logs,
                          .draft = draft,

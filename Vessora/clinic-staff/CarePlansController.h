@@ -5,6 +5,7 @@
 // through the store and then refresh.
 
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "clinic-staff/ChipRow.h"
 #include "core/ListModel.h"
 
@@ -38,11 +39,15 @@ struct CarePlanLogEntry {
     Q_PROPERTY(QString key MEMBER key)
     // The author and the time: "author · time".
     Q_PROPERTY(QString line MEMBER line)
+    // As far as the card shows it (TextPreview.h), ending in an ellipsis when cut; the whole
+    // note opens with showWholeNote.
     Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(bool noteCut MEMBER noteCut)
 public:
     QString key; // the entry's id
     QString line;
     QString note;
+    bool noteCut = false;
     friend bool operator==(const CarePlanLogEntry &, const CarePlanLogEntry &) = default;
 };
 
@@ -72,11 +77,17 @@ class CarePlansController : public vessora::clinic_customer::ClinicScreenControl
     // One row per shown plan; "items" and "logs" hold the checklist (carePlanItem values) and
     // the follow-up log (carePlanLogEntry values).
     Q_PROPERTY(vessora::core::ListModelBase *plans READ plans CONSTANT)
+    // A follow-up note the card shows in part, whole (showWholeNote opens it).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
 public:
     explicit CarePlansController(QObject *parent = nullptr);
 
     core::ListModel<ChipRow> *phaseChips() { return &m_phaseChips; }
     core::ListModel<CarePlanRow> *plans() { return &m_plans; }
+    clinic_customer::ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the follow-up note `entryID` of the plan `planID` whole, read-only; nothing for an
+    // unknown one.
+    Q_INVOKABLE void showWholeNote(const QString &planID, const QString &entryID);
 
     // "" for every plan, or a phase's raw value.
     Q_INVOKABLE void selectPhase(const QString &raw);
@@ -100,6 +111,7 @@ private:
     QHash<QString, QString> m_drafts;
     core::ListModel<ChipRow> m_phaseChips;
     core::ListModel<CarePlanRow> m_plans;
+    clinic_customer::ClinicWholeText m_wholeText;
 };
 
 } // namespace vessora::clinic_staff

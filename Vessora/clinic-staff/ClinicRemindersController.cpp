@@ -1,5 +1,7 @@
 #include "clinic-staff/ClinicRemindersController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 #include "core/DayKey.h"
 #include "platform/Notifications.h"
@@ -19,6 +21,7 @@ const core::ListRoles<ReminderRow> &ReminderRow::roles()
         {"due", &ReminderRow::due},
         {"title", &ReminderRow::title},
         {"detail", &ReminderRow::detail},
+        {"detailCut", &ReminderRow::detailCut},
         {"completed", &ReminderRow::completed},
     };
     return table;
@@ -68,6 +71,18 @@ void ClinicRemindersController::attach(ClinicServices *clinic)
             &ClinicRemindersController::notificationNoteChanged);
 }
 
+void ClinicRemindersController::showWholeDetail(const QString &key)
+{
+    if (!clinic())
+        return;
+    for (const ClinicReminder &r : clinic()->reminders()) {
+        if (r.id == key) {
+            m_wholeText.show(core::previewText(r.title, core::kNameTextLimits), r.detail);
+            return;
+        }
+    }
+}
+
 void ClinicRemindersController::refresh()
 {
     emit notificationNoteChanged();
@@ -80,13 +95,15 @@ void ClinicRemindersController::refresh()
         for (const ClinicReminder &r : clinic()->reminders()) {
             if (m_kind && r.kind != *m_kind)
                 continue;
+            const core::TextPreview detail = core::textPreview(r.detail, core::kCardTextLimits);
             rows.append({.key = r.id,
                          .toggleIdentifier = QStringLiteral("reminderToggle-") + r.id,
                          .kindKey = labelKey(r.kind),
                          .kindHighlighted = r.kind == ClinicReminderKind::postAppointment && !r.completed,
                          .due = dates::dayShortMonth(r.dueDate, language()),
-                         .title = r.title,
-                         .detail = r.detail,
+                         .title = core::previewText(r.title, core::kNameTextLimits),
+                         .detail = detail.shown(),
+                         .detailCut = detail.cut,
                          .completed = r.completed});
         }
     }

@@ -6,6 +6,7 @@
 
 #include "clinic-kit/ClinicBusyFlag.h"
 #include "clinic-kit/ClinicScreenController.h"
+#include "clinic-kit/ClinicWholeText.h"
 #include "core/AppStore.h"
 #include "clinic-staff/ChipRow.h"
 #include "core/ListModel.h"
@@ -25,7 +26,10 @@ struct ReminderRow {
     bool kindHighlighted = false;
     QString due;
     QString title;
+    // As far as the card shows it (TextPreview.h), ending in an ellipsis when cut; the whole
+    // detail opens with showWholeDetail.
     QString detail;
+    bool detailCut = false;
     bool completed = false;
     friend bool operator==(const ReminderRow &, const ReminderRow &) = default;
     static const core::ListRoles<ReminderRow> &roles();
@@ -38,6 +42,8 @@ class ClinicRemindersController : public vessora::clinic_customer::ClinicScreenC
     Q_PROPERTY(vessora::core::AppStore *store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(vessora::core::ListModelBase *kindChips READ kindChips CONSTANT)
     Q_PROPERTY(vessora::core::ListModelBase *reminders READ reminders CONSTANT)
+    // A reminder's detail the card shows in part, whole (showWholeDetail opens it).
+    Q_PROPERTY(vessora::clinic_customer::ClinicWholeText *wholeText READ wholeText CONSTANT)
     Q_PROPERTY(QString notificationNote READ notificationNote NOTIFY notificationNoteChanged)
     // The add sheet.
     Q_PROPERTY(bool showAddSheet READ showAddSheet NOTIFY showAddSheetChanged)
@@ -56,6 +62,10 @@ public:
     void setStore(core::AppStore *store);
     core::ListModel<ChipRow> *kindChips() { return &m_kindChips; }
     core::ListModel<ReminderRow> *reminders() { return &m_reminders; }
+    clinic_customer::ClinicWholeText *wholeText() { return &m_wholeText; }
+    // Shows the detail of the reminder with the id `key` whole, read-only, under its title;
+    // nothing for an unknown id.
+    Q_INVOKABLE void showWholeDetail(const QString &key);
     QString notificationNote() const;
     bool showAddSheet() const { return m_showAddSheet; }
     QString newKind() const;
@@ -108,6 +118,7 @@ private:
     vessora::clinic_customer::ClinicBusyFlag m_saving;
     core::ListModel<ChipRow> m_kindChips;
     core::ListModel<ReminderRow> m_reminders;
+    clinic_customer::ClinicWholeText m_wholeText;
     core::ListModel<ChipRow> m_newKindChips;
 };
 

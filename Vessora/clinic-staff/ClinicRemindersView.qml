@@ -109,6 +109,7 @@ Item {
             required property string due
             required property string title
             required property string detail
+            required property bool detailCut
             required property bool completed
             objectName: "reminderCard-" + key
             cornerRadius: LUMAERadius.large
@@ -188,6 +189,15 @@ Item {
                         font: LUMAEType.caption
                         color: LUMAEPalette.ink
                     }
+                    // A detail too long for the card ends in an ellipsis; the whole opens
+                    // read-only in a sheet.
+                    LUMAETextButton {
+                        objectName: "reminderShowWholeDetail"
+                        visible: card.detailCut
+                        text: qsTrId("common.show_whole_note")
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                        onClicked: view.controller.showWholeDetail(card.key)
+                    }
                 }
             }
             LUMAEButton {
@@ -229,4 +239,6 @@ Item {
             AddClinicReminderSheet { controller: view.controller }
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

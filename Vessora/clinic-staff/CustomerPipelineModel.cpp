@@ -1,5 +1,7 @@
 #include "clinic-staff/CustomerPipelineModel.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
@@ -10,10 +12,10 @@ const core::ListRoles<CustomerPipelineCard> &CustomerPipelineCard::roles()
     static const core::ListRoles<Card> table{
         {"key", [](const Card &card) { return card.customer().id; }},
         {"identifier", [](const Card &card) { return QStringLiteral("crmEdit-") + card.customer().id; }},
-        {"fullName", [](const Card &card) { return card.customer().fullName; }},
+        {"fullName", [](const Card &card) { return core::previewText(card.customer().fullName, core::kNameTextLimits); }},
         {"contactLine",
          [](const Card &card) {
-             return card.customer().phone + QStringLiteral(" · ")
+             return core::previewText(card.customer().phone, core::kNameTextLimits) + QStringLiteral(" · ")
                     + core::localizedFormat(QStringLiteral("clinic.crm.birthday_prefix"), card.language,
                                             card.customer().birthdayMMDD);
          }},
@@ -23,8 +25,10 @@ const core::ListRoles<CustomerPipelineCard> &CustomerPipelineCard::roles()
              return card.customer().status == CustomerPipelineStatus::inService
                     || card.customer().status == CustomerPipelineStatus::followUp;
          }},
-        {"assignedStaffName", [](const Card &card) { return card.customer().assignedStaffName; }},
-        {"staffNotes", [](const Card &card) { return card.customer().staffNotes; }},
+        {"assignedStaffName",
+         [](const Card &card) { return core::previewText(card.customer().assignedStaffName, core::kNameTextLimits); }},
+        // The whole notes are in the edit sheet, one tap away.
+        {"staffNotes", [](const Card &card) { return core::previewText(card.customer().staffNotes, core::kCardTextLimits); }},
         {"showsNotes", [](const Card &card) { return !card.customer().staffNotes.isEmpty(); }},
     };
     return table;

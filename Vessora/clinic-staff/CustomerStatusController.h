@@ -10,6 +10,7 @@
 #include "clinic-staff/CustomerPipelineModel.h"
 #include "clinic-staff/ChipRow.h"
 #include "core/ListModel.h"
+#include "core/TextPreview.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -38,7 +39,11 @@ public:
     core::ListModel<ChipRow> *filterChips() { return &m_filterChips; }
     CustomerPipelineModel *customers() { return &m_customers; }
     bool editing() const { return m_editing.has_value(); }
-    QString editName() const { return m_editing ? m_editing->fullName : QString(); }
+    // As far as a one-line title shows it (TextPreview.h).
+    QString editName() const
+    {
+        return m_editing ? core::previewText(m_editing->fullName, core::kNameTextLimits) : QString();
+    }
     QString editStatus() const;
     QString editNotes() const { return m_editNotes; }
     void setEditNotes(const QString &notes);

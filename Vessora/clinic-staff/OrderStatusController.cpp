@@ -1,5 +1,7 @@
 #include "clinic-staff/OrderStatusController.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::clinic_staff {
 
 using namespace vessora::clinic;
@@ -57,12 +59,12 @@ void OrderStatusController::refresh()
                                                            language(), o.completedSessions, o.totalSessions);
             QStringList spoken{core::localized(o.packageTitleKey, language())};
             if (staff)
-                spoken << o.customerName;
+                spoken << core::previewText(o.customerName, core::kNameTextLimits);
             spoken << core::localized(labelKey(o.status), language()) << sessions << o.priceDisplay;
             rows.append({.key = o.id,
                          .identifier = QStringLiteral("clinicOrder-") + o.id,
                          .packageTitleKey = o.packageTitleKey,
-                         .customerName = staff ? o.customerName : QString(),
+                         .customerName = staff ? core::previewText(o.customerName, core::kNameTextLimits) : QString(),
                          .statusKey = labelKey(o.status),
                          .statusHighlighted = o.status == OrderStatus::inProgress || o.status == OrderStatus::completed,
                          .sessionsText = sessions,

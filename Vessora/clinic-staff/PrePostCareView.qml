@@ -189,6 +189,15 @@ ClinicScreenFrame {
                         font: LUMAEType.caption
                         color: LUMAEPalette.ink
                     }
+                    // A note too long for the card ends in an ellipsis; the whole opens
+                    // read-only in a sheet.
+                    LUMAETextButton {
+                        objectName: "careLogShowWholeNote"
+                        visible: logBlock.modelData.noteCut
+                        text: qsTrId("common.show_whole_note")
+                        font: LUMAEType.weighted(LUMAEType.caption, Font.DemiBold)
+                        onClicked: view.controller.showWholeNote(card.key, logBlock.modelData.key)
+                    }
                 }
             }
         }
@@ -229,4 +238,6 @@ ClinicScreenFrame {
             }
         }
     }
+
+    ClinicWholeTextSheet { whole: view.controller.wholeText }
 }

@@ -1,5 +1,7 @@
 #include "clinic-staff/StaffQueueController.h"
 
+#include "core/TextPreview.h"
+
 #include "clinic-kit/ClinicDates.h"
 
 namespace vessora::clinic_staff {
@@ -43,7 +45,8 @@ QString StaffQueueController::roleDescriptionKey() const
 
 QString StaffQueueController::displayName() const
 {
-    return clinic() && clinic()->session() ? clinic()->session()->displayName : QString();
+    return clinic() && clinic()->session() ? core::previewText(clinic()->session()->displayName, core::kNameTextLimits)
+                                           : QString();
 }
 
 void StaffQueueController::attach(ClinicServices *clinic)
@@ -70,11 +73,12 @@ void StaffQueueController::refresh()
     if (services) {
         for (const ClinicAppointment &a : staffQueue(services->appointments())) {
             const QString when = dates::dayShortMonthTime(a.scheduledAt, language());
-            const QString subject = QStringList{a.customerName, core::localized(a.packageTitleKey, language()), when}
+            const QString customerName = core::previewText(a.customerName, core::kNameTextLimits);
+            const QString subject = QStringList{customerName, core::localized(a.packageTitleKey, language()), when}
                                         .join(QStringLiteral(", "));
             rows.append({.key = a.id,
                          .identifier = QStringLiteral("staffQueueRow-") + a.id,
-                         .customerName = a.customerName,
+                         .customerName = customerName,
                          .packageTitleKey = a.packageTitleKey,
                          .statusKey = labelKey(a.status),
                          .statusHighlighted = a.status == AppointmentStatus::confirmed,

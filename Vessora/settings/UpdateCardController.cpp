@@ -1,5 +1,7 @@
 #include "settings/UpdateCardController.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::settings {
 
 using Kind = core::UpdateCheckState::Kind;
@@ -45,7 +47,8 @@ QString UpdateCardController::versionArrow() const
 
 QString UpdateCardController::notes() const
 {
-    return hasUpdate() ? m_updates->availableUpdate()->notesText() : QString();
+    // The whole notes are on the release page the card's button opens.
+    return hasUpdate() ? core::previewText(m_updates->availableUpdate()->notesText(), core::kCardTextLimits) : QString();
 }
 
 bool UpdateCardController::checking() const

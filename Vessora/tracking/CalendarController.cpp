@@ -3,6 +3,7 @@
 #include "tracking/TrackingDates.h"
 
 #include "core/DayKey.h"
+#include "core/TextPreview.h"
 
 #include <algorithm>
 
@@ -205,7 +206,9 @@ SelectedDayCard CalendarController::cardFor(const Journal &journal, QDate select
     for (const QString &tag : entry.tags)
         parts << core::localizedTag(tag, language);
     card.summary = parts.join(QStringLiteral(" \u00B7 "));
-    card.note = entry.note;
+    const core::TextPreview note = core::textPreview(entry.note, core::kCardTextLimits);
+    card.note = note.shown();
+    card.noteCut = note.cut;
     return card;
 }
 

@@ -29,7 +29,8 @@ struct SelectedDayCard {
     bool isFuture = false;
     bool hasCheckin = false; // false: the "no check-in" line shows instead
     QString summary;         // flow then tags by raw value, joined by " · "; may be empty
-    QString note;            // as stored; empty for none
+    QString note;            // as far as the card shows it, ending in an ellipsis when cut; empty for none
+    bool noteCut = false;    // the note is longer than the card shows: the whole is in the daily log
     friend bool operator==(const SelectedDayCard &, const SelectedDayCard &) = default;
 };
 
@@ -62,6 +63,7 @@ class CalendarController : public vessora::core::StoreScreenController {
     Q_PROPERTY(bool hasCheckin READ hasCheckin NOTIFY cardChanged)
     Q_PROPERTY(QString checkinSummary READ checkinSummary NOTIFY cardChanged)
     Q_PROPERTY(QString checkinNote READ checkinNote NOTIFY cardChanged)
+    Q_PROPERTY(bool checkinNoteCut READ checkinNoteCut NOTIFY cardChanged)
     // Bumped by every paging, today, day and edit action; the view plays a selection haptic.
     Q_PROPERTY(int selectionTick READ selectionTick NOTIFY selectionTickChanged)
     // The day key of the cell the keyboard stands on: the selected day while its month shows,
@@ -89,6 +91,7 @@ public:
     bool hasCheckin() const { return m_card.hasCheckin; }
     QString checkinSummary() const { return m_card.summary; }
     QString checkinNote() const { return m_card.note; }
+    bool checkinNoteCut() const { return m_card.noteCut; }
     int selectionTick() const { return m_selectionTick; }
     QString keyboardDay() const { return m_keyboardDay; }
 

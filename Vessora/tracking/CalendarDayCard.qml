@@ -85,6 +85,14 @@ Item {
             font: LUMAEType.footnote
             color: LUMAEPalette.inkNote
         }
+        // A note too long for the card ends in an ellipsis; the whole note is in the daily log.
+        LUMAETextButton {
+            objectName: "calendarShowWholeNote"
+            visible: card.controller.hasCheckin && card.controller.checkinNoteCut
+            text: qsTrId("common.show_whole_note")
+            font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+            onClicked: card.controller.openDailyLog()
+        }
         LUMAEText {
             objectName: "calendarNoCheckin"
             Layout.fillWidth: true

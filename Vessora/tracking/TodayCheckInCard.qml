@@ -187,6 +187,14 @@ Item {
                 color: LUMAEPalette.ink
                 font: LUMAEType.footnote
             }
+            // A note too long for the card ends in an ellipsis; the whole note is in the daily log.
+            LUMAETextButton {
+                objectName: "todayShowWholeNote"
+                visible: root.card.noteCut
+                text: root.card.wholeNoteText
+                font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
+                onClicked: root.controller.openDaySheet(root.controller.focusedDate, Navigator.DailyLog)
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "tracking/CustomerClinicDestination.h"
 #include "tracking/QuickCheckIn.h"
 
+#include "core/TextPreview.h"
+
 namespace vessora::tracking::today_sections {
 
 namespace {
@@ -25,7 +27,10 @@ CheckInCardContent checkInCard(const std::optional<core::DailyEntry> &entry, cor
     if (out.hasSummary)
         summary = quick_check_in::daySummary(*entry, language);
     out.summaryLine = summary.line.value_or(QString());
-    out.noteText = summary.note.value_or(QString());
+    const core::TextPreview note = core::textPreview(summary.note.value_or(QString()), core::kCardTextLimits);
+    out.noteText = note.shown();
+    out.noteCut = note.cut;
+    out.wholeNoteText = text("common.show_whole_note", language);
     return out;
 }
 
@@ -63,9 +68,9 @@ ClinicSectionContent clinicSection(const std::optional<clinic::ClinicSession> &s
     out.quizSubtitle = text("today.clinic_quiz_subtitle", language);
     if (signedIn && session) {
         out.accountSymbol = QStringLiteral("person.crop.circle.badge.checkmark");
-        out.accountTitle = session->displayName;
-        out.accountSubtitle =
-            core::localized(clinic::enumLabelKey(session->role), language) + QStringLiteral(" \u00B7 ") + session->phone;
+        out.accountTitle = core::previewText(session->displayName, core::kNameTextLimits);
+        out.accountSubtitle = core::localized(clinic::enumLabelKey(session->role), language) + QStringLiteral(" \u00B7 ")
+                              + core::previewText(session->phone, core::kNameTextLimits);
         out.pillText = text("clinic.today.account_action", language);
         out.pillHighlighted = false;
     } else {

@@ -29,7 +29,11 @@ struct CheckInCardContent {
     // The day has an entry with something in it.
     Q_PROPERTY(bool hasSummary MEMBER hasSummary)
     Q_PROPERTY(QString summaryLine MEMBER summaryLine)
+    // The note as far as the card shows it (an ellipsis ends a note cut short), whether it was
+    // cut, and the link to the whole note in the daily log.
     Q_PROPERTY(QString noteText MEMBER noteText)
+    Q_PROPERTY(bool noteCut MEMBER noteCut)
+    Q_PROPERTY(QString wholeNoteText MEMBER wholeNoteText)
 public:
     QString titleText;
     QString subtitleText;
@@ -37,6 +41,8 @@ public:
     bool hasSummary = false;
     QString summaryLine;
     QString noteText;
+    bool noteCut = false;
+    QString wholeNoteText;
     friend bool operator==(const CheckInCardContent &, const CheckInCardContent &) = default;
 };
 

@@ -421,9 +421,17 @@
         <source>Send</source>
         <translation>Send</translation>
     </message>
+    <message id="clinic.chat.show_whole_message">
+        <source>Show the whole message</source>
+        <translation>Show the whole message</translation>
+    </message>
     <message id="clinic.chat.urgent_tag">
         <source>Urgent</source>
         <translation>Urgent</translation>
+    </message>
+    <message id="clinic.chat.whole_message_title">
+        <source>Message from %1</source>
+        <translation>Message from %1</translation>
     </message>
     <message id="clinic.crm.birthday_prefix">
         <source>Birthday %1</source>
@@ -1011,6 +1019,10 @@
         <source>Sign in to the clinic</source>
         <translation>Sign in to the clinic</translation>
     </message>
+    <message id="clinic.whole_note_title">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
     <message id="common.back">
         <source>Back</source>
         <translation>Back</translation>
@@ -1046,6 +1058,10 @@
     <message id="common.save">
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message id="common.show_whole_note">
+        <source>Show the whole note</source>
+        <translation>Show the whole note</translation>
     </message>
     <message id="diagnostics.collector_note">
         <source>A report holds only event codes and the app and system versions; your journal never leaves the device.</source>

@@ -419,9 +419,17 @@
         <source>Gửi</source>
         <translation>Gửi</translation>
     </message>
+    <message id="clinic.chat.show_whole_message">
+        <source>Xem cả tin nhắn</source>
+        <translation>Xem cả tin nhắn</translation>
+    </message>
     <message id="clinic.chat.urgent_tag">
         <source>Khẩn</source>
         <translation>Khẩn</translation>
+    </message>
+    <message id="clinic.chat.whole_message_title">
+        <source>Tin nhắn của %1</source>
+        <translation>Tin nhắn của %1</translation>
     </message>
     <message id="clinic.crm.birthday_prefix">
         <source>Sinh nhật %1</source>
@@ -1003,6 +1011,10 @@
         <source>Đăng nhập phòng khám</source>
         <translation>Đăng nhập phòng khám</translation>
     </message>
+    <message id="clinic.whole_note_title">
+        <source>Ghi chú</source>
+        <translation>Ghi chú</translation>
+    </message>
     <message id="common.back">
         <source>Quay lại</source>
         <translation>Quay lại</translation>
@@ -1038,6 +1050,10 @@
     <message id="common.save">
         <source>Lưu</source>
         <translation>Lưu</translation>
+    </message>
+    <message id="common.show_whole_note">
+        <source>Xem cả ghi chú</source>
+        <translation>Xem cả ghi chú</translation>
     </message>
     <message id="diagnostics.collector_note">
         <source>Báo cáo chỉ gồm mã sự kiện, phiên bản ứng dụng và hệ điều hành; nội dung nhật ký không bao giờ được gửi đi.</source>

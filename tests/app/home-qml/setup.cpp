@@ -197,6 +197,15 @@ public:
         return {{QStringLiteral("packages"), int(clinic->packages().size())},
                 {QStringLiteral("appointments"), int(clinic->appointments().size())}};
     }
+    // Saves `note` as the note of the day `dayKey` in the journal of a store; answers whether the
+    // save went through.
+    Q_INVOKABLE bool saveNote(QObject *store, const QString &dayKey, const QString &note) const
+    {
+        auto *journalStore = qobject_cast<vessora::core::AppStore *>(store);
+        return journalStore && QCoro::waitFor(journalStore->save([&](vessora::core::Journal &journal) {
+                   journal.observations[dayKey].note = note;
+               }));
+    }
     // The journal of the last device as JSON text.
     Q_INVOKABLE QString journalJson() const
     {
