@@ -420,8 +420,8 @@
         <translation>Gửi</translation>
     </message>
     <message id="clinic.chat.show_whole_message">
-        <source>Xem cả tin nhắn</source>
-        <translation>Xem cả tin nhắn</translation>
+        <source>Xem toàn bộ tin nhắn</source>
+        <translation>Xem toàn bộ tin nhắn</translation>
     </message>
     <message id="clinic.chat.urgent_tag">
         <source>Khẩn</source>
@@ -1052,8 +1052,8 @@
         <translation>Lưu</translation>
     </message>
     <message id="common.show_whole_note">
-        <source>Xem cả ghi chú</source>
-        <translation>Xem cả ghi chú</translation>
+        <source>Xem toàn bộ ghi chú</source>
+        <translation>Xem toàn bộ ghi chú</translation>
     </message>
     <message id="diagnostics.collector_note">
         <source>Báo cáo chỉ gồm mã sự kiện, phiên bản ứng dụng và hệ điều hành; nội dung nhật ký không bao giờ được gửi đi.</source>

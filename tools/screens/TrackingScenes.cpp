@@ -49,6 +49,7 @@ struct Options {
     bool sample = true;
     QString session = {}; // a clinic role stored before the shell starts
     bool loggedToday = false; // three tags, a flow and a note on 14 December
+    bool longNoteToday = false; // with loggedToday: a note of some 100 Ki characters in one line
     QByteArray clinicFile = {}; // the clinic store file found at start, when there is one
 };
 
@@ -78,11 +79,14 @@ public:
         }();
         QCoro::waitFor(store->save([&](core::Journal &j) { j = journal; }));
         if (options.loggedToday) {
-            QCoro::waitFor(store->save([](core::Journal &j) {
+            QCoro::waitFor(store->save([&options](core::Journal &j) {
                 core::DailyEntry entry;
                 entry.flow = QStringLiteral("Light");
                 entry.tags = {QStringLiteral("Calm"), QStringLiteral("Cramps"), QStringLiteral("Fatigue")};
-                entry.note = QStringLiteral("Yoga buổi sáng, ngủ ngon.");
+                entry.note = options.longNoteToday
+                    ? QStringLiteral("Hôm nay em thấy mệt và đau đầu nhẹ sau khi ngủ dậy, uống nước ấm thấy đỡ hơn. ")
+                          .repeated(1200)
+                    : QStringLiteral("Yoga buổi sáng, ngủ ngon.");
                 j.observations[QStringLiteral("2026-12-14")] = entry;
             }));
         }
@@ -130,6 +134,9 @@ std::vector<Scene> trackingScenes()
     // signed in as a customer.
     scenes.push_back(Scene{QStringLiteral("today-checkin-logged"), kHomeView, 390, 1500,
                            homeScene({.loggedToday = true})});
+    // A note far longer than the card: its start, ended by an ellipsis, and the link to the whole.
+    scenes.push_back(Scene{QStringLiteral("today-checkin-long-note"), kHomeView, 390, 1500,
+                           homeScene({.loggedToday = true, .longNoteToday = true})});
     scenes.push_back(Scene{QStringLiteral("today-clinic-customer"), kHomeView, 390, 1500,
                            homeScene({.session = QStringLiteral("customer")})});
     // The smallest window scrolled down to the account entry, which then passes over the lily of
