@@ -297,7 +297,8 @@ TEST(AppInstanceTest, AStartOnAReadOnlyDataFolderSaysSoAndWritesNothing)
 }
 
 // Two starts at once, the first paused between making its lock file and locking it (a loaded
-// login, a network home folder: here its first lock waits 3 s). The second used to find the file
+// login, a network home folder: here its first lock waits until the second is through its
+// start, however long a busy machine makes that). The second used to find the file
 // still empty, wait 100 ms, remove it and take the folder; the first then locked the file it had
 // made, no longer the folder's, and held the folder too: both took changes, and the journal kept
 // one run's. Now the second takes the lock the first has not yet taken, and the first, once it
@@ -306,7 +307,9 @@ TEST(AppInstanceTest, AStartPausedBetweenMakingItsLockAndLockingItNeverHoldsBesi
 {
     AppProcessHome home;
     const QString lockFile = QDir(home.dataFolder()).filePath(QString::fromLatin1(platform::DataFolderLock::kFileName));
-    AppProcess first(home, {}, vessora::testing::slowedCalls({{QStringLiteral("VESSORA_TEST_PAUSE_LOCK_MS"), QStringLiteral("3000")}}));
+    const QString goOn = home.path() + QStringLiteral("/first-locks-now");
+    AppProcess first(home, {}, vessora::testing::slowedCalls({{QStringLiteral("VESSORA_TEST_PAUSE_LOCK_MS"), QStringLiteral("120000")},
+                                                              {QStringLiteral("VESSORA_TEST_PAUSE_LOCK_UNTIL"), goOn}}));
     QElapsedTimer made;
     made.start();
     while (!QFileInfo::exists(lockFile) && first.process().state() != QProcess::NotRunning && !made.hasExpired(30000))
@@ -319,6 +322,8 @@ TEST(AppInstanceTest, AStartPausedBetweenMakingItsLockAndLockingItNeverHoldsBesi
         return run.waitFor(kProcessWindowReady.toByteArray()) || run.process().state() == QProcess::NotRunning;
     };
     ASSERT_TRUE(settled(second)) << second.told().toStdString();
+    // Only now does the first take its lock.
+    ASSERT_TRUE(QFile(goOn).open(QIODevice::WriteOnly));
     ASSERT_TRUE(settled(first)) << first.told().toStdString();
     const int holders = int(first.told().contains(kProcessHolding.toByteArray()))
         + int(second.told().contains(kProcessHolding.toByteArray()));

@@ -3,6 +3,9 @@
 //   VESSORA_TEST_PAUSE_LOCK_MS=<ms>  the first exclusive flock() on a file named "instance.lock"
 //                                    waits that long first: a run paused between making its lock
 //                                    file and locking it.
+//   VESSORA_TEST_PAUSE_LOCK_UNTIL=<path>  ...or, when given, until that file exists (with the
+//                                    milliseconds above as the longest wait): the test chooses
+//                                    the moment the paused run goes on.
 //   VESSORA_TEST_SLOW_SYNC_MS=<ms>   every fsync() and fdatasync() waits that long first...
 //   VESSORA_TEST_SLOW_SYNC_AFTER=<path>  ...once that file exists (when given): the test chooses
 //                                    the moment, a quit's last saves rather than the start's.
@@ -75,8 +78,15 @@ int flock(int fd, int operation)
 {
     static const auto real = next<int (*)(int, int)>("flock");
     const long ms = envMs("VESSORA_TEST_PAUSE_LOCK_MS");
-    if (ms > 0 && (operation & LOCK_EX) && namesFile(fd, "instance.lock") && !lockPaused.exchange(true))
-        sleepMs(ms);
+    if (ms > 0 && (operation & LOCK_EX) && namesFile(fd, "instance.lock") && !lockPaused.exchange(true)) {
+        const char *until = std::getenv("VESSORA_TEST_PAUSE_LOCK_UNTIL");
+        if (until && *until) {
+            for (long waited = 0; waited < ms && access(until, F_OK) != 0; waited += 10)
+                sleepMs(10);
+        } else {
+            sleepMs(ms);
+        }
+    }
     return real(fd, operation);
 }
 
