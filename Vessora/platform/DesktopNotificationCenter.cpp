@@ -2,6 +2,7 @@
 
 #include "platform/AppFiles.h"
 #include "platform/Clock.h"
+#include "platform/DeviceTimeZone.h"
 #include "platform/Preferences.h"
 #include "platform/SystemdUserTimers.h"
 
@@ -17,6 +18,7 @@
 
 
 #include <algorithm>
+#include <memory>
 
 namespace vessora::platform {
 
@@ -73,7 +75,9 @@ QString validationError(const NotificationRequest &request)
     return {};
 }
 
-QJsonObject toJson(const NotificationRequest &request)
+const QString kSinceKey = QStringLiteral("since");
+
+QJsonObject toJson(const NotificationRequest &request, const QDateTime &since)
 {
     QJsonObject o;
     o.insert(QStringLiteral("id"), request.id);
@@ -88,10 +92,13 @@ QJsonObject toJson(const NotificationRequest &request)
         // Local calendar components, as the request was made; no zone is attached.
         o.insert(QStringLiteral("fireAt"), truncatedToMinute(request.fireAt).toString(kDateFormat));
     }
+    // An instant, whatever the zone is when it is read again.
+    if (since.isValid())
+        o.insert(kSinceKey, since.toUTC().toString(Qt::ISODate));
     return o;
 }
 
-std::optional<NotificationRequest> fromJson(const QJsonObject &o)
+std::optional<DesktopNotificationCenter::PendingNotification> fromJson(const QJsonObject &o)
 {
     NotificationRequest request;
     request.id = o.value(QStringLiteral("id")).toString();
@@ -116,25 +123,57 @@ std::optional<NotificationRequest> fromJson(const QJsonObject &o)
     }
     if (!validationError(request).isEmpty())
         return std::nullopt;
-    return request;
+    // Files of earlier versions say nothing of it; nor does one a person wrote wrong.
+    QDateTime since = QDateTime::fromString(o.value(kSinceKey).toString(), Qt::ISODate);
+    if (since.isValid() && since.timeSpec() != Qt::UTC)
+        since = QDateTime();
+    return DesktopNotificationCenter::PendingNotification{request, since};
 }
 
 // The valid requests of the file's bytes, the last of each id.
-QList<NotificationRequest> parsePending(const QByteArray &bytes)
+QList<DesktopNotificationCenter::PendingNotification> parsePending(const QByteArray &bytes)
 {
-    QList<NotificationRequest> requests;
+    QList<DesktopNotificationCenter::PendingNotification> requests;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes);
     for (const QJsonValue &value : doc.object().value(QStringLiteral("requests")).toArray()) {
-        const auto request = fromJson(value.toObject());
-        if (!request)
+        const auto pending = fromJson(value.toObject());
+        if (!pending)
             continue;
-        auto it = std::find_if(requests.begin(), requests.end(), [&](const NotificationRequest &r) { return r.id == request->id; });
+        auto it = std::find_if(requests.begin(), requests.end(),
+                               [&](const DesktopNotificationCenter::PendingNotification &p) { return p.request.id == pending->request.id; });
         if (it != requests.end())
-            *it = *request;
+            *it = *pending;
         else
-            requests.append(*request);
+            requests.append(*pending);
     }
     return requests;
+}
+
+// Whether two requests ask for the same times (their texts aside).
+bool sameTimes(const NotificationRequest &a, const NotificationRequest &b)
+{
+    if (a.repeat != b.repeat)
+        return false;
+    if (a.repeat == NotificationRequest::Repeat::Daily)
+        return a.hour == b.hour && a.minute == b.minute;
+    return truncatedToMinute(a.fireAt) == truncatedToMinute(b.fireAt);
+}
+
+// The latest occurrence of a daily request at or before `reached`: its day, and the moment its
+// time of day comes then (a time the clock skips comes as far past the jump as it lies in the
+// gap).
+struct DailyOccurrence {
+    QDate day;
+    QDateTime moment;
+};
+std::optional<DailyOccurrence> latestDailyOccurrence(const NotificationRequest &request, const QDateTime &reached)
+{
+    for (const QDate &day : {reached.date(), reached.date().addDays(-1)}) {
+        const QDateTime moment = localMoment(day, QTime(request.hour, request.minute));
+        if (moment.isValid() && moment <= reached)
+            return DailyOccurrence{day, moment};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -178,8 +217,18 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
         m_entries.removeIf([&](const Entry &e) { return handedEarlier.contains(e.request.id); });
         save(nullptr);
     }
-    // The units follow the file: requests pending from before, a moved binary, a new zone. A
-    // request whose timer the user masked is the app's to show; the manager keeps the others.
+    // The units follow the file: requests pending from before, a moved binary, a new zone.
+    resyncUnits();
+    arm();
+}
+
+void DesktopNotificationCenter::resyncUnits()
+{
+    if (!m_timers || m_delivery != NotificationDelivery::System)
+        return;
+    const std::optional<QTimeZone> zone = currentTimeZone();
+    m_zoneId = zone ? zone->id() : QByteArray();
+    // A request whose timer the user masked is the app's to show; the manager keeps the others.
     QCoro::connect(m_timers->sync(pending()), this, [this](bool ok) {
         if (!ok) {
             fallBack();
@@ -188,7 +237,6 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
         for (const NotificationRequest &request : pending())
             setMasked(request.id, m_timers && m_timers->masked(request.id));
     });
-    arm();
 }
 
 void DesktopNotificationCenter::setMasked(const QString &id, bool masked)
@@ -202,7 +250,7 @@ void DesktopNotificationCenter::setMasked(const QString &id, bool masked)
         const QDateTime now = m_clock->now();
         for (Entry &e : m_entries) {
             if (e.request.id == id)
-                e.due = firstDue(e.request, now);
+                e.appFrom = now;
         }
     } else {
         m_masked.remove(id);
@@ -240,7 +288,7 @@ void DesktopNotificationCenter::fallBack()
     const QDateTime now = m_clock->now();
     for (Entry &e : m_entries) {
         if (e.request.repeat == NotificationRequest::Repeat::Daily)
-            e.due = firstDue(e.request, now);
+            e.appFrom = now;
     }
     emit deliveryChanged();
     arm();
@@ -253,9 +301,18 @@ QMetaObject::Connection DesktopNotificationCenter::onDeliveryChanged(QObject *co
 
 std::optional<NotificationRequest> DesktopNotificationCenter::findPending(const QByteArray &bytes, const QString &key)
 {
-    for (const NotificationRequest &request : parsePending(bytes)) {
-        if (request.id == key || SystemdUserTimers::token(request.id) == key)
-            return request;
+    const std::optional<PendingNotification> pending = findPendingNotification(bytes, key);
+    if (!pending)
+        return std::nullopt;
+    return pending->request;
+}
+
+std::optional<DesktopNotificationCenter::PendingNotification>
+DesktopNotificationCenter::findPendingNotification(const QByteArray &bytes, const QString &key)
+{
+    for (const PendingNotification &pending : parsePending(bytes)) {
+        if (pending.request.id == key || SystemdUserTimers::token(pending.request.id) == key)
+            return pending;
     }
     return std::nullopt;
 }
@@ -278,7 +335,8 @@ QByteArray DesktopNotificationCenter::shownRecord(const NotificationRequest &req
     return QDateTime(occurrenceDay, QTime(request.hour, request.minute), Qt::UTC).toString(kDateFormat).toLatin1();
 }
 
-std::optional<QDate> DesktopNotificationCenter::occurrenceDue(const NotificationRequest &request, const QDateTime &now)
+std::optional<QDate> DesktopNotificationCenter::occurrenceDue(const NotificationRequest &request, const QDateTime &since,
+                                                             const QDateTime &now)
 {
     // A timer elapses on its second, or a little after; a clock read a moment before it is as good.
     const QDateTime reached = now.addSecs(kTimerSlackSecs);
@@ -287,15 +345,11 @@ std::optional<QDate> DesktopNotificationCenter::occurrenceDue(const Notification
             return std::nullopt;
         return request.fireAt.date();
     }
-    for (const QDate &day : {now.date(), now.date().addDays(-1)}) {
-        const QDateTime moment = localMoment(day, QTime(request.hour, request.minute));
-        if (!moment.isValid() || moment > reached)
-            continue;
-        if (moment.secsTo(now) > kDailyLateSecs)
-            return std::nullopt;
-        return day;
-    }
-    return std::nullopt;
+    const std::optional<DailyOccurrence> latest = latestDailyOccurrence(request, reached);
+    // A time that came before the request asked for it is none of its occurrences.
+    if (!latest || (since.isValid() && latest->moment < since))
+        return std::nullopt;
+    return latest->day;
 }
 
 QDBusMessage DesktopNotificationCenter::notifyCall(const NotificationRequest &request, uint replacesId, bool bodyMarkup)
@@ -371,10 +425,32 @@ QDateTime DesktopNotificationCenter::firstDue(const NotificationRequest &request
     if (request.repeat == NotificationRequest::Repeat::Once)
         return truncatedToMinute(request.fireAt);
     // The next start of hour:minute strictly after now.
-    QDateTime due = atMinute(now.date(), request.hour, request.minute);
-    if (due <= now)
-        due = atMinute(now.date().addDays(1), request.hour, request.minute);
-    return due;
+    for (const QDate &day : {now.date(), now.date().addDays(1), now.date().addDays(2)}) {
+        const QDateTime due = localMoment(day, QTime(request.hour, request.minute));
+        if (due.isValid() && due > now)
+            return due;
+    }
+    return {};
+}
+
+QDateTime DesktopNotificationCenter::sinceFor(const NotificationRequest &request, const QDateTime &now) const
+{
+    // The same times as pending: asked for since then (a rebuild, a new wording).
+    for (const Entry &e : m_entries) {
+        if (e.request.id == request.id)
+            return sameTimes(e.request, request) ? e.since : now;
+    }
+    // Taken back and made again with the same times, before any of them came round meanwhile
+    // (a rebuild withdraws every request before it adds them again).
+    const auto withdrawn = m_withdrawn.constFind(request.id);
+    if (withdrawn != m_withdrawn.cend() && sameTimes(withdrawn->request, request)) {
+        if (request.repeat == NotificationRequest::Repeat::Once)
+            return withdrawn->since;
+        const std::optional<DailyOccurrence> latest = latestDailyOccurrence(request, now);
+        if (!latest || latest->moment <= withdrawn->at)
+            return withdrawn->since;
+    }
+    return now;
 }
 
 QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QString *errorText)
@@ -390,9 +466,18 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
 
     const QList<Entry> before = m_entries;
     const QStringList appOnlyBefore = appOnly();
-    const Entry entry{request, firstDue(request, m_clock->now()), {}};
+    const QDateTime now = m_clock->now();
+    const QDateTime since = sinceFor(request, now);
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [&](const Entry &e) { return e.request.id == request.id; });
+    // The in-app scheduler shows what comes from now on, or from when it showed the request with
+    // these times before.
+    QDateTime appFrom = now;
+    if (it != m_entries.end() && sameTimes(it->request, request))
+        appFrom = it->appFrom;
+    else if (const auto w = m_withdrawn.constFind(request.id); w != m_withdrawn.cend() && sameTimes(w->request, request) && w->since == since)
+        appFrom = w->appFrom;
+    const Entry entry{request, since, appFrom, {}};
     if (it != m_entries.end())
         *it = entry;
     else
@@ -433,6 +518,11 @@ void DesktopNotificationCenter::removePending(const QStringList &ids)
         if (ids.contains(e.request.id) && e.request.repeat == NotificationRequest::Repeat::Once)
             onceIds.append(e.request.id);
     }
+    const QDateTime now = m_clock->now();
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (ids.contains(e.request.id))
+            m_withdrawn.insert(e.request.id, Withdrawn{e.request, e.since, e.appFrom, now});
+    }
     const auto removed = m_entries.removeIf([&](const Entry &e) { return ids.contains(e.request.id); });
     if (removed > 0) {
         save(nullptr);
@@ -470,7 +560,7 @@ QList<NotificationRequest> DesktopNotificationCenter::pending() const
 QDateTime DesktopNotificationCenter::wakeAt(const Entry &entry) const
 {
     if (shownByApp(entry))
-        return entry.due;
+        return firstDue(entry.request, m_clock->now());
     // The manager shows them; the app looks after one-shot requests once their time is past.
     if (entry.request.repeat == NotificationRequest::Repeat::Daily)
         return {};
@@ -493,6 +583,13 @@ void DesktopNotificationCenter::deliverDue()
     const QDateTime now = m_clock->now();
     deliverOwn(now);
     if (m_delivery == NotificationDelivery::System) {
+        // The device moved to another zone: the units' times stay the local ones (the manager
+        // follows the zone), but the days whose clock skips a time are the new zone's.
+        if (m_timers) {
+            const std::optional<QTimeZone> zone = currentTimeZone();
+            if ((zone ? zone->id() : QByteArray()) != m_zoneId)
+                resyncUnits();
+        }
         if (m_checkingPast)
             return; // the check under way arms the timer when it ends
         QStringList past;
@@ -523,22 +620,33 @@ void DesktopNotificationCenter::deliverOwn(const QDateTime &now)
     QList<std::pair<NotificationRequest, QDate>> due;
     for (qsizetype i = 0; i < m_entries.size();) {
         Entry &e = m_entries[i];
-        if (!shownByApp(e) || e.due > now) {
+        if (!shownByApp(e)) {
             ++i;
             continue;
         }
-        due.append({e.request, e.due.date()});
-        if (e.request.repeat == NotificationRequest::Repeat::Daily) {
-            e.due = firstDue(e.request, now);
+        const bool once = e.request.repeat == NotificationRequest::Repeat::Once;
+        // What came before the app showed this request is not its to show (the app was closed,
+        // or the manager had it); nor what came before the request asked for it.
+        const QDateTime from = once ? QDateTime() : std::max(e.since.isValid() ? e.since : e.appFrom, e.appFrom);
+        const std::optional<QDate> day = occurrenceDue(e.request, from, now);
+        if (!day) {
             ++i;
-        } else {
+            continue;
+        }
+        due.append({e.request, *day});
+        if (once) {
             m_entries.removeAt(i);
             changed = true;
+        } else {
+            // Without consent it passes silently, as the system would do: a later consent shows
+            // the times that come after it.
+            if (!authorized)
+                e.appFrom = now;
+            ++i;
         }
     }
     if (changed)
         save(nullptr);
-    // Without consent due requests pass silently, as the system would do.
     if (authorized) {
         for (const auto &[request, day] : std::as_const(due))
             showOccurrence(request, day);
@@ -551,23 +659,40 @@ QString DesktopNotificationCenter::recordPath(const QString &id) const
     return folder.isEmpty() ? QString() : folder + u'/' + shownRecordName(id);
 }
 
+ShownRecord DesktopNotificationCenter::shownRecordOf(const QString &id)
+{
+    ShownRecord::Access access;
+    access.read = [this](const QString &path) { return m_files->read(path, kMaxShownRecordBytes); };
+    access.replace = [this](const QString &path, const QByteArray &bytes) { return m_files->writeAtomic(path, bytes); };
+    access.remove = [this](const QString &path) { return m_files->remove(path); };
+    return ShownRecord(m_files->folder(kFolder, true), shownRecordName(id), std::move(access));
+}
+
 void DesktopNotificationCenter::showOccurrence(const NotificationRequest &request, const QDate &day)
 {
-    const QByteArray record = shownRecord(request, day);
-    const QString path = recordPath(request.id);
-    // A notifier that showed it already (its timer is the user's to mask while it runs).
-    if (!path.isEmpty() && m_files->read(path, kMaxShownRecordBytes) == record)
+    const QByteArray occurrence = shownRecord(request, day);
+    // This run showed it, or tried to, while its record could not be written.
+    if (m_lastShown.value(request.id) == occurrence)
         return;
-    // Recorded first: a notifier that its timer runs meanwhile finds it shown.
-    if (const QString folder = m_files->folder(kFolder, true); !folder.isEmpty())
-        m_files->writeAtomic(folder + u'/' + shownRecordName(request.id), record);
-    show(request);
+    auto record = std::make_shared<ShownRecord>(shownRecordOf(request.id));
+    switch (record->claim(occurrence)) {
+    case ShownRecord::Claim::ShownAlready:
+        return;
+    case ShownRecord::Claim::Failed:
+        // Nobody can tell it was shown: it is, once in this run.
+        m_lastShown.insert(request.id, occurrence);
+        show(request, {});
+        return;
+    case ShownRecord::Claim::Claimed:
+        break;
+    }
+    // Not taken by the notification service: the claim goes back, and the next look shows it.
+    show(request, [record] { record->giveBack(); });
 }
 
 QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
 {
     QPointer<DesktopNotificationCenter> self(this);
-    const QString folder = m_files->folder(kFolder, false);
     QStringList done;
     QList<NotificationRequest> missed;
     for (const QString &id : std::as_const(ids)) {
@@ -578,16 +703,8 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
         if (it == m_entries.end())
             continue;
         const NotificationRequest request = it->request;
-        const auto shown = [&] {
-            const std::optional<QByteArray> record =
-                folder.isEmpty() ? std::nullopt : m_files->read(folder + u'/' + shownRecordName(id), kMaxShownRecordBytes);
-            return record && *record == shownRecord(request);
-        };
-        if (shown()) {
-            done.append(id);
-            continue;
-        }
-        // Not shown yet: while its notifier still runs (or waits to run again) it may show it.
+        // While its notifier still runs (or waits to run again) it may show it: its claim in
+        // the record says nothing before it has ended.
         const bool running = m_timers && co_await m_timers->notifierRunning(id);
         if (!self)
             co_return;
@@ -598,22 +715,19 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
             it->recheckAt = m_clock->now().addSecs(kNotifierRecheckSecs);
             continue;
         }
-        // A notifier that showed it, recorded it and ended while the manager was asked.
-        if (shown()) {
-            done.append(id);
-            continue;
-        }
-        // Missed (the desktop was not there, or the notifier never ran): the app shows it.
         done.append(id);
-        missed.append(request);
+        // Missed (the desktop was not there, or the notifier never ran): the app shows it.
+        if (!shownRecordOf(id).names(shownRecord(request)))
+            missed.append(request);
+    }
+    // Without consent they pass silently, as the system would do. Claimed before the request
+    // and its record go, so a notifier started meanwhile does not show it too.
+    if (storedStatus() == NotificationAuthorization::Authorized) {
+        for (const NotificationRequest &request : std::as_const(missed))
+            showOccurrence(request, request.fireAt.date());
     }
     if (!done.isEmpty())
         removePending(done);
-    // Without consent they pass silently, as the system would do.
-    if (storedStatus() == NotificationAuthorization::Authorized) {
-        for (const NotificationRequest &request : std::as_const(missed))
-            show(request);
-    }
 }
 
 void DesktopNotificationCenter::arm()
@@ -627,24 +741,29 @@ void DesktopNotificationCenter::arm()
     m_timer.start(static_cast<int>(wait));
 }
 
-void DesktopNotificationCenter::show(const NotificationRequest &request)
+void DesktopNotificationCenter::show(const NotificationRequest &request, std::function<void()> failed)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        if (failed)
+            failed();
         return;
+    }
     // Whether the service reads markup in the body decides how the body goes.
     auto *asked = new QDBusPendingCallWatcher(bus.asyncCall(capabilitiesCall()), this);
-    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher *a) {
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request, failed](QDBusPendingCallWatcher *a) {
         a->deleteLater();
         QDBusConnection bus = QDBusConnection::sessionBus();
         const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u), readsBodyMarkup(a->reply()));
         auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
         const QString id = request.id;
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id](QDBusPendingCallWatcher *w) {
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id, failed](QDBusPendingCallWatcher *w) {
             const QDBusPendingReply<uint> reply = *w;
             if (!reply.isError()) {
                 m_shownIds.insert(id, reply.value());
                 emit delivered(id);
+            } else if (failed) {
+                failed();
             }
             w->deleteLater();
         });
@@ -667,16 +786,17 @@ void DesktopNotificationCenter::load()
     m_fileUnread = !bytes && !path.isEmpty() && m_files->presence(path) != AppFiles::Presence::Missing;
     if (!bytes)
         return;
+    // The in-app scheduler shows what comes from now on: not what came while the app was closed.
     const QDateTime now = m_clock->now();
-    for (const NotificationRequest &request : parsePending(*bytes))
-        m_entries.append(Entry{request, firstDue(request, now), {}});
+    for (const PendingNotification &pending : parsePending(*bytes))
+        m_entries.append(Entry{pending.request, pending.since, now, {}});
 }
 
 bool DesktopNotificationCenter::save(QString *errorText)
 {
     QJsonArray requests;
     for (const Entry &e : std::as_const(m_entries))
-        requests.append(toJson(e.request));
+        requests.append(toJson(e.request, e.since));
     QJsonObject root;
     root.insert(QStringLiteral("version"), 1);
     root.insert(QStringLiteral("requests"), requests);

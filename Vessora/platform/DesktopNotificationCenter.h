@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Notifications.h"
+#include "platform/ShownRecord.h"
 #include "platform/TurnQueue.h"
 
 #include <QHash>
@@ -22,20 +23,22 @@ class Preferences;
 class SystemdUserTimers;
 
 // Local notifications on the desktop. The user's consent is kept as a preference and asked for
-// once, through the asker. Pending requests are kept in a JSON file among the app's files.
-// Where the user's service manager takes them (useServiceManager), each is handed to it as a
-// timer whose service runs the app's notifier mode, which shows it through the desktop's
-// notification service (org.freedesktop.Notifications on the session bus) whether the app runs
-// or not, and leaves a record beside the file of the occurrence it showed. The app then shows
-// only the one-shot requests whose time passed with no record and no notifier still at work
-// (the desktop was not there in time), and drops the others; the record is read again once the
+// once, through the asker. Pending requests are kept in a JSON file among the app's files, each
+// with the moment its time was set. Where the user's service manager takes them
+// (useServiceManager), each is handed to it as a timer at the local time of day (or date and
+// time) with no zone, so it follows the device's zone, whose service runs the app's notifier
+// mode, which shows it through the desktop's notification service
+// (org.freedesktop.Notifications on the session bus) whether the app runs or not. The app then
+// shows only the one-shot requests whose time passed with no record and no notifier still at
+// work (the desktop was not there in time), and drops the others; the record is read once the
 // manager said the notifier is not at work, so one that showed the request and ended meanwhile
 // is not followed by a second showing. Otherwise, or once the manager refuses a request, an
 // in-app scheduler shows them while the app runs: a one-shot request missed while the app was
-// closed shows at the next start; daily requests continue from the next due minute. A request
-// whose timer the user masked is the in-app scheduler's alone, while the manager keeps the
-// others. Whoever shows an occurrence records it, and nobody shows a recorded one again (a timer
-// the manager runs at once when it is started again, say).
+// closed shows at the next start; daily requests from the first time that comes while it runs.
+// A request whose timer the user masked is the in-app scheduler's alone, while the manager
+// keeps the others. Which occurrence is due is one rule for the app and the notifier
+// (occurrenceDue), and whoever shows it claims it in its record first (ShownRecord): nobody
+// shows a recorded one again (a timer the manager runs at once when it is started again, say).
 class DesktopNotificationCenter : public QObject, public NotificationCenter
 {
     Q_OBJECT
@@ -74,23 +77,31 @@ public:
     QStringList appOnly() const override;
     QMetaObject::Connection onDeliveryChanged(QObject *context, std::function<void()> changed) override;
 
+    // A pending request with the moment its time was set: since then it asks for each
+    // occurrence at that time (invalid when the file does not say: an earlier version wrote it).
+    struct PendingNotification {
+        NotificationRequest request;
+        QDateTime since;
+    };
     // The request with this id, or whose id has this token (SystemdUserTimers::token), in the
     // pending file's bytes (what the notifier mode shows).
     static std::optional<NotificationRequest> findPending(const QByteArray &bytes, const QString &key);
+    static std::optional<PendingNotification> findPendingNotification(const QByteArray &bytes, const QString &key);
     // The record that an occurrence of a request was shown: the file's name beside the pending
     // file, and what it holds (the occurrence's local date and time, so a new request of the same
     // id, or the next day's occurrence, is not taken for shown). Of a one-shot request: its time.
     static QString shownRecordName(const QString &id);
     static QByteArray shownRecord(const NotificationRequest &request);
     static QByteArray shownRecord(const NotificationRequest &request, const QDate &occurrenceDay);
-    // How long after its time an occurrence of a daily request is still shown: the notifier's
-    // runs again while the desktop's notification service is not there end within it.
-    static constexpr qint64 kDailyLateSecs = 15 * 60;
-    // The day of the occurrence that a showing at `now` is for: a one-shot request's, once its
-    // time has come (late too: a timer catching up); a daily request's latest time of day at or
-    // before now, while no more than kDailyLateSecs have passed since. Nothing when no occurrence
-    // is due now (a timer left from before the request changed, one run out of its time).
-    static std::optional<QDate> occurrenceDue(const NotificationRequest &request, const QDateTime &now);
+    // The one rule for whoever shows a request, the app or a timer's notifier: the day of the
+    // occurrence that a showing at `now` is for. A one-shot request's, once its time has come
+    // (late too: a timer catching up). A daily request's latest time of day at or before now,
+    // however late (the machine slept through it, the service manager was held), unless that
+    // time came before the request asked for it (`since`: its time was set after that time had
+    // passed, or the timer that runs now was left from before the request changed). Nothing when
+    // no occurrence is due now. Whether it was shown already is the record's to say.
+    static std::optional<QDate> occurrenceDue(const NotificationRequest &request, const QDateTime &since,
+                                              const QDateTime &now);
     // The call that shows a request on the desktop's notification service. The body is the
     // request's text as it was written: to a service that reads markup in bodies (its
     // capabilities say "body-markup") it goes escaped, so that it shows as written there too.
@@ -117,8 +128,17 @@ signals:
 private:
     struct Entry {
         NotificationRequest request;
-        QDateTime due;
+        QDateTime since;     // when its time was set (invalid: not known, from an earlier version)
+        QDateTime appFrom;   // from when the in-app scheduler shows its occurrences
         QDateTime recheckAt; // with the manager: when to look again whether it was shown
+    };
+    // A request taken back, remembered for the run: made again with the same time before that
+    // time comes round, it keeps its `since` (a rebuild withdraws and adds every request).
+    struct Withdrawn {
+        NotificationRequest request;
+        QDateTime since;
+        QDateTime appFrom;
+        QDateTime at;
     };
     // Whether the in-app scheduler shows this request: without the manager, or when the user
     // masked its timer.
@@ -131,13 +151,21 @@ private:
 
     NotificationAuthorization storedStatus() const;
     QDateTime firstDue(const NotificationRequest &request, const QDateTime &now) const;
+    // When a request added now has asked for its time since.
+    QDateTime sinceFor(const NotificationRequest &request, const QDateTime &now) const;
+    // The record of showing this request's occurrences, through the app's files.
+    ShownRecord shownRecordOf(const QString &id);
+    // The service manager's units are made again for the pending requests (the zone changed).
+    void resyncUnits();
     QString filePath(bool create) const;
     void load();
     bool save(QString *errorText);
     void arm();
-    void show(const NotificationRequest &request);
-    // Shows an occurrence unless its record says someone showed it, and records it.
+    // Shows an occurrence unless its record says someone showed it: claims it in the record
+    // first, and gives the claim back when the notification service did not take it.
     void showOccurrence(const NotificationRequest &request, const QDate &day);
+    // Shows a request; `failed` runs when the notification service did not take it.
+    void show(const NotificationRequest &request, std::function<void()> failed);
     QDateTime wakeAt(const Entry &entry) const;
     // The service manager refused: the app shows the requests itself from now on.
     void fallBack();
@@ -156,6 +184,10 @@ private:
     // permission): the first save keeps it aside before writing a new one, or fails.
     bool m_fileUnread = false;
     QHash<QString, uint> m_shownIds; // request id -> the service's id, so a new showing replaces it
+    QHash<QString, Withdrawn> m_withdrawn;
+    // The occurrence of each request this run showed last, for a record that cannot be written.
+    QHash<QString, QByteArray> m_lastShown;
+    QByteArray m_zoneId; // the device's zone the units were last made in
     QTimer m_timer;
     QPointer<SystemdUserTimers> m_timers;
     QSet<QString> m_masked; // ids whose timer the user masked

@@ -3,6 +3,7 @@
 #include "platform/DataFileRead.h"
 #include "platform/DesktopNotificationCenter.h"
 #include "platform/SettingsPreferences.h"
+#include "platform/ShownRecord.h"
 #include "platform/SystemdUserTimers.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,9 @@
 #include <QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vessora::platform {
@@ -36,23 +36,13 @@ constexpr unsigned long kServerRetryMs = 1000;
 // Nothing due now, or shown already, is not an error: the service is not run again for it.
 enum NotifierExit { kShown = 0, kNothingDue = 0, kBadArguments = 2, kUnknownRequest = 3, kNotShown = 4 };
 
-// Leaves the record that an occurrence was shown beside the pending file (owner-only).
-void recordShown(const QString &folder, const NotificationRequest &request, const QByteArray &record)
-{
-    const QByteArray path = QFile::encodeName(folder + u'/' + DesktopNotificationCenter::shownRecordName(request.id));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    [[maybe_unused]] const ssize_t written = ::write(fd, record.constData(), size_t(record.size()));
-    ::close(fd);
-}
+// Set by SIGTERM (the manager stops the service: a logout, the app replacing the timer): the
+// notifier stops waiting for the notification service and gives its claim back.
+volatile std::sig_atomic_t notifierTerminated = 0;
 
-// Whether the record says this occurrence was shown (by the app, or by a notifier before).
-bool recordedShown(const QString &folder, const NotificationRequest &request, const QByteArray &record)
+void onNotifierTerminate(int)
 {
-    const DataFileRead read = readDataFile(folder + u'/' + DesktopNotificationCenter::shownRecordName(request.id),
-                                           DesktopNotificationCenter::kMaxShownRecordBytes, DataFileLinks::Refuse);
-    return read.ok() && read.bytes == record;
+    notifierTerminated = 1;
 }
 
 // Shows the request, waiting for the notification service to come up.
@@ -75,7 +65,7 @@ bool showWhenServerIsThere(const NotificationRequest &request)
             }
         }
         QDBusConnection::disconnectFromBus(connection);
-        if (waited.elapsed() + qint64(kServerRetryMs) > kServerWaitMs)
+        if (notifierTerminated || waited.elapsed() + qint64(kServerRetryMs) > kServerWaitMs)
             return false;
         QThread::msleep(kServerRetryMs);
     }
@@ -120,9 +110,11 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
                                               DesktopNotificationCenter::kMaxFileBytes, DataFileLinks::Refuse);
     if (!pending.ok())
         return kUnknownRequest;
-    const std::optional<NotificationRequest> request = DesktopNotificationCenter::findPending(pending.bytes, id);
-    if (!request)
+    const std::optional<DesktopNotificationCenter::PendingNotification> pendingRequest =
+        DesktopNotificationCenter::findPendingNotification(pending.bytes, id);
+    if (!pendingRequest)
         return kUnknownRequest;
+    const NotificationRequest &request = pendingRequest->request;
     // Without consent a due request passes silently, as in the app; so does one whose consent
     // cannot be read (the settings file is not one QSettings could read safely). The settings
     // are only read: nothing is created where there are none.
@@ -130,17 +122,27 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     if (!settings || settings->value(DesktopNotificationCenter::kAuthorizationKey).toString() != u"authorized")
         return kShown;
 
-    // Only an occurrence due now, and only once, whoever showed it: a timer left from before the
-    // request changed, or one the manager runs at once when it is started again, shows nothing.
-    const std::optional<QDate> day = DesktopNotificationCenter::occurrenceDue(*request, QDateTime::currentDateTime());
+    // Only an occurrence due now, and only once, whoever shows it: a timer left from before the
+    // request changed, or one the manager runs at once when it is started again, shows nothing;
+    // one that runs late (the machine slept, the manager was held) shows it then.
+    const std::optional<QDate> day =
+        DesktopNotificationCenter::occurrenceDue(request, pendingRequest->since, QDateTime::currentDateTime());
     if (!day)
         return kNothingDue;
-    const QByteArray record = DesktopNotificationCenter::shownRecord(*request, *day);
-    if (recordedShown(folder, *request, record))
+    struct sigaction terminate {};
+    terminate.sa_handler = onNotifierTerminate;
+    sigemptyset(&terminate.sa_mask);
+    ::sigaction(SIGTERM, &terminate, nullptr);
+    // Claimed before it shows, so the app or another notifier never shows it beside this one.
+    ShownRecord record(folder, DesktopNotificationCenter::shownRecordName(request.id), ShownRecord::directAccess());
+    const ShownRecord::Claim claim = record.claim(DesktopNotificationCenter::shownRecord(request, *day));
+    if (claim == ShownRecord::Claim::ShownAlready)
         return kNothingDue;
-    if (!showWhenServerIsThere(*request))
+    // A record that cannot be written leaves nobody able to tell: it shows all the same.
+    if (!showWhenServerIsThere(request)) {
+        record.giveBack();
         return kNotShown;
-    recordShown(folder, *request, record);
+    }
     return kShown;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFileRead.h"
 #include "platform/DesktopAppFiles.h"
+#include "platform/DeviceTimeZone.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -106,20 +107,11 @@ QDateTime wallTimePastGap(const QDateTime &wall, const QTimeZone &zone)
     return wall;
 }
 
-QString calendarAt(const QDateTime &wall, const QString &zone)
+// A local date and time, with no zone: the manager reads it in the zone it is in when the time
+// comes, and works it out again when that zone changes.
+QString calendarAt(const QDateTime &wall)
 {
-    return wall.toString(QStringLiteral("yyyy-MM-dd HH:mm:00 ")) + zone;
-}
-
-bool usableCalendarZone(const QString &name)
-{
-    if (name.isEmpty())
-        return false;
-    for (const QChar c : name) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'/' && c != u'_' && c != u'-' && c != u'+')
-            return false;
-    }
-    return true;
+    return wall.toString(QStringLiteral("yyyy-MM-dd HH:mm:00"));
 }
 
 // The rows of a ListUnitsByNames answer; nothing when it is not one.
@@ -152,7 +144,6 @@ SystemdUserTimers::SystemdUserTimers(Options options, QObject *parent)
     if (m_options.unitFolder.isEmpty())
         m_stampFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/systemd/timers");
     m_program = m_options.program.isEmpty() ? QCoreApplication::applicationFilePath() : m_options.program;
-    m_zone = m_options.timeZone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(m_options.timeZone);
     if (m_options.service.isEmpty())
         m_options.service = kManagerService;
     registerSystemdUnitRow();
@@ -206,18 +197,14 @@ bool SystemdUserTimers::hasLegacyTimer(const QString &id) const
 QStringList SystemdUserTimers::calendarExpressions(const NotificationRequest &request, const QTimeZone &zone,
                                                    const QDateTime &now)
 {
-    const QString name = QString::fromLatin1(zone.id());
-    if (!zone.isValid() || !usableCalendarZone(name))
-        return {};
     if (request.repeat == NotificationRequest::Repeat::Once) {
         const QDateTime wall = unzonedWallTime(request.fireAt.date(), QTime(request.fireAt.time().hour(), request.fireAt.time().minute()));
-        return {calendarAt(wallTimePastGap(wall, zone), name)};
+        return {calendarAt(zone.isValid() ? wallTimePastGap(wall, zone) : wall)};
     }
     const QTime time(request.hour, request.minute);
-    QStringList expressions{QStringLiteral("*-*-* %1:%2:00 %3")
-                                .arg(request.hour, 2, 10, QLatin1Char('0'))
-                                .arg(request.minute, 2, 10, QLatin1Char('0'))
-                                .arg(name)};
+    QStringList expressions{QStringLiteral("*-*-* ") + time.toString(QStringLiteral("HH:mm:00"))};
+    if (!zone.isValid())
+        return expressions;
     // systemd skips a day whose clock never shows the time; a daily reminder (the pill) must
     // not miss that day, so it shows at the moment the clock jumps to. The days of the coming
     // year where that happens get their own expression.
@@ -225,7 +212,7 @@ QStringList SystemdUserTimers::calendarExpressions(const NotificationRequest &re
         for (const QDate &day : {gap.start.date(), gap.end.date()}) {
             const QDateTime wall = unzonedWallTime(day, time);
             if (gap.holds(wall)) {
-                const QString extra = calendarAt(wall.addSecs(gap.length()), name);
+                const QString extra = calendarAt(wall.addSecs(gap.length()));
                 if (!expressions.contains(extra))
                     expressions.append(extra);
             }
@@ -286,7 +273,10 @@ std::optional<QString> SystemdUserTimers::execCommand(const QString &program, co
 
 std::optional<QByteArray> SystemdUserTimers::timerText(const NotificationRequest &request, const QDateTime &now) const
 {
-    const QStringList calendars = calendarExpressions(request, m_zone, now);
+    // The days whose clock skips a time are those of the zone the device is in now; the app makes
+    // the units again when it moves to another.
+    const QTimeZone zone = m_options.timeZone.isEmpty() ? currentTimeZone().value_or(QTimeZone()) : QTimeZone(m_options.timeZone);
+    const QStringList calendars = calendarExpressions(request, zone, now);
     if (calendars.isEmpty())
         return std::nullopt;
     QString text = QStringLiteral("# A reminder of Vessora's. The app rewrites and removes this file itself.\n"

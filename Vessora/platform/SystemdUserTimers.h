@@ -42,7 +42,7 @@ struct SystemdUserTimersOptions {
     QString service;     // the manager's bus name; empty: kManagerService
     QString unitFolder;  // empty: $XDG_CONFIG_HOME/systemd/user
     QString program;     // the binary the services run; empty: this process's binary
-    QByteArray timeZone; // an IANA zone; empty: the device's zone
+    QByteArray timeZone; // an IANA zone whose clock changes the units allow for; empty: the device's at each write
     Clock *clock = nullptr; // the time requests are compared with; none: the system's
 };
 
@@ -51,7 +51,8 @@ struct SystemdUserTimersOptions {
 // user's unit folder ($XDG_CONFIG_HOME/systemd/user), both owner-only, named after a digest of
 // the request's identifier: the unit list, the unit files and the notifier's command line say
 // nothing of what a reminder is about (no id, body or kind). The timer fires at the request's
-// local time in the device's zone; the service runs the app's own binary in its notifier mode
+// local time, written with no zone, so the manager reads it in the zone the device is in when
+// it comes (and works it out again when the zone changes); the service runs the app's own binary in its notifier mode
 // ("<binary> --show-notification <token>"), which finds the request in the pending-requests
 // file by that token and shows it. The units are loaded, enabled, started, stopped and disabled
 // through the manager's D-Bus interface (org.freedesktop.systemd1 on the session bus); a timer
@@ -108,11 +109,12 @@ public:
     static QString legacyUnitName(const QString &id);
     // Whether the folder holds a timer an earlier version wrote for this id.
     bool hasLegacyTimer(const QString &id) const;
-    // The OnCalendar= values for a request in a zone, looking a year ahead from `now`. A daily
-    // request is one repeating expression; on a day whose clock skips its time (a spring clock
-    // change), a one-day expression adds the moment the clock jumps to, so the day is not missed.
-    // A one-time request is its date and time (moved past a skipped hour likewise). A time the
-    // clock shows twice (autumn) elapses the first time. Empty when the zone has no usable name.
+    // The OnCalendar= values for a request, local times with no zone, looking a year ahead from
+    // `now` in `zone`. A daily request is one repeating expression; on a day whose clock skips
+    // its time in that zone (a spring clock change), a one-day expression adds the moment the
+    // clock jumps to, so the day is not missed. A one-time request is its date and time (moved
+    // past a skipped hour likewise). A time the clock shows twice (autumn) elapses the first
+    // time. An invalid zone: the request's times alone.
     static QStringList calendarExpressions(const NotificationRequest &request, const QTimeZone &zone,
                                            const QDateTime &now);
     // One Exec= argument after the first, quoted as systemd reads a command line: in double
@@ -161,7 +163,6 @@ private:
     QString m_unitFolder;
     QString m_stampFolder; // where the manager keeps persistent timers' stamps; empty: not looked after
     QString m_program;
-    QTimeZone m_zone;
     TurnQueue m_turns;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -280,6 +281,38 @@ TEST_F(DesktopNotificationCenterTest, DailyRequestRepeatsAndReplacesItsLastShowi
     ASSERT_TRUE(QTest::qWaitFor([&] { return bus.service.calls.size() == 2; }, 3000));
     EXPECT_NE(bus.service.calls[1].replacesId, 0u);
     EXPECT_EQ(bus.service.calls[1].replacesId, bus.service.lastId);
+}
+
+// A daily reminder the notification service did not take (it was not there) is not taken for
+// shown: its record is given back, and the next look, once the service is there, shows it once.
+TEST_F(DesktopNotificationCenterTest, ADailyReminderTheServiceDidNotTakeShowsOnceItIsThere)
+{
+    REQUIRE_SESSION_BUS();
+    if (QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")))
+        GTEST_SKIP() << "a notification service is on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    auto center = makeCenter();
+    const NotificationRequest checkIn = daily(QStringLiteral("vessora.checkin"), 9, 0);
+    ASSERT_TRUE(addRequest(*center, checkIn));
+    const QString record = temp.path() + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(checkIn.id);
+
+    // Its time, with no service to show it: the claim in its record goes back.
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 0, 10));
+    center->deliverDue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(record); }, 5000)) << "taken for shown";
+
+    BusService bus;
+    if (!bus.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 1));
+    QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
+    center->deliverDue();
+    ASSERT_TRUE(delivered.wait(3000));
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 2));
+    center->deliverDue();
+    QTest::qWait(200);
+    EXPECT_EQ(bus.service.calls.size(), 1);
+    EXPECT_EQ(makeCenter()->pending().size(), 1);
 }
 
 // A reminder's text shows as it was written: escaped for a service that reads markup in its

@@ -1,7 +1,7 @@
-// The timers' calendar expressions across clock changes: each expression is evaluated by
-// systemd itself (systemd-analyze calendar, where installed) and by its documented rule (a
-// local time the clock skips never elapses that day, one it shows twice elapses the first
-// time), and both must give the moments in the table.
+// The timers' calendar expressions across clock changes: each expression, a local time with no
+// zone, is evaluated in the case's zone by systemd itself (systemd-analyze calendar, where
+// installed) and by its documented rule (a local time the clock skips never elapses that day,
+// one it shows twice elapses the first time), and both must give the moments in the table.
 #include "platform/SystemdUserTimers.h"
 
 #include <QProcess>
@@ -45,15 +45,15 @@ NotificationRequest calendarRequest(const CalendarCase &c)
     return r;
 }
 
-// systemd's rule for "*-*-* HH:MM:SS Zone" and "YYYY-MM-DD HH:MM:SS Zone": on each matching day,
-// the first instant whose local time in the zone is HH:MM:SS; none on a day the clock skips it.
-QList<QDateTime> evaluateByRule(const QString &expression, const QDateTime &from, const QDateTime &to)
+// systemd's rule for "*-*-* HH:MM:SS" and "YYYY-MM-DD HH:MM:SS" in the zone it is in: on each
+// matching day, the first instant whose local time in the zone is HH:MM:SS; none on a day the
+// clock skips it.
+QList<QDateTime> evaluateByRule(const QString &expression, const QTimeZone &zone, const QDateTime &from, const QDateTime &to)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^(\*-\*-\*|(\d{4})-(\d\d)-(\d\d)) (\d\d):(\d\d):(\d\d) (\S+)$)"));
+    static const QRegularExpression pattern(QStringLiteral(R"(^(\*-\*-\*|(\d{4})-(\d\d)-(\d\d)) (\d\d):(\d\d):(\d\d)$)"));
     const QRegularExpressionMatch m = pattern.match(expression);
     if (!m.hasMatch())
         return {QDateTime()}; // an expression the rule cannot read fails the comparison
-    const QTimeZone zone(m.captured(8).toLatin1());
     const QTime time(m.captured(5).toInt(), m.captured(6).toInt(), m.captured(7).toInt());
     QList<QDateTime> elapses;
     for (QDate day = from.date().addDays(-1); day <= to.date().addDays(1); day = day.addDays(1)) {
@@ -73,8 +73,8 @@ QList<QDateTime> evaluateByRule(const QString &expression, const QDateTime &from
     return elapses;
 }
 
-// systemd's own answer, or nothing when systemd-analyze is not there.
-std::optional<QList<QDateTime>> evaluateBySystemd(const QStringList &expressions, const QDateTime &from,
+// systemd's own answer in the zone, or nothing when systemd-analyze is not there.
+std::optional<QList<QDateTime>> evaluateBySystemd(const QStringList &expressions, const char *zone, const QDateTime &from,
                                                   const QDateTime &to)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
@@ -82,11 +82,13 @@ std::optional<QList<QDateTime>> evaluateBySystemd(const QStringList &expressions
         return std::nullopt;
     const int iterations = int(from.daysTo(to)) + 2;
     QList<QDateTime> elapses;
-    static const QRegularExpression line(QStringLiteral(R"((?:Next elapse|Iter\. #\d+): \w+ (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC)"));
+    // Each elapse in local time, then "(in UTC)"; in UTC alone where the zone is UTC.
+    static const QRegularExpression line(
+        QStringLiteral(R"((?:Next elapse|Iter\. #\d+|\(in UTC\)): \w+ (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC)"));
     for (const QString &expression : expressions) {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
         process.setProcessEnvironment(env);
         process.start(tool, {QStringLiteral("calendar"), QStringLiteral("--base-time=@%1").arg(from.toSecsSinceEpoch() - 1),
                              QStringLiteral("--iterations=%1").arg(iterations), expression});
@@ -162,15 +164,16 @@ TEST(SystemdCalendarTest, DailyAndOneTimeRemindersAcrossClockChanges)
         // The units are written some weeks before the window.
         const QStringList expressions = SystemdUserTimers::calendarExpressions(calendarRequest(c), zone, c.from.addDays(-40));
         ASSERT_FALSE(expressions.isEmpty());
+        // Local times: the manager reads them in the zone it is in then.
         for (const QString &expression : expressions)
-            EXPECT_TRUE(expression.endsWith(QLatin1Char(' ') + QLatin1String(c.zone))) << expression.toStdString();
+            EXPECT_FALSE(expression.contains(QLatin1String(c.zone))) << expression.toStdString();
 
         QList<QDateTime> byRule;
         for (const QString &expression : expressions)
-            byRule += evaluateByRule(expression, c.from, c.to);
+            byRule += evaluateByRule(expression, zone, c.from, c.to);
         EXPECT_EQ(merged(byRule), c.expectedUtc) << "by the rule: " << describe(merged(byRule)) << " from "
                                                  << expressions.join(u" | ").toStdString();
-        if (const auto bySystemd = evaluateBySystemd(expressions, c.from, c.to)) {
+        if (const auto bySystemd = evaluateBySystemd(expressions, c.zone, c.from, c.to)) {
             systemdChecked = true;
             EXPECT_EQ(merged(*bySystemd), c.expectedUtc) << "by systemd: " << describe(merged(*bySystemd)) << " from "
                                                          << expressions.join(u" | ").toStdString();

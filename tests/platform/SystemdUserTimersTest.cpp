@@ -21,11 +21,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTimeZone>
 
 #include <QCoro/QCoroTask>
 
@@ -274,7 +276,7 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     EXPECT_EQ(manager.calls[1].units, QStringList{checkin});
     EXPECT_TRUE(manager.running.contains(checkin));
     const QByteArray timerText = manager.enabledTexts.value(checkin);
-    EXPECT_TRUE(timerText.contains("\nOnCalendar=*-*-* 20:00:00 Europe/Berlin\n")) << timerText.constData();
+    EXPECT_TRUE(timerText.contains("\nOnCalendar=*-*-* 20:00:00\n")) << timerText.constData();
     EXPECT_TRUE(timerText.contains("\nWantedBy=timers.target\n"));
     EXPECT_FALSE(timerText.contains("Persistent=")) << "a missed daily reminder is not shown late";
     const QByteArray serviceText = readUnit(unitFolder + u'/' + SystemdUserTimers::unitName(QStringLiteral("vessora.checkin"))
@@ -299,7 +301,7 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.pill"), 21, 0, QStringLiteral("Time for your pill"))));
     const QString clinic = SystemdUserTimers::unitName(QStringLiteral("lumae.clinic.rem.r 1/x")) + QStringLiteral(".timer");
     ASSERT_TRUE(manager.enabledTexts.contains(clinic)) << unitFiles().join(u' ').toStdString();
-    EXPECT_TRUE(manager.enabledTexts.value(clinic).contains("\nOnCalendar=2026-04-19 09:30:00 Europe/Berlin\n"));
+    EXPECT_TRUE(manager.enabledTexts.value(clinic).contains("\nOnCalendar=2026-04-19 09:30:00\n"));
     EXPECT_TRUE(manager.enabledTexts.value(clinic).contains("\nPersistent=true\n"));
     EXPECT_EQ(unitFiles().size(), 8);
     for (const QString &file : unitFiles()) {
@@ -320,7 +322,7 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     ASSERT_TRUE(add(*center, dailyAt(QStringLiteral("vessora.checkin"), 7, 30)));
     EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("Reload"), QStringLiteral("EnableUnitFiles"),
                                               QStringLiteral("StartUnit"), QStringLiteral("ListUnitsByNames")}));
-    EXPECT_TRUE(manager.enabledTexts.value(checkin).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+    EXPECT_TRUE(manager.enabledTexts.value(checkin).contains("\nOnCalendar=*-*-* 07:30:00\n"));
     EXPECT_EQ(unitFiles().size(), 4);
     // An unchanged request is only made sure of: no rewrite, no reload.
     manager.calls.clear();
@@ -338,7 +340,8 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     EXPECT_EQ(unitFiles().size(), 2);
 
     // The app shows nothing itself: at its time the one-shot request is its timer's notifier's;
-    // once that one left its record of showing it, the request goes with its units and record.
+    // once that one has ended with its record of showing it, the request goes with its units and
+    // record.
     QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
     EXPECT_EQ(center->nextDue(), QDateTime(QDate(2026, 4, 19), QTime(9, 31)));
     clock.current = QDateTime(QDate(2026, 4, 19), QTime(9, 30, 30));
@@ -354,7 +357,8 @@ TEST_F(SystemdUserTimersTest, UnitsAreWrittenEnabledReplacedAndRemoved)
     ASSERT_TRUE(settle());
     EXPECT_TRUE(unitFiles().isEmpty());
     EXPECT_FALSE(QFile::exists(record));
-    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("StopUnit"), QStringLiteral("DisableUnitFiles"), QStringLiteral("Reload")}));
+    EXPECT_EQ(manager.methods(), (QStringList{QStringLiteral("ListUnitsByNames"), QStringLiteral("StopUnit"),
+                                              QStringLiteral("DisableUnitFiles"), QStringLiteral("Reload")}));
     EXPECT_TRUE(delivered.isEmpty());
 }
 
@@ -497,7 +501,7 @@ TEST_F(SystemdUserTimersTest, AUnitTheManagerWouldBeHeldOpeningIsNeverHandedToIt
         EXPECT_EQ(manager.running.contains(timer), c.change != Change::SwitchedOff);
         EXPECT_EQ(manager.enabled.contains(timer), c.change != Change::SwitchedOff);
         if (c.change == Change::Moved) {
-            EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+            EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00\n"));
         }
         // The timer's link is the manager's again (or gone with the reminder); someone else's
         // FIFO it led to stays where it is.
@@ -572,8 +576,8 @@ TEST_F(SystemdUserTimersTest, ARemovedOrReplacedTimerIsWrittenAgainAndHandedOver
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_mode & 07777, 0600u);
         EXPECT_EQ(manager.enabledTexts.value(timer), readUnit(timerPath));
-        EXPECT_TRUE(readUnit(timerPath).contains(c.next == Next::Moved ? "\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"
-                                                                      : "\nOnCalendar=*-*-* 20:00:00 Europe/Berlin\n"));
+        EXPECT_TRUE(readUnit(timerPath).contains(c.next == Next::Moved ? "\nOnCalendar=*-*-* 07:30:00\n"
+                                                                      : "\nOnCalendar=*-*-* 20:00:00\n"));
         EXPECT_TRUE(manager.enabled.contains(timer));
         EXPECT_TRUE(manager.running.contains(timer));
         EXPECT_EQ(QFileInfo(unitFolder + QStringLiteral("/timers.target.wants/") + timer).symLinkTarget().toStdString(), timerPath.toStdString());
@@ -633,7 +637,7 @@ TEST_F(SystemdUserTimersTest, ATimersLinkToAFifoElsewhereGoesAndTheReminderIsSho
     EXPECT_EQ(byManager + byApp, 1) << "by the manager " << byManager << ", by the app " << byApp;
     EXPECT_EQ(center->delivery() == NotificationDelivery::System, byManager == 1);
     if (byManager == 1) {
-        EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 20:30:00 Europe/Berlin\n"));
+        EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 20:30:00\n"));
     }
     EXPECT_EQ(QFileInfo(wants).symLinkTarget().toStdString(), (unitFolder + u'/' + timer).toStdString());
 }
@@ -784,7 +788,7 @@ TEST_F(SystemdUserTimersTest, AReadOnlyFifoInAUnitsPlaceLetsTheManagerWaitingInI
     ASSERT_EQ(::lstat(place.constData(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(center->delivery(), NotificationDelivery::System);
-    EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00 Europe/Berlin\n"));
+    EXPECT_TRUE(manager.enabledTexts.value(timer).contains("\nOnCalendar=*-*-* 07:30:00\n"));
     EXPECT_TRUE(manager.running.contains(timer));
 }
 
@@ -1250,13 +1254,124 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderInASkippedHourFiresWhenTheClockJum
     ASSERT_TRUE(settle());
     const QString timer = SystemdUserTimers::unitName(QStringLiteral("vessora.period")) + QStringLiteral(".timer");
     ASSERT_TRUE(manager.enabledTexts.contains(timer)) << unitFiles().join(u' ').toStdString();
-    EXPECT_EQ(unitSetting(manager.enabledTexts.value(timer), "OnCalendar"), QStringLiteral("2027-03-28 03:30:00 Europe/Berlin"));
+    EXPECT_EQ(unitSetting(manager.enabledTexts.value(timer), "OnCalendar"), QStringLiteral("2027-03-28 03:30:00"));
     const QString noSettings = temp.path() + QStringLiteral("/notifier-config");
     ASSERT_TRUE(QDir().mkpath(noSettings));
     EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(QStringLiteral("vessora.period"))},
                           temp.path() + QStringLiteral("/data"), noSettings, 10000, nullptr, QStringLiteral(VESSORA_NOTIFIER_PROBE),
                           {{QStringLiteral("TZ"), QStringLiteral("Europe/Berlin")}}),
               0);
+}
+
+// The next moment systemd itself lets a timer with these OnCalendar= values elapse after `from`,
+// in the zone it is in (systemd-analyze calendar); nothing when systemd-analyze is not there.
+std::optional<QDateTime> nextElapseBySystemd(const QByteArrayList &calendarLines, const QByteArray &zone, const QDateTime &from)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression line(
+        QStringLiteral(R"((?:Next elapse|\(in UTC\)): \w+ (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d) UTC)"));
+    QDateTime next;
+    for (const QByteArray &calendar : calendarLines) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QString::fromLatin1(zone));
+        process.setProcessEnvironment(env);
+        process.start(tool, {QStringLiteral("calendar"), QStringLiteral("--base-time=@%1").arg(from.toSecsSinceEpoch()),
+                             QString::fromUtf8(calendar.mid(int(qstrlen("OnCalendar="))))});
+        if (!process.waitForFinished(10000) || process.exitCode() != 0)
+            return QDateTime();
+        const QRegularExpressionMatch m = line.match(QString::fromUtf8(process.readAllStandardOutput()));
+        if (!m.hasMatch())
+            return QDateTime();
+        QDateTime at = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        at.setTimeSpec(Qt::UTC);
+        if (!next.isValid() || at < next)
+            next = at;
+    }
+    return next;
+}
+
+QByteArrayList calendarLines(const QByteArray &unitText)
+{
+    QByteArrayList lines;
+    for (const QByteArray &line : unitText.split('\n')) {
+        if (line.startsWith("OnCalendar="))
+            lines.append(line);
+    }
+    return lines;
+}
+
+// After the device moves to another zone, the reminders come at their local hour and minute
+// there: with the app closed (the units say the local time only, which the manager reads in
+// the zone it is in then) and while it runs (the units are made again for the new zone's days
+// whose clock skips a time).
+TEST_F(SystemdUserTimersTest, RemindersComeAtTheirLocalTimeAfterTheDeviceMovesToAnotherZone)
+{
+    NotificationServerStandIn server;
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-zone"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!notifications.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    const QString config = temp.path() + QStringLiteral("/config");
+    SettingsPreferences notifierSettings(config + QStringLiteral("/Vessora/Vessora.conf"));
+    notifierSettings.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    ASSERT_TRUE(notifierSettings.sync());
+    const auto deviceZoneTimers = [this] {
+        return std::make_unique<SystemdUserTimers>(
+            SystemdUserTimers::Options{{}, managerServiceName(), unitFolder, QStringLiteral("/opt/vessora/vessora"), {}, &clock});
+    };
+    const QString checkIn = QStringLiteral("vessora.checkin");
+    const QString timer = SystemdUserTimers::unitName(checkIn) + QStringLiteral(".timer");
+
+    // Closed: the units were written in Berlin; the device is in Ho Chi Minh City now, six hours
+    // ahead, where the check-in's time of day is now.
+    const QDateTime realNow = QDateTime::currentDateTimeUtc();
+    const QTimeZone saigon("Asia/Ho_Chi_Minh");
+    const QDateTime saigonNow = realNow.toTimeZone(saigon);
+    {
+        vessora::testing::ScopedTimeZone berlin("Europe/Berlin");
+        timers = deviceZoneTimers();
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, dailyAt(checkIn, saigonNow.time().hour(), saigonNow.time().minute())));
+        ASSERT_TRUE(settle());
+    }
+    const QByteArrayList calendar = calendarLines(readUnit(unitFolder + u'/' + timer));
+    ASSERT_FALSE(calendar.isEmpty());
+    const QDateTime minuteStart = QDateTime(saigonNow.date(), QTime(saigonNow.time().hour(), saigonNow.time().minute()), saigon).toUTC();
+    if (const auto elapse = nextElapseBySystemd(calendar, "Asia/Ho_Chi_Minh", minuteStart.addSecs(-60))) {
+        EXPECT_EQ(*elapse, minuteStart) << "systemd in the new zone: " << calendar.join(" | ").constData();
+    } else {
+        EXPECT_EQ(calendar, QByteArrayList{"OnCalendar=*-*-* " + saigonNow.time().toString(QStringLiteral("HH:mm:00")).toLatin1()});
+    }
+    // Its notifier, run in the new zone at that time, shows it.
+    EXPECT_EQ(runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(checkIn)}, temp.path() + QStringLiteral("/data"),
+                          config, 10000, nullptr, QStringLiteral(VESSORA_NOTIFIER_PROBE),
+                          {{QStringLiteral("TZ"), QStringLiteral("Asia/Ho_Chi_Minh")}}),
+              0);
+    EXPECT_EQ(server.shown.size(), 1);
+
+    // Running: a pill at 02:30 set in Ho Chi Minh City, which has no clock changes; the device
+    // moves to Berlin, where 02:30 does not come on 28 March: that day it comes at 03:30.
+    startFromNothing();
+    clock.current = QDateTime(QDate(2027, 3, 1), QTime(8, 0));
+    const QString pill = QStringLiteral("vessora.pill");
+    const QString pillTimer = SystemdUserTimers::unitName(pill) + QStringLiteral(".timer");
+    vessora::testing::ScopedTimeZone before("Asia/Ho_Chi_Minh");
+    timers = deviceZoneTimers();
+    auto center = makeCenter();
+    ASSERT_TRUE(add(*center, dailyAt(pill, 2, 30)));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(calendarLines(readUnit(unitFolder + u'/' + pillTimer)), QByteArrayList{"OnCalendar=*-*-* 02:30:00"});
+    vessora::testing::ScopedTimeZone after("Europe/Berlin");
+    center->deliverDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calendarLines(readUnit(unitFolder + u'/' + pillTimer)).size() == 2; }, 5000))
+        << readUnit(unitFolder + u'/' + pillTimer).constData();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(calendarLines(readUnit(unitFolder + u'/' + pillTimer)),
+              (QByteArrayList{"OnCalendar=*-*-* 02:30:00", "OnCalendar=2027-03-28 03:30:00"}));
+    EXPECT_TRUE(manager.running.contains(pillTimer));
 }
 
 // The app's files and settings where the notifier, as the app, looks for them, with the consent
@@ -1267,13 +1382,25 @@ struct NotifierHome {
         preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
         preferences.sync();
     }
-    // Leaves the requests pending, as the app does.
-    bool add(const QList<NotificationRequest> &requests)
+    // Leaves the requests pending, as the app does, made at `madeAt` (long ago by default).
+    bool add(const QList<NotificationRequest> &requests, const QDateTime &madeAt = {})
     {
         FixedClock clock;
+        if (madeAt.isValid())
+            clock.current = madeAt;
         DesktopNotificationCenter center(&preferences, &files, &clock);
         return std::all_of(requests.begin(), requests.end(),
                            [&center](const NotificationRequest &r) { return QCoro::waitFor(center.add(r)); });
+    }
+
+    QString recordPath(const QString &id) const
+    {
+        return data + QStringLiteral("/Vessora/Vessora/Vessora/") + DesktopNotificationCenter::shownRecordName(id);
+    }
+    int run(const QString &id, const QHash<QString, QString> &environment = {})
+    {
+        return runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(id)}, data, config, 10000, nullptr,
+                           QStringLiteral(VESSORA_NOTIFIER_PROBE), environment);
     }
 
     QTemporaryDir home;
@@ -1282,6 +1409,103 @@ struct NotifierHome {
     DesktopAppFiles files{data + QStringLiteral("/Vessora/Vessora")};
     SettingsPreferences preferences{config + QStringLiteral("/Vessora/Vessora.conf")};
 };
+
+// A daily reminder whose timer runs late (the machine slept through its time, the manager was
+// held) still shows, once, when it runs; a time that came before the request asked for it does
+// not: one set after it had passed, or the time of a timer left from before a change.
+TEST(NotifierModeTest, ADailyReminderShowsOnceWhenItsTimerRunsLateAndOnlyForTimesItAskedFor)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    NotificationServerStandIn server;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-late-timer"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto at = [&](int minutes) { return now.addSecs(qint64(minutes) * 60); };
+    const struct {
+        const char *name;
+        QDateTime madeAt; // invalid: long ago
+        int minutes;      // its time of day, from now
+        bool shown;
+    } cases[] = {
+        {"its timer runs 17 minutes late", {}, -17, true},
+        {"its timer runs 3 hours late", {}, -180, true},
+        {"set 10 minutes ago for 3 minutes ago", at(-10), -3, true},
+        {"set 5 minutes ago for 8 minutes ago, after it had passed", at(-5), -8, false},
+        {"moved 2 minutes ago from 30 minutes ago to an hour ahead; the old timer runs late", at(-2), 60, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.shown.clear();
+        NotifierHome app;
+        const QTime time = at(c.minutes).time();
+        ASSERT_TRUE(app.add({dailyAt(QStringLiteral("vessora.pill"), time.hour(), time.minute(), QStringLiteral("Pill")),
+                             dailyAt(QStringLiteral("vessora.checkin"), time.hour(), time.minute())},
+                            c.madeAt));
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(app.run(QStringLiteral("vessora.pill")), 0);
+            EXPECT_EQ(app.run(QStringLiteral("vessora.checkin")), 0);
+        }
+        EXPECT_EQ(server.shown.size(), c.shown ? 2 : 0) << "each shown once, or not at all";
+    }
+}
+
+// A notifier claims the occurrence in its record before it shows it: while it waits for the
+// desktop's notification service the record already names it, so nobody else shows it too; a
+// notifier ended meanwhile gives its claim back, so the next run shows it. The record is a new
+// file each time: whatever stood at its name (a second name of another file) is not written in.
+TEST(NotifierModeTest, AnOccurrenceIsClaimedBeforeItShowsAndItsRecordIsReplaced)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    NotifierHome app;
+    const QTime due = QTime::currentTime();
+    const NotificationRequest pill = dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), QStringLiteral("Pill"));
+    ASSERT_TRUE(app.add({pill}));
+    const QByteArray occurrence = DesktopNotificationCenter::shownRecord(pill, QDate::currentDate());
+    // Yesterday's record, under a second name of a file elsewhere.
+    const QString elsewhere = app.home.path() + QStringLiteral("/elsewhere");
+    const QByteArray yesterday = DesktopNotificationCenter::shownRecord(pill, QDate::currentDate().addDays(-1));
+    {
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(yesterday) == yesterday.size());
+    }
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(app.recordPath(pill.id)).constData()), 0);
+
+    // No notification service yet: the notifier waits for one, its claim made. SIGTERM (the
+    // manager stopping it) ends the wait and gives the claim back.
+    {
+        QProcess notifier;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), app.data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), app.config);
+        notifier.setProcessEnvironment(env);
+        notifier.start(QStringLiteral(VESSORA_NOTIFIER_PROBE), {QStringLiteral("--show-notification"), SystemdUserTimers::token(pill.id)});
+        ASSERT_TRUE(notifier.waitForStarted());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readUnit(app.recordPath(pill.id)) == occurrence; }, 5000))
+            << "not claimed while it waits: " << readUnit(app.recordPath(pill.id)).constData();
+        EXPECT_EQ(readUnit(elsewhere), yesterday) << "written through a second name";
+        notifier.terminate();
+        ASSERT_TRUE(notifier.waitForFinished(15000));
+        EXPECT_EQ(notifier.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(notifier.exitCode(), 0);
+        EXPECT_EQ(readUnit(app.recordPath(pill.id)), yesterday) << "the claim was not given back";
+    }
+
+    // Its next run, with the service there, shows it once; the run after shows nothing.
+    NotificationServerStandIn server;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-claim"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(server.shown.size(), 1);
+    EXPECT_EQ(readUnit(app.recordPath(pill.id)), occurrence);
+    EXPECT_EQ(readUnit(elsewhere), yesterday) << "written through a second name";
+}
 
 TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
 {
