@@ -142,11 +142,14 @@ FolderLook lookAtFolderItself(const QByteArray &folderName)
 }
 
 // The lock of the data folder's path: a file in the user's private folder of this computer, named
-// after the path as given (two paths to one folder are told apart here, and the folder's own lock
-// holds them together). Empty when the user has no such folder.
+// after the folder as the instance channel names it (its path with the links on the way resolved,
+// from the nearest folder there when it is gone), so every spelling of the folder's path meets
+// the same lock, before the folder is moved away and after. Empty when the user has no such
+// folder.
 QByteArray folderPathLockName(const QString &folder)
 {
-    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(folder), QCryptographicHash::Sha256);
+    const QByteArray key = QCryptographicHash::hash(QFile::encodeName(InstanceChannel::folderName(folder)),
+                                                    QCryptographicHash::Sha256);
     const QString name = QStringLiteral("vessora-folder-") + QString::fromLatin1(key.left(12).toHex())
         + QStringLiteral(".lock");
     const QString privateFolder = InstanceChannel::privateFolder(name.size());
@@ -234,6 +237,7 @@ DataFolderLock::State DataFolderLock::takePath()
             continue;
         }
         m_pathFd = fd;
+        m_pathLockName = name;
         return State::Held;
     }
     return State::HeldElsewhere;
@@ -243,11 +247,12 @@ void DataFolderLock::releasePath()
 {
     if (m_pathFd < 0)
         return;
-    const QByteArray name = folderPathLockName(m_folder);
-    if (!name.isEmpty() && isStillTheLockFile(m_pathFd, name))
-        ::unlink(name.constData());
+    // The name it was taken under: the folder's links may lead elsewhere by now.
+    if (isStillTheLockFile(m_pathFd, m_pathLockName))
+        ::unlink(m_pathLockName.constData());
     ::close(m_pathFd);
     m_pathFd = -1;
+    m_pathLockName.clear();
 }
 
 DataFolderLock::State DataFolderLock::replaceUnusableLockFile(bool isFolder, int *fd)

@@ -28,11 +28,12 @@ namespace vessora::platform {
 // LockFileUnusable, and left as it is.
 //
 // The folder is also held by its path: a lock in the user's private folder of this computer (the
-// instance channel's, see InstanceChannel), named after the data folder's path, held beside the
-// others. A folder renamed or moved away while a run holds it leaves that run holding its path,
-// so a later start finds the path held, as it would find the folder, instead of making a new
-// folder there beside the running one. The run itself writes nothing more once its folder is no
-// longer at its path (atItsPath()).
+// instance channel's, see InstanceChannel), named after the data folder's path as the channel
+// names it (InstanceChannel::folderName, one name for every spelling of the path), held beside
+// the others. A folder renamed or moved away while a run holds it leaves that run holding its
+// path, so a later start finds the path held, as it would find the folder, instead of making a
+// new folder there beside the running one, however either spells the path. The run itself
+// writes nothing more once its folder is no longer at its path (atItsPath()).
 //
 // The file holds the lines QLockFile writes (pid, program, host name, machine id, boot id), which
 // tell who holds it; older builds of the app, which held it through QLockFile (an flock taken the
@@ -99,8 +100,10 @@ private:
 
     QString m_folder;
     int m_fd = -1;
-    // The lock of the folder's path, held beside the others (-1 where there is none to take).
+    // The lock of the folder's path, held beside the others (-1 where there is none to take), and
+    // the name it was taken under.
     int m_pathFd = -1;
+    QByteArray m_pathLockName;
     // The folder itself, open while held: its lock beside the file's (none when
     // m_folderUnlockable: none can be taken there), and what atItsPath() compares the path with.
     int m_folderFd = -1;

@@ -67,11 +67,12 @@ QString instanceSocketFolder(qsizetype nameLength)
     return {};
 }
 
-// The data folder as the channel's name knows it: its path with the links on the way resolved.
-// While the folder is there that is its own canonical path; once it is gone (moved away under
-// its run, or not made yet) it is the canonical path of the nearest folder above it that is
-// there, with the rest of the path after it. So a folder reached through a linked home keeps its
-// name when it is moved away, and a later start still finds the run that holds it.
+// The data folder as the names made after it know it (the channel's, the lock of its path): its
+// path with the links on the way resolved. While the folder is there that is its own canonical
+// path; once it is gone (moved away under its run, or not made yet) it is the canonical path of
+// the nearest folder above it that is there, with the rest of the path after it. So every
+// spelling of one folder (a home reached through a link, or not) gives one name, a folder keeps
+// the name its run took when it is moved away, and a later start by any spelling finds that run.
 QString instanceFolderName(const QString &dataFolder)
 {
     QString at = QDir::cleanPath(QFileInfo(dataFolder).absoluteFilePath());
@@ -116,6 +117,11 @@ InstanceChannel::~InstanceChannel() = default;
 QString InstanceChannel::privateFolder(qsizetype nameLength)
 {
     return instanceSocketFolder(nameLength);
+}
+
+QString InstanceChannel::folderName(const QString &dataFolder)
+{
+    return instanceFolderName(dataFolder);
 }
 
 QString InstanceChannel::socketPath(const QString &dataFolder)

@@ -41,6 +41,10 @@ public:
     // The user's private folder of this computer where the socket lives (made when missing),
     // for a name of `nameLength` characters; empty when the user has none.
     static QString privateFolder(qsizetype nameLength);
+    // The data folder as the names made after it know it (the socket's here, the lock of its
+    // path in DataFolderLock): its path with the links on the way resolved, the same for every
+    // spelling of one folder, and kept once the folder is moved away (see the .cpp).
+    static QString folderName(const QString &dataFolder);
 
 signals:
     // A later start asked for the front (emitted after the window, if any, was brought there).

@@ -71,31 +71,64 @@ TEST(AppInstanceTest, ASecondStartBringsTheFirstWindowToTheFrontAndExits)
     EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 
-// A HOME reached through a symbolic link, and the data folder moved away under the running app:
-// a second start used to look for the running app under another name than the one it listens
-// on (the folder's path with the link resolved while it was there, as given once it was gone),
-// and waited on "open elsewhere" instead. It brings the running window to the front and ends.
+// A HOME reached through a symbolic link, and the data folder moved away under the running app,
+// each run given the HOME through the link or by its own path. A second start used to look for
+// the running app under another name than the one it listens on (the folder's path with the link
+// resolved while it was there, as given once it was gone), and waited on "open elsewhere"
+// instead; one given the HOME the other way found the lock of the folder's path free (named
+// after the path as written), held a new folder at the old path and onboarded there. Either way
+// it brings the running window to the front and ends, holding and making nothing.
 TEST(AppInstanceTest, ThroughALinkedHomeASecondStartFindsTheRunWhoseFolderWasMoved)
 {
-    AppProcessHome home(AppProcessHome::Reached::ThroughALink);
-    ASSERT_TRUE(QFileInfo(home.path()).isSymLink());
-    AppProcess first(home);
-    ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
-    ASSERT_TRUE(first.told().contains(kProcessHolding.toByteArray())) << first.told().toStdString();
-    ASSERT_TRUE(QDir().rename(home.dataFolder(), home.dataFolder() + QStringLiteral("-aside")));
+    enum class Spelled { ThroughTheLink, ByItsOwnPath };
+    const struct {
+        const char *name;
+        Spelled first;
+        Spelled second;
+    } cases[] = {
+        {"both through the link", Spelled::ThroughTheLink, Spelled::ThroughTheLink},
+        {"the first through the link, the second by the own path", Spelled::ThroughTheLink, Spelled::ByItsOwnPath},
+        {"the first by the own path, the second through the link", Spelled::ByItsOwnPath, Spelled::ThroughTheLink},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case on its own: one that fails leaves the others to be seen.
+        [&c] {
+            AppProcessHome home(AppProcessHome::Reached::ThroughALink);
+            ASSERT_TRUE(QFileInfo(home.path()).isSymLink());
+            const auto spelled = [&home](Spelled way) {
+                return home.spelledFrom(way == Spelled::ThroughTheLink ? home.path() : home.ownPath());
+            };
+            AppProcess first(home, {}, spelled(c.first));
+            ASSERT_TRUE(first.waitFor(kProcessWindowReady.toByteArray())) << first.told().toStdString();
+            ASSERT_TRUE(first.told().contains(kProcessHolding.toByteArray())) << first.told().toStdString();
+            ASSERT_TRUE(QDir().rename(home.dataFolder(), home.dataFolder() + QStringLiteral("-aside")));
 
-    AppProcess second(home);
-    ASSERT_TRUE(second.waitForEnd(15000)) << second.told().toStdString();
-    EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
-    EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
-    EXPECT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(home.dataFolder()));
+            {
+                AppProcess second(home, {}, spelled(c.second));
+                const bool ended = second.waitForEnd(15000);
+                EXPECT_FALSE(second.told().contains(kProcessHolding.toByteArray())) << second.told().toStdString();
+                if (!ended) {
+                    second.signal(SIGTERM);
+                    second.waitForEnd(15000);
+                }
+                ASSERT_TRUE(ended) << second.told().toStdString();
+                EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(second.process().exitCode(), 0) << second.told().toStdString();
+            }
+            EXPECT_TRUE(first.waitFor("brought to the front:")) << first.told().toStdString();
+            EXPECT_FALSE(QFileInfo::exists(home.dataFolder()));
 
-    first.signal(SIGTERM);
-    ASSERT_TRUE(first.waitForEnd(15000)) << first.told().toStdString();
-    EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.process().exitCode(), 0) << first.told().toStdString();
+            first.signal(SIGTERM);
+            ASSERT_TRUE(first.waitForEnd(15000)) << first.told().toStdString();
+            EXPECT_EQ(first.process().exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(first.process().exitCode(), 0) << first.told().toStdString();
+            // The lock of the folder's path went with the run, wherever the folder is now.
+            const QDir runtime(QDir(home.ownPath()).filePath(QStringLiteral("run")));
+            EXPECT_EQ(runtime.entryList({QStringLiteral("vessora-folder-*")}, QDir::AllEntries | QDir::System),
+                      QStringList());
+        }();
+    }
 }
 
 TEST(AppInstanceTest, AHolderKilledWithSigkillIsTakenOverAtTheNextStart)

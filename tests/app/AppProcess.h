@@ -54,16 +54,30 @@ public:
 
     // The HOME as the runs are given it.
     QString path() const { return m_home; }
+    // The HOME's own path, with no link on the way (path() when it is reached directly).
+    QString ownPath() const { return m_dir.path(); }
     QString dataFolder() const { return filePath(QStringLiteral(".local/share/Vessora/Vessora")); }
     QString configFolder() const { return filePath(QStringLiteral(".config")); }
+
+    // The HOME and the desktop's folders under it, spelled from `home` (path() or ownPath()): what
+    // a run's environment changes to be given the same HOME another way.
+    QMap<QString, QString> spelledFrom(const QString &home) const
+    {
+        const QDir at(home);
+        return {
+            {QStringLiteral("HOME"), home},
+            {QStringLiteral("XDG_DATA_HOME"), at.filePath(QStringLiteral(".local/share"))},
+            {QStringLiteral("XDG_CONFIG_HOME"), at.filePath(QStringLiteral(".config"))},
+            {QStringLiteral("XDG_CACHE_HOME"), at.filePath(QStringLiteral(".cache"))},
+        };
+    }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home);
-        env.insert(QStringLiteral("XDG_DATA_HOME"), filePath(QStringLiteral(".local/share")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder());
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), filePath(QStringLiteral(".cache")));
+        const QMap<QString, QString> folders = spelledFrom(m_home);
+        for (auto it = folders.begin(); it != folders.end(); ++it)
+            env.insert(it.key(), it.value());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), filePath(QStringLiteral("run")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));

@@ -542,7 +542,8 @@ TEST(DataFolderLockTest, AFolderWithSomethingInItInTheLockFilesPlaceIsKeptAndNam
 // beside it. Now the run writes, reads and makes nothing by path while its folder is not there
 // (a new folder made there included), a start on the path finds it held and makes nothing; put
 // back, the folder is the run's again; the run's end lets its lock file go with the folder, and
-// the path.
+// the path. A start through a link on the way to the folder found the path free: the lock of the
+// path was named after the path as written.
 TEST(DataFolderLockTest, AFolderMovedAwayWhileHeldIsNeitherWrittenByPathNorHeldAgainThere)
 {
     QTemporaryDir temp;
@@ -567,12 +568,15 @@ TEST(DataFolderLockTest, AFolderMovedAwayWhileHeldIsNeitherWrittenByPathNorHeldA
     EXPECT_TRUE(files.folder(QStringLiteral("Reports")).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
 
-    // A start on the path: held, and nothing made there.
-    {
-        DataFolderLock second(folder);
-        EXPECT_TRUE(second.heldElsewhere());
-        EXPECT_FALSE(second.holderGone());
-        EXPECT_FALSE(QFileInfo::exists(folder));
+    // A start on the path, spelled as the run's or through a link on the way: held, and nothing
+    // made there.
+    const QString linked = temp.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(temp.path(), linked));
+    for (const QString &start : {folder, QDir(linked).filePath(QStringLiteral("data"))}) {
+        DataFolderLock second(start);
+        EXPECT_TRUE(second.heldElsewhere()) << qPrintable(start);
+        EXPECT_FALSE(second.holderGone()) << qPrintable(start);
+        EXPECT_FALSE(QFileInfo::exists(folder)) << qPrintable(start);
     }
     // A new folder made at the path by someone else is no more the run's.
     ASSERT_TRUE(QDir().mkdir(folder));
