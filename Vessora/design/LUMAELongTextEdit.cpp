@@ -608,16 +608,16 @@ bool LUMAELongTextEdit::handleEditingKey(QKeyEvent *event)
         if (hasSelection)
             replaceSelection(QString());
         else if (m_cursor > 0)
-            replace(previousCharacter(m_cursor), m_cursor - previousCharacter(m_cursor), QString());
+            replace(previousCharacter(m_cursor), m_cursor - previousCharacter(m_cursor), QString(), Run::removing);
     } else if (event->matches(QKeySequence::Delete)) {
         if (hasSelection)
             replaceSelection(QString());
         else if (m_cursor < m_lines.text().size())
-            replace(m_cursor, nextCharacter(m_cursor) - m_cursor, QString());
+            replace(m_cursor, nextCharacter(m_cursor) - m_cursor, QString(), Run::removing);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        replaceSelection(QStringLiteral("\n"), true);
+        replaceSelection(QStringLiteral("\n"), Run::typing);
     } else if (typesText(event)) {
-        replaceSelection(event->text(), true);
+        replaceSelection(event->text(), Run::typing);
     } else {
         return false;
     }
@@ -636,14 +636,14 @@ void LUMAELongTextEdit::inputMethodEvent(QInputMethodEvent *event)
     const bool replacing = event->replacementLength() > 0 || event->replacementStart() != 0;
     if (!commit.isEmpty() || replacing) {
         if (m_cursor != m_anchor) {
-            replaceSelection(commit, true);
+            replaceSelection(commit, Run::typing);
         } else {
             const qsizetype size = m_lines.text().size();
             // What it replaces takes in every character it reaches into.
             const qsizetype from = characterStart(std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, size));
             const qsizetype to = characterEnd(
                 std::clamp<qsizetype>(m_cursor + event->replacementStart() + event->replacementLength(), from, size));
-            replace(from, to - from, commit, true);
+            replace(from, to - from, commit, Run::typing);
         }
     } else if (!event->preeditString().isEmpty() && m_cursor != m_anchor) {
         // Composing starts over the selection, as typing does.
@@ -734,7 +734,7 @@ void LUMAELongTextEdit::focusOutEvent(QFocusEvent *event)
         emit preeditTextChanged();
         if (QGuiApplication::inputMethod())
             QGuiApplication::inputMethod()->reset();
-        replace(m_cursor, 0, composed, true);
+        replace(m_cursor, 0, composed, Run::typing);
     }
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         setEditing(false);
@@ -750,7 +750,7 @@ void LUMAELongTextEdit::itemChange(ItemChange change, const ItemChangeData &valu
     }
 }
 
-void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QString &inserted, bool typed)
+void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QString &inserted, Run run)
 {
     if (removed == 0 && inserted.isEmpty())
         return;
@@ -760,13 +760,24 @@ void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QSt
     edit.inserted = inserted;
     edit.cursorBefore = m_cursor;
     edit.anchorBefore = m_anchor;
-    edit.typed = typed && removed == 0;
+    // Letters typed over a selection start no run.
+    edit.run = run == Run::typing && removed > 0 ? Run::none : run;
     m_lines.replace(position, removed, inserted);
-    // Letters typed one after another are undone as one; a line break ends the run.
-    Edit *last = m_undo.empty() ? nullptr : &m_undo.back();
-    if (edit.typed && last && last->typed && last->position + last->inserted.size() == position
-        && !inserted.contains(QLatin1Char('\n')) && !last->inserted.endsWith(QLatin1Char('\n'))) {
+    // Letters typed one after another are undone as one, and so are characters removed one after
+    // another, each next to the last; a line break typed or removed ends the run.
+    const QChar lineBreak = QLatin1Char('\n');
+    Edit *last = m_undo.empty() || m_undo.back().run != edit.run ? nullptr : &m_undo.back();
+    if (edit.run == Run::typing && last && last->position + last->inserted.size() == position
+        && !inserted.contains(lineBreak) && !last->inserted.endsWith(lineBreak)) {
         last->inserted += inserted;
+    } else if (edit.run == Run::removing && last && !edit.removed.contains(lineBreak) && !last->removed.contains(lineBreak)
+               && (position == last->position || position + removed == last->position)) {
+        // Delete removes what follows the last removal, Backspace what comes before it.
+        if (position == last->position)
+            last->removed += edit.removed;
+        else
+            last->removed.prepend(edit.removed);
+        last->position = position;
     } else {
         m_undo.push_back(std::move(edit));
     }
@@ -778,10 +789,10 @@ void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QSt
     afterChange();
 }
 
-void LUMAELongTextEdit::replaceSelection(const QString &inserted, bool typed)
+void LUMAELongTextEdit::replaceSelection(const QString &inserted, Run run)
 {
     const qsizetype from = std::min(m_cursor, m_anchor);
-    replace(from, std::max(m_cursor, m_anchor) - from, inserted, typed);
+    replace(from, std::max(m_cursor, m_anchor) - from, inserted, run);
 }
 
 void LUMAELongTextEdit::afterChange()

@@ -159,19 +159,21 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // Edits of one kind one after another, undone together as the text area undoes them: letters
+    // typed, or characters removed with Backspace and Delete.
+    enum class Run { none, typing, removing };
     struct Edit {
         qsizetype position = 0;
         QString removed;
         QString inserted;
         qsizetype cursorBefore = 0;
         qsizetype anchorBefore = 0;
-        // Typed one after another, these are undone together.
-        bool typed = false;
+        Run run = Run::none;
     };
 
     // What the edits below change, in one place: the text, the history, the cursor.
-    void replace(qsizetype position, qsizetype removed, const QString &inserted, bool typed = false);
-    void replaceSelection(const QString &inserted, bool typed = false);
+    void replace(qsizetype position, qsizetype removed, const QString &inserted, Run run = Run::none);
+    void replaceSelection(const QString &inserted, Run run = Run::none);
     void moveCursor(qsizetype position, bool keepAnchor);
     void setCursorAndAnchor(qsizetype cursor, qsizetype anchor);
     // Where the character holding `position` starts, and where it ends (characterAround).

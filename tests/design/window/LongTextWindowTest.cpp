@@ -255,3 +255,68 @@ TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
     EXPECT_EQ(editor()->property("text").toString(), QStringLiteral("abcd"));
     EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
 }
+
+namespace {
+
+// One key sent to the window, and the field's text it leaves.
+struct KeyStep {
+    QKeySequence keys;
+    QString text;
+};
+
+// Sends `step`'s keys as the window system sends them, then waits for a frame: a move to the
+// other editor, due once the key is handled, has happened by then.
+bool send(QQuickWindow &window, const KeyStep &step)
+{
+    QTest::keySequence(&window, step.keys);
+    return nextFrame(window);
+}
+
+} // namespace
+
+// Backspace or Delete pressed again and again removes a run that one undo gives back, in either
+// editor, as the text area undoes it: a line break removed is a step of its own, and what is
+// removed past it another run.
+TEST_F(LongTextWindow, ARunOfBackspacesOrDeletesIsUndoneAsOneInEitherEditor)
+{
+    vessora::testing::WarningWatch warnings;
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        const char *name;
+        // Where the keys start in the text the field is given (the last of `undone`).
+        int cursor;
+        Qt::Key key;
+        // The tail after the keys, and after each undo.
+        QStringList undone;
+    } cases[] = {
+        {"Backspace", 8 + 2, Qt::Key_Backspace, {"a", "ab", "ab\n", "ab\ncd ef" + emoji}},
+        {"Delete", 0, Qt::Key_Delete, {"f", "ef", "\nef", emoji + "ab cd\nef"}},
+    };
+    for (const bool longText : {false, true}) {
+        const QString head = longText ? QStringLiteral("Homnayemthaymetvadaudaunhe").repeated(4000) : QString();
+        for (const auto &c : cases) {
+            const QLatin1String editor(longText ? "long editor" : "text area");
+            SCOPED_TRACE(QStringLiteral("%1 in the %2").arg(QLatin1String(c.name), editor).toStdString());
+            field->setProperty("text", head + c.undone.constLast());
+            ASSERT_TRUE(nextFrame(window));
+            ASSERT_EQ(field->property("longText").toBool(), longText);
+            field->property("editor").value<QQuickItem *>()->forceActiveFocus();
+            field->setProperty("cursorPosition", head.size() + c.cursor);
+            for (int i = 0; i < 8; ++i)
+                QTest::keyClick(&window, c.key);
+            for (const QString &tail : c.undone) {
+                const QString text = field->property("text").toString();
+                EXPECT_TRUE(text == head + tail)
+                    << qPrintable(text.mid(head.size())) << " where " << qPrintable(tail) << " was expected";
+                ASSERT_TRUE(send(window, {QKeySequence(Qt::CTRL | Qt::Key_Z), {}}));
+            }
+            EXPECT_TRUE(field->property("text").toString() == head + c.undone.constLast()) << "the text set is not undone";
+        }
+    }
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
