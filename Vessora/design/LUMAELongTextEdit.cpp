@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace vessora::design {
 
@@ -57,6 +58,13 @@ bool typesText(const QKeyEvent *event)
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+// The document of a Qt Quick text editor (a TextArea or TextEdit), where its history is.
+QTextDocument *plainTextDocumentOf(const QObject *textEdit)
+{
+    const auto *holder = textEdit ? textEdit->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+    return holder ? holder->textDocument() : nullptr;
 }
 
 textwrap::Mode longTextWrap(const QString &text)
@@ -102,11 +110,7 @@ void LUMAELongTextEdit::setText(const QString &text)
     m_lines.setText(text);
     m_cursor = std::min<qsizetype>(m_cursor, text.size());
     m_anchor = m_cursor;
-    const bool hadHistory = !m_undo.empty() || !m_redo.empty();
-    m_undo.clear();
-    m_redo.clear();
-    if (hadHistory)
-        emit undoChanged();
+    clearHistory();
     if (hadPreedit) {
         if (QGuiApplication::inputMethod())
             QGuiApplication::inputMethod()->reset();
@@ -296,16 +300,25 @@ void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
 {
     if (!textEdit)
         return;
-    const auto *holder = textEdit->property("textDocument").value<QQuickTextDocument *>();
-    QTextDocument *document = holder ? holder->textDocument() : nullptr;
-    const QString text = textEdit->property("text").toString();
-    // The editor's steps, newest first, each read as what it changed between the texts before
-    // and after it.
-    std::vector<Edit> steps;
-    QString after = text;
-    for (int left = document ? document->availableUndoSteps() : 0; left > 0 && document->isUndoAvailable(); --left) {
+    QTextDocument *document = plainTextDocumentOf(textEdit);
+    const auto textNow = [textEdit] { return textEdit->property("text").toString(); };
+    const QString text = textNow();
+    // Redone to the end of its history, the editor's steps are read undoing them one by one,
+    // newest first, each as what it changed between the texts before and after it: the first
+    // `redoable` are what it could redo, the rest what it could undo. (The document counts one
+    // step to redo fewer than it has.)
+    int redoable = 0;
+    for (int left = document ? document->availableRedoSteps() + 1 : 0; left > 0 && document->isRedoAvailable(); --left) {
+        document->redo();
+        ++redoable;
+    }
+    std::vector<Edit> redoSteps;
+    std::vector<Edit> undoSteps;
+    QString after = redoable > 0 ? textNow() : text;
+    for (int left = document ? document->availableUndoSteps() : 0, done = 0; left > 0 && document->isUndoAvailable();
+         --left, ++done) {
         document->undo();
-        const QString before = textEdit->property("text").toString();
+        const QString before = textNow();
         const qsizetype shorter = std::min(before.size(), after.size());
         qsizetype head = 0;
         while (head < shorter && before.at(head) == after.at(head))
@@ -321,17 +334,57 @@ void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
         edit.inserted = after.mid(head, after.size() - head - tail);
         // Undone, the cursor stands after what comes back, as in the text editor.
         edit.cursorBefore = edit.anchorBefore = head + edit.removed.size();
-        steps.push_back(std::move(edit));
+        (done < redoable ? redoSteps : undoSteps).push_back(std::move(edit));
         after = before;
     }
-    // What it could redo now is this editor's to redo.
     if (document)
         document->clearUndoRedoStacks();
+    // The steps kept for it go on where its own history starts, from the text it was given.
+    KeptHistory kept = std::exchange(m_kept, {});
+    const bool continues = after == kept.text;
+    const bool editedThere = !undoSteps.empty() || !redoSteps.empty();
     setText(text);
     const bool hadHistory = !m_undo.empty() || !m_redo.empty();
-    m_undo.assign(std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+    m_undo = continues ? std::move(kept.undo) : std::vector<Edit>();
+    m_undo.insert(m_undo.end(), std::make_move_iterator(undoSteps.rbegin()), std::make_move_iterator(undoSteps.rend()));
+    // What this editor could redo when it gave the text away is lost to an edit made there.
+    m_redo = continues && !editedThere ? std::move(kept.redo) : std::move(redoSteps);
+    if (hadHistory || canUndo() || canRedo())
+        emit undoChanged();
+}
+
+void LUMAELongTextEdit::handTextTo(QObject *textEdit)
+{
+    KeptHistory kept{m_lines.text(), std::exchange(m_undo, {}), std::exchange(m_redo, {})};
+    const bool hadHistory = !kept.undo.empty() || !kept.redo.empty();
+    setText(QString());
+    if (textEdit) {
+        textEdit->setProperty("text", kept.text);
+        // A text editor that held this text already has a history of its own before it: that
+        // history is not this text's.
+        if (QTextDocument *document = plainTextDocumentOf(textEdit))
+            document->clearUndoRedoStacks();
+    }
+    m_kept = std::move(kept);
+    if (hadHistory)
+        emit undoChanged();
+}
+
+bool LUMAELongTextEdit::keepsStepFor(QObject *textEdit, bool redo) const
+{
+    const QTextDocument *document = plainTextDocumentOf(textEdit);
+    if (!document || document->isUndoAvailable() || (redo && document->isRedoAvailable()))
+        return false;
+    return !(redo ? m_kept.redo : m_kept.undo).empty() && textEdit->property("text").toString() == m_kept.text;
+}
+
+void LUMAELongTextEdit::clearHistory()
+{
+    const bool hadHistory = !m_undo.empty() || !m_redo.empty();
+    m_undo.clear();
     m_redo.clear();
-    if (hadHistory || !m_undo.empty())
+    m_kept = {};
+    if (hadHistory)
         emit undoChanged();
 }
 

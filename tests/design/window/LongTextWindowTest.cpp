@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace vessora;
 
@@ -273,6 +274,71 @@ bool send(QQuickWindow &window, const KeyStep &step)
 }
 
 } // namespace
+
+// Every hand-over between the field's editors keeps what can be undone and redone: the text
+// area's history goes on in the long editor and the long editor's in the text area, as a text
+// area's own history outlasts a move of the focus out of the field and back.
+TEST_F(LongTextWindow, UndoAndRedoReachAcrossEveryHandOverBetweenTheEditors)
+{
+    vessora::testing::WarningWatch warnings;
+    LongTextPage page;
+    ASSERT_NO_FATAL_FAILURE(page.build());
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    auto *other = page.page->property("other").value<QQuickItem *>();
+    ASSERT_TRUE(other);
+
+    const QString note = QStringLiteral("Hôm nay em thấy mệt, đau đầu nhẹ. ").repeated(3100).left(100 * 1024);
+    const QString abc = QStringLiteral("abc");
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence tab(Qt::Key_Tab);
+    const QKeySequence backTab(Qt::SHIFT | Qt::Key_Backtab);
+    const QKeySequence selectAll(Qt::CTRL | Qt::Key_A);
+    const QKeySequence deleteKey(Qt::Key_Delete);
+    const QKeySequence paste(Qt::CTRL | Qt::Key_V);
+    const struct {
+        const char *name;
+        QString start;
+        int cursor;
+        std::vector<KeyStep> steps;
+    } cases[] = {
+        {"a saved note deleted whole, the field left and come back to", note, 0,
+         {{selectAll, note}, {deleteKey, {}}, {tab, {}}, {backTab, {}}, {undo, note}, {redo, {}}, {undo, note}}},
+        {"a paste into a short note undone, the field left and come back to", abc, 3,
+         {{paste, abc + note}, {undo, abc}, {tab, abc}, {backTab, abc}, {redo, abc + note}, {undo, abc}, {undo, abc}}},
+        {"the text area's own steps between the long editor's, over several hand-overs", note, 0,
+         {{selectAll, note}, {deleteKey, {}}, {tab, {}}, {backTab, {}}, {QKeySequence(Qt::Key_X), QStringLiteral("x")},
+          {undo, {}}, {undo, note}, {redo, {}}, {redo, QStringLiteral("x")}, {tab, QStringLiteral("x")},
+          {backTab, QStringLiteral("x")}, {undo, {}}, {undo, note}, {tab, note}, {backTab, note}, {redo, {}},
+          {tab, {}}, {backTab, {}}, {redo, QStringLiteral("x")}, {undo, {}}, {undo, note}, {undo, note}}},
+    };
+    QGuiApplication::clipboard()->setText(note);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Set from outside, as a saved note is: a new history.
+        field->setProperty("text", c.start);
+        ASSERT_TRUE(nextFrame(window));
+        field->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        field->setProperty("cursorPosition", c.cursor);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const KeyStep &step = c.steps[i];
+            SCOPED_TRACE(QStringLiteral("step %1, %2").arg(i + 1).arg(step.keys.toString()).toStdString());
+            ASSERT_TRUE(send(window, step));
+            const QString text = field->property("text").toString();
+            EXPECT_TRUE(text == step.text) << text.size() << " characters, " << step.text.size() << " expected";
+            if (step.keys == tab) {
+                EXPECT_TRUE(other->hasActiveFocus());
+                // Left short, the text is the text area's again.
+                EXPECT_EQ(field->property("longText").toBool(), step.text.size() > 64 * 1024);
+            } else if (step.keys == backTab) {
+                EXPECT_TRUE(field->property("editor").value<QQuickItem *>()->hasActiveFocus());
+            }
+        }
+    }
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
 
 // Backspace or Delete pressed again and again removes a run that one undo gives back, in either
 // editor, as the text area undoes it: a line break removed is a step of its own, and what is
