@@ -57,8 +57,6 @@ Rectangle {
 }
 )";
 
-using LongTextWindow = vessora::testing::DesignInstances;
-
 bool nextFrame(QQuickWindow &window)
 {
     QEventLoop loop;
@@ -91,6 +89,8 @@ struct LongTextPage {
     std::unique_ptr<QQuickItem> page;
     QQuickWindow window;
     QQuickItem *field = nullptr;
+    // Where Tab goes on from the field.
+    QQuickItem *other = nullptr;
 
     void build()
     {
@@ -102,6 +102,8 @@ struct LongTextPage {
         ASSERT_TRUE(page);
         field = page->property("field").value<QQuickItem *>();
         ASSERT_TRUE(field);
+        other = page->property("other").value<QQuickItem *>();
+        ASSERT_TRUE(other);
     }
 
     void show()
@@ -114,13 +116,23 @@ struct LongTextPage {
     }
 };
 
+// Each test has the page built, and shows it once it has set what it needs to be there first.
+class LongTextWindow : public vessora::testing::DesignInstances {
+protected:
+    void SetUp() override
+    {
+        DesignInstances::SetUp();
+        ASSERT_NO_FATAL_FAILURE(page.build());
+    }
+
+    vessora::testing::WarningWatch warnings;
+    LongTextPage page;
+};
+
 } // namespace
 
 TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAsked)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
     // Letters, then a last line of words that ends the text.
@@ -181,18 +193,28 @@ void press(QQuickWindow &window, QKeySequence::StandardKey key)
     QTest::keySequence(&window, sequence);
 }
 
+// One key sent to the window, and the field's text it leaves.
+struct KeyStep {
+    QKeySequence keys;
+    QString text;
+};
+
+// Sends `step`'s keys as the window system sends them, then waits for a frame: a move to the
+// other editor, due once the key is handled, has happened by then.
+bool send(QQuickWindow &window, const KeyStep &step)
+{
+    QTest::keySequence(&window, step.keys);
+    return nextFrame(window);
+}
+
 } // namespace
 
 TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     ASSERT_NO_FATAL_FAILURE(page.show());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
-    auto *other = page.page->property("other").value<QQuickItem *>();
-    ASSERT_TRUE(other);
+    QQuickItem *other = page.other;
     const auto text = [field] { return field->property("text").toString(); };
     const auto editor = [field] { return field->property("editor").value<QQuickItem *>(); };
     // Each key is followed by a frame: a move to the other editor, due once the key is handled,
@@ -257,37 +279,15 @@ TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
     EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
 }
 
-namespace {
-
-// One key sent to the window, and the field's text it leaves.
-struct KeyStep {
-    QKeySequence keys;
-    QString text;
-};
-
-// Sends `step`'s keys as the window system sends them, then waits for a frame: a move to the
-// other editor, due once the key is handled, has happened by then.
-bool send(QQuickWindow &window, const KeyStep &step)
-{
-    QTest::keySequence(&window, step.keys);
-    return nextFrame(window);
-}
-
-} // namespace
-
 // Every hand-over between the field's editors keeps what can be undone and redone: the text
 // area's history goes on in the long editor and the long editor's in the text area, as a text
 // area's own history outlasts a move of the focus out of the field and back.
 TEST_F(LongTextWindow, UndoAndRedoReachAcrossEveryHandOverBetweenTheEditors)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     ASSERT_NO_FATAL_FAILURE(page.show());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
-    auto *other = page.page->property("other").value<QQuickItem *>();
-    ASSERT_TRUE(other);
+    QQuickItem *other = page.other;
 
     const QString note = QStringLiteral("Hôm nay em thấy mệt, đau đầu nhẹ. ").repeated(3100).left(100 * 1024);
     const QString abc = QStringLiteral("abc");
@@ -345,9 +345,6 @@ TEST_F(LongTextWindow, UndoAndRedoReachAcrossEveryHandOverBetweenTheEditors)
 // removed past it another run.
 TEST_F(LongTextWindow, ARunOfBackspacesOrDeletesIsUndoneAsOneInEitherEditor)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     ASSERT_NO_FATAL_FAILURE(page.show());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
