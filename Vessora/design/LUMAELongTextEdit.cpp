@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace vessora::design {
 
@@ -57,6 +58,13 @@ bool typesText(const QKeyEvent *event)
     if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
         return false;
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
+}
+
+// The document of a Qt Quick text editor (a TextArea or TextEdit), where its history is.
+QTextDocument *plainTextDocumentOf(const QObject *textEdit)
+{
+    const auto *holder = textEdit ? textEdit->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+    return holder ? holder->textDocument() : nullptr;
 }
 
 textwrap::Mode longTextWrap(const QString &text)
@@ -102,11 +110,7 @@ void LUMAELongTextEdit::setText(const QString &text)
     m_lines.setText(text);
     m_cursor = std::min<qsizetype>(m_cursor, text.size());
     m_anchor = m_cursor;
-    const bool hadHistory = !m_undo.empty() || !m_redo.empty();
-    m_undo.clear();
-    m_redo.clear();
-    if (hadHistory)
-        emit undoChanged();
+    clearHistory();
     if (hadPreedit) {
         if (QGuiApplication::inputMethod())
             QGuiApplication::inputMethod()->reset();
@@ -296,16 +300,25 @@ void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
 {
     if (!textEdit)
         return;
-    const auto *holder = textEdit->property("textDocument").value<QQuickTextDocument *>();
-    QTextDocument *document = holder ? holder->textDocument() : nullptr;
-    const QString text = textEdit->property("text").toString();
-    // The editor's steps, newest first, each read as what it changed between the texts before
-    // and after it.
-    std::vector<Edit> steps;
-    QString after = text;
-    for (int left = document ? document->availableUndoSteps() : 0; left > 0 && document->isUndoAvailable(); --left) {
+    QTextDocument *document = plainTextDocumentOf(textEdit);
+    const auto textNow = [textEdit] { return textEdit->property("text").toString(); };
+    const QString text = textNow();
+    // Redone to the end of its history, the editor's steps are read undoing them one by one,
+    // newest first, each as what it changed between the texts before and after it: the first
+    // `redoable` are what it could redo, the rest what it could undo. (The document counts one
+    // step to redo fewer than it has.)
+    int redoable = 0;
+    for (int left = document ? document->availableRedoSteps() + 1 : 0; left > 0 && document->isRedoAvailable(); --left) {
+        document->redo();
+        ++redoable;
+    }
+    std::vector<Edit> redoSteps;
+    std::vector<Edit> undoSteps;
+    QString after = redoable > 0 ? textNow() : text;
+    for (int left = document ? document->availableUndoSteps() : 0, done = 0; left > 0 && document->isUndoAvailable();
+         --left, ++done) {
         document->undo();
-        const QString before = textEdit->property("text").toString();
+        const QString before = textNow();
         const qsizetype shorter = std::min(before.size(), after.size());
         qsizetype head = 0;
         while (head < shorter && before.at(head) == after.at(head))
@@ -321,17 +334,57 @@ void LUMAELongTextEdit::takeTextAndHistory(QObject *textEdit)
         edit.inserted = after.mid(head, after.size() - head - tail);
         // Undone, the cursor stands after what comes back, as in the text editor.
         edit.cursorBefore = edit.anchorBefore = head + edit.removed.size();
-        steps.push_back(std::move(edit));
+        (done < redoable ? redoSteps : undoSteps).push_back(std::move(edit));
         after = before;
     }
-    // What it could redo now is this editor's to redo.
     if (document)
         document->clearUndoRedoStacks();
+    // The steps kept for it go on where its own history starts, from the text it was given.
+    KeptHistory kept = std::exchange(m_kept, {});
+    const bool continues = after == kept.text;
+    const bool editedThere = !undoSteps.empty() || !redoSteps.empty();
     setText(text);
     const bool hadHistory = !m_undo.empty() || !m_redo.empty();
-    m_undo.assign(std::make_move_iterator(steps.rbegin()), std::make_move_iterator(steps.rend()));
+    m_undo = continues ? std::move(kept.undo) : std::vector<Edit>();
+    m_undo.insert(m_undo.end(), std::make_move_iterator(undoSteps.rbegin()), std::make_move_iterator(undoSteps.rend()));
+    // What this editor could redo when it gave the text away is lost to an edit made there.
+    m_redo = continues && !editedThere ? std::move(kept.redo) : std::move(redoSteps);
+    if (hadHistory || canUndo() || canRedo())
+        emit undoChanged();
+}
+
+void LUMAELongTextEdit::handTextTo(QObject *textEdit)
+{
+    KeptHistory kept{m_lines.text(), std::exchange(m_undo, {}), std::exchange(m_redo, {})};
+    const bool hadHistory = !kept.undo.empty() || !kept.redo.empty();
+    setText(QString());
+    if (textEdit) {
+        textEdit->setProperty("text", kept.text);
+        // A text editor that held this text already has a history of its own before it: that
+        // history is not this text's.
+        if (QTextDocument *document = plainTextDocumentOf(textEdit))
+            document->clearUndoRedoStacks();
+    }
+    m_kept = std::move(kept);
+    if (hadHistory)
+        emit undoChanged();
+}
+
+bool LUMAELongTextEdit::keepsStepFor(QObject *textEdit, bool redo) const
+{
+    const QTextDocument *document = plainTextDocumentOf(textEdit);
+    if (!document || document->isUndoAvailable() || (redo && document->isRedoAvailable()))
+        return false;
+    return !(redo ? m_kept.redo : m_kept.undo).empty() && textEdit->property("text").toString() == m_kept.text;
+}
+
+void LUMAELongTextEdit::clearHistory()
+{
+    const bool hadHistory = !m_undo.empty() || !m_redo.empty();
+    m_undo.clear();
     m_redo.clear();
-    if (hadHistory || !m_undo.empty())
+    m_kept = {};
+    if (hadHistory)
         emit undoChanged();
 }
 
@@ -608,16 +661,16 @@ bool LUMAELongTextEdit::handleEditingKey(QKeyEvent *event)
         if (hasSelection)
             replaceSelection(QString());
         else if (m_cursor > 0)
-            replace(previousCharacter(m_cursor), m_cursor - previousCharacter(m_cursor), QString());
+            replace(previousCharacter(m_cursor), m_cursor - previousCharacter(m_cursor), QString(), Run::removing);
     } else if (event->matches(QKeySequence::Delete)) {
         if (hasSelection)
             replaceSelection(QString());
         else if (m_cursor < m_lines.text().size())
-            replace(m_cursor, nextCharacter(m_cursor) - m_cursor, QString());
+            replace(m_cursor, nextCharacter(m_cursor) - m_cursor, QString(), Run::removing);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        replaceSelection(QStringLiteral("\n"), true);
+        replaceSelection(QStringLiteral("\n"), Run::typing);
     } else if (typesText(event)) {
-        replaceSelection(event->text(), true);
+        replaceSelection(event->text(), Run::typing);
     } else {
         return false;
     }
@@ -636,14 +689,14 @@ void LUMAELongTextEdit::inputMethodEvent(QInputMethodEvent *event)
     const bool replacing = event->replacementLength() > 0 || event->replacementStart() != 0;
     if (!commit.isEmpty() || replacing) {
         if (m_cursor != m_anchor) {
-            replaceSelection(commit, true);
+            replaceSelection(commit, Run::typing);
         } else {
             const qsizetype size = m_lines.text().size();
             // What it replaces takes in every character it reaches into.
             const qsizetype from = characterStart(std::clamp<qsizetype>(m_cursor + event->replacementStart(), 0, size));
             const qsizetype to = characterEnd(
                 std::clamp<qsizetype>(m_cursor + event->replacementStart() + event->replacementLength(), from, size));
-            replace(from, to - from, commit, true);
+            replace(from, to - from, commit, Run::typing);
         }
     } else if (!event->preeditString().isEmpty() && m_cursor != m_anchor) {
         // Composing starts over the selection, as typing does.
@@ -734,7 +787,7 @@ void LUMAELongTextEdit::focusOutEvent(QFocusEvent *event)
         emit preeditTextChanged();
         if (QGuiApplication::inputMethod())
             QGuiApplication::inputMethod()->reset();
-        replace(m_cursor, 0, composed, true);
+        replace(m_cursor, 0, composed, Run::typing);
     }
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         setEditing(false);
@@ -750,7 +803,7 @@ void LUMAELongTextEdit::itemChange(ItemChange change, const ItemChangeData &valu
     }
 }
 
-void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QString &inserted, bool typed)
+void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QString &inserted, Run run)
 {
     if (removed == 0 && inserted.isEmpty())
         return;
@@ -760,13 +813,24 @@ void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QSt
     edit.inserted = inserted;
     edit.cursorBefore = m_cursor;
     edit.anchorBefore = m_anchor;
-    edit.typed = typed && removed == 0;
+    // Letters typed over a selection start no run.
+    edit.run = run == Run::typing && removed > 0 ? Run::none : run;
     m_lines.replace(position, removed, inserted);
-    // Letters typed one after another are undone as one; a line break ends the run.
-    Edit *last = m_undo.empty() ? nullptr : &m_undo.back();
-    if (edit.typed && last && last->typed && last->position + last->inserted.size() == position
-        && !inserted.contains(QLatin1Char('\n')) && !last->inserted.endsWith(QLatin1Char('\n'))) {
+    // Letters typed one after another are undone as one, and so are characters removed one after
+    // another, each next to the last; a line break typed or removed ends the run.
+    const QChar lineBreak = QLatin1Char('\n');
+    Edit *last = m_undo.empty() || m_undo.back().run != edit.run ? nullptr : &m_undo.back();
+    if (edit.run == Run::typing && last && last->position + last->inserted.size() == position
+        && !inserted.contains(lineBreak) && !last->inserted.endsWith(lineBreak)) {
         last->inserted += inserted;
+    } else if (edit.run == Run::removing && last && !edit.removed.contains(lineBreak) && !last->removed.contains(lineBreak)
+               && (position == last->position || position + removed == last->position)) {
+        // Delete removes what follows the last removal, Backspace what comes before it.
+        if (position == last->position)
+            last->removed += edit.removed;
+        else
+            last->removed.prepend(edit.removed);
+        last->position = position;
     } else {
         m_undo.push_back(std::move(edit));
     }
@@ -778,10 +842,10 @@ void LUMAELongTextEdit::replace(qsizetype position, qsizetype removed, const QSt
     afterChange();
 }
 
-void LUMAELongTextEdit::replaceSelection(const QString &inserted, bool typed)
+void LUMAELongTextEdit::replaceSelection(const QString &inserted, Run run)
 {
     const qsizetype from = std::min(m_cursor, m_anchor);
-    replace(from, std::max(m_cursor, m_anchor) - from, inserted, typed);
+    replace(from, std::max(m_cursor, m_anchor) - from, inserted, run);
 }
 
 void LUMAELongTextEdit::afterChange()

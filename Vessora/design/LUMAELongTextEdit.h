@@ -62,7 +62,8 @@ public:
     ~LUMAELongTextEdit() override;
 
     QString text() const { return m_lines.text(); }
-    // Text set from outside starts a new history: it cannot be undone.
+    // Text set from outside starts a new history: it cannot be undone, nor can the steps kept
+    // for a text editor.
     void setText(const QString &text);
     int length() const { return int(m_lines.text().size()); }
     QFont font() const { return m_font; }
@@ -107,10 +108,21 @@ public:
     // Replaces the selection with `text`, as typing it does.
     Q_INVOKABLE void insert(const QString &text);
     // Takes the text of a Qt Quick text editor (a TextArea or TextEdit of plain text) with its
-    // history: every edit it can undo is undone here as it was there, in the same steps. The
-    // editor's history is read by undoing it to its start; the editor is left holding the text it
-    // had then, with no history.
+    // history: every edit it can undo is undone here as it was there, in the same steps, and
+    // every edit it can redo is redone here; the steps kept for it (handTextTo) come before its
+    // own. The editor's history is read by redoing it to its end and undoing it to its start; the
+    // editor is left holding the text it had then, with no history.
     Q_INVOKABLE void takeTextAndHistory(QObject *textEdit);
+    // Gives the text to a Qt Quick text editor, which starts a history of its own from it, and
+    // keeps this editor's history for it: an undo or a redo past the text editor's own steps
+    // (keepsStepFor) is taken here once takeTextAndHistory has taken the text back. This editor
+    // is left empty.
+    Q_INVOKABLE void handTextTo(QObject *textEdit);
+    // Whether an undo (or, with `redo`, a redo) that the text editor has no step for is one of the
+    // steps kept for it: it holds the text handed to it and, for a redo, has made no edit since.
+    Q_INVOKABLE bool keepsStepFor(QObject *textEdit, bool redo) const;
+    // Lets go of every step it could undo or redo, also those kept for a text editor.
+    Q_INVOKABLE void clearHistory();
     // The place nearest the point (x, y) of the item.
     Q_INVOKABLE int positionAt(double x, double y);
     // Where the cursor shows at `position`, in the item.
@@ -159,19 +171,27 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // Edits of one kind one after another, undone together as the text area undoes them: letters
+    // typed, or characters removed with Backspace and Delete.
+    enum class Run { none, typing, removing };
     struct Edit {
         qsizetype position = 0;
         QString removed;
         QString inserted;
         qsizetype cursorBefore = 0;
         qsizetype anchorBefore = 0;
-        // Typed one after another, these are undone together.
-        bool typed = false;
+        Run run = Run::none;
+    };
+    // The history given away with the text (handTextTo), for the text it was given with.
+    struct KeptHistory {
+        QString text;
+        std::vector<Edit> undo;
+        std::vector<Edit> redo;
     };
 
     // What the edits below change, in one place: the text, the history, the cursor.
-    void replace(qsizetype position, qsizetype removed, const QString &inserted, bool typed = false);
-    void replaceSelection(const QString &inserted, bool typed = false);
+    void replace(qsizetype position, qsizetype removed, const QString &inserted, Run run = Run::none);
+    void replaceSelection(const QString &inserted, Run run = Run::none);
     void moveCursor(qsizetype position, bool keepAnchor);
     void setCursorAndAnchor(qsizetype cursor, qsizetype anchor);
     // Where the character holding `position` starts, and where it ends (characterAround).
@@ -222,6 +242,7 @@ private:
     double m_visibleHeight = 0;
     std::vector<Edit> m_undo;
     std::vector<Edit> m_redo;
+    KeptHistory m_kept;
     bool m_cursorShown = true;
     bool m_selecting = false;
     bool m_editing = false;

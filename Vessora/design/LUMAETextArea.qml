@@ -74,10 +74,12 @@ FocusScope {
 
         function text() { return longText ? longEditor.text : area.text }
         function setText(text) {
-            if (longText)
+            if (longText) {
                 longEditor.text = text
-            else
+            } else {
+                longEditor.clearHistory()
                 area.text = text
+            }
         }
         function cursorPosition() { return longText ? longEditor.cursorPosition : area.cursorPosition }
         function setCursorPosition(position) {
@@ -91,9 +93,9 @@ FocusScope {
     // Gives the field's text to the editor for its length. A text typed past the length moves
     // to the editor for long texts once the typing is done with, with the text area's history:
     // what was typed before can still be undone there. A text edited short again stays in that
-    // editor until the editing ends (the keyboard goes on to something else), so that every edit
-    // of it can be undone and redone; then it goes back to the text area. A text set from outside
-    // goes to its editor at once and starts a new history.
+    // editor until the editing ends (the keyboard goes on to something else); then it goes back
+    // to the text area, and what could be undone or redone in the long editor still can be
+    // (historyKey). A text set from outside goes to its editor at once and starts a new history.
     function takeText() {
         const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
         if (wanted === edits.longText) {
@@ -115,16 +117,23 @@ FocusScope {
         const wanted = LUMAERules.editsAsLongText(field.text, edits.longText)
         if (wanted === edits.longText || (typed && !wanted && longEditor.editing))
             return
+        moveText(wanted, typed)
+    }
+    // Moves the field's text to the long editor (`toLong`) or to the text area, with its history
+    // where the editor in use holds the field's text (`typed`), with the cursor and the focus.
+    function moveText(toLong, typed) {
         const focused = field.editor.activeFocus
         const position = edits.cursorPosition()
         // The editor left behind lets its text go once it no longer stands for the field.
-        edits.longText = wanted
-        if (wanted) {
+        edits.longText = toLong
+        if (toLong) {
             if (typed && area.text === field.text)
                 longEditor.takeTextAndHistory(area)
             else
                 longEditor.text = field.text
             area.text = ""
+        } else if (typed && longEditor.text === field.text) {
+            longEditor.handTextTo(area)
         } else {
             longEditor.text = ""
             area.text = field.text
@@ -132,6 +141,23 @@ FocusScope {
         edits.setCursorPosition(Math.min(position, field.text.length))
         if (focused)
             field.editor.forceActiveFocus()
+    }
+    // Undo and redo in the text area past its own steps take the steps the text had in the long
+    // editor before it came back: the text goes to the long editor with both histories, which
+    // takes the step and keeps the text until the editing ends.
+    function historyKey(event) {
+        const redo = event.matches(StandardKey.Redo)
+        if (field.longText || field.readOnly || !(redo || event.matches(StandardKey.Undo))
+                || !longEditor.keepsStepFor(area, redo)) {
+            event.accepted = false
+            return
+        }
+        event.accepted = true
+        moveText(true, true)
+        if (redo)
+            longEditor.redo()
+        else
+            longEditor.undo()
     }
 
     function returnKey(event) {
@@ -212,6 +238,7 @@ FocusScope {
             LUMAETabFocus.leaves: true
             Keys.onReturnPressed: event => field.returnKey(event)
             Keys.onEnterPressed: event => field.returnKey(event)
+            Keys.onPressed: event => field.historyKey(event)
             onCursorRectangleChanged: if (area.activeFocus) flick.showCursor(cursorRectangle)
             onCursorPositionChanged: {
                 if (field.longText)

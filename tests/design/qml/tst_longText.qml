@@ -110,8 +110,8 @@ Item {
             keyClick(Qt.Key_Z, Qt.ControlModifier)
             compare(field.text.length, root.letters.length)
             keyClick(Qt.Key_Z, Qt.ControlModifier)
-            keyClick(Qt.Key_Z, Qt.ControlModifier)
-            verify(field.text === root.letters.slice(0, 10) + "xy" + root.letters.slice(10), "the deletions are undone")
+            verify(field.text === root.letters.slice(0, 10) + "xy" + root.letters.slice(10),
+                   "the Backspace and the Delete next to it are undone together")
             keyClick(Qt.Key_Z, Qt.ControlModifier)
             verify(field.text === root.letters, "the letters typed one after another are undone together")
             keyClick(Qt.Key_Z, Qt.ControlModifier | Qt.ShiftModifier)

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace vessora;
 
@@ -56,8 +57,6 @@ Rectangle {
 }
 )";
 
-using LongTextWindow = vessora::testing::DesignInstances;
-
 bool nextFrame(QQuickWindow &window)
 {
     QEventLoop loop;
@@ -90,6 +89,8 @@ struct LongTextPage {
     std::unique_ptr<QQuickItem> page;
     QQuickWindow window;
     QQuickItem *field = nullptr;
+    // Where Tab goes on from the field.
+    QQuickItem *other = nullptr;
 
     void build()
     {
@@ -101,6 +102,8 @@ struct LongTextPage {
         ASSERT_TRUE(page);
         field = page->property("field").value<QQuickItem *>();
         ASSERT_TRUE(field);
+        other = page->property("other").value<QQuickItem *>();
+        ASSERT_TRUE(other);
     }
 
     void show()
@@ -113,13 +116,23 @@ struct LongTextPage {
     }
 };
 
+// Each test has the page built, and shows it once it has set what it needs to be there first.
+class LongTextWindow : public vessora::testing::DesignInstances {
+protected:
+    void SetUp() override
+    {
+        DesignInstances::SetUp();
+        ASSERT_NO_FATAL_FAILURE(page.build());
+    }
+
+    vessora::testing::WarningWatch warnings;
+    LongTextPage page;
+};
+
 } // namespace
 
 TEST_F(LongTextWindow, TheLinesInViewAreDrawnKeysMoveAndTypeAndAtRestNoFrameIsAsked)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
     // Letters, then a last line of words that ends the text.
@@ -180,18 +193,28 @@ void press(QQuickWindow &window, QKeySequence::StandardKey key)
     QTest::keySequence(&window, sequence);
 }
 
+// One key sent to the window, and the field's text it leaves.
+struct KeyStep {
+    QKeySequence keys;
+    QString text;
+};
+
+// Sends `step`'s keys as the window system sends them, then waits for a frame: a move to the
+// other editor, due once the key is handled, has happened by then.
+bool send(QQuickWindow &window, const KeyStep &step)
+{
+    QTest::keySequence(&window, step.keys);
+    return nextFrame(window);
+}
+
 } // namespace
 
 TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
 {
-    vessora::testing::WarningWatch warnings;
-    LongTextPage page;
-    ASSERT_NO_FATAL_FAILURE(page.build());
     ASSERT_NO_FATAL_FAILURE(page.show());
     QQuickWindow &window = page.window;
     QQuickItem *field = page.field;
-    auto *other = page.page->property("other").value<QQuickItem *>();
-    ASSERT_TRUE(other);
+    QQuickItem *other = page.other;
     const auto text = [field] { return field->property("text").toString(); };
     const auto editor = [field] { return field->property("editor").value<QQuickItem *>(); };
     // Each key is followed by a frame: a move to the other editor, due once the key is handled,
@@ -253,5 +276,110 @@ TEST_F(LongTextWindow, UndoAndRedoReachAcrossTheSwitchBetweenTheEditors)
     EXPECT_FALSE(field->property("longText").toBool());
     EXPECT_EQ(text(), QStringLiteral("abcd"));
     EXPECT_EQ(editor()->property("text").toString(), QStringLiteral("abcd"));
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
+
+// Every hand-over between the field's editors keeps what can be undone and redone: the text
+// area's history goes on in the long editor and the long editor's in the text area, as a text
+// area's own history outlasts a move of the focus out of the field and back.
+TEST_F(LongTextWindow, UndoAndRedoReachAcrossEveryHandOverBetweenTheEditors)
+{
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    QQuickItem *other = page.other;
+
+    const QString note = QStringLiteral("Hôm nay em thấy mệt, đau đầu nhẹ. ").repeated(3100).left(100 * 1024);
+    const QString abc = QStringLiteral("abc");
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redo(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    const QKeySequence tab(Qt::Key_Tab);
+    const QKeySequence backTab(Qt::SHIFT | Qt::Key_Backtab);
+    const QKeySequence selectAll(Qt::CTRL | Qt::Key_A);
+    const QKeySequence deleteKey(Qt::Key_Delete);
+    const QKeySequence paste(Qt::CTRL | Qt::Key_V);
+    const struct {
+        const char *name;
+        QString start;
+        int cursor;
+        std::vector<KeyStep> steps;
+    } cases[] = {
+        {"a saved note deleted whole, the field left and come back to", note, 0,
+         {{selectAll, note}, {deleteKey, {}}, {tab, {}}, {backTab, {}}, {undo, note}, {redo, {}}, {undo, note}}},
+        {"a paste into a short note undone, the field left and come back to", abc, 3,
+         {{paste, abc + note}, {undo, abc}, {tab, abc}, {backTab, abc}, {redo, abc + note}, {undo, abc}, {undo, abc}}},
+        {"the text area's own steps between the long editor's, over several hand-overs", note, 0,
+         {{selectAll, note}, {deleteKey, {}}, {tab, {}}, {backTab, {}}, {QKeySequence(Qt::Key_X), QStringLiteral("x")},
+          {undo, {}}, {undo, note}, {redo, {}}, {redo, QStringLiteral("x")}, {tab, QStringLiteral("x")},
+          {backTab, QStringLiteral("x")}, {undo, {}}, {undo, note}, {tab, note}, {backTab, note}, {redo, {}},
+          {tab, {}}, {backTab, {}}, {redo, QStringLiteral("x")}, {undo, {}}, {undo, note}, {undo, note}}},
+    };
+    QGuiApplication::clipboard()->setText(note);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Set from outside, as a saved note is: a new history.
+        field->setProperty("text", c.start);
+        ASSERT_TRUE(nextFrame(window));
+        field->property("editor").value<QQuickItem *>()->forceActiveFocus();
+        field->setProperty("cursorPosition", c.cursor);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const KeyStep &step = c.steps[i];
+            SCOPED_TRACE(QStringLiteral("step %1, %2").arg(i + 1).arg(step.keys.toString()).toStdString());
+            ASSERT_TRUE(send(window, step));
+            const QString text = field->property("text").toString();
+            EXPECT_TRUE(text == step.text) << text.size() << " characters, " << step.text.size() << " expected";
+            if (step.keys == tab) {
+                EXPECT_TRUE(other->hasActiveFocus());
+                // Left short, the text is the text area's again.
+                EXPECT_EQ(field->property("longText").toBool(), step.text.size() > 64 * 1024);
+            } else if (step.keys == backTab) {
+                EXPECT_TRUE(field->property("editor").value<QQuickItem *>()->hasActiveFocus());
+            }
+        }
+    }
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
+}
+
+// Backspace or Delete pressed again and again removes a run that one undo gives back, in either
+// editor, as the text area undoes it: a line break removed is a step of its own, and what is
+// removed past it another run.
+TEST_F(LongTextWindow, ARunOfBackspacesOrDeletesIsUndoneAsOneInEitherEditor)
+{
+    ASSERT_NO_FATAL_FAILURE(page.show());
+    QQuickWindow &window = page.window;
+    QQuickItem *field = page.field;
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        const char *name;
+        // Where the keys start in the text the field is given (the last of `undone`).
+        int cursor;
+        Qt::Key key;
+        // The tail after the keys, and after each undo.
+        QStringList undone;
+    } cases[] = {
+        {"Backspace", 8 + 2, Qt::Key_Backspace, {"a", "ab", "ab\n", "ab\ncd ef" + emoji}},
+        {"Delete", 0, Qt::Key_Delete, {"f", "ef", "\nef", emoji + "ab cd\nef"}},
+    };
+    for (const bool longText : {false, true}) {
+        const QString head = longText ? QStringLiteral("Homnayemthaymetvadaudaunhe").repeated(4000) : QString();
+        for (const auto &c : cases) {
+            const QLatin1String editor(longText ? "long editor" : "text area");
+            SCOPED_TRACE(QStringLiteral("%1 in the %2").arg(QLatin1String(c.name), editor).toStdString());
+            field->setProperty("text", head + c.undone.constLast());
+            ASSERT_TRUE(nextFrame(window));
+            ASSERT_EQ(field->property("longText").toBool(), longText);
+            field->property("editor").value<QQuickItem *>()->forceActiveFocus();
+            field->setProperty("cursorPosition", head.size() + c.cursor);
+            for (int i = 0; i < 8; ++i)
+                QTest::keyClick(&window, c.key);
+            for (const QString &tail : c.undone) {
+                const QString text = field->property("text").toString();
+                EXPECT_TRUE(text == head + tail)
+                    << qPrintable(text.mid(head.size())) << " where " << qPrintable(tail) << " was expected";
+                ASSERT_TRUE(send(window, {QKeySequence(Qt::CTRL | Qt::Key_Z), {}}));
+            }
+            EXPECT_TRUE(field->property("text").toString() == head + c.undone.constLast()) << "the text set is not undone";
+        }
+    }
     EXPECT_TRUE(warnings.warnings().isEmpty()) << qPrintable(warnings.warnings().join(QLatin1Char('\n')));
 }
