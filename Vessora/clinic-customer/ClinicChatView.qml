@@ -264,7 +264,7 @@ Item {
                         horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
                         text: bubbleRow.body
                         Accessible.ignored: true // read in the bubble's name
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         font: LUMAEType.subheadline
                         color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
                     }
