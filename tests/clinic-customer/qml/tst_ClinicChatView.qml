@@ -189,10 +189,10 @@ Item {
             compare(row.body, data.body)
             verify(row.time.length > 0)
             const said = data.name + ": " + data.body + data.at + row.time + ", " + data.urgent
-            compare(findChild(view, "chatArrivalNews").message, said)
             const bubble = findChild(view, "chatOwnBubble")
             verify(bubble)
             compare(bubble.Accessible.name, said)
+            compare(findChild(view, "chatArrivalNews").message, said)
         }
 
         // While one types, the field and the send button stay above the floating dock.
