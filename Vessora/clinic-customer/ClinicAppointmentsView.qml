@@ -127,7 +127,7 @@ ClinicScreenFrame {
                     visible: card.customerLine.length > 0
                     Layout.fillWidth: true
                     text: card.customerLine
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     font: LUMAEType.weighted(LUMAEType.caption, Font.Medium)
                     color: LUMAEPalette.ink
                 }
@@ -153,7 +153,7 @@ ClinicScreenFrame {
             visible: card.notes.length > 0
             Layout.fillWidth: true
             text: card.notes
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             font: LUMAEType.caption
             color: LUMAEPalette.inkNote
         }

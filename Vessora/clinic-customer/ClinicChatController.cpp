@@ -18,6 +18,7 @@ const core::ListRoles<ChatMessageRow> &ChatMessageRow::roles()
         {"bodyCut", &ChatMessageRow::bodyCut},
         {"time", &ChatMessageRow::time},
         {"isUrgent", &ChatMessageRow::isUrgent},
+        {"spoken", &ChatMessageRow::spoken},
         {"appearIndex", &ChatMessageRow::appearIndex},
     };
     return table;
@@ -82,17 +83,26 @@ void ClinicChatController::setMessages(QList<ChatMessage> messages)
 void ClinicChatController::refresh()
 {
     const clinic::ClinicRole viewer = viewerRole();
+    const core::AppLanguage lang = language();
+    const QString urgentMark = QStringLiteral(", ") + core::localized(QStringLiteral("clinic.chat.urgent_tag"), lang);
     QList<ChatMessageRow> rows;
     int index = 0;
     for (const ChatMessage &m : m_messages) {
         const core::TextPreview body = core::textPreview(m.body, core::kMessageTextLimits);
+        const QString sender = core::previewText(m.senderName, core::kNameTextLimits);
+        const QString time = dates::time(m.sentAt, lang);
+        // One pass over the sentence: a sender or a message holding "%1" stays as it was typed.
+        QString spoken = core::localizedFormat(QStringLiteral("clinic.chat.a11y_message"), lang, sender, body.shown(), time);
+        if (m.isUrgent)
+            spoken += urgentMark;
         rows.append({.key = m.id,
                      .own = m.senderRole == viewer,
-                     .senderName = core::previewText(m.senderName, core::kNameTextLimits),
+                     .senderName = sender,
                      .body = body.shown(),
                      .bodyCut = body.cut,
-                     .time = dates::time(m.sentAt, language()),
+                     .time = time,
                      .isUrgent = m.isUrgent,
+                     .spoken = std::move(spoken),
                      .appearIndex = ++index});
     }
     m_messageRows.setRows(std::move(rows));

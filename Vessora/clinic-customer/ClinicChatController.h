@@ -28,6 +28,9 @@ struct ChatMessageRow {
     bool bodyCut = false;
     QString time;
     bool isUrgent = false;
+    // The message as a screen reader says it: sender, text, time and the urgent mark, each put in
+    // as it stands.
+    QString spoken;
     int appearIndex = 0; // from 1, in list order
     friend bool operator==(const ChatMessageRow &, const ChatMessageRow &) = default;
     static const core::ListRoles<ChatMessageRow> &roles();

@@ -139,7 +139,7 @@ Item {
                         LUMAEText {
                             Layout.fillWidth: true
                             text: row.preview
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             font: LUMAEType.footnote

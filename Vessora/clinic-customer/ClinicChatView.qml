@@ -35,7 +35,10 @@ Item {
     StackView.onActivating: controller.startAppear()
 
     // A message that joins the open thread is said as it arrives; the thread's first load is not.
-    LUMAEAnnouncer { id: arrivalNews }
+    LUMAEAnnouncer {
+        id: arrivalNews
+        objectName: "chatArrivalNews"
+    }
     Connections {
         id: arrivals
         target: view.controller.messages
@@ -44,7 +47,7 @@ Item {
             const rows = view.controller.messages
             if (seenCount >= 0 && rows.count > seenCount) {
                 const row = rows.row(rows.count - 1)
-                arrivalNews.say(view.spokenMessage(row.senderName, row.body, row.time, row.isUrgent))
+                arrivalNews.say(row.spoken)
             }
             seenCount = rows.count
         }
@@ -52,12 +55,6 @@ Item {
     Connections {
         target: view.controller
         function onThreadIDChanged() { arrivals.seenCount = -1 }
-    }
-
-    // One message as a screen reader says it: sender, the urgent mark, text and time.
-    function spokenMessage(sender: string, body: string, time: string, urgent: bool): string {
-        return qsTrId("clinic.chat.a11y_message").arg(sender).arg(body).arg(time)
-            + (urgent ? ", " + qsTrId("clinic.chat.urgent_tag") : "")
     }
 
     LUMAEBlushBackground {
@@ -200,6 +197,7 @@ Item {
             required property bool bodyCut
             required property string time
             required property bool isUrgent
+            required property string spoken
             required property int appearIndex
 
             objectName: "chatMessage-" + key
@@ -227,8 +225,7 @@ Item {
                 border.width: bubbleRow.own ? 0 : 1
                 border.color: LUMAEPalette.outline
                 Accessible.role: Accessible.StaticText
-                Accessible.name: view.spokenMessage(bubbleRow.senderName, bubbleRow.body, bubbleRow.time,
-                                                    bubbleRow.isUrgent)
+                Accessible.name: bubbleRow.spoken
                 ColumnLayout {
                     id: bubbleColumn
                     x: LUMAESpacing.medium
@@ -267,7 +264,7 @@ Item {
                         horizontalAlignment: bubbleRow.own ? Text.AlignRight : Text.AlignLeft
                         text: bubbleRow.body
                         Accessible.ignored: true // read in the bubble's name
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         font: LUMAEType.subheadline
                         color: bubbleRow.own ? LUMAEPalette.onAccent : LUMAEPalette.ink
                     }

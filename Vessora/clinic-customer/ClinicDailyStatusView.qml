@@ -166,7 +166,7 @@ ClinicScreenFrame {
                 visible: checkIn.note.length > 0
                 Layout.fillWidth: true
                 text: checkIn.note
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 font: LUMAEType.footnote
                 color: LUMAEPalette.ink
             }

@@ -218,7 +218,7 @@ ClinicScreenFrame {
                 visible: entry.timeframe.length > 0
                 Layout.fillWidth: true
                 text: entry.timeframe
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 font: LUMAEType.caption
                 color: LUMAEPalette.inkCaption
             }
@@ -226,7 +226,7 @@ ClinicScreenFrame {
                 visible: entry.notes.length > 0
                 Layout.fillWidth: true
                 text: entry.notes
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 font: LUMAEType.caption
                 color: LUMAEPalette.ink
             }

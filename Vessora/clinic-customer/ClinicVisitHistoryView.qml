@@ -98,7 +98,7 @@ ClinicScreenFrame {
         LUMAEText {
             Layout.fillWidth: true
             text: card.summary
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             font: LUMAEType.subheadline
             color: LUMAEPalette.ink
         }

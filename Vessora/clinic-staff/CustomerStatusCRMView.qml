@@ -132,7 +132,7 @@ Item {
     LUMAESheet {
         objectName: "customerStatusEditSheetHost"
         // Named with the customer it edits.
-        title: qsTrId("a11y.value_pair").arg(qsTrId("clinic.crm.edit_title")).arg(view.controller.editName)
+        title: Localization.fill(qsTrId("a11y.value_pair"), [qsTrId("clinic.crm.edit_title"), view.controller.editName])
         shown: view.controller.editing
         onDismissed: view.controller.cancelEdit()
         content: Component {

@@ -246,6 +246,12 @@ QString Localization::format(const QString &key, AppLanguage language, const QVa
     return localizedFormatList(key, language, arguments);
 }
 
+QString Localization::fill(const QString &text, const QVariantList &arguments) const
+{
+    return formatWithLocale(text, localeFor(Localizer::instance().currentLanguage().value_or(kDefaultLanguage)),
+                            arguments);
+}
+
 QString Localization::prefixed(const QString &raw, AppLanguage language, const QString &prefix) const
 {
     return localizedPrefixed(raw, language, prefix);

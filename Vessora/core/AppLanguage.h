@@ -149,6 +149,9 @@ public:
     Q_INVOKABLE QString tag(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
     Q_INVOKABLE QString focus(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
     Q_INVOKABLE QString category(const QString &raw, vessora::core::AppLanguages::AppLanguage language) const;
+    // A text of the current language (as qsTrId gives it) with its %1 … %99 filled in one pass:
+    // a value put in is never read for markers of its own, as a chain of String.arg would.
+    Q_INVOKABLE QString fill(const QString &text, const QVariantList &arguments) const;
 };
 
 } // namespace vessora::core

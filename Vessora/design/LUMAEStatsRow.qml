@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 
 // One row of the stats panel: italic serif index and title, and the value on the trailing
@@ -15,7 +16,7 @@ Item {
     implicitWidth: 36 + 10 + titleText.implicitWidth + 18 + valueText.implicitWidth
     // Read as one line, the title and its value; the ordinal in front is decoration.
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTrId("a11y.value_pair").arg(root.title).arg(root.value)
+    Accessible.name: Localization.fill(qsTrId("a11y.value_pair"), [root.title, root.value])
 
     LUMAEText {
         id: index

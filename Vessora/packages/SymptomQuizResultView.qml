@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Vessora.Core
 import Vessora.Design
 import Vessora.Packages
 
@@ -294,7 +295,7 @@ Flickable {
                     Layout.fillWidth: true
                     // The question and the answer given, read as one line.
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTrId("a11y.value_pair").arg(label).arg(text)
+                    Accessible.name: Localization.fill(qsTrId("a11y.value_pair"), [label, text])
                     spacing: LUMAESpacing.xxxSmall
                     LUMAEText {
                         Layout.fillWidth: true

@@ -32,9 +32,7 @@ public:
         if (!readsBack(data.size(), maxBytes)) {
             if (error)
                 *error = QStringLiteral("%1 not written: %2 bytes, more than the %3 a file of its kind may have")
-                             .arg(path)
-                             .arg(data.size())
-                             .arg(maxBytes);
+                             .arg(path, QString::number(data.size()), QString::number(maxBytes));
             return false;
         }
         return writeAtomic(path, data, error);

@@ -175,9 +175,7 @@ QString describeDataFile(const QString &path, const DataFileCheck &check, qint64
         return QStringLiteral("%1 is %2, not a regular file").arg(path, fileTypeName(check.type));
     case DataFileState::TooLarge:
         return QStringLiteral("%1 holds %2 bytes, more than the %3 a file of its kind may have")
-            .arg(path)
-            .arg(check.size)
-            .arg(maxBytes);
+            .arg(path, QString::number(check.size), QString::number(maxBytes));
     case DataFileState::Unreadable:
         if (check.type == S_IFLNK)
             return QStringLiteral("%1 is a link that cannot be followed: %2")

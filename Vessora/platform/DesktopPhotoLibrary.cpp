@@ -33,9 +33,8 @@ QCoro::Task<bool> DesktopPhotoLibrary::saveJpegs(QList<QByteArray> jpegs)
         QString path;
         for (int attempt = 0; path.isEmpty() || QFile::exists(path); ++attempt) {
             path = QStringLiteral("%1/Vessora-%2-%3%4.jpg")
-                       .arg(m_folder, stamp)
-                       .arg(i + 1)
-                       .arg(attempt ? QStringLiteral("-%1").arg(attempt) : QString());
+                       .arg(m_folder, stamp, QString::number(i + 1),
+                            attempt ? QStringLiteral("-%1").arg(attempt) : QString());
         }
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !DesktopAppFiles::commitWhole(file, jpegs.at(i))) {

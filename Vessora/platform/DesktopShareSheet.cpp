@@ -41,7 +41,7 @@ QString DesktopShareSheet::saveToFolder(const QList<QByteArray> &jpegs)
         return {};
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (qsizetype i = 0; i < jpegs.size(); ++i) {
-        QSaveFile file(QStringLiteral("%1/Vessora-share-%2-%3.jpg").arg(m_folder, stamp).arg(i + 1));
+        QSaveFile file(QStringLiteral("%1/Vessora-share-%2-%3.jpg").arg(m_folder, stamp, QString::number(i + 1)));
         if (!file.open(QIODevice::WriteOnly) || !DesktopAppFiles::commitWhole(file, jpegs.at(i)))
             return {};
     }

@@ -110,6 +110,14 @@ int ReportFormState::pickSizeLimitMB()
     return int(platform::ImagePicker::kMaxFileBytes / (1024 * 1024));
 }
 
+QString ReportFormState::pickRefusedText(core::AppLanguage language) const
+{
+    if (m_pickRefusedNames.isEmpty())
+        return {};
+    return core::localizedFormat(QStringLiteral("report.picker.too_large"), language, m_pickRefusedNames,
+                                 pickSizeLimitMB());
+}
+
 bool ReportFormState::appendShot(const CapturedScreenshot &shot)
 {
     if (formScreenshots().size() >= kMaxShots)

@@ -7,6 +7,7 @@
 // The views reach it as the report coordinator's `formState`: the form binds and writes its fields
 // here; opening, leaving, saving and sending the form go through the coordinator.
 
+#include "core/AppLanguage.h"
 #include "platform/Platform.h"
 #include "reports/CapturedScreenshot.h"
 #include "reports/ReportDraft.h"
@@ -81,6 +82,9 @@ public:
     QString pickRefusedNames() const { return m_pickRefusedNames; }
     void setPickRefusedNames(const QString &names);
     static int pickSizeLimitMB();
+    // The sentence naming the refused files and the limit in the language, each name as it is
+    // spelt on disk; empty when the last pick refused none.
+    Q_INVOKABLE QString pickRefusedText(vessora::core::AppLanguages::AppLanguage language) const;
 
     // Appends an image while fewer than eight are attached; false when it was not.
     bool appendShot(const CapturedScreenshot &shot);

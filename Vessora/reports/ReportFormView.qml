@@ -230,8 +230,8 @@ Item {
                         objectName: "reportPickError"
                         Layout.fillWidth: true
                         visible: form.fields.pickRefusedNames.length > 0
-                        text: qsTrId("report.picker.too_large").arg(form.fields.pickRefusedNames)
-                              .arg(form.fields.pickSizeLimitMB)
+                        text: form.fields.pickRefusedNames.length > 0
+                              ? form.fields.pickRefusedText(form.store.language) : ""
                         font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
                         color: LUMAEPalette.error
                         wrapMode: Text.Wrap

@@ -65,13 +65,15 @@ Item {
             }
         }
 
+        // The day's flow and tags, and the note as typed: a word wider than the card breaks where
+        // the line ends.
         LUMAEText {
             objectName: "calendarCheckinSummary"
             Layout.fillWidth: true
             visible: card.controller.hasCheckin && text.length > 0
             text: card.controller.checkinSummary
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
             color: LUMAEPalette.ink
         }
@@ -81,7 +83,7 @@ Item {
             visible: card.controller.hasCheckin && text.length > 0
             text: card.controller.checkinNote
             textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             font: LUMAEType.footnote
             color: LUMAEPalette.inkNote
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Vessora.Core
 import Vessora.Design
 import Vessora.Tracking
 
@@ -61,7 +62,7 @@ Item {
             objectName: "referenceLine-" + modelData
             anchors.fill: parent
             Accessible.role: Accessible.StaticText
-            Accessible.name: qsTrId("a11y.value_pair").arg(qsTrId("history.chart.reference")).arg(modelData)
+            Accessible.name: Localization.fill(qsTrId("a11y.value_pair"), [qsTrId("history.chart.reference"), modelData])
             ShapePath {
                 strokeColor: LUMAEPalette.mauve
                 strokeWidth: 1

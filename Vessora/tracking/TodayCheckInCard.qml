@@ -169,11 +169,13 @@ Item {
                 height: 1
                 color: LUMAEPalette.dividerStrong
             }
+            // The day's flow and tags, and the note as typed: a word wider than the card (a note
+            // of letters without spaces) breaks where the line ends.
             LUMAEText {
                 objectName: "todaySummaryLine"
                 visible: text !== ""
                 width: parent.width
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 text: root.card.summaryLine
                 color: LUMAEPalette.ink
                 font: LUMAEType.weighted(LUMAEType.footnote, Font.Medium)
@@ -182,7 +184,7 @@ Item {
                 objectName: "todaySummaryNote"
                 visible: text !== ""
                 width: parent.width
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 text: root.card.noteText
                 color: LUMAEPalette.ink
                 font: LUMAEType.footnote

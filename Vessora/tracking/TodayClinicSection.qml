@@ -191,7 +191,8 @@ Column {
                     id: accountSubtitle
                     objectName: "clinicAccountSubtitle"
                     width: parent.width
-                    wrapMode: Text.WordWrap
+                    // The role and the phone as the clinic holds it, broken inside a word too wide.
+                    wrapMode: Text.Wrap
                     text: root.section.accountSubtitle
                     color: LUMAEPalette.inkSecondary
                     font: LUMAEType.detail

@@ -44,6 +44,17 @@ qint64 bytesReadByThisThread()
 
 } // namespace
 
+// What is said of a file over its bound names it as its path is spelt, place markers and all.
+TEST(DataFileReadTest, AFileOverItsBoundIsNamedAsItIsSpelt)
+{
+    QTemporaryDir temp;
+    const QString file = temp.filePath(QStringLiteral("%2 notes %1.json"));
+    ASSERT_TRUE(writeFile(file, "[1,2,3]"));
+    const DataFileRead read = readDataFile(file, 6);
+    ASSERT_EQ(read.state, DataFileState::TooLarge);
+    EXPECT_EQ(describeDataFile(file, read, 6), file + QStringLiteral(" holds 7 bytes, more than the 6 a file of its kind may have"));
+}
+
 TEST(DataFileReadTest, OnlyARegularFileWithinItsBoundIsRead)
 {
     QTemporaryDir temp;

@@ -171,6 +171,16 @@ TEST_F(DesktopAppFilesTest, ABoundedWriteWritesOnlyWhatItsReaderReadsBack)
     }
 }
 
+// The refusal names the file as its path is spelt, place markers and all.
+TEST_F(DesktopAppFilesTest, ARefusedBoundedWriteNamesTheFileAsItIsSpelt)
+{
+    DesktopAppFiles files(root());
+    const QString path = files.folder(QStringLiteral("Vessora %1")) + QStringLiteral("/%2 bounded %3.json");
+    QString error;
+    EXPECT_FALSE(files.writeWithin(path, QByteArray(17, 'x'), 16, &error));
+    EXPECT_EQ(error, path + QStringLiteral(" not written: 17 bytes, more than the 16 a file of its kind may have"));
+}
+
 TEST_F(DesktopAppFilesTest, FolderFailsWhereAFileIsInTheWay)
 {
     DesktopAppFiles files(root());

@@ -4,8 +4,11 @@
 # comment, or a screen that binds to tokens passes. Its text format check: a Text or a Label that
 # leaves its format to the default (which reads markup), in a screen or in the design kit, and a
 # ToolTip drawing its own label, fail and name the line the object opens on; LUMAEText, a Text
-# that names its format, and the same words in a string or a comment pass. qmllint itself is
-# stood in for by a cmake that succeeds.
+# that names its format, and the same words in a string or a comment pass. Its check of sentences
+# filled by a chain of .arg() (each reads the values put in before it for markers): a chain, on
+# one line or several, in a screen or in the design kit, fails and names the line it starts on;
+# one .arg(), one filled inside another's value, Localization.fill and the same words in a string
+# or a comment pass. qmllint itself is stood in for by a cmake that succeeds.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
@@ -63,9 +66,17 @@ check "a Text that names its format" pass Vessora/design/Planted.qml $'    Text 
 check "a component of Text that names its format" pass Vessora/tracking/Planted.qml '    component Note: Text { textFormat: Text.PlainText }'
 check "a ToolTip with a LUMAEText label" pass Vessora/tracking/Planted.qml '    ToolTip { id: tip; contentItem: LUMAEText { text: tip.text } }'
 check "the words in a string" pass Vessora/tracking/Planted.qml '    property string sample: "Text { ToolTip.text: x }"'
+check "a chain of .arg() in a screen" fail Vessora/clinic-customer/Planted.qml '    function spoken(sender, body, time) { return qsTrId("clinic.chat.a11y_message").arg(sender).arg(body).arg(time) }'
+check "a chain of .arg() in the design kit" fail Vessora/design/Planted.qml '    Accessible.name: qsTrId("a11y.value_pair").arg(root.title).arg(root.value)'
+check "a chain of .arg() over two lines" fail Vessora/reports/Planted.qml $'    property string refused: qsTrId("report.picker.too_large").arg(fields.names)\n        .arg(fields.limit)'
+check "a chain of .arg() after a call in its value" fail Vessora/tracking/Planted.qml '    property string pair: qsTrId("a11y.value_pair").arg(label(1, (2))) .arg(value)'
+check "one .arg()" pass Vessora/reports/Planted.qml '    property string hint: qsTrId("report.dictate_hint").arg(reports.voiceTypingSource)'
+check "an .arg() inside another's value" pass Vessora/tracking/Planted.qml '    property string day: qsTrId("today.day_number").arg(String(n).arg(1))'
+check "Localization.fill" pass Vessora/clinic-staff/Planted.qml '    title: Localization.fill(qsTrId("a11y.value_pair"), [qsTrId("clinic.crm.edit_title"), controller.editName])'
+check "a chain of .arg() in a string and a comment" pass Vessora/tracking/Planted.qml $'    property string sample: "x.arg(a).arg(b)" // x.arg(a).arg(b)\n    /* y.arg(a)\n       .arg(b) */'
 check "tokens" pass Vessora/tracking/Planted.qml '    color: LUMAEPalette.inkPrompt; opacity: alphaLevel; property int d: LUMAEMotion.sheetDuration'
 
 if (( failures > 0 )); then
   exit 1
 fi
-echo "scripts/lint-qml tokens and text formats: ok"
+echo "scripts/lint-qml tokens, text formats and .arg() chains: ok"

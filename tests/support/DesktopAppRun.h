@@ -54,14 +54,15 @@ struct DesktopAppRun {
         return diagnostics.get();
     }
     // An onboarded user without a PIN, the interface in English, whose journal holds six months
-    // of cycles up to a few days ago, the second day of each with `checkIn`. Before startRoot().
-    void seedSixMonthsOfCycles(const core::DailyEntry &checkIn)
+    // of cycles up to a few days ago, the second day of each with `checkIn`, and today with
+    // `todayNote` when one is given. Before startRoot().
+    void seedSixMonthsOfCycles(const core::DailyEntry &checkIn, const QString &todayNote = {})
     {
         facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
         (void)keys().removePINVerifier();
         core::AppStore first(facilities, log());
         const QDate today = QDate::currentDate();
-        QCoro::waitFor(first.save([today, checkIn](core::Journal &journal) {
+        QCoro::waitFor(first.save([today, checkIn, todayNote](core::Journal &journal) {
             journal.onboarded = true;
             for (int cycle = 6; cycle >= 0; --cycle) {
                 const QDate start = today.addDays(-cycle * 28 - 3);
@@ -69,6 +70,8 @@ struct DesktopAppRun {
                     journal.periodDays.insert(core::dayKey(start.addDays(day)));
                 journal.observations[core::dayKey(start.addDays(1))] = checkIn;
             }
+            if (!todayNote.isEmpty())
+                journal.observations[core::dayKey(today)].note = todayNote;
         }));
     }
     // Builds the services and the root controller as the app does; answers the controller, which

@@ -50,6 +50,7 @@ struct Options {
     QString session = {}; // a clinic role stored before the shell starts
     bool loggedToday = false; // three tags, a flow and a note on 14 December
     bool longNoteToday = false; // with loggedToday: a note of some 100 Ki characters in one line
+    bool unbrokenNoteToday = false; // with loggedToday: a note of letters without a space
     QByteArray clinicFile = {}; // the clinic store file found at start, when there is one
 };
 
@@ -86,7 +87,8 @@ public:
                 entry.note = options.longNoteToday
                     ? QStringLiteral("Hôm nay em thấy mệt và đau đầu nhẹ sau khi ngủ dậy, uống nước ấm thấy đỡ hơn. ")
                           .repeated(1200)
-                    : QStringLiteral("Yoga buổi sáng, ngủ ngon.");
+                    : options.unbrokenNoteToday ? QStringLiteral("Hômnayemthấymệtvàđaubụngnhiềuhơnhômqua").repeated(40)
+                                                : QStringLiteral("Yoga buổi sáng, ngủ ngon.");
                 j.observations[QStringLiteral("2026-12-14")] = entry;
             }));
         }
@@ -137,6 +139,9 @@ std::vector<Scene> trackingScenes()
     // A note far longer than the card: its start, ended by an ellipsis, and the link to the whole.
     scenes.push_back(Scene{QStringLiteral("today-checkin-long-note"), kHomeView, 390, 1500,
                            homeScene({.loggedToday = true, .longNoteToday = true})});
+    // A note of letters without a space: it breaks where the card's lines end, up to its ellipsis.
+    scenes.push_back(Scene{QStringLiteral("today-checkin-unbroken-note"), kHomeView, 390, 1500,
+                           homeScene({.loggedToday = true, .unbrokenNoteToday = true})});
     scenes.push_back(Scene{QStringLiteral("today-clinic-customer"), kHomeView, 390, 1500,
                            homeScene({.session = QStringLiteral("customer")})});
     // The smallest window scrolled down to the account entry, which then passes over the lily of

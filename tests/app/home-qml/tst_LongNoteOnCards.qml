@@ -30,6 +30,16 @@ Item {
             return home
         }
         function content(home) { return findChild(home, "customerShell").current }
+        // Scrolls the page around `item` so that it shows a third of the way down.
+        function reveal(item) {
+            for (let p = item.parent; p; p = p.parent) {
+                if (p.contentY !== undefined && p.flick !== undefined && p.contentHeight > p.height) {
+                    const at = item.mapToItem(p.contentItem, 0, 0).y
+                    p.contentY = Math.max(p.originY, Math.min(at - p.height / 3, p.originY + p.contentHeight - p.height))
+                    return
+                }
+            }
+        }
 
         function test_aLongNoteShowsInPartWithTheWholeOneTapAway_data() {
             // A megabyte and more: letters in one line, emoji in one line, short lines. `ends`: where
@@ -64,6 +74,9 @@ Item {
             const link = findChild(content(home), data.link)
             verify(link && link.visible)
             compare(link.Accessible.name, "Show the whole note")
+            // Scrolled to, as one would under a note that fills the page (the dock floats over
+            // the page's foot).
+            reveal(link)
             frames.waitFor(link)
             mouseClick(link)
             const sheet = findChild(home, "dailyLogSheet")

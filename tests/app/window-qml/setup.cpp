@@ -32,8 +32,8 @@ public:
     Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
 
     // An onboarded user without a PIN whose journal holds six months of cycles, some days with
-    // check-ins. Answers the root controller.
-    Q_INVOKABLE QObject *makeApp()
+    // check-ins, and today `todayNote` when one is given. Answers the root controller.
+    Q_INVOKABLE QObject *makeApp(const QString &todayNote = QString())
     {
         m_reports.reset();
         m_app.reset();
@@ -41,7 +41,7 @@ public:
         core::DailyEntry checkIn;
         checkIn.flow = QStringLiteral("Medium");
         checkIn.tags = {QStringLiteral("Cramps")};
-        app->seedSixMonthsOfCycles(checkIn);
+        app->seedSixMonthsOfCycles(checkIn, todayNote);
         app->startRoot();
         m_reports = std::make_unique<reports::ReportManager>(app->facilities, reports::ReportConfig::builtIn());
         m_reports->followNavigator(app->navigator.get());

@@ -22,8 +22,9 @@ class ClinicFixture : public QObject {
     Q_OBJECT
 public:
     // options: language ("vi"), role (a raw role; none: signed out), phone (signs in as the
-    // customer of that phone with the demonstration code), failing (operation names the
-    // repository refuses from now on). Answers { store, clinic }.
+    // customer of that phone with the demonstration code), name (the name a new customer of that
+    // phone gives), failing (operation names the repository refuses from now on). Answers
+    // { store, clinic }.
     Q_INVOKABLE QVariantMap makeDevice(const QVariantMap &options)
     {
         auto device = std::make_unique<Device>();
@@ -37,9 +38,10 @@ public:
         if (role)
             testing::await(device->clinic->switchRole(*role));
         const QString phone = options.value(QStringLiteral("phone")).toString();
+        const QString name = options.value(QStringLiteral("name")).toString();
         if (!phone.isEmpty())
             (void)testing::await(device->clinic->verifyOTP(phone, QString::fromLatin1(vessora::build::kClinicDemoCode),
-                                                           std::nullopt));
+                                                           name.isEmpty() ? std::nullopt : std::optional(name)));
         for (const QVariant &name : options.value(QStringLiteral("failing")).toList())
             device->repo->failing.insert(name.toString());
         QQmlEngine::setObjectOwnership(device->clinic.get(), QQmlEngine::CppOwnership);

@@ -164,6 +164,37 @@ Item {
             tryCompare(view.controller.messages, "count", 4)
         }
 
+        // What a screen reader says of a message, on its bubble and as it arrives, holds the
+        // sender's name and the message as typed, place markers and all, then the time: neither
+        // is read for markers of its own.
+        function test_aMessageIsSaidAsTyped_data() {
+            return [
+                { tag: "en, markers", language: "en", name: "Lan %1 %2", body: "Đau bụng %1 %2", at: ", at ", urgent: "Urgent" },
+                { tag: "vi, markers out of order", language: "vi", name: "%2 Mai %1", body: "%3 cả ngày %1%2 %%1", at: ", lúc ", urgent: "Khẩn" },
+            ]
+        }
+        function test_aMessageIsSaidAsTyped(data) {
+            const view = createTemporaryObject(chatComponent, scene,
+                                               fixture.makeDevice({ language: data.language, phone: "0987654321", name: data.name }))
+            tryVerify(() => findChild(view, "chatEmptyCard").visible)
+            // The first message opens the thread; the second joins it and is said as it arrives.
+            for (let sent = 1; sent <= 2; ++sent) {
+                view.controller.draftText = data.body
+                compare(findChild(view, "chatMessageField").text, data.body)
+                findChild(view, "chatSendButton").clicked()
+                tryCompare(view.controller.messages, "count", sent)
+            }
+            const row = view.controller.messages.row(1)
+            compare(row.senderName, data.name)
+            compare(row.body, data.body)
+            verify(row.time.length > 0)
+            const said = data.name + ": " + data.body + data.at + row.time + ", " + data.urgent
+            const bubble = findChild(view, "chatOwnBubble")
+            verify(bubble)
+            compare(bubble.Accessible.name, said)
+            compare(findChild(view, "chatArrivalNews").message, said)
+        }
+
         // While one types, the field and the send button stay above the floating dock.
         function test_theComposerStaysAboveTheDock() {
             const docked = createTemporaryObject(dockedComponent, scene, fixture.makeDevice({ role: "customer" }))

@@ -7,8 +7,9 @@ import Vessora.ClinicKit
 import Vessora.ClinicCustomer
 
 // A message or a note far longer than a bubble or a card: the screen shows its start, cut
-// between whole characters and ended by an ellipsis, and a tap on the link under it opens the
-// whole text, read-only, in a sheet that closes again.
+// between whole characters and ended by an ellipsis, its lines inside the bubble or the card (a
+// word wider than the line breaks), and a tap on the link under it opens the whole text,
+// read-only, in a sheet that closes again.
 Item {
     id: scene
     width: 390
@@ -31,8 +32,11 @@ Item {
         name: "LongClinicTexts"
         when: windowShown
 
-        // Half a megabyte of emoji with skin tones and flags, and of short lines.
+        // Half a megabyte of emoji with skin tones and flags, of short lines, and of letters
+        // without a space.
         function longText(kind) {
+            if (kind === "letters")
+                return "Hômnayemthấymệtvàđaubụng".repeat(20000)
             return kind === "emoji" ? "👍🏽🇻🇳😀".repeat(50000) : "Đau đầu nhẹ\n".repeat(40000) + "hết"
         }
 
@@ -55,14 +59,20 @@ Item {
             frames.waitFor(link)
             // The drawn part: the start of the text and an ellipsis, far shorter than the text.
             let part = ""
+            let partItem = null
             const walk = item => {
-                if (item.visible && typeof item.text === "string" && item.text.endsWith("\u2026") && item.text.length > part.length)
+                if (item.visible && typeof item.text === "string" && item.text.endsWith("\u2026") && item.text.length > part.length) {
                     part = item.text
+                    partItem = item
+                }
                 for (let i = 0; i < item.children.length; ++i)
                     walk(item.children[i])
             }
             walk(view)
             verify(part.length > 1 && part.length < 5000, "drawn: " + part.length)
+            // Every line, the widest too, ends inside the text's width.
+            verify(partItem.contentWidth <= partItem.width + 0.5,
+                   "a line of " + partItem.contentWidth + " px in a text " + partItem.width + " px wide")
             const start = part.slice(0, part.length - 1)
             verify(text.startsWith(start))
             // Never half a character: not inside a surrogate pair, not before a skin tone.
@@ -85,7 +95,7 @@ Item {
         }
 
         function test_aLongMessageShowsInPartAndWholeInASheet_data() {
-            return [{ tag: "emoji", kind: "emoji" }, { tag: "short lines", kind: "lines" }]
+            return [{ tag: "emoji", kind: "emoji" }, { tag: "short lines", kind: "lines" }, { tag: "letters", kind: "letters" }]
         }
         function test_aLongMessageShowsInPartAndWholeInASheet(data) {
             const view = createTemporaryObject(chatComponent, scene, fixture.makeDevice({ role: "customer", language: "en" }))
@@ -97,7 +107,7 @@ Item {
         }
 
         function test_aLongCheckInNoteShowsInPartAndWholeInASheet_data() {
-            return [{ tag: "emoji", kind: "emoji" }, { tag: "short lines", kind: "lines" }]
+            return [{ tag: "emoji", kind: "emoji" }, { tag: "short lines", kind: "lines" }, { tag: "letters", kind: "letters" }]
         }
         function test_aLongCheckInNoteShowsInPartAndWholeInASheet(data) {
             const view = createTemporaryObject(dailyComponent, scene, fixture.makeDevice({ role: "customer", language: "en" }))
@@ -107,9 +117,12 @@ Item {
             checkShownInPartThenWhole(view, text, "dailyCheckInShowWholeNote")
         }
 
-        function test_longPreRegistrationNotesShowInPartAndWholeInASheet() {
+        function test_longPreRegistrationNotesShowInPartAndWholeInASheet_data() {
+            return [{ tag: "emoji", kind: "emoji" }, { tag: "letters", kind: "letters" }]
+        }
+        function test_longPreRegistrationNotesShowInPartAndWholeInASheet(data) {
             const view = createTemporaryObject(preregComponent, scene, fixture.makeDevice({ role: "customer", language: "en" }))
-            const text = longText("emoji")
+            const text = longText(data.kind)
             view.controller.fullName = "Lê Thảo"
             view.controller.phone = "0911222333"
             view.controller.notes = text

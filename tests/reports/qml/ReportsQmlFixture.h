@@ -112,13 +112,14 @@ public:
         return m_devices.back()->fake.files.files.contains(QStringLiteral("/memory/Vessora/reports-queue/draft.json"));
     }
     Q_INVOKABLE void addPickedImage() { m_devices.back()->reports->addPickedImage(testJpeg(99)); }
-    // Picks a file that is over the size limit and one that is not.
-    Q_INVOKABLE void pickWithOneTooLarge()
+    // Picks a file named `name` that is over the size limit and one that is not.
+    Q_INVOKABLE void pickWithOneTooLarge(const QString &name)
     {
         Device &d = *m_devices.back();
-        d.fake.imagePicker.oversized = {QUrl(QStringLiteral("file:///photos/huge.png"))};
+        const QUrl huge = QUrl::fromLocalFile(QStringLiteral("/photos/") + name);
+        d.fake.imagePicker.oversized = {huge};
         d.fake.imagePicker.files = {{QUrl(QStringLiteral("file:///photos/a.jpg")), testJpeg(98)}};
-        d.reports->addPickedFiles({QUrl(QStringLiteral("file:///photos/huge.png")), QUrl(QStringLiteral("file:///photos/a.jpg"))});
+        d.reports->addPickedFiles({huge, QUrl(QStringLiteral("file:///photos/a.jpg"))});
     }
     // Accessibility on as a screen reader turns it on, and the updates the app's accessibility
     // layer lets through to the desktop's bridge from then on (support/QuickTestSetup.h).

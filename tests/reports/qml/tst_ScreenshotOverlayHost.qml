@@ -326,17 +326,26 @@ Item {
                 verify(hint.text.indexOf(data.inputMethod) >= 0, hint.text)
         }
 
-        function test_aPickedFileOverTheLimitIsNamedInTheForm() {
+        // The file is named as it is spelt on disk, place markers too, and the limit after it.
+        function test_aPickedFileOverTheLimitIsNamedInTheForm_data() {
+            return [
+                { tag: "a plain name", name: "huge.png" },
+                { tag: "a name holding place markers", name: "0 big %2 shot.png" },
+                { tag: "a name holding its own %1", name: "%1 of %2 (%3).png" },
+            ]
+        }
+        function test_aPickedFileOverTheLimitIsNamedInTheForm(data) {
             const host = makeHost()
             host.reports.resumeDraft()
             settle()
             const error = child(host, "reportPickError")
             verify(!error.visible)
-            fixture.pickWithOneTooLarge()
+            fixture.pickWithOneTooLarge(data.name)
             tryCompare(host.reports.formState.formScreenshots, "count", 1)
             verify(error.visible)
-            verify(error.text.indexOf("huge.png") >= 0, error.text)
-            verify(error.text.indexOf(String(host.reports.formState.pickSizeLimitMB)) >= 0, error.text)
+            compare(error.text, data.name + " was not added: each image can be at most "
+                    + host.reports.formState.pickSizeLimitMB + " MB.")
+            compare(error.Accessible.name, error.text)
         }
 
         // A long text grows the box to its limit and then scrolls inside it with the cursor in
