@@ -34,6 +34,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <signal.h>
 
@@ -71,9 +72,9 @@ protected:
         SessionKeyringTest::TearDown();
     }
 
-    // An earlier run's journal, onboarded without a PIN with the daily check-in on, and
-    // notifications allowed.
-    static void onboardWithCheckIn(const QTemporaryDir &folder)
+    // An earlier run's journal, onboarded without a PIN with the daily check-in on (and, `withPill`,
+    // the pill reminder too, with a period forecast three weeks ahead), and notifications allowed.
+    static void onboardWithCheckIn(const QTemporaryDir &folder, bool withPill = false)
     {
         platform::DesktopPlatform desktop(in(folder));
         desktop.preferences().setValue(platform::DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
@@ -82,23 +83,10 @@ protected:
         core::AppStore store(desktop.platform(), &log);
         core::Profile profile;
         profile.reminders = true;
-        ASSERT_TRUE(QCoro::waitFor(store.completeOnboarding(profile, std::nullopt, QString())));
-    }
-
-    // An earlier run's journal with the check-in and the pill reminder on and a period forecast
-    // three weeks ahead, and notifications allowed.
-    static void onboardWithCheckInAndPill(const QTemporaryDir &folder)
-    {
-        platform::DesktopPlatform desktop(in(folder));
-        desktop.preferences().setValue(platform::DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
-        ASSERT_TRUE(desktop.preferences().sync());
-        core::Diagnostics log(desktop.platform());
-        core::AppStore store(desktop.platform(), &log);
-        core::Profile profile;
-        profile.reminders = true;
-        profile.pillReminder = true;
-        ASSERT_TRUE(QCoro::waitFor(
-            store.completeOnboarding(profile, QDateTime::currentDateTime().addDays(-5), QString())));
+        profile.pillReminder = withPill;
+        const std::optional<QDateTime> lastPeriodStart
+            = withPill ? std::optional<QDateTime>(QDateTime::currentDateTime().addDays(-5)) : std::nullopt;
+        ASSERT_TRUE(QCoro::waitFor(store.completeOnboarding(profile, lastPeriodStart, QString())));
     }
 
     struct Run {
@@ -279,7 +267,7 @@ TEST_F(ReminderUpdateQuitTest, AWindowCloseRightAfterASwitchWaitsForItAndKeepsTh
             SCOPED_TRACE("close at " + std::to_string(moment) + " ms, round " + std::to_string(round));
             removeItems();
             QTemporaryDir folder;
-            onboardWithCheckInAndPill(folder);
+            onboardWithCheckIn(folder, true);
             standInFor(folder);
             const Run r = run("close", folder, moment);
             ASSERT_TRUE(r.told.contains("ready")) << r.told.toStdString();
