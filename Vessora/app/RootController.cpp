@@ -64,8 +64,15 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
     if (m_phase == platform::ScenePhase::Active)
         recordSessionActive(true);
     // A quit that does not hide the window first (the quit key) still ends the session cleanly.
+    // A run that ends with a reminder update still under way (a quit that did not wait for it,
+    // or gave up on it) leaves pending what the profile asks for, with the journal as its last
+    // save left it: nothing the user did not touch goes missing until the next start.
     if (QCoreApplication *app = QCoreApplication::instance())
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { recordSessionActive(false); });
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            m_store.finishSaves();
+            m_store.settleRemindersNow();
+            recordSessionActive(false);
+        });
 }
 
 void RootController::recordSessionActive(bool active)
@@ -178,12 +185,12 @@ bool RootController::windowMayClose()
     if (m_quitHeld)
         core::detach(m_store.retryUnsavedChange());
     // The write under way answers now; a failure puts its error up.
-    const bool writing = m_store.saving();
     m_store.finishSaves();
-    // Whoever waits for a save just answered hears it now rather than after the window has gone
-    // (a reminder switch then starts its update, which the quit waits for below).
-    if (writing)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
+    // Whoever waits for a save hears its answer now rather than after the window has gone: the
+    // answer of the write just finished, and that of one which answered a moment before the
+    // close, still on its way through the event loop (a reminder switch then starts its update,
+    // which the quit waits for below).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::FutureCallOut);
     // The write that just answered may have been refused for its size.
     letGoOfUnwritableChange();
     if (!m_store.hasUnsavedChange()) {

@@ -159,7 +159,9 @@ public:
     // false, holding the quit, when the last save failed and the user has not moved on since; a
     // later quit while one is held writes the change again first (the disk may have room by
     // now) and goes on when that write succeeds. Last, while a reminder update is under way (a
-    // switch or Apply a moment ago, the service manager still answering) it answers false and
+    // switch or Apply a moment ago, however soon the close follows it: the answer of a save that
+    // has just been written reaches the switch first, so the update it starts counts; the
+    // service manager still answering) it answers false and
     // the quit comes again once the update has ended, or kQuitWaitsForRemindersMs after the
     // quit that began the wait, whichever comes first (finishingReminders meanwhile); a wait
     // that runs out first makes the pending reminders what the profile asks for at once

@@ -6,7 +6,8 @@
 // comes at a table of moments after the switch. Once the run has ended, the manager's timers and
 // notifications.json hold exactly what the user switched on. A manager that stops answering holds
 // the quit no longer than its limit: the window says meanwhile that it finishes the reminders,
-// and notifications.json is left holding what Settings shows.
+// and notifications.json is left holding what Settings shows. A window manager's close of a real
+// window right after a switch waits for the update as the quit signal does.
 // Needs the test command's D-Bus session with an unlocked keyring.
 #include "SessionKeyringTest.h"
 #include "app/RootController.h"
@@ -23,6 +24,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +34,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 #include <signal.h>
 
@@ -43,6 +46,10 @@ namespace {
 // Milliseconds from the switch to SIGTERM: at once, while the manager answers the withdrawal and
 // the additions, and after the update has ended.
 constexpr int kQuitMoments[] = {0, 60, 150, 316, 1500};
+// How long the window's thread is busy right after the switch and the close (0: not at all), and
+// how often each is tried.
+constexpr int kCloseMoments[] = {0, 100, 300};
+constexpr int kCloseRounds = 2;
 // How long each answer of the manager takes.
 constexpr int kManagerAnswerMs = 120;
 // How long each answer takes once the manager is stopped: longer than a quit waits for it.
@@ -65,9 +72,9 @@ protected:
         SessionKeyringTest::TearDown();
     }
 
-    // An earlier run's journal, onboarded without a PIN with the daily check-in on, and
-    // notifications allowed.
-    static void onboardWithCheckIn(const QTemporaryDir &folder)
+    // An earlier run's journal, onboarded without a PIN with the daily check-in on (and, `withPill`,
+    // the pill reminder too, with a period forecast three weeks ahead), and notifications allowed.
+    static void onboardWithCheckIn(const QTemporaryDir &folder, bool withPill = false)
     {
         platform::DesktopPlatform desktop(in(folder));
         desktop.preferences().setValue(platform::DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
@@ -76,7 +83,10 @@ protected:
         core::AppStore store(desktop.platform(), &log);
         core::Profile profile;
         profile.reminders = true;
-        ASSERT_TRUE(QCoro::waitFor(store.completeOnboarding(profile, std::nullopt, QString())));
+        profile.pillReminder = withPill;
+        const std::optional<QDateTime> lastPeriodStart
+            = withPill ? std::optional<QDateTime>(QDateTime::currentDateTime().addDays(-5)) : std::nullopt;
+        ASSERT_TRUE(QCoro::waitFor(store.completeOnboarding(profile, lastPeriodStart, QString())));
     }
 
     struct Run {
@@ -92,8 +102,14 @@ protected:
         QProcess child;
         child.setChildProcessModifier(vessora::testing::quitSignalsAtDefault);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QStringLiteral(VESSORA_REMINDER_QUIT_CHILD),
-                    {QString::fromLatin1(flow), folder.path(), bus.address(), QString::number(moment)});
+        const QStringList arguments{QString::fromLatin1(flow), folder.path(), bus.address(), QString::number(moment)};
+        // The window manager's close goes to a real window, on a display of the run's own.
+        if (qstrcmp(flow, "close") == 0)
+            child.start(QStringLiteral("bash"), QStringList{QStringLiteral(VESSORA_SOURCE_DIR "/scripts/in-window"),
+                                                            QStringLiteral(VESSORA_REMINDER_QUIT_CHILD)}
+                                                    + arguments);
+        else
+            child.start(QStringLiteral(VESSORA_REMINDER_QUIT_CHILD), arguments);
         Run r;
         bool readied = false;
         const auto over = [&] {
@@ -105,6 +121,8 @@ protected:
             return child.state() == QProcess::NotRunning;
         };
         if (!QTest::qWaitFor(over, 90000)) {
+            child.terminate();
+            child.waitForFinished(3000);
             child.kill();
             child.waitForFinished();
         }
@@ -230,3 +248,33 @@ INSTANTIATE_TEST_SUITE_P(SwitchAndApply, ReminderUpdateQuitGiveUpTest,
                          [](const ::testing::TestParamInfo<const char *> &info) {
                              return std::string(info.index == 0 ? "Switch" : "Apply");
                          });
+
+// Check-in and pill on from before; in Settings the user switches the period reminder on, and the
+// window manager closes the window at once, or a moment later (the window's own close, no quit
+// signal). The close waits for the update the switch started, however soon it comes: once the run
+// has ended, notifications.json and the manager hold all three reminders, the pill the user
+// never touched among them.
+TEST_F(ReminderUpdateQuitTest, AWindowCloseRightAfterASwitchWaitsForItAndKeepsTheOtherReminders)
+{
+    QStringList all;
+    QSet<QString> timers;
+    for (const QString &id : core::reminder::allIds()) {
+        all.append(id);
+        timers.insert(SystemdUserTimers::unitName(id) + QStringLiteral(".timer"));
+    }
+    for (const int moment : kCloseMoments) {
+        for (int round = 0; round < kCloseRounds; ++round) {
+            SCOPED_TRACE("close at " + std::to_string(moment) + " ms, round " + std::to_string(round));
+            removeItems();
+            QTemporaryDir folder;
+            onboardWithCheckIn(folder, true);
+            standInFor(folder);
+            const Run r = run("close", folder, moment);
+            ASSERT_TRUE(r.told.contains("ready")) << r.told.toStdString();
+            EXPECT_TRUE(ended(r)) << r.told.toStdString();
+            EXPECT_EQ(pendingIds(folder), all) << pendingIds(folder).join(u' ').toStdString();
+            EXPECT_EQ(manager->enabled, timers);
+            EXPECT_EQ(manager->running, timers);
+        }
+    }
+}

@@ -3,8 +3,10 @@
 // and the "session-active" preference that tells the next run about an interrupted session.
 #include "app/RootController.h"
 
+#include "core/JournalReminders.h"
 #include "core/SecureKeys.h"
 #include "platform/DesktopScenePhase.h"
+#include "settings/ReminderSettingsController.h"
 #include "support/FakePlatform.h"
 #include "support/FocusLoss.h"
 #include "support/TestBus.h"
@@ -460,4 +462,29 @@ TEST_F(RootControllerTest, OnTheDesktopFocusLossKeepsTheSheetsWhileMinimisingOrT
     settle();
     expectAway("hidden");
     EXPECT_EQ(fake.preferences.values.value(kSessionActive), QVariant(false));
+}
+
+// The window closes the moment after a reminder switch's save was written: its answer has reached
+// the store but is still on its way to the switch. The close hands it on first, so the update the
+// switch starts is under way (and waited for) or done before the close is decided, rather than
+// starting once the window has gone.
+TEST_F(RootControllerTest, ACloseJustAfterASwitchWasWrittenHasTheSwitchUpdateTheRemindersFirst)
+{
+    onboard();
+    fake.notifications.status = vessora::platform::NotificationAuthorization::Authorized;
+    auto run = start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run->store.ready() && !run->store.remindersUpdating(); }));
+    vessora::settings::ReminderSettingsController screen;
+    screen.setStore(&run->store);
+    fake.notifications.added.clear();
+    ASSERT_TRUE(screen.setFlag(vessora::settings::ReminderSettingsController::Flag::Pill, true));
+    // The write's answer reaches the store, and nothing else runs meanwhile.
+    while (run->store.saving())
+        QCoreApplication::sendPostedEvents(&run->store, QEvent::MetaCall);
+
+    EXPECT_TRUE(run->controller.windowMayClose());
+    QStringList added;
+    for (const auto &request : std::as_const(fake.notifications.added))
+        added.append(request.id);
+    EXPECT_EQ(added, QStringList{QString::fromLatin1(reminder::kPillId)});
 }

@@ -7,12 +7,15 @@
 // it tells "ready", then the user switches the pill reminder on ("switch"), or switches it on
 // and taps Apply ("apply"); with "-after-line" ("switch-after-line", "apply-after-line") it
 // first waits for a line on its standard input (the test has made the manager stop answering
-// meanwhile). `moment` milliseconds after the switch another thread sends the process SIGTERM. "finishing:<0|1>" each
+// meanwhile). `moment` milliseconds after the switch another thread sends the process SIGTERM.
+// With "close" (on a display: the test runs it in a real window) the user switches the period
+// reminder on instead, the window manager closes the window at the same instant, and the window's
+// thread is then busy for `moment` milliseconds. "finishing:<0|1>" each
 // time the root starts or stops saying that the quit finishes the reminders, "left:<text>" when
 // the wait gives up and the notice says what is left, "left-for:<ms>" how long it said so before
 // the event loop returned, and "ended:<code>" once it has, on its standard output.
 //
-// usage: app_reminder_quit_child <switch|apply>[-after-line] <folder> <bus address> <moment in ms>
+// usage: app_reminder_quit_child <switch|apply>[-after-line]|close <folder> <bus address> <moment in ms>
 #include "platform/SystemdUserTimers.h"
 #include "settings/ReminderSettingsController.h"
 #include "support/ChildAppRun.h"
@@ -23,8 +26,14 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <thread>
+
+#include <xcb/xcb.h>
 
 using namespace vessora;
 using vessora::testing::ChildAppRun;
@@ -35,6 +44,36 @@ namespace {
 
 // How long the timers must have been idle before the start counts as done.
 constexpr qint64 kQuietMs = 400;
+
+// A thread that closes the window `moment` milliseconds from now as a window manager does: its
+// own client of the display sends the window WM_DELETE_WINDOW. Join it before the process ends.
+std::thread windowManagerCloseAfter(int moment, WId window)
+{
+    xcb_connection_t *display = xcb_connect(nullptr, nullptr);
+    const auto atom = [display](const char *name) {
+        xcb_intern_atom_reply_t *reply
+            = xcb_intern_atom_reply(display, xcb_intern_atom(display, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
+    const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
+    return std::thread([=] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = xcb_window_t(window);
+        message.type = protocols;
+        message.data.data32[0] = deleteWindow;
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(display, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+        // Back once the display has carried it out.
+        std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
+        xcb_disconnect(display);
+    });
+}
 
 } // namespace
 
@@ -106,6 +145,14 @@ int runChild(QGuiApplication &app)
             char line[16];
             if (!std::fgets(line, sizeof line, stdin))
                 std::fprintf(stderr, "no line came\n");
+        }
+        if (flow == QLatin1String("close")) {
+            signaller = windowManagerCloseAfter(0, run.window->winId());
+            screen.setFlag(settings::ReminderSettingsController::Flag::Period, true);
+            // The window's thread busy a while (a frame, a loaded machine): the write's answer
+            // and the close are both waiting when it is back.
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment));
+            return;
         }
         signaller = quitSignalAfter(moment);
         screen.setFlag(settings::ReminderSettingsController::Flag::Pill, true);
