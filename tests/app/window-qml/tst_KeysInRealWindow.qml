@@ -250,6 +250,22 @@ Item {
         function test_aConfirmedAppointmentHandsTheKeyboardToItsRow() {
             failOnWarning(/activeFocusOnTab/)
             const page = staffTab(0)
+            // The queue's rows come with the clinic's refresh after the role switch, later on a
+            // busy machine than the page.
+            const named = (item, prefix) => {
+                if (!item)
+                    return null
+                if (item.objectName && item.objectName.startsWith(prefix))
+                    return item
+                for (let i = 0; i < item.children.length; ++i) {
+                    const found = named(item.children[i], prefix)
+                    if (found)
+                        return found
+                }
+                return null
+            }
+            tryVerify(() => named(page, "staffConfirmAppt-") !== null, 10000, "a pending appointment is listed")
+            verify(frames.waitFor(page))
             let confirm = null
             for (let i = 0; i < 60 && !nameOf(focused()).startsWith("staffConfirmAppt-"); ++i)
                 key(Qt.Key_Tab)

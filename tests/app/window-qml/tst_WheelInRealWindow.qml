@@ -309,14 +309,22 @@ Item {
             verify(frames.waitFor(page))
             const cover = findChild(home, "symptomQuizCover")
             verify(cover)
-            fixture.click(opener)
-            tryVerify(() => cover.visible, 5000, "the cover did not rise")
             const windowHeight = scene.Window.window.height
-            while (!cover.opened && cover.y > windowHeight * (1 - data.risen))
-                wait(1)
             const middle = behind.mapToItem(null, 0, behind.height / 2).y
-            verify(!cover.opened && cover.y > middle,
-                   "the cover had risen over the packages card before the click (at " + cover.y + ")")
+            // A frame that comes late (a loaded machine, the sanitizers) can carry the cover past
+            // the moment at once: it then goes down and rises again, for a few tries.
+            for (let tries = 1; ; ++tries) {
+                fixture.click(opener)
+                tryVerify(() => cover.visible, 5000, "the cover did not rise")
+                while (!cover.opened && cover.y > windowHeight * (1 - data.risen))
+                    wait(1)
+                if (!cover.opened && cover.y > middle)
+                    break
+                verify(tries < 8, "the cover had risen over the packages card before the click (at " + cover.y + ") in every try")
+                home.navigator.showSymptomQuiz = false
+                tryVerify(() => !cover.visible, 5000, "the cover did not go down")
+                verify(frames.waitFor(page))
+            }
             fixture.click(behind)
             tryCompare(cover, "opened", true, 5000)
             wait(100)
