@@ -52,7 +52,7 @@ public:
     // The pending file holds a few requests, a notifier's record one line: anything much larger
     // is none of the app's, and is not read.
     static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
-    static constexpr qint64 kMaxShownRecordBytes = 4096;
+    static constexpr qint64 kMaxShownRecordBytes = ShownRecord::kMaxBytes;
 
     // Loads the pending requests and starts the scheduler. Without an asker every request for
     // consent is granted.
