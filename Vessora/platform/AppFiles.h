@@ -21,6 +21,13 @@ public:
     // not a regular file (a FIFO, a device, a folder, itself or where a link leads) is never
     // written over.
     virtual bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) = 0;
+    // Writes the whole file as a new entry at the path, for small files only the app makes:
+    // whatever stands at the name (a link to a file elsewhere, a second name of another file) is
+    // replaced by it, never written through. On any failure the entry stays as it was.
+    virtual bool replaceEntry(const QString &path, const QByteArray &data, QString *error = nullptr)
+    {
+        return writeAtomic(path, data, error);
+    }
     // Whether a file of `size` bytes is one read() gives back under maxBytes, the bound of its
     // kind. Every writer of a bounded kind asks it, with the very bound its reader is given.
     static constexpr bool readsBack(qint64 size, qint64 maxBytes) { return size <= maxBytes; }

@@ -268,10 +268,25 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
     });
 }
 
-bool DesktopAppFiles::replaceEntry(const QString &path, const QByteArray &data, QString *error,
-                                   const std::function<bool()> &beforeRename)
+bool DesktopAppFiles::replaceEntryAt(const QString &path, const QByteArray &data, QString *error,
+                                     const std::function<bool()> &beforeRename)
 {
     return replaceWithNewFile(QDir::cleanPath(path), data, error, beforeRename);
+}
+
+bool DesktopAppFiles::replaceEntry(const QString &path, const QByteArray &data, QString *error)
+{
+    const QString target = touch(path);
+    if (!makePrivateFolders(QFileInfo(target).path())) {
+        setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
+        return false;
+    }
+    return replaceWithNewFile(target, data, error, [&] {
+        if (beforeCommit(target))
+            return true;
+        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
+        return false;
+    });
 }
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path, qint64 maxBytes) const

@@ -31,6 +31,8 @@ public:
     QString root() const override { return m_root; }
     QString folder(const QString &relative, bool create = true) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
+    // A new file in place of the entry, in a folder made as writeAtomic makes it.
+    bool replaceEntry(const QString &path, const QByteArray &data, QString *error = nullptr) override;
     using AppFiles::read;
     // Through readDataFile (links followed); a file refused is named in the log ("vessora.files").
     std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override;
@@ -62,8 +64,8 @@ public:
     // the entry itself: a link there is replaced, never followed, so no file a link leads to is
     // written. `beforeRename`, when given, runs just before the new file takes the name; false
     // abandons the write. False, with the reason in error, when the entry was not replaced.
-    static bool replaceEntry(const QString &path, const QByteArray &data, QString *error = nullptr,
-                             const std::function<bool()> &beforeRename = {});
+    static bool replaceEntryAt(const QString &path, const QByteArray &data, QString *error = nullptr,
+                               const std::function<bool()> &beforeRename = {});
     // Stores the folder's entries (a rename in it) on the disk. False when that failed.
     static bool syncFolder(const QString &folder);
 

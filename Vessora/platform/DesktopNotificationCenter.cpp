@@ -149,6 +149,21 @@ QList<DesktopNotificationCenter::PendingNotification> parsePending(const QByteAr
     return requests;
 }
 
+// A moment a request asked for its times since, as it is kept: one later than now (the clock was
+// fast when it was set, and has been put right) counts as now.
+QDateTime sinceNoLaterThan(const QDateTime &since, const QDateTime &now)
+{
+    return since.isValid() && since > now ? now.toUTC() : since;
+}
+
+// Whether the pending file's bytes are a file of requests at all (some may still be invalid).
+bool pendingFileParses(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError && doc.isObject() && doc.object().value(QStringLiteral("requests")).isArray();
+}
+
 // Whether two requests ask for the same times (their texts aside).
 bool sameTimes(const NotificationRequest &a, const NotificationRequest &b)
 {
@@ -346,8 +361,11 @@ std::optional<QDate> DesktopNotificationCenter::occurrenceDue(const Notification
         return request.fireAt.date();
     }
     const std::optional<DailyOccurrence> latest = latestDailyOccurrence(request, reached);
-    // A time that came before the request asked for it is none of its occurrences.
-    if (!latest || (since.isValid() && latest->moment < since))
+    // A time that came before the request asked for it is none of its occurrences. A `since`
+    // later than now (the clock was fast when the time was set) counts as now: the occurrence
+    // whose timer runs now still comes.
+    const QDateTime from = since.isValid() && since > now ? truncatedToMinute(now.addSecs(-kTimerSlackSecs)) : since;
+    if (!latest || (from.isValid() && latest->moment < from))
         return std::nullopt;
     return latest->day;
 }
@@ -373,6 +391,27 @@ bool DesktopNotificationCenter::readsBodyMarkup(const QDBusMessage &reply)
 {
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
         && reply.arguments().constFirst().toStringList().contains(QStringLiteral("body-markup"));
+}
+
+bool DesktopNotificationCenter::serviceAbsent(const QDBusMessage &reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return reply.type() != QDBusMessage::ReplyMessage;
+    const QString error = reply.errorName();
+    return error == u"org.freedesktop.DBus.Error.ServiceUnknown" || error == u"org.freedesktop.DBus.Error.NameHasNoOwner"
+        || error == u"org.freedesktop.DBus.Error.Disconnected" || error == u"org.freedesktop.DBus.Error.NoServer"
+        || error.startsWith(u"org.freedesktop.DBus.Error.Spawn.");
+}
+
+DesktopNotificationCenter::NotifyOutcome DesktopNotificationCenter::notifyOutcome(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return NotifyOutcome::Taken;
+    const QString error = reply.errorName();
+    if (reply.type() == QDBusMessage::ErrorMessage
+        && (error == u"org.freedesktop.DBus.Error.NoReply" || error == u"org.freedesktop.DBus.Error.Timeout"))
+        return NotifyOutcome::Left;
+    return NotifyOutcome::NotTaken;
 }
 
 NotificationAuthorization DesktopNotificationCenter::storedStatus() const
@@ -438,17 +477,17 @@ QDateTime DesktopNotificationCenter::sinceFor(const NotificationRequest &request
     // The same times as pending: asked for since then (a rebuild, a new wording).
     for (const Entry &e : m_entries) {
         if (e.request.id == request.id)
-            return sameTimes(e.request, request) ? e.since : now;
+            return sameTimes(e.request, request) ? sinceNoLaterThan(e.since, now) : now;
     }
     // Taken back and made again with the same times, before any of them came round meanwhile
     // (a rebuild withdraws every request before it adds them again).
     const auto withdrawn = m_withdrawn.constFind(request.id);
     if (withdrawn != m_withdrawn.cend() && sameTimes(withdrawn->request, request)) {
         if (request.repeat == NotificationRequest::Repeat::Once)
-            return withdrawn->since;
+            return sinceNoLaterThan(withdrawn->since, now);
         const std::optional<DailyOccurrence> latest = latestDailyOccurrence(request, now);
         if (!latest || latest->moment <= withdrawn->at)
-            return withdrawn->since;
+            return sinceNoLaterThan(withdrawn->since, now);
     }
     return now;
 }
@@ -475,7 +514,8 @@ QCoro::Task<bool> DesktopNotificationCenter::add(NotificationRequest request, QS
     QDateTime appFrom = now;
     if (it != m_entries.end() && sameTimes(it->request, request))
         appFrom = it->appFrom;
-    else if (const auto w = m_withdrawn.constFind(request.id); w != m_withdrawn.cend() && sameTimes(w->request, request) && w->since == since)
+    else if (const auto w = m_withdrawn.constFind(request.id);
+             w != m_withdrawn.cend() && sameTimes(w->request, request) && sinceNoLaterThan(w->since, now) == since)
         appFrom = w->appFrom;
     const Entry entry{request, since, appFrom, {}};
     if (it != m_entries.end())
@@ -559,10 +599,19 @@ QList<NotificationRequest> DesktopNotificationCenter::pending() const
 
 QDateTime DesktopNotificationCenter::wakeAt(const Entry &entry) const
 {
-    if (shownByApp(entry))
+    if (shownByApp(entry)) {
+        // A one-shot request the service did not take is tried again a while later.
+        if (entry.request.repeat == NotificationRequest::Repeat::Once) {
+            if (m_showingOnce.contains(entry.request.id))
+                return {};
+            return std::max(firstDue(entry.request, m_clock->now()), entry.recheckAt);
+        }
         return firstDue(entry.request, m_clock->now());
+    }
     // The manager shows them; the app looks after one-shot requests once their time is past.
     if (entry.request.repeat == NotificationRequest::Repeat::Daily)
+        return {};
+    if (m_showingOnce.contains(entry.request.id))
         return {};
     return std::max(entry.request.fireAt.addSecs(kNotifierGraceSecs), entry.recheckAt);
 }
@@ -625,6 +674,11 @@ void DesktopNotificationCenter::deliverOwn(const QDateTime &now)
             continue;
         }
         const bool once = e.request.repeat == NotificationRequest::Repeat::Once;
+        // A one-shot request being shown, or waiting to be tried again, is left to that.
+        if (once && (m_showingOnce.contains(e.request.id) || (e.recheckAt.isValid() && e.recheckAt > now))) {
+            ++i;
+            continue;
+        }
         // What came before the app showed this request is not its to show (the app was closed,
         // or the manager had it); nor what came before the request asked for it.
         const QDateTime from = once ? QDateTime() : std::max(e.since.isValid() ? e.since : e.appFrom, e.appFrom);
@@ -633,24 +687,49 @@ void DesktopNotificationCenter::deliverOwn(const QDateTime &now)
             ++i;
             continue;
         }
-        due.append({e.request, *day});
-        if (once) {
-            m_entries.removeAt(i);
-            changed = true;
+        // Without consent it passes silently, as the system would do: a later consent shows the
+        // times that come after it.
+        if (!authorized) {
+            if (once) {
+                m_entries.removeAt(i);
+                changed = true;
+                continue;
+            }
+            e.appFrom = now;
         } else {
-            // Without consent it passes silently, as the system would do: a later consent shows
-            // the times that come after it.
-            if (!authorized)
-                e.appFrom = now;
-            ++i;
+            due.append({e.request, *day});
         }
+        ++i;
     }
     if (changed)
         save(nullptr);
-    if (authorized) {
-        for (const auto &[request, day] : std::as_const(due))
+    for (const auto &[request, day] : std::as_const(due)) {
+        if (request.repeat == NotificationRequest::Repeat::Once)
+            showOnce(request);
+        else
             showOccurrence(request, day);
     }
+}
+
+void DesktopNotificationCenter::showOnce(const NotificationRequest &request)
+{
+    m_showingOnce.insert(request.id);
+    showOccurrence(request, request.fireAt.date(), [this, request](Showing showing) {
+        m_showingOnce.remove(request.id);
+        const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.request.id == request.id; });
+        if (it == m_entries.end() || it->request != request) {
+            arm(); // replaced or withdrawn meanwhile
+            return;
+        }
+        if (showing == Showing::Shown) {
+            removePending({request.id});
+            return;
+        }
+        // Not taken (the service is away or refused it), or a notifier still shows it: looked at
+        // again a while later.
+        it->recheckAt = m_clock->now().addSecs(kNotifierRecheckSecs);
+        arm();
+    });
 }
 
 QString DesktopNotificationCenter::recordPath(const QString &id) const
@@ -663,31 +742,54 @@ ShownRecord DesktopNotificationCenter::shownRecordOf(const QString &id)
 {
     ShownRecord::Access access;
     access.read = [this](const QString &path) { return m_files->read(path, kMaxShownRecordBytes); };
-    access.replace = [this](const QString &path, const QByteArray &bytes) { return m_files->writeAtomic(path, bytes); };
+    // Replaced, never written through: whatever stands at its name is none of the record's.
+    access.replace = [this](const QString &path, const QByteArray &bytes) { return m_files->replaceEntry(path, bytes); };
     access.remove = [this](const QString &path) { return m_files->remove(path); };
     return ShownRecord(m_files->folder(kFolder, true), shownRecordName(id), std::move(access));
 }
 
-void DesktopNotificationCenter::showOccurrence(const NotificationRequest &request, const QDate &day)
+void DesktopNotificationCenter::showOccurrence(const NotificationRequest &request, const QDate &day,
+                                               std::function<void(Showing)> ended)
 {
+    const auto end = [ended](Showing showing) {
+        if (ended)
+            ended(showing);
+    };
     const QByteArray occurrence = shownRecord(request, day);
     // This run showed it, or tried to, while its record could not be written.
-    if (m_lastShown.value(request.id) == occurrence)
+    if (m_lastShown.value(request.id) == occurrence) {
+        end(Showing::Shown);
         return;
+    }
     auto record = std::make_shared<ShownRecord>(shownRecordOf(request.id));
     switch (record->claim(occurrence)) {
     case ShownRecord::Claim::ShownAlready:
+        end(Showing::Shown);
         return;
-    case ShownRecord::Claim::Failed:
+    case ShownRecord::Claim::BeingShown:
+        end(Showing::ShownElsewhere);
+        return;
+    case ShownRecord::Claim::Failed: {
         // Nobody can tell it was shown: it is, once in this run.
         m_lastShown.insert(request.id, occurrence);
-        show(request, {});
+        const QString id = request.id;
+        show(request, {}, [this, id, occurrence, end](bool shown) {
+            if (!shown && m_lastShown.value(id) == occurrence)
+                m_lastShown.remove(id);
+            end(shown ? Showing::Shown : Showing::NotShown);
+        });
         return;
+    }
     case ShownRecord::Claim::Claimed:
         break;
     }
-    // Not taken by the notification service: the claim goes back, and the next look shows it.
-    show(request, [record] { record->giveBack(); });
+    // Shown once the call has left; not taken by the notification service, the claim goes back,
+    // and the next look shows it.
+    show(request, [record] { record->sent(); }, [record, end](bool shown) {
+        if (!shown)
+            record->giveBack();
+        end(shown ? Showing::Shown : Showing::NotShown);
+    });
 }
 
 QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
@@ -700,7 +802,7 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
             return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry &e) { return e.request.id == id; });
         };
         auto it = find();
-        if (it == m_entries.end())
+        if (it == m_entries.end() || m_showingOnce.contains(id))
             continue;
         const NotificationRequest request = it->request;
         // While its notifier still runs (or waits to run again) it may show it: its claim in
@@ -709,23 +811,22 @@ QCoro::Task<> DesktopNotificationCenter::checkPast(QStringList ids)
         if (!self)
             co_return;
         it = find();
-        if (it == m_entries.end() || it->request != request)
-            continue; // replaced or withdrawn meanwhile
-        if (running) {
+        if (it == m_entries.end() || it->request != request || m_showingOnce.contains(id))
+            continue; // replaced, withdrawn or being shown meanwhile
+        const ShownRecord::State state = shownRecordOf(id).state(shownRecord(request));
+        if (running || state == ShownRecord::State::BeingShown) {
             it->recheckAt = m_clock->now().addSecs(kNotifierRecheckSecs);
             continue;
         }
-        done.append(id);
-        // Missed (the desktop was not there, or the notifier never ran): the app shows it.
-        if (!shownRecordOf(id).names(shownRecord(request)))
+        // Missed (the desktop was not there, the notifier never ran or was ended before its
+        // call left): the app shows it, and the request goes once the service took it.
+        if (state != ShownRecord::State::Shown && storedStatus() == NotificationAuthorization::Authorized)
             missed.append(request);
+        else
+            done.append(id); // shown, or without consent passing silently, as the system would do
     }
-    // Without consent they pass silently, as the system would do. Claimed before the request
-    // and its record go, so a notifier started meanwhile does not show it too.
-    if (storedStatus() == NotificationAuthorization::Authorized) {
-        for (const NotificationRequest &request : std::as_const(missed))
-            showOccurrence(request, request.fireAt.date());
-    }
+    for (const NotificationRequest &request : std::as_const(missed))
+        showOnce(request);
     if (!done.isEmpty())
         removePending(done);
 }
@@ -741,31 +842,40 @@ void DesktopNotificationCenter::arm()
     m_timer.start(static_cast<int>(wait));
 }
 
-void DesktopNotificationCenter::show(const NotificationRequest &request, std::function<void()> failed)
+void DesktopNotificationCenter::show(const NotificationRequest &request, std::function<void()> sent,
+                                     std::function<void(bool)> ended)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        if (failed)
-            failed();
+        ended(false);
         return;
     }
-    // Whether the service reads markup in the body decides how the body goes.
+    // Whether the service reads markup in the body decides how the body goes; an answer that
+    // says no service is there sends nothing.
     auto *asked = new QDBusPendingCallWatcher(bus.asyncCall(capabilitiesCall()), this);
-    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request, failed](QDBusPendingCallWatcher *a) {
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, request, sent, ended](QDBusPendingCallWatcher *a) {
         a->deleteLater();
+        const QDBusMessage capabilities = a->reply();
+        if (serviceAbsent(capabilities)) {
+            ended(false);
+            return;
+        }
         QDBusConnection bus = QDBusConnection::sessionBus();
-        const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u), readsBodyMarkup(a->reply()));
-        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+        const QDBusMessage call = notifyCall(request, m_shownIds.value(request.id, 0u), readsBodyMarkup(capabilities));
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, kNotifyTimeoutMs), this);
+        if (sent)
+            sent();
         const QString id = request.id;
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id, failed](QDBusPendingCallWatcher *w) {
-            const QDBusPendingReply<uint> reply = *w;
-            if (!reply.isError()) {
-                m_shownIds.insert(id, reply.value());
-                emit delivered(id);
-            } else if (failed) {
-                failed();
-            }
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id, ended](QDBusPendingCallWatcher *w) {
             w->deleteLater();
+            const QDBusMessage reply = w->reply();
+            const NotifyOutcome outcome = notifyOutcome(reply);
+            if (outcome == NotifyOutcome::Taken) {
+                if (!reply.arguments().isEmpty())
+                    m_shownIds.insert(id, reply.arguments().constFirst().toUInt());
+                emit delivered(id);
+            }
+            ended(outcome != NotifyOutcome::NotTaken);
         });
     });
 }
@@ -786,10 +896,15 @@ void DesktopNotificationCenter::load()
     m_fileUnread = !bytes && !path.isEmpty() && m_files->presence(path) != AppFiles::Presence::Missing;
     if (!bytes)
         return;
+    // Read, but no file of requests: kept aside before a new one is written, as an unreadable one.
+    if (!pendingFileParses(*bytes)) {
+        m_fileUnread = true;
+        return;
+    }
     // The in-app scheduler shows what comes from now on: not what came while the app was closed.
     const QDateTime now = m_clock->now();
     for (const PendingNotification &pending : parsePending(*bytes))
-        m_entries.append(Entry{pending.request, pending.since, now, {}});
+        m_entries.append(Entry{pending.request, sinceNoLaterThan(pending.since, now), now, {}});
 }
 
 bool DesktopNotificationCenter::save(QString *errorText)

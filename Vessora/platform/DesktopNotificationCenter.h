@@ -53,6 +53,9 @@ public:
     // is none of the app's, and is not read.
     static constexpr qint64 kMaxFileBytes = qint64(1) << 20;
     static constexpr qint64 kMaxShownRecordBytes = ShownRecord::kMaxBytes;
+    // How long a call that shows a request waits for the service's answer (the service may be
+    // started by the bus for it).
+    static constexpr int kNotifyTimeoutMs = 10 * 1000;
 
     // Loads the pending requests and starts the scheduler. Without an asker every request for
     // consent is granted.
@@ -110,6 +113,14 @@ public:
     // reads markup in bodies (false for an error or no reply).
     static QDBusMessage capabilitiesCall();
     static bool readsBodyMarkup(const QDBusMessage &reply);
+    // Whether a reply to a call on the notification service says there is no service to take a
+    // call (nobody owns its name, starting it failed, no bus): nothing is sent to it then.
+    static bool serviceAbsent(const QDBusMessage &reply);
+    // What the answer to a call that shows a request says: the service took it, or the call left
+    // and had no answer in time (a service that stalls takes it when it recovers: it counts as
+    // shown, and is never sent a second time), or the service did not take it.
+    enum class NotifyOutcome { Taken, Left, NotTaken };
+    static NotifyOutcome notifyOutcome(const QDBusMessage &reply);
 
     // Shows every request that is due by the clock now, then waits for the next one. The
     // scheduler's timer calls it; tests on a fixed clock call it directly.
@@ -130,7 +141,7 @@ private:
         NotificationRequest request;
         QDateTime since;     // when its time was set (invalid: not known, from an earlier version)
         QDateTime appFrom;   // from when the in-app scheduler shows its occurrences
-        QDateTime recheckAt; // with the manager: when to look again whether it was shown
+        QDateTime recheckAt; // when to look again whether it was shown, or to show it again
     };
     // A request taken back, remembered for the run: made again with the same time before that
     // time comes round, it keeps its `since` (a rebuild withdraws and adds every request).
@@ -161,11 +172,19 @@ private:
     void load();
     bool save(QString *errorText);
     void arm();
+    // How a showing of an occurrence ended: shown (now or before, by anyone), being shown by a
+    // notifier that still runs, or not shown (the service was not there or refused it).
+    enum class Showing { Shown, ShownElsewhere, NotShown };
     // Shows an occurrence unless its record says someone showed it: claims it in the record
-    // first, and gives the claim back when the notification service did not take it.
-    void showOccurrence(const NotificationRequest &request, const QDate &day);
-    // Shows a request; `failed` runs when the notification service did not take it.
-    void show(const NotificationRequest &request, std::function<void()> failed);
+    // first, and gives the claim back when the notification service did not take it. `ended`
+    // runs once with the outcome.
+    void showOccurrence(const NotificationRequest &request, const QDate &day, std::function<void(Showing)> ended = {});
+    // Shows a request: `sent` runs once the call that shows it has left for the service, `ended`
+    // with whether it counts as shown (taken, or left and unanswered).
+    void show(const NotificationRequest &request, std::function<void()> sent, std::function<void(bool)> ended);
+    // A one-shot request the app showed goes, unless it was replaced meanwhile; one it could not
+    // show is tried again a while later.
+    void showOnce(const NotificationRequest &request);
     QDateTime wakeAt(const Entry &entry) const;
     // The service manager refused: the app shows the requests itself from now on.
     void fallBack();
@@ -187,6 +206,8 @@ private:
     QHash<QString, Withdrawn> m_withdrawn;
     // The occurrence of each request this run showed last, for a record that cannot be written.
     QHash<QString, QByteArray> m_lastShown;
+    // One-shot requests whose showing is under way: not looked at again until it ends.
+    QSet<QString> m_showingOnce;
     QByteArray m_zoneId; // the device's zone the units were last made in
     QTimer m_timer;
     QPointer<SystemdUserTimers> m_timers;

@@ -40,22 +40,25 @@ QString LockedAppFiles::folder(const QString &relative, bool create)
     return usable() ? m_files.folder(relative, create) : QString();
 }
 
-bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+QString LockedAppFiles::unusableReason() const
+{
+    if (m_lock.held())
+        return QStringLiteral("The data folder was moved or renamed while the app ran.");
+    if (m_lock.unwritable())
+        return QStringLiteral("The data folder cannot be written.");
+    if (m_lock.lockFileUnusable())
+        return QStringLiteral("The data folder's lock file can be neither used nor replaced.");
+    return QStringLiteral("The data folder is in use by another run of the app.");
+}
+
+bool LockedAppFiles::writeChecked(const std::function<bool()> &write, QString *error)
 {
     if (!usable()) {
-        if (!error)
-            return false;
-        if (m_lock.held())
-            *error = QStringLiteral("The data folder was moved or renamed while the app ran.");
-        else if (m_lock.unwritable())
-            *error = QStringLiteral("The data folder cannot be written.");
-        else if (m_lock.lockFileUnusable())
-            *error = QStringLiteral("The data folder's lock file can be neither used nor replaced.");
-        else
-            *error = QStringLiteral("The data folder is in use by another run of the app.");
+        if (error)
+            *error = unusableReason();
         return false;
     }
-    if (!m_files.writeAtomic(path, data, error))
+    if (!write())
         return false;
     // Moved while it was written: the write may have gone to the path, not to the folder held.
     if (!m_lock.atItsPath()) {
@@ -64,6 +67,16 @@ bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QS
         return false;
     }
     return true;
+}
+
+bool LockedAppFiles::writeAtomic(const QString &path, const QByteArray &data, QString *error)
+{
+    return writeChecked([&] { return m_files.writeAtomic(path, data, error); }, error);
+}
+
+bool LockedAppFiles::replaceEntry(const QString &path, const QByteArray &data, QString *error)
+{
+    return writeChecked([&] { return m_files.replaceEntry(path, data, error); }, error);
 }
 
 std::optional<QByteArray> LockedAppFiles::read(const QString &path, qint64 maxBytes) const

@@ -2,6 +2,8 @@
 
 #include "platform/AppFiles.h"
 
+#include <functional>
+
 namespace vessora::platform {
 
 class DataFolderLock;
@@ -19,6 +21,7 @@ public:
     QString root() const override { return m_files.root(); }
     QString folder(const QString &relative, bool create = true) override;
     bool writeAtomic(const QString &path, const QByteArray &data, QString *error = nullptr) override;
+    bool replaceEntry(const QString &path, const QByteArray &data, QString *error = nullptr) override;
     using AppFiles::read;
     std::optional<QByteArray> read(const QString &path, qint64 maxBytes) const override;
     bool exists(const QString &path) const override;
@@ -33,6 +36,10 @@ public:
     bool dataFolderMoved() const override;
 
 private:
+    // Why nothing may be written while the folder is not this run's to use.
+    QString unusableReason() const;
+    // A write through `write`, checked against the folder's lock before and after.
+    bool writeChecked(const std::function<bool()> &write, QString *error);
     // This run holds the folder, and it is still at its path.
     bool usable() const;
 

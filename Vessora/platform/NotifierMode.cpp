@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -25,8 +26,7 @@ namespace vessora::platform {
 
 namespace {
 
-// The notification service may be started by the bus for this call.
-constexpr int kNotifyTimeoutMs = 10 * 1000;
+constexpr int kNotifyTimeoutMs = DesktopNotificationCenter::kNotifyTimeoutMs;
 // How long the notifier waits for the desktop's notification service, and how often it tries
 // (a timer that catches up at login runs before the desktop is there). The unit's start
 // timeout is longer than this.
@@ -45,8 +45,11 @@ void onNotifierTerminate(int)
     notifierTerminated = 1;
 }
 
-// Shows the request, waiting for the notification service to come up.
-bool showWhenServerIsThere(const NotificationRequest &request)
+// Shows the request, waiting for the notification service to come up: true once the service
+// took it, or once the call that shows it has left for the service (a service that stalls shows
+// it when it recovers). The record says it was shown from the moment the call leaves, and holds
+// this notifier's claim again when the service refused it.
+bool showWhenServerIsThere(const NotificationRequest &request, ShownRecord &record)
 {
     const QString connection = QStringLiteral("vessora-notifier");
     QElapsedTimer waited;
@@ -54,14 +57,19 @@ bool showWhenServerIsThere(const NotificationRequest &request)
     for (;;) {
         {
             QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connection);
-            if (bus.isConnected()) {
-                const QDBusMessage capabilities =
-                    bus.call(DesktopNotificationCenter::capabilitiesCall(), QDBus::Block, kNotifyTimeoutMs);
-                const QDBusMessage reply =
-                    bus.call(DesktopNotificationCenter::notifyCall(request, 0, DesktopNotificationCenter::readsBodyMarkup(capabilities)),
-                             QDBus::Block, kNotifyTimeoutMs);
-                if (reply.type() == QDBusMessage::ReplyMessage)
+            const QDBusMessage capabilities = bus.isConnected()
+                ? bus.call(DesktopNotificationCenter::capabilitiesCall(), QDBus::Block, kNotifyTimeoutMs)
+                : QDBusMessage();
+            // Nothing is sent while there is no service to take it.
+            if (bus.isConnected() && !DesktopNotificationCenter::serviceAbsent(capabilities)) {
+                QDBusPendingCall call = bus.asyncCall(
+                    DesktopNotificationCenter::notifyCall(request, 0, DesktopNotificationCenter::readsBodyMarkup(capabilities)),
+                    kNotifyTimeoutMs);
+                record.sent();
+                call.waitForFinished();
+                if (DesktopNotificationCenter::notifyOutcome(call.reply()) != DesktopNotificationCenter::NotifyOutcome::NotTaken)
                     return true;
+                record.unsent();
             }
         }
         QDBusConnection::disconnectFromBus(connection);
@@ -104,10 +112,10 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     // through the app's files (their first touch removes a write's temporary file) nor locks.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/'
         + DesktopNotificationCenter::kFolder;
-    // The pending file is one the app makes: a regular file of a sane size, no link. Opening it
-    // never waits (a FIFO put in its place), and nothing is read past the bound.
+    // Read by the app's own rule: a regular file of a sane size, itself or where a link leads.
+    // Opening it never waits (a FIFO put in its place), and nothing is read past the bound.
     const DataFileRead pending = readDataFile(folder + u'/' + DesktopNotificationCenter::kFileName,
-                                              DesktopNotificationCenter::kMaxFileBytes, DataFileLinks::Refuse);
+                                              DesktopNotificationCenter::kMaxFileBytes, DataFileLinks::Follow);
     if (!pending.ok())
         return kUnknownRequest;
     const std::optional<DesktopNotificationCenter::PendingNotification> pendingRequest =
@@ -136,10 +144,10 @@ std::optional<int> runNotifierMode(int &argc, char **argv, const QString &organi
     // Claimed before it shows, so the app or another notifier never shows it beside this one.
     ShownRecord record(folder, DesktopNotificationCenter::shownRecordName(request.id), ShownRecord::directAccess());
     const ShownRecord::Claim claim = record.claim(DesktopNotificationCenter::shownRecord(request, *day));
-    if (claim == ShownRecord::Claim::ShownAlready)
+    if (claim == ShownRecord::Claim::ShownAlready || claim == ShownRecord::Claim::BeingShown)
         return kNothingDue;
     // A record that cannot be written leaves nobody able to tell: it shows all the same.
-    if (!showWhenServerIsThere(request)) {
+    if (!showWhenServerIsThere(request, record)) {
         record.giveBack();
         return kNotShown;
     }

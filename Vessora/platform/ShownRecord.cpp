@@ -4,6 +4,7 @@
 #include "platform/DesktopAppFiles.h"
 
 #include <QFile>
+#include <QList>
 #include <QThread>
 
 #include <cerrno>
@@ -50,7 +51,112 @@ private:
     int m_fd = -1;
 };
 
+// The record's lines: the occurrence, and the claimant while the occurrence is being shown.
+struct ShownRecordLines {
+    QByteArray occurrence;
+    QByteArray claimant;
+};
+
+ShownRecordLines shownRecordLines(const QByteArray &bytes)
+{
+    const qsizetype newline = bytes.indexOf('\n');
+    if (newline < 0)
+        return {bytes, {}};
+    return {bytes.left(newline), bytes.mid(newline + 1).trimmed()};
+}
+
+// A small file of the system's, whole, or nothing.
+QByteArray readProcFile(const char *path, bool *missing = nullptr)
+{
+    if (missing)
+        *missing = false;
+    int fd;
+    do {
+        fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (missing)
+            *missing = errno == ENOENT || errno == ESRCH;
+        return {};
+    }
+    QByteArray bytes;
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || bytes.size() > 8192)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return bytes;
+}
+
+QByteArray currentBootId()
+{
+    return readProcFile("/proc/sys/kernel/random/boot_id").trimmed();
+}
+
+// A process's state letter and start time (clock ticks since the boot), from its stat line:
+// "pid (name) S ppid ... starttime ...", the name possibly holding spaces and parentheses.
+struct ProcessStat {
+    char state = 0;
+    QByteArray startTime;
+};
+
+std::optional<ProcessStat> processStat(const QByteArray &stat)
+{
+    const qsizetype close = stat.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(close + 1).simplified().split(' ');
+    // The state is the stat line's third field, the start time its twenty-second.
+    if (fields.size() < 20 || fields[0].isEmpty())
+        return std::nullopt;
+    return ProcessStat{fields[0].at(0), fields[19]};
+}
+
 } // namespace
+
+QByteArray ShownRecord::thisClaimant()
+{
+    static const QByteArray claimant = [] {
+        const QByteArray boot = currentBootId();
+        const std::optional<ProcessStat> self = processStat(readProcFile("/proc/self/stat"));
+        return (boot.isEmpty() ? QByteArray("-") : boot) + ' ' + QByteArray::number(qint64(::getpid())) + ' '
+            + (self ? self->startTime : QByteArray("-"));
+    }();
+    return claimant;
+}
+
+bool ShownRecord::claimantRuns(const QByteArray &claimant)
+{
+    const QList<QByteArray> parts = claimant.split(' ');
+    bool pidOk = false;
+    const qint64 pid = parts.size() == 3 ? parts[1].toLongLong(&pidOk) : 0;
+    // Not one this version wrote: nobody can tell it ended.
+    if (!pidOk || pid <= 0)
+        return true;
+    const QByteArray boot = currentBootId();
+    if (boot.isEmpty() || parts[0] == "-" || parts[2] == "-")
+        return true;
+    // Another boot: every process of that one has ended.
+    if (parts[0] != boot)
+        return false;
+    bool missing = false;
+    const QByteArray statPath = "/proc/" + QByteArray::number(pid) + "/stat";
+    const QByteArray stat = readProcFile(statPath.constData(), &missing);
+    if (missing)
+        return false;
+    const std::optional<ProcessStat> process = processStat(stat);
+    if (!process)
+        return true;
+    // Ended and not yet reaped, or another process under the same number since.
+    if (process->state == 'Z' || process->state == 'X' || process->startTime != parts[2])
+        return false;
+    return true;
+}
 
 ShownRecord::Access ShownRecord::directAccess()
 {
@@ -61,7 +167,7 @@ ShownRecord::Access ShownRecord::directAccess()
             return std::nullopt;
         return read.bytes;
     };
-    access.replace = [](const QString &path, const QByteArray &bytes) { return DesktopAppFiles::replaceEntry(path, bytes); };
+    access.replace = [](const QString &path, const QByteArray &bytes) { return DesktopAppFiles::replaceEntryAt(path, bytes); };
     access.remove = [](const QString &path) {
         return ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     };
@@ -75,27 +181,71 @@ ShownRecord::ShownRecord(QString folder, QString fileName, Access access)
 {
 }
 
-bool ShownRecord::names(const QByteArray &occurrence) const
+QByteArray ShownRecord::claimBytes() const
 {
-    return !m_folder.isEmpty() && m_access.read(path()) == occurrence;
+    return m_claimed + '\n' + thisClaimant() + '\n';
+}
+
+ShownRecord::State ShownRecord::state(const QByteArray &occurrence) const
+{
+    if (m_folder.isEmpty())
+        return State::Other;
+    const std::optional<QByteArray> bytes = m_access.read(path());
+    if (!bytes)
+        return State::Other;
+    const ShownRecordLines lines = shownRecordLines(*bytes);
+    if (lines.occurrence != occurrence)
+        return State::Other;
+    if (lines.claimant.isEmpty())
+        return State::Shown;
+    return claimantRuns(lines.claimant) ? State::BeingShown : State::Abandoned;
 }
 
 ShownRecord::Claim ShownRecord::claim(const QByteArray &occurrence)
 {
     m_holdsClaim = false;
+    m_sent = false;
     // No folder (it could not be made): nowhere to record it.
     if (m_folder.isEmpty())
         return Claim::Failed;
     const ShownRecordFolderLock lock(m_folder);
     const std::optional<QByteArray> before = m_access.read(path());
-    if (before == occurrence)
-        return Claim::ShownAlready;
-    if (!m_access.replace(path(), occurrence))
+    if (before) {
+        const ShownRecordLines lines = shownRecordLines(*before);
+        if (lines.occurrence == occurrence) {
+            if (lines.claimant.isEmpty())
+                return Claim::ShownAlready;
+            // Its claimant ended before its call left: this caller takes the claim over.
+            if (claimantRuns(lines.claimant))
+                return Claim::BeingShown;
+        }
+    }
+    m_claimed = occurrence;
+    if (!m_access.replace(path(), claimBytes()))
         return Claim::Failed;
     m_before = before;
-    m_claimed = occurrence;
     m_holdsClaim = true;
     return Claim::Claimed;
+}
+
+void ShownRecord::sent()
+{
+    if (!m_holdsClaim || m_sent)
+        return;
+    m_sent = true;
+    const ShownRecordFolderLock lock(m_folder);
+    if (m_access.read(path()) == claimBytes())
+        m_access.replace(path(), m_claimed);
+}
+
+void ShownRecord::unsent()
+{
+    if (!m_holdsClaim || !m_sent)
+        return;
+    m_sent = false;
+    const ShownRecordFolderLock lock(m_folder);
+    if (m_access.read(path()) == m_claimed)
+        m_access.replace(path(), claimBytes());
 }
 
 void ShownRecord::giveBack()
@@ -104,8 +254,10 @@ void ShownRecord::giveBack()
         return;
     m_holdsClaim = false;
     const ShownRecordFolderLock lock(m_folder);
-    if (m_access.read(path()) != m_claimed)
+    const std::optional<QByteArray> now = m_access.read(path());
+    if (now != claimBytes() && !(m_sent && now == m_claimed))
         return;
+    m_sent = false;
     if (m_before)
         m_access.replace(path(), *m_before);
     else

@@ -474,7 +474,7 @@ bool SystemdUserTimers::writePrivate(const QString &file, const QByteArray &data
     // there when the new file takes its name is held meanwhile, so a reader waiting in it goes on.
     const QByteArray name = QFile::encodeName(file);
     int held = -1;
-    const bool written = DesktopAppFiles::replaceEntry(file, data, nullptr, [&] {
+    const bool written = DesktopAppFiles::replaceEntryAt(file, data, nullptr, [&] {
         struct stat st {};
         if (::lstat(name.constData(), &st) != 0 || !S_ISFIFO(st.st_mode))
             return true;

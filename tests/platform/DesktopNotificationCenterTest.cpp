@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace vessora::platform;
 using vessora::testing::FixedClock;
 using vessora::testing::MemoryPreferences;
@@ -20,7 +24,7 @@ using vessora::testing::MemoryPreferences;
 namespace {
 
 // Stands in for the desktop's notification daemon on the session bus.
-class NotificationsService : public QObject
+class NotificationsService : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -35,6 +39,9 @@ public:
     QList<Call> calls;
     uint lastId = 40;
     QStringList capabilities;
+    // When set, Notify takes the call and answers with this error (a refusal; or, as
+    // "org.freedesktop.DBus.Error.NoReply", what a caller hears of a service that stalled).
+    QString answerError;
 
 public slots:
     QStringList GetCapabilities() { return capabilities; }
@@ -42,6 +49,10 @@ public slots:
                 const QStringList &, const QVariantMap &, int)
     {
         calls.append({app, replacesId, summary, body, QDateTime::currentDateTime()});
+        if (!answerError.isEmpty()) {
+            sendErrorReply(answerError, QStringLiteral("not now"));
+            return 0;
+        }
         return replacesId != 0 ? replacesId : ++lastId;
     }
 };
@@ -244,7 +255,8 @@ TEST_F(DesktopNotificationCenterTest, OneShotRequestCallsNotifyWhenItComesDue)
     EXPECT_EQ(call.summary, QStringLiteral("LUMÁE"));
     EXPECT_EQ(call.body, QStringLiteral("Follow-up visit"));
     EXPECT_EQ(call.replacesId, 0u);
-    EXPECT_TRUE(center->pending().isEmpty());
+    // Withdrawn once the service took it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 3000));
     QTest::qWait(100);
     EXPECT_EQ(bus.service.calls.size(), 1) << "a one-shot request shows once";
 
@@ -389,3 +401,133 @@ TEST_F(DesktopNotificationCenterTest, OneShotMissedWhileClosedShowsAtNextStart)
 }
 
 #include "DesktopNotificationCenterTest.moc"
+
+// A one-time reminder the app shows goes once the notification service took it: refused, it
+// stays (also across a restart) and is shown on a later look, once.
+TEST_F(DesktopNotificationCenterTest, AOneTimeReminderStaysUntilTheServiceTakesItAndThenShowsOnce)
+{
+    REQUIRE_SESSION_BUS();
+    BusService bus;
+    if (!bus.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    bus.service.answerError = QStringLiteral("org.freedesktop.Notifications.Error.Busy");
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const NotificationRequest visit = once(QStringLiteral("lumae.clinic.rem.rem-demo-01"), QDateTime(QDate(2026, 4, 1), QTime(9, 0)),
+                                           QStringLiteral("Follow-up visit"));
+    auto center = makeCenter();
+    ASSERT_TRUE(addRequest(*center, visit));
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 0, 10));
+    center->deliverDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.service.calls.size() == 1; }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(center->pending().size(), 1) << "withdrawn though the service refused it";
+    EXPECT_EQ(makeCenter()->pending().size(), 1) << "gone from the file";
+
+    // Not asked again at once; the next look, the service taking it, shows it and it goes.
+    center->deliverDue();
+    QTest::qWait(100);
+    EXPECT_EQ(bus.service.calls.size(), 1);
+    bus.service.answerError.clear();
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 2));
+    QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
+    center->deliverDue();
+    ASSERT_TRUE(delivered.wait(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 3000));
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 5));
+    center->deliverDue();
+    QTest::qWait(100);
+    EXPECT_EQ(bus.service.calls.size(), 2);
+    EXPECT_TRUE(makeCenter()->pending().isEmpty());
+}
+
+// A call that left and had no answer in time (the service stalled, and shows it when it
+// recovers) counts as shown: the app sends no second one for that occurrence, while one the
+// service refused is sent again.
+TEST_F(DesktopNotificationCenterTest, ADailyReminderWhoseCallLeftIsNotSentAgainWhenItHadNoAnswer)
+{
+    REQUIRE_SESSION_BUS();
+    BusService bus;
+    if (!bus.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const struct {
+        const char *name;
+        QString answer;
+        qsizetype calls; // after three looks
+    } cases[] = {
+        {"no answer in time", QStringLiteral("org.freedesktop.DBus.Error.NoReply"), 1},
+        {"refused, then taken", QStringLiteral("org.freedesktop.Notifications.Error.Busy"), 2},
+    };
+    int day = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bus.service.calls.clear();
+        bus.service.answerError = c.answer;
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(8, 0));
+        auto center = makeCenter();
+        const NotificationRequest checkIn = daily(QStringLiteral("vessora.checkin"), 9, 0);
+        ASSERT_TRUE(addRequest(*center, checkIn));
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(9, 0, 5));
+        center->deliverDue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bus.service.calls.size() == 1; }, 3000));
+        QTest::qWait(100);
+        bus.service.answerError.clear();
+        for (const int minute : {1, 2}) {
+            clock.current = QDateTime(QDate(2026, 4, day), QTime(9, minute));
+            center->deliverDue();
+            QTest::qWait(150);
+        }
+        EXPECT_EQ(bus.service.calls.size(), c.calls);
+        ++day;
+    }
+}
+
+// The app replaces the record of a showing at its name, as the notifier does: a link put there to
+// a file elsewhere, or a second name of another file, is replaced, never written through.
+TEST_F(DesktopNotificationCenterTest, TheRecordOfAShowingReplacesALinkAtItsNameAndNeverWritesThroughIt)
+{
+    REQUIRE_SESSION_BUS();
+    BusService bus;
+    if (!bus.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    QTemporaryDir outside;
+    const QByteArray usersFile = QByteArray("Notes of my own, kept outside the app's folder.\n").repeated(40);
+    const struct {
+        const char *name;
+        std::function<int(const QByteArray &target, const QByteArray &at)> put;
+    } cases[] = {
+        {"a symbolic link", [](const QByteArray &target, const QByteArray &at) { return ::symlink(target.constData(), at.constData()); }},
+        {"a second name", [](const QByteArray &target, const QByteArray &at) { return ::link(target.constData(), at.constData()); }},
+    };
+    int day = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = outside.path() + QStringLiteral("/notes-%1.txt").arg(day);
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(usersFile) == usersFile.size());
+        }
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(8, 0));
+        auto center = makeCenter();
+        const NotificationRequest checkIn = daily(QStringLiteral("vessora.checkin"), 9, 0);
+        ASSERT_TRUE(addRequest(*center, checkIn));
+        const QString record = temp.path() + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(checkIn.id);
+        QFile::remove(record);
+        ASSERT_EQ(c.put(QFile::encodeName(target), QFile::encodeName(record)), 0);
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(9, 0, 5));
+        QSignalSpy delivered(center.get(), &DesktopNotificationCenter::delivered);
+        center->deliverDue();
+        ASSERT_TRUE(delivered.wait(3000));
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), usersFile) << "written through";
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(record).constData(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1) << "the entry was not replaced";
+        QFile r(record);
+        ASSERT_TRUE(r.open(QIODevice::ReadOnly));
+        EXPECT_EQ(r.readAll(), DesktopNotificationCenter::shownRecord(checkIn, QDate(2026, 4, day)));
+        ++day;
+    }
+}

@@ -17,9 +17,13 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -38,6 +42,8 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -83,7 +89,7 @@ public:
 };
 
 // Stands in for the desktop's notification daemon.
-class NotificationServerStandIn : public QObject
+class NotificationServerStandIn : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -93,15 +99,29 @@ public:
         QString summary;
         QString body;
     };
+    // What it shows, or shows once it recovers from a stall.
     QList<Shown> shown;
     QStringList capabilities;
+    // A stalled service takes a call and answers it only when it has recovered, too late for
+    // the caller; it shows the notification then.
+    bool stalled = false;
+    // A service that refuses answers with this error and shows nothing.
+    QString refusal;
+    int refused = 0;
 
 public slots:
     QStringList GetCapabilities() { return capabilities; }
     uint Notify(const QString &app, uint, const QString &, const QString &summary, const QString &body,
                 const QStringList &, const QVariantMap &, int)
     {
+        if (!refusal.isEmpty()) {
+            ++refused;
+            sendErrorReply(refusal, QStringLiteral("not now"));
+            return 0;
+        }
         shown.append({app, summary, body});
+        if (stalled)
+            setDelayedReply(true); // never answered in time
         return uint(shown.size());
     }
 };
@@ -1043,8 +1063,9 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderItsNotifierCouldNotShowShowsFromTh
         center->deliverDue();
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 1; }, 5000));
         EXPECT_EQ(server.shown[0].body, QStringLiteral("Soon"));
+        // Withdrawn once the service took it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 5000));
         ASSERT_TRUE(settle());
-        EXPECT_TRUE(center->pending().isEmpty());
         EXPECT_TRUE(unitFiles().isEmpty());
 
         // Logged out through its time: the timer caught up at login before the desktop was there.
@@ -1058,10 +1079,76 @@ TEST_F(SystemdUserTimersTest, AOneTimeReminderItsNotifierCouldNotShowShowsFromTh
     auto center = makeCenter();
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 2; }, 5000));
     EXPECT_EQ(server.shown[1].body, QStringLiteral("Later"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 5000));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(center->pending().isEmpty());
     QTest::qWait(100);
     EXPECT_EQ(server.shown.size(), 2);
+}
+
+// A one-time reminder whose notifier was killed while it waited for the desktop's notification
+// service: at the app's next start its claim names a process that has ended, so the app shows
+// it; the request goes only once the service took it, so a service that refuses it at first
+// gets it again on the next look, and it shows once.
+TEST_F(SystemdUserTimersTest, AOneTimeReminderWhoseNotifierWasKilledShowsFromTheAppOnceTheServiceTakesIt)
+{
+    if (QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")))
+        GTEST_SKIP() << "a notification service is on this bus";
+    preferences.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    const QString config = temp.path() + QStringLiteral("/config");
+    SettingsPreferences notifierSettings(config + QStringLiteral("/Vessora/Vessora.conf"));
+    notifierSettings.setValue(DesktopNotificationCenter::kAuthorizationKey, QStringLiteral("authorized"));
+    ASSERT_TRUE(notifierSettings.sync());
+    const QDateTime realNow = QDateTime::currentDateTime();
+    const NotificationRequest period =
+        onceAt(QStringLiteral("vessora.period"), QDateTime(realNow.date(), QTime(realNow.time().hour(), realNow.time().minute())).addSecs(-60),
+               QStringLiteral("Soon"));
+    const QString service = SystemdUserTimers::unitName(period.id) + QStringLiteral(".service");
+    const QString record = dataFolder + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(period.id);
+    clock.current = period.fireAt.addSecs(-600);
+    {
+        auto center = makeCenter();
+        ASSERT_TRUE(add(*center, period));
+        ASSERT_TRUE(settle());
+    }
+    // Its timer ran with no notification service there; the notifier was killed while it waited.
+    {
+        QProcess notifier;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), temp.path() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        notifier.setProcessEnvironment(env);
+        notifier.start(QStringLiteral(VESSORA_NOTIFIER_PROBE), {QStringLiteral("--show-notification"), SystemdUserTimers::token(period.id)});
+        ASSERT_TRUE(notifier.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readUnit(record).startsWith(DesktopNotificationCenter::shownRecord(period) + '\n'); }, 5000));
+        ASSERT_EQ(::kill(pid_t(notifier.processId()), SIGKILL), 0);
+        ASSERT_TRUE(notifier.waitForFinished(5000));
+    }
+    manager.serviceStates.insert(service, QStringLiteral("failed"));
+
+    // The next start: the service is there, but refuses it at first.
+    NotificationServerStandIn server;
+    server.refusal = QStringLiteral("org.freedesktop.Notifications.Error.Busy");
+    StandInRegistration notifications(QStringLiteral("vessora-test-notifications-killed"), QStringLiteral("org.freedesktop.Notifications"),
+                                      QStringLiteral("/org/freedesktop/Notifications"), &server);
+    ASSERT_TRUE(notifications.ok);
+    clock.current = realNow.addSecs(300);
+    auto center = makeCenter();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.refused == 1; }, 5000)) << "the app took it for shown";
+    QTest::qWait(100);
+    EXPECT_EQ(center->pending().size(), 1) << "withdrawn before the service took it";
+
+    server.refusal.clear();
+    clock.current = clock.current.addSecs(120);
+    center->deliverDue();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 1; }, 5000));
+    EXPECT_EQ(server.shown[0].body, QStringLiteral("Soon"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return center->pending().isEmpty(); }, 5000));
+    ASSERT_TRUE(settle());
+    clock.current = clock.current.addSecs(120);
+    center->deliverDue();
+    QTest::qWait(200);
+    EXPECT_EQ(server.shown.size(), 1);
+    EXPECT_EQ(server.refused, 1);
 }
 
 TEST_F(SystemdUserTimersTest, ANotifierThatShowsItWhileTheAppAsksAboutItIsNotShownAgain)
@@ -1397,6 +1484,17 @@ struct NotifierHome {
     {
         return data + QStringLiteral("/Vessora/Vessora/Vessora/") + DesktopNotificationCenter::shownRecordName(id);
     }
+    // The notifier started for the request, left running.
+    std::unique_ptr<QProcess> start(const QString &id) const
+    {
+        auto notifier = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        notifier->setProcessEnvironment(env);
+        notifier->start(QStringLiteral(VESSORA_NOTIFIER_PROBE), {QStringLiteral("--show-notification"), SystemdUserTimers::token(id)});
+        return notifier;
+    }
     int run(const QString &id, const QHash<QString, QString> &environment = {})
     {
         return runNotifier({QStringLiteral("--show-notification"), SystemdUserTimers::token(id)}, data, config, 10000, nullptr,
@@ -1484,7 +1582,7 @@ TEST(NotifierModeTest, AnOccurrenceIsClaimedBeforeItShowsAndItsRecordIsReplaced)
         notifier.setProcessEnvironment(env);
         notifier.start(QStringLiteral(VESSORA_NOTIFIER_PROBE), {QStringLiteral("--show-notification"), SystemdUserTimers::token(pill.id)});
         ASSERT_TRUE(notifier.waitForStarted());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return readUnit(app.recordPath(pill.id)) == occurrence; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return readUnit(app.recordPath(pill.id)).startsWith(occurrence + '\n'); }, 5000))
             << "not claimed while it waits: " << readUnit(app.recordPath(pill.id)).constData();
         EXPECT_EQ(readUnit(elsewhere), yesterday) << "written through a second name";
         notifier.terminate();
@@ -1569,10 +1667,11 @@ TEST(NotifierModeTest, ShowsTheOneRequestAsAProcessAndExits)
     } unreadable[] = {
         {"a FIFO", [&] { return QFile::remove(pendingPath) && ::mkfifo(QFile::encodeName(pendingPath).constData(), 0600) == 0; }},
         {"a file of more than a megabyte", [&] { return replacePending(pendingBytes + QByteArray(2 * 1024 * 1024, ' ')); }},
-        {"a symbolic link", [&] {
-             const QString elsewhere = home.path() + QStringLiteral("/elsewhere.json");
+        {"a symbolic link to a FIFO elsewhere", [&] {
+             const QString elsewhere = home.path() + QStringLiteral("/elsewhere.fifo");
              QFile::remove(elsewhere);
-             return QFile::copy(pendingPath, elsewhere) && QFile::remove(pendingPath) && QFile::link(elsewhere, pendingPath);
+             return ::mkfifo(QFile::encodeName(elsewhere).constData(), 0600) == 0 && QFile::remove(pendingPath)
+                 && QFile::link(elsewhere, pendingPath);
          }},
     };
     for (const auto &c : unreadable) {
@@ -1676,6 +1775,173 @@ TEST(NotifierModeTest, WaitsForTheNotificationServiceAndRecordsAOneTimeRequestSh
     // Its record tells the app that this request, at this time, was shown.
     EXPECT_EQ(readUnit(appData + QStringLiteral("/Vessora/") + DesktopNotificationCenter::shownRecordName(period.id)),
               DesktopNotificationCenter::shownRecord(period));
+}
+
+// A notifier killed (SIGKILL, the OOM killer, a power cut) while it waits for the desktop's
+// notification service leaves its claim in the record, naming a process that has ended before
+// its call left: the next run takes the claim over and shows the occurrence, once.
+TEST(NotifierModeTest, AClaimWhoseNotifierWasKilledBeforeItsCallLeftIsTakenOverAndShownOnce)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    if (QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications")))
+        GTEST_SKIP() << "a notification service is on this bus";
+    NotifierHome app;
+    const QTime due = QTime::currentTime();
+    const NotificationRequest pill = dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), QStringLiteral("Pill"));
+    ASSERT_TRUE(app.add({pill}));
+    const QByteArray occurrence = DesktopNotificationCenter::shownRecord(pill, QDate::currentDate());
+    {
+        const std::unique_ptr<QProcess> notifier = app.start(pill.id);
+        ASSERT_TRUE(notifier->waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readUnit(app.recordPath(pill.id)).startsWith(occurrence + '\n'); }, 5000))
+            << "not claimed while it waits";
+        ASSERT_EQ(::kill(pid_t(notifier->processId()), SIGKILL), 0);
+        ASSERT_TRUE(notifier->waitForFinished(5000));
+    }
+    EXPECT_TRUE(readUnit(app.recordPath(pill.id)).startsWith(occurrence + '\n')) << "the killed notifier's claim is gone";
+
+    // The service is there by the time the manager runs the notifier again.
+    NotificationServerStandIn server;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-killed"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(app.run(pill.id), 0);
+    ASSERT_EQ(server.shown.size(), 1) << "shown once after the kill";
+    EXPECT_EQ(server.shown[0].body, QStringLiteral("Pill"));
+    EXPECT_EQ(readUnit(app.recordPath(pill.id)), occurrence);
+}
+
+// A call that left for a service that stalls (it takes the call and shows it only when it
+// recovers, after the caller stopped waiting) counts as shown: the notifier sends it once, the
+// record says it was shown from the moment it left, and neither the manager ending the notifier
+// (SIGTERM) nor its next runs send it again.
+TEST(NotifierModeTest, ACallThatLeftForAStalledServiceCountsAsShownAndIsNeverSentAgain)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    NotificationServerStandIn server;
+    server.stalled = true;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-stalled"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    NotifierHome app;
+    const QTime due = QTime::currentTime();
+    const NotificationRequest pill = dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), QStringLiteral("Pill"));
+    ASSERT_TRUE(app.add({pill}));
+    const QByteArray occurrence = DesktopNotificationCenter::shownRecord(pill, QDate::currentDate());
+
+    const std::unique_ptr<QProcess> notifier = app.start(pill.id);
+    ASSERT_TRUE(notifier->waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readUnit(app.recordPath(pill.id)) == occurrence; }, 2000))
+        << "not recorded as shown once its call left: " << readUnit(app.recordPath(pill.id)).constData();
+    // The manager stops it while it waits for the answer.
+    notifier->terminate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifier->state() == QProcess::NotRunning; },
+                                DesktopNotificationCenter::kNotifyTimeoutMs + 5000));
+    EXPECT_EQ(notifier->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(notifier->exitCode(), 0);
+    EXPECT_EQ(readUnit(app.recordPath(pill.id)), occurrence);
+
+    // Run again (the unit's restart, the timer started anew), stalled or recovered: nothing more.
+    EXPECT_EQ(app.run(pill.id), 0);
+    server.stalled = false;
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(server.shown.size(), 1);
+}
+
+// The pending file is read by the notifier as by the app: a link to a regular file elsewhere
+// (a data folder kept on another drive) is followed by both. One the app cannot parse is kept
+// aside before a new one is written, as an unreadable one is.
+TEST(NotifierModeTest, ThePendingFileIsReadByTheAppsRuleAndOneThatDoesNotParseIsKeptAside)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    NotificationServerStandIn server;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-linked"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    NotifierHome app;
+    const QTime due = QTime::currentTime();
+    const NotificationRequest pill = dailyAt(QStringLiteral("vessora.pill"), due.hour(), due.minute(), QStringLiteral("Pill"));
+    ASSERT_TRUE(app.add({pill}));
+    const QString folder = app.data + QStringLiteral("/Vessora/Vessora/Vessora");
+    const QString pendingPath = folder + QStringLiteral("/notifications.json");
+    const QString elsewhere = app.home.path() + QStringLiteral("/other-drive/notifications.json");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(elsewhere).path()));
+    ASSERT_TRUE(QFile::rename(pendingPath, elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, pendingPath));
+
+    FixedClock clock;
+    EXPECT_EQ(DesktopNotificationCenter(&app.preferences, &app.files, &clock).pending().size(), 1) << "the app reads it";
+    EXPECT_EQ(app.run(pill.id), 0) << "the notifier reads it";
+    ASSERT_EQ(server.shown.size(), 1);
+
+    // Not a file of requests: the app's next write keeps it aside first.
+    ASSERT_TRUE(QFile::remove(pendingPath));
+    const QByteArray damaged = "{\"version\": 1, \"requests\": [{\"id\": \"vessora.pill\", \"repeat\": \"da";
+    {
+        QFile f(pendingPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(damaged) == damaged.size());
+    }
+    {
+        DesktopNotificationCenter center(&app.preferences, &app.files, &clock);
+        EXPECT_TRUE(center.pending().isEmpty());
+        ASSERT_TRUE(QCoro::waitFor(center.add(dailyAt(QStringLiteral("vessora.checkin"), 9, 0))));
+    }
+    const QStringList aside = QDir(folder).entryList({QStringLiteral("notifications.json.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1) << QDir(folder).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_EQ(readUnit(folder + u'/' + aside[0]), damaged);
+    EXPECT_EQ(DesktopNotificationCenter(&app.preferences, &app.files, &clock).pending().size(), 1);
+}
+
+// A reminder set while the clock was fast keeps a `since` later than now once the clock is put
+// right: it counts as now, so the reminder's times from now on come, from the notifier as from
+// the app, and the app keeps no such value when it writes the file again.
+TEST(NotifierModeTest, ASinceLaterThanNowCountsAsNow)
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        GTEST_SKIP() << "no D-Bus session bus";
+    NotificationServerStandIn server;
+    StandInRegistration registration(QStringLiteral("vessora-test-notifier-fast-clock"), QStringLiteral("org.freedesktop.Notifications"),
+                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
+    if (!registration.ok)
+        GTEST_SKIP() << "another notification service owns the name on this bus";
+    // Its timer runs in this minute.
+    if (QTime::currentTime().second() > 50)
+        QTest::qWait((61 - QTime::currentTime().second()) * 1000);
+    const QDateTime now = QDateTime::currentDateTime();
+    NotifierHome app;
+    const NotificationRequest pill = dailyAt(QStringLiteral("vessora.pill"), now.time().hour(), now.time().minute(), QStringLiteral("Pill"));
+    ASSERT_TRUE(app.add({pill}, now.addSecs(3 * 3600)));
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(app.run(pill.id), 0);
+    EXPECT_EQ(server.shown.size(), 1) << "the notifier showed it once";
+
+    // The app, started with the clock put right, shows the next time of a daily reminder set then.
+    const QString pendingPath = app.data + QStringLiteral("/Vessora/Vessora/Vessora/notifications.json");
+    const NotificationRequest checkIn = dailyAt(QStringLiteral("vessora.checkin"), 9, 0);
+    ASSERT_TRUE(QFile::remove(pendingPath));
+    ASSERT_TRUE(app.add({checkIn}, QDateTime(QDate(2026, 4, 1), QTime(11, 0))));
+    FixedClock clock{QDateTime(QDate(2026, 4, 1), QTime(8, 0))};
+    DesktopNotificationCenter center(&app.preferences, &app.files, &clock);
+    clock.current = QDateTime(QDate(2026, 4, 1), QTime(9, 0, 2));
+    center.deliverDue();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.shown.size() == 2; }, 5000)) << "the app did not show it";
+    // Written again (a new wording), the file holds no moment later than the app's now.
+    NotificationRequest reworded = checkIn;
+    reworded.body = QStringLiteral("How are you today?");
+    ASSERT_TRUE(QCoro::waitFor(center.add(reworded)));
+    const QJsonArray requests = QJsonDocument::fromJson(readUnit(pendingPath)).object().value(QStringLiteral("requests")).toArray();
+    ASSERT_EQ(requests.size(), 1);
+    const QDateTime since = QDateTime::fromString(requests[0].toObject().value(QStringLiteral("since")).toString(), Qt::ISODate);
+    ASSERT_TRUE(since.isValid());
+    EXPECT_LE(since, clock.current);
 }
 
 #include "SystemdUserTimersTest.moc"
