@@ -235,6 +235,13 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
     // The units follow the file: requests pending from before, a moved binary, a new zone.
     resyncUnits();
     arm();
+    // And the device's zone while the app runs, whatever is pending: the new zone's days whose
+    // clock skips a time are not the old one's.
+    onDeviceTimeZoneChange(this, [this] {
+        const std::optional<QTimeZone> zone = currentTimeZone();
+        if ((zone ? zone->id() : QByteArray()) != m_zoneId)
+            resyncUnits();
+    });
 }
 
 void DesktopNotificationCenter::resyncUnits()

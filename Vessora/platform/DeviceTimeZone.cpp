@@ -1,6 +1,7 @@
 #include "platform/DeviceTimeZone.h"
 
 #include <QDateTime>
+#include <QObject>
 
 #include <atomic>
 #include <cerrno>
@@ -53,9 +54,18 @@ std::optional<QTimeZone> readSystemZone()
     return zone;
 }
 
+// Tells, from the watch's thread, that the zone file changed; listeners get it queued.
+class ZoneFileChangeSignal : public QObject
+{
+    Q_OBJECT
+signals:
+    void changed();
+};
+
 // Counts the changes of /etc/localtime (made, replaced, removed, written) as inotify reports
 // them, on a thread of its own that waits for them, so a lookup learns the file is unchanged
-// without a system call. Inactive where inotify cannot watch /etc; lookups then look at the file.
+// without a system call, and tells each change to the listeners. Inactive where inotify cannot
+// watch /etc; lookups then look at the file.
 class ZoneFileWatch {
 public:
     // Started on first use and kept for the whole run (its thread never ends).
@@ -67,6 +77,7 @@ public:
 
     bool active() const { return m_active.load(std::memory_order_acquire); }
     quint64 changes() const { return m_changes.load(std::memory_order_acquire); }
+    const ZoneFileChangeSignal *changeSignal() const { return &m_changeSignal; }
 
 private:
     ZoneFileWatch()
@@ -103,17 +114,22 @@ private:
                     m_active.store(false, std::memory_order_release);  // /etc itself went away
                 p += sizeof(inotify_event) + event->len;
             }
-            if (changed)
+            if (changed) {
+                // Counted first, so a listener that looks up the zone reads it again.
                 m_changes.fetch_add(1, std::memory_order_acq_rel);
+                emit m_changeSignal.changed();
+            }
         }
         // Reading failed: from now on lookups look at the file again.
         m_active.store(false, std::memory_order_release);
         m_changes.fetch_add(1, std::memory_order_acq_rel);
+        emit m_changeSignal.changed();
         ::close(fd);
     }
 
     std::atomic<bool> m_active{false};
     std::atomic<quint64> m_changes{0};
+    ZoneFileChangeSignal m_changeSignal;
 };
 
 // The last zone read on this thread and what it was read from.
@@ -162,4 +178,12 @@ std::optional<QTimeZone> currentTimeZone()
     return cached.zone;
 }
 
+QMetaObject::Connection onDeviceTimeZoneChange(QObject *context, std::function<void()> changed)
+{
+    return QObject::connect(ZoneFileWatch::instance().changeSignal(), &ZoneFileChangeSignal::changed, context,
+                            std::move(changed), Qt::QueuedConnection);
+}
+
 } // namespace vessora::platform
+
+#include "DeviceTimeZone.moc"

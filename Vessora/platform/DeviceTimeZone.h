@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace vessora::platform {
 
@@ -15,5 +19,12 @@ namespace vessora::platform {
 // offset (the same instants, converted without consulting zone rules). Nothing when the zone
 // cannot be named; callers then convert through local time.
 std::optional<QTimeZone> currentTimeZone();
+
+// Calls `changed` on the context's thread, from its event loop, each time the watch of the
+// system zone file counts a change of it (the device was moved to another zone), for code that
+// keeps something made for the zone: it learns of the change when it comes, and pays nothing
+// while none comes. A TZ set in the program's environment is not watched; and where the watch
+// is unavailable (no inotify) nothing is told: callers then see the zone when they next ask.
+QMetaObject::Connection onDeviceTimeZoneChange(QObject *context, std::function<void()> changed);
 
 } // namespace vessora::platform
