@@ -260,6 +260,11 @@ bool DesktopAppFiles::writeAtomic(const QString &path, const QByteArray &data, Q
         }
     }
 
+    return replaceCommitted(target, replaced, data, error);
+}
+
+bool DesktopAppFiles::replaceCommitted(const QString &target, const QString &replaced, const QByteArray &data, QString *error)
+{
     return replaceWithNewFile(replaced, data, error, [&] {
         if (beforeCommit(target))
             return true;
@@ -281,12 +286,7 @@ bool DesktopAppFiles::replaceEntry(const QString &path, const QByteArray &data, 
         setError(error, QStringLiteral("cannot create the folder of %1").arg(target));
         return false;
     }
-    return replaceWithNewFile(target, data, error, [&] {
-        if (beforeCommit(target))
-            return true;
-        setError(error, QStringLiteral("write of %1 abandoned before commit").arg(target));
-        return false;
-    });
+    return replaceCommitted(target, target, data, error);
 }
 
 std::optional<QByteArray> DesktopAppFiles::read(const QString &path, qint64 maxBytes) const

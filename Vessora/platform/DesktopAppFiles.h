@@ -75,6 +75,9 @@ protected:
     virtual bool beforeCommit(const QString &path);
 
 private:
+    // A new file holding data put at `replaced` (the target's path, or where its link leads),
+    // asking beforeCommit(target) just before it takes the name.
+    bool replaceCommitted(const QString &target, const QString &replaced, const QByteArray &data, QString *error);
     QString resolve(const QString &path) const;
     // The resolved path, its leftovers removed if this is the run's first touch of it.
     QString touch(const QString &path) const;

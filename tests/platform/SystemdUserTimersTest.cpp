@@ -1777,6 +1777,16 @@ TEST(NotifierModeTest, WaitsForTheNotificationServiceAndRecordsAOneTimeRequestSh
               DesktopNotificationCenter::shownRecord(period));
 }
 
+// A stand-in notification service under its well-known name on a connection of its own.
+struct RegisteredNotificationServer {
+    explicit RegisteredNotificationServer(const QString &connection)
+        : registration(connection, QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"), &server)
+    {
+    }
+    NotificationServerStandIn server;
+    StandInRegistration registration;
+};
+
 // A notifier killed (SIGKILL, the OOM killer, a power cut) while it waits for the desktop's
 // notification service leaves its claim in the record, naming a process that has ended before
 // its call left: the next run takes the claim over and shows the occurrence, once.
@@ -1801,10 +1811,9 @@ TEST(NotifierModeTest, AClaimWhoseNotifierWasKilledBeforeItsCallLeftIsTakenOverA
     }
 
     // The service is there by the time the manager runs the notifier again.
-    NotificationServerStandIn server;
-    StandInRegistration registration(QStringLiteral("vessora-test-notifier-killed"), QStringLiteral("org.freedesktop.Notifications"),
-                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
-    if (!registration.ok)
+    RegisteredNotificationServer service(QStringLiteral("vessora-test-notifier-killed"));
+    NotificationServerStandIn &server = service.server;
+    if (!service.registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
     EXPECT_EQ(app.run(pill.id), 0);
     EXPECT_EQ(app.run(pill.id), 0);
@@ -1821,11 +1830,10 @@ TEST(NotifierModeTest, ACallThatLeftForAStalledServiceCountsAsShownAndIsNeverSen
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no D-Bus session bus";
-    NotificationServerStandIn server;
+    RegisteredNotificationServer service(QStringLiteral("vessora-test-notifier-stalled"));
+    NotificationServerStandIn &server = service.server;
     server.stalled = true;
-    StandInRegistration registration(QStringLiteral("vessora-test-notifier-stalled"), QStringLiteral("org.freedesktop.Notifications"),
-                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
-    if (!registration.ok)
+    if (!service.registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
     NotifierHome app;
     const QTime due = QTime::currentTime();
@@ -1860,10 +1868,9 @@ TEST(NotifierModeTest, ThePendingFileIsReadByTheAppsRuleAndOneThatDoesNotParseIs
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no D-Bus session bus";
-    NotificationServerStandIn server;
-    StandInRegistration registration(QStringLiteral("vessora-test-notifier-linked"), QStringLiteral("org.freedesktop.Notifications"),
-                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
-    if (!registration.ok)
+    RegisteredNotificationServer service(QStringLiteral("vessora-test-notifier-linked"));
+    NotificationServerStandIn &server = service.server;
+    if (!service.registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
     NotifierHome app;
     const QTime due = QTime::currentTime();
@@ -1906,10 +1913,9 @@ TEST(NotifierModeTest, ASinceLaterThanNowCountsAsNow)
 {
     if (!QDBusConnection::sessionBus().isConnected())
         GTEST_SKIP() << "no D-Bus session bus";
-    NotificationServerStandIn server;
-    StandInRegistration registration(QStringLiteral("vessora-test-notifier-fast-clock"), QStringLiteral("org.freedesktop.Notifications"),
-                                     QStringLiteral("/org/freedesktop/Notifications"), &server);
-    if (!registration.ok)
+    RegisteredNotificationServer service(QStringLiteral("vessora-test-notifier-fast-clock"));
+    NotificationServerStandIn &server = service.server;
+    if (!service.registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
     // Its timer runs in this minute.
     if (QTime::currentTime().second() > 50)
