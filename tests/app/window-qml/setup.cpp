@@ -32,8 +32,9 @@ public:
     Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
 
     // An onboarded user without a PIN whose journal holds six months of cycles, some days with
-    // check-ins, and today `todayNote` when one is given. Answers the root controller.
-    Q_INVOKABLE QObject *makeApp(const QString &todayNote = QString())
+    // check-ins, and today `todayNote` and `todayTags` when they are given. Answers the root
+    // controller.
+    Q_INVOKABLE QObject *makeApp(const QString &todayNote = QString(), const QStringList &todayTags = {})
     {
         m_reports.reset();
         m_app.reset();
@@ -41,7 +42,7 @@ public:
         core::DailyEntry checkIn;
         checkIn.flow = QStringLiteral("Medium");
         checkIn.tags = {QStringLiteral("Cramps")};
-        app->seedSixMonthsOfCycles(checkIn, todayNote);
+        app->seedSixMonthsOfCycles(checkIn, todayNote, core::TagSet(todayTags.begin(), todayTags.end()));
         app->startRoot();
         m_reports = std::make_unique<reports::ReportManager>(app->facilities, reports::ReportConfig::builtIn());
         m_reports->followNavigator(app->navigator.get());
