@@ -100,6 +100,7 @@ ClinicScreenFrame {
                 Accessible.checkable: true
                 Accessible.checked: selected
                 Accessible.onPressAction: view.controller.selectedPackageID = key
+                Accessible.onToggleAction: view.controller.selectedPackageID = key
 
                 Rectangle {
                     anchors.fill: parent
@@ -235,6 +236,7 @@ ClinicScreenFrame {
                     Accessible.checkable: true
                     Accessible.checked: selected
                     Accessible.onPressAction: view.controller.selectSlot(key)
+                    Accessible.onToggleAction: view.controller.selectSlot(key)
 
                     readonly property color ink: selected ? LUMAEPalette.onAccent
                                                           : available ? LUMAEPalette.ink

@@ -62,7 +62,9 @@ ClinicSheetFrame {
                 Accessible.description: descriptionText.text
                 Accessible.checkable: true
                 Accessible.checked: selected
+                // A reader may choose by either action a radio button offers.
                 Accessible.onPressAction: sheet.controller.startChoose(key)
+                Accessible.onToggleAction: sheet.controller.startChoose(key)
 
                 Rectangle {
                     anchors.fill: parent

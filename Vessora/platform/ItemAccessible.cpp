@@ -96,6 +96,21 @@ QQuickItem *spinBoxHolding(QObject *object)
     return nullptr;
 }
 
+// Whether `object` is a text that the item around it says already, and so is not in the tree of
+// its own: the bridge has nothing to tell of it.
+bool saidByParent(QObject *object)
+{
+    if (!object || !object->inherits("QQuickText"))
+        return false;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible)
+        return false;
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(object);
+    QAccessibleInterface *parent = text ? text->parent() : nullptr;
+    auto *container = parent ? dynamic_cast<ItemAccessible *>(parent) : nullptr;
+    return container && container->repeats(text);
+}
+
 // A name given while an item is still being built is its first name, not a change: the bridge
 // reads it with the item. Sent on, each of a sheet's controls would be announced as renamed
 // the moment the sheet opens. What a field that hides its text sends goes on with the mask in
@@ -116,7 +131,7 @@ void itemUpdateHandler(QAccessibleEvent *event)
         if (item && (!QQuickItemPrivate::get(item)->componentComplete || !item->window()))
             return;
     }
-    if (!worthTelling(event))
+    if (!worthTelling(event) || saidByParent(event->object()))
         return;
     if (MaskedTextAccessible::hidesText(event->object())) {
         MaskedTextAccessible::forwardMasked(event, &forwardUpdate);
@@ -243,6 +258,79 @@ QStringList ItemAccessible::actionNames() const
     QStringList names = QAccessibleQuickItem::actionNames();
     names.removeDuplicates();
     return names;
+}
+
+// Roles whose name and description say what is drawn inside them, rather than title a region:
+// the texts within such an item that its name or description holds are said with it.
+static bool saysItsContent(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::MenuItem:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::ProgressBar:
+    case QAccessible::ListItem:
+    case QAccessible::Cell:
+    case QAccessible::StaticText:
+    case QAccessible::Heading:
+    case QAccessible::Notification:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ItemAccessible::repeats(QAccessibleInterface *text) const
+{
+    if (!text || text->role() != QAccessible::StaticText || !saysItsContent(role()))
+        return false;
+    const QString words = text->text(QAccessible::Name).trimmed();
+    if (words.isEmpty())
+        return true;
+    return text->text(QAccessible::Description).isEmpty()
+        && (QAccessibleQuickItem::text(QAccessible::Name).contains(words)
+            || QAccessibleQuickItem::text(QAccessible::Description).contains(words));
+}
+
+QList<QAccessibleInterface *> ItemAccessible::spokenChildren() const
+{
+    QList<QAccessibleInterface *> children;
+    const int count = QAccessibleQuickItem::childCount();
+    children.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QAccessibleInterface *child = QAccessibleQuickItem::child(i);
+        if (child && !repeats(child))
+            children.append(child);
+    }
+    return children;
+}
+
+QAccessibleInterface *ItemAccessible::child(int index) const
+{
+    // Nothing to leave out under an item that does not say its content.
+    if (!saysItsContent(role()))
+        return QAccessibleQuickItem::child(index);
+    return spokenChildren().value(index, nullptr);
+}
+
+int ItemAccessible::childCount() const
+{
+    if (!saysItsContent(role()))
+        return QAccessibleQuickItem::childCount();
+    return int(spokenChildren().size());
+}
+
+int ItemAccessible::indexOfChild(const QAccessibleInterface *iface) const
+{
+    if (!saysItsContent(role()))
+        return QAccessibleQuickItem::indexOfChild(iface);
+    return int(spokenChildren().indexOf(const_cast<QAccessibleInterface *>(iface)));
 }
 
 std::optional<std::pair<int, int>> ItemAccessible::documentLineAt(int offset) const

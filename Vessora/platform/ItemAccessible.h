@@ -13,7 +13,9 @@
 // listed once (Qt Quick adds a handler's action again after its own). A check box or a
 // radio button is checkable (a Controls button puts back its own flag, off, when accessibility turns
 // on; such a button states its check in its own `checked`, which it hands over again then). Only
-// the item with the keyboard reads as focused, never a focus scope around it.
+// the item with the keyboard reads as focused, never a focus scope around it. A text drawn inside
+// an item that already says it (a button's label, a card read as one text) is not listed again
+// as that item's child.
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 
@@ -35,6 +37,14 @@ public:
 
     QStringList actionNames() const override;
 
+    QAccessibleInterface *child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface *iface) const override;
+
+    // Whether `text`, a static text that is a child of this item in Qt Quick's tree, only repeats
+    // what this item says in its name or description.
+    bool repeats(QAccessibleInterface *text) const;
+
     // Text interface of a multi-line text (a text area): a line is a line as drawn, a wrapped
     // paragraph's lines each on their own, with the line break that ends it; the lines before and
     // after one are its neighbours (Qt Quick answers the same line again for the next one). Other
@@ -50,6 +60,8 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
+    // The children Qt Quick lists, less the texts this item already says.
+    QList<QAccessibleInterface *> spokenChildren() const;
     // Whether the keyboard is in a part of the item that the tree does not show (a spin box's
     // text field).
     bool holdsKeyboardInHiddenPart(const QQuickItem *quickItem) const;

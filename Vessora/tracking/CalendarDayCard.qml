@@ -36,18 +36,29 @@ Item {
         width: card.width - 2 * LUMAESpacing.large
         spacing: LUMAESpacing.medium
 
-        RowLayout {
+        // The date, and on a logged period day the mark beside it, centred on the date's lines.
+        // Positioned rather than laid out: a layout keeps the height a wrapping title had at a
+        // width it passed through, and the mark, centred on that, ran down over the lines below.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(dayTitle.implicitHeight, periodMark.visible ? periodMark.implicitHeight : 0)
             LUMAEText {
+                id: dayTitle
                 objectName: "calendarDayTitle"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: periodMark.visible ? periodMark.left : parent.right
+                anchors.rightMargin: periodMark.visible ? LUMAESpacing.small : 0
+                anchors.verticalCenter: parent.verticalCenter
                 text: card.controller.selectedDateText
                 font: LUMAEType.cardTitle
                 color: LUMAEPalette.plum
                 wrapMode: Text.WordWrap
             }
             Row {
+                id: periodMark
                 objectName: "calendarPeriodLogged"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 visible: card.controller.selectedIsPeriod
                 spacing: LUMAESpacing.xxSmall
                 LUMAESymbol {

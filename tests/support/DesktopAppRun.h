@@ -55,14 +55,15 @@ struct DesktopAppRun {
     }
     // An onboarded user without a PIN, the interface in English, whose journal holds six months
     // of cycles up to a few days ago, the second day of each with `checkIn`, and today with
-    // `todayNote` when one is given. Before startRoot().
-    void seedSixMonthsOfCycles(const core::DailyEntry &checkIn, const QString &todayNote = {})
+    // `todayNote` and `todayTags` when they are given. Before startRoot().
+    void seedSixMonthsOfCycles(const core::DailyEntry &checkIn, const QString &todayNote = {},
+                               const core::TagSet &todayTags = {})
     {
         facilities.preferences->setValue(QStringLiteral("app-language"), QStringLiteral("en"));
         (void)keys().removePINVerifier();
         core::AppStore first(facilities, log());
         const QDate today = QDate::currentDate();
-        QCoro::waitFor(first.save([today, checkIn, todayNote](core::Journal &journal) {
+        QCoro::waitFor(first.save([today, checkIn, todayNote, todayTags](core::Journal &journal) {
             journal.onboarded = true;
             for (int cycle = 6; cycle >= 0; --cycle) {
                 const QDate start = today.addDays(-cycle * 28 - 3);
@@ -72,6 +73,8 @@ struct DesktopAppRun {
             }
             if (!todayNote.isEmpty())
                 journal.observations[core::dayKey(today)].note = todayNote;
+            if (!todayTags.empty())
+                journal.observations[core::dayKey(today)].tags = todayTags;
         }));
     }
     // Builds the services and the root controller as the app does; answers the controller, which

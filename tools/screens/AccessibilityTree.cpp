@@ -421,6 +421,8 @@ QStringList readingsOf(const QString &scene)
           u"[check-box] Uống đủ nước, không dùng cà phê đậm trong 2 giờ trước lịch hẹn"_s,
           u"[text-field] Ghi chú theo dõi"_s}},
         {QStringLiteral("daily-log-empty"), {u"[text-field] Ghi chú"_s}},
+        {QStringLiteral("calendar-day-card-long-note"),
+         {u"Đã ghi kỳ kinh"_s, u"Vừa · Bình yên · Đau bụng · Đau đầu"_s, u"[button] Xem toàn bộ ghi chú"_s}},
         {QStringLiteral("calendar-month-full"),
          {u"Kỳ kinh"_s, u"Dự đoán"_s, u"Dễ thụ thai"_s, u"Ghi chép"_s, u"Độ dài chu kỳ: 28 ngày"_s,
           u"Số ngày hành kinh: 5 ngày"_s, u"Kỳ kinh tới: khoảng 25 thg 11"_s}},

@@ -1,5 +1,6 @@
 // Scenes of the journal screens of the tracking layer: the calendar tab over a month with
-// logged, predicted, fertile and noted days (and with hormonal contraception), the daily log
+// logged, predicted, fertile and noted days (and with hormonal contraception, and with a period
+// day's long note and tag line on the selected day's card in a desktop window), the daily log
 // sheet empty and filled, the period editor over three months, the cycle history empty and
 // with fifteen cycles, and every onboarding step. All run over the platform doubles with the
 // clock standing at 18 November 2026, 10:00.
@@ -114,6 +115,20 @@ std::vector<Scene> journalScenes()
                                         withNavigator)});
     scenes.push_back(Scene{QStringLiteral("calendar-empty"), kCalendarView, 390, 1400,
                            journalScene("empty", {}, withNavigator)});
+    // The selected day's card on a logged period day with a tag line and a note longer than the
+    // card shows, in a desktop window: the period mark beside the date, the note below both,
+    // shown in part with the link to the whole note.
+    const auto longNoteOnPeriodDay = [](core::Journal &j) {
+        core::DailyEntry entry;
+        entry.flow = QStringLiteral("Medium");
+        entry.tags = {QStringLiteral("Calm"), QStringLiteral("Cramps"), QStringLiteral("Headache")};
+        entry.note = QStringLiteral("Hôm nay em thấy mệt và đau bụng nhiều hơn hôm qua, uống trà gừng ấm thấy đỡ hơn. ")
+                         .repeated(12);
+        j.observations[QStringLiteral("2026-11-18")] = entry;
+        j.periodDays.insert(QStringLiteral("2026-11-18"));
+    };
+    scenes.push_back(Scene{QStringLiteral("calendar-day-card-long-note"), kCalendarView, 900, 1400,
+                           journalScene("calendar", longNoteOnPeriodDay, withNavigator)});
 
     // The sheets take the day they edit.
     const auto onDay = [](QDate day) {

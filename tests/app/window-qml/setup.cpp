@@ -10,12 +10,14 @@
 #include "support/DesktopAppRun.h"
 #include "support/QuickTestSetup.h"
 
+#include <QAccessible>
 #include <QCoro/QCoroTask>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSGRendererInterface>
 #include <QThread>
 #include <qpa/qwindowsysteminterface.h>
@@ -32,8 +34,9 @@ public:
     Q_INVOKABLE bool keychainAvailable() const { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
 
     // An onboarded user without a PIN whose journal holds six months of cycles, some days with
-    // check-ins, and today `todayNote` when one is given. Answers the root controller.
-    Q_INVOKABLE QObject *makeApp(const QString &todayNote = QString())
+    // check-ins, and today `todayNote` and `todayTags` when they are given. Answers the root
+    // controller.
+    Q_INVOKABLE QObject *makeApp(const QString &todayNote = QString(), const QStringList &todayTags = {})
     {
         m_reports.reset();
         m_app.reset();
@@ -41,7 +44,7 @@ public:
         core::DailyEntry checkIn;
         checkIn.flow = QStringLiteral("Medium");
         checkIn.tags = {QStringLiteral("Cramps")};
-        app->seedSixMonthsOfCycles(checkIn, todayNote);
+        app->seedSixMonthsOfCycles(checkIn, todayNote, core::TagSet(todayTags.begin(), todayTags.end()));
         app->startRoot();
         m_reports = std::make_unique<reports::ReportManager>(app->facilities, reports::ReportConfig::builtIn());
         m_reports->followNavigator(app->navigator.get());
@@ -154,6 +157,72 @@ public:
         }
     }
 
+    // Turns accessibility on and off as a screen reader on the desktop does.
+    Q_INVOKABLE void activateAccessibility() { testing::activateAccessibility(); }
+    Q_INVOKABLE void deactivateAccessibility() { testing::deactivateAccessibility(); }
+
+    // What a screen reader's review of `window` reaches, in the tree's order: every object shown
+    // (not invisible) that the window's accessible interface leads to through the children of
+    // each, with its role (a QAccessible::Role), name, description and the objectName of its item.
+    Q_INVOKABLE QVariantList accessibleTree(QObject *window) const
+    {
+        QVariantList nodes;
+        walkShown(QAccessible::queryAccessibleInterface(window), [&nodes](QAccessibleInterface *node) {
+            nodes.append(QVariantMap{{QStringLiteral("role"), int(node->role())},
+                                     {QStringLiteral("name"), node->text(QAccessible::Name)},
+                                     {QStringLiteral("description"), node->text(QAccessible::Description)},
+                                     {QStringLiteral("objectName"), node->object() ? node->object()->objectName()
+                                                                                   : QString()}});
+        });
+        return nodes;
+    }
+
+    // The texts drawn under `root` (shown, with words) that a screen reader's review of the window
+    // does not read: neither the text's own object in the tree with its words, nor said by the
+    // nearest object around it that the tree has (the control it belongs to, as its name or
+    // description). Each as "objectName: text".
+    Q_INVOKABLE QStringList unreadTexts(QQuickItem *root) const
+    {
+        if (!root || !root->window())
+            return {QStringLiteral("<no window>")};
+        QSet<QObject *> reached;
+        walkShown(QAccessible::queryAccessibleInterface(root->window()),
+                  [&reached](QAccessibleInterface *node) { reached.insert(node->object()); });
+        QStringList unread;
+        const auto visit = [&](const auto &self, QQuickItem *item, qreal opacity) -> void {
+            opacity *= item->opacity();
+            if (!item->isVisible() || opacity < 0.01)
+                return;
+            const QString words = item->inherits("QQuickText") ? item->property("text").toString().trimmed() : QString();
+            if (!words.isEmpty() && !readsAs(item, words, reached))
+                unread.append(item->objectName() + QStringLiteral(": ") + words);
+            for (QQuickItem *child : item->childItems())
+                self(self, child, opacity);
+        };
+        qreal opacity = 1.0;
+        for (QQuickItem *above = root->parentItem(); above; above = above->parentItem())
+            opacity *= above->opacity();
+        visit(visit, root, opacity);
+        return unread;
+    }
+
+    // The actions `item` offers through the accessibility interface, and one of them done as a
+    // screen reader does it.
+    Q_INVOKABLE QStringList accessibleActions(QObject *item) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface && iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    }
+    Q_INVOKABLE bool doAccessibleAction(QObject *item, const QString &action) const
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        if (!iface || !iface->actionInterface())
+            return false;
+        iface->actionInterface()->doAction(action);
+        return true;
+    }
+    Q_INVOKABLE QString toggleActionName() const { return QAccessibleActionInterface::toggleAction(); }
+
     // The app's report coordinator, as the app hands it to its root view.
     Q_INVOKABLE QObject *reports() const { return m_reports.get(); }
 
@@ -164,6 +233,31 @@ public:
     }
 
 private:
+    // Calls `visit` for `node` and every object below it that is shown, parents first.
+    template<typename Visit>
+    static void walkShown(QAccessibleInterface *node, const Visit &visit, int depth = 0)
+    {
+        if (!node || !node->isValid() || node->state().invisible || depth > 200)
+            return;
+        visit(node);
+        const int count = node->childCount();
+        for (int i = 0; i < count; ++i)
+            walkShown(node->child(i), visit, depth + 1);
+    }
+    // Whether the text `words` drawn by `item` is read: by its own object, or by the nearest
+    // object around it that the tree has.
+    static bool readsAs(QQuickItem *item, const QString &words, const QSet<QObject *> &reached)
+    {
+        for (QQuickItem *at = item; at; at = at->parentItem()) {
+            if (!reached.contains(at))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(at);
+            return iface
+                && (iface->text(QAccessible::Name).contains(words) || iface->text(QAccessible::Description).contains(words));
+        }
+        return false;
+    }
+
     // The time stamp of the next input event: the window system's events come at least a few
     // milliseconds apart (a view drops a wheel turn no later than the one before it).
     ulong nextTime()
