@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace vessora;
 
 namespace {
@@ -36,6 +38,11 @@ struct CloseCase {
     int questions;       // how often the question comes
     bool noteStored;     // whether the next start finds the typed note on today
 };
+
+void PrintTo(const CloseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DailyLogWindowCloseTest : public vessora::testing::SessionKeyringTest,
                                 public ::testing::WithParamInterface<CloseCase> {};
