@@ -184,6 +184,24 @@ Item {
         contentProperties: ({ store: root.store, date: root.navigator.selectedDate })
         onDismissed: root.navigator.showLog = false
     }
+    // The log's unsaved edits hold a close of the window: the log is asked as its own close asks,
+    // and its answer goes back to the navigator (a close it answers goes on as the log closes).
+    Binding {
+        target: root.navigator
+        property: "sheetHoldsEdits"
+        value: dailyLog.shown && dailyLog.guarded
+    }
+    Connections {
+        target: root.navigator
+        function onSheetCloseAsked() {
+            if (dailyLog.guarded)
+                dailyLog.closeAsked()
+        }
+    }
+    Connections {
+        target: dailyLog.shownItem as DailyLogView
+        function onStayedOpen() { root.navigator.sheetStayed() }
+    }
     LUMAESheet {
         id: periodEditor
         objectName: "periodEditorSheet"

@@ -24,7 +24,8 @@ Window {
     color: LUMAEPalette.background
 
     // Every quit closes the window first (its close button, the quit key, a quit signal, the end
-    // of the session); the root holds it while the last journal save failed.
+    // of the session); the root holds it while the last journal save failed, and while the daily
+    // log holds unsaved edits it has the log ask first.
     onClosing: (close) => { close.accepted = window.controller.windowMayClose() }
 
     // The platform's standard quit key (Ctrl+Q here) quits from any screen.

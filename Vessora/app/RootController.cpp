@@ -48,6 +48,15 @@ RootController::RootController(AppStore &store, UpdateManager &updates, core::Na
             emit quitRequested();
         }
     });
+    // A close that waits for the open sheet goes on once the sheet has closed (saved, or its
+    // edits let go), and is dropped when the sheet stays open.
+    connect(&m_navigator, &core::Navigator::sheetChanged, this, [this] {
+        if (!m_closeAwaitsSheet)
+            return;
+        m_closeAwaitsSheet = false;
+        emit quitRequested();
+    });
+    connect(&m_navigator, &core::Navigator::sheetKeptOpen, this, [this] { m_closeAwaitsSheet = false; });
     m_reminderWatch.setInterval(kReminderLookIntervalMs);
     connect(&m_reminderWatch, &QTimer::timeout, this, &RootController::lookAtReminderUpdate);
     // Never sooner than said: the notice stays its whole time.
@@ -180,6 +189,13 @@ bool RootController::windowMayClose()
     }
     if (m_quitGivenUp)
         return true;
+    // Edits the open sheet holds are the user's to save or let go, as when the sheet itself is
+    // closed: it asks, and the close comes again once it has closed.
+    if (!m_quitSignalled && m_navigator.sheetHoldsEdits()) {
+        m_closeAwaitsSheet = true;
+        m_navigator.askSheetToClose();
+        return false;
+    }
     letGoOfUnwritableChange();
     // A quit that comes again while one is held writes the change again.
     if (m_quitHeld)
@@ -340,6 +356,9 @@ void RootController::handleScenePhaseChange(platform::ScenePhase phase)
             m_becameActive(m_store.language());
         m_updates.checkOnActivation();
     } else {
+        // The journal sheets close without their edits, and a close that waited for the log's
+        // answer is dropped: the user has not answered.
+        m_closeAwaitsSheet = false;
         m_navigator.lowerJournalSheets();
         if (m_store.hasPIN())
             m_store.setLocked(true);

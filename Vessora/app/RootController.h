@@ -155,7 +155,11 @@ public:
     // Asked before the window closes, for any quit (the window's close button, the quit key, a
     // quit signal, the end of the session). While the store's keyring work runs (a PIN being
     // stored, an unlock, onboarding) it answers false and the quit comes again (quitRequested)
-    // once that work has ended. Otherwise it waits for the journal save under way, and answers
+    // once that work has ended. While the open sheet holds edits that were never saved (the
+    // navigator's sheetHoldsEdits) it answers false and the sheet asks the user as its own close
+    // does: once the sheet has closed (its edits saved, or let go) the quit comes again, and a
+    // sheet that stays open (the user keeps on editing, or the save was refused) keeps the window;
+    // a quit signal cannot wait for an answer and does not ask. Otherwise it waits for the journal save under way, and answers
     // false, holding the quit, when the last save failed and the user has not moved on since; a
     // later quit while one is held writes the change again first (the disk may have room by
     // now) and goes on when that write succeeds. Last, while a reminder update is under way (a
@@ -228,6 +232,7 @@ private:
     bool m_quitGivenUp = false; // the user chose to quit without the change
     bool m_quitAwaitsKeyring = false; // a quit waits for the store's keyring work
     bool m_quitSignalled = false; // a quit signal asked the run to end
+    bool m_closeAwaitsSheet = false; // a close waits for the open sheet's answer
     bool m_finishingReminders = false;
     // A quit waits for a reminder update: since when, and the look every little while whether
     // it has ended.

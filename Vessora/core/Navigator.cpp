@@ -170,6 +170,24 @@ void Navigator::startHome()
     nameShownShell();
 }
 
+void Navigator::setSheetHoldsEdits(bool holds)
+{
+    if (holds == m_sheetHoldsEdits)
+        return;
+    m_sheetHoldsEdits = holds;
+    emit sheetHoldsEditsChanged();
+}
+
+void Navigator::askSheetToClose()
+{
+    emit sheetCloseAsked();
+}
+
+void Navigator::sheetStayed()
+{
+    emit sheetKeptOpen();
+}
+
 void Navigator::lowerJournalSheets()
 {
     setShowLog(false);

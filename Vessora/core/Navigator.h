@@ -47,6 +47,9 @@ class Navigator : public QObject {
     // The day the daily log and the period editor work on; any screen may write it. A sheet
     // reads it when its content is built.
     Q_PROPERTY(QDateTime selectedDate READ selectedDate WRITE setSelectedDate NOTIFY selectedDateChanged)
+    // Whether the open sheet holds edits that were never saved, so that it asks before it closes
+    // (the shell that shows it tells); a close of the window then asks it first.
+    Q_PROPERTY(bool sheetHoldsEdits READ sheetHoldsEdits WRITE setSheetHoldsEdits NOTIFY sheetHoldsEditsChanged)
 
 public:
     enum class Screen { Unavailable, Lock, Home, Onboarding };
@@ -116,6 +119,15 @@ public:
     void setShowSymptomQuiz(bool show) { setSheetShown(Sheet::QuizCover, show); }
     QDateTime selectedDate() const { return m_selectedDate; }
     void setSelectedDate(const QDateTime &date);
+    bool sheetHoldsEdits() const { return m_sheetHoldsEdits; }
+    void setSheetHoldsEdits(bool holds);
+    // The window is to close while the open sheet holds edits: the sheet is asked to close as its
+    // own close asks (sheetCloseAsked). It answers by closing (the sheet is lowered), or by
+    // staying open (sheetStayed).
+    void askSheetToClose();
+    // The open sheet stays open where it might have closed: the user kept on editing, or its
+    // save was refused.
+    Q_INVOKABLE void sheetStayed();
 
     // A new home shell starts on the Today tab with the customer shell shown, no clinic sheet or
     // quiz raised (a journal sheet stays as it is).
@@ -141,6 +153,9 @@ signals:
     void showRoleSwitcherChanged();
     void showSymptomQuizChanged();
     void selectedDateChanged();
+    void sheetHoldsEditsChanged();
+    void sheetCloseAsked();
+    void sheetKeptOpen();
     void opened(vessora::core::Navigator::Destination destination);
 
 private:
@@ -156,6 +171,7 @@ private:
     QString m_screenName;
     Sheet m_sheet = Sheet::None;
     QDateTime m_selectedDate;
+    bool m_sheetHoldsEdits = false;
 };
 
 } // namespace vessora::core

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Vessora.Design
 
 // Asked when the daily log sheet is closed with edits that are not saved: save them, discard
-// them, or keep editing. Escape and a tap outside the dialog keep editing. The save button
-// holds the keyboard focus when it opens; Tab moves between the three answers.
+// them, or keep editing (rejected). Escape and a tap outside the dialog keep editing. The save
+// button holds the keyboard focus when it opens; Tab moves between the three answers.
 Dialog {
     id: dialog
     objectName: "dailyLogCloseDialog"
@@ -102,7 +102,7 @@ Dialog {
         TextChoice {
             objectName: "dailyLogCloseKeepEditing"
             title: qsTrId("log.unsaved.keep_editing")
-            onClicked: dialog.close()
+            onClicked: dialog.reject()
         }
     }
 }

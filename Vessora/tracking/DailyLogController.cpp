@@ -174,8 +174,10 @@ bool DailyLogController::save()
     QPointer<core::AppStore> saving = store();
     follow(saving->save([&](core::Journal &journal) { draft.applyTo(journal, key); }), [this, saving](bool saved) {
         // A refused save keeps the sheet open with every edit; the store tells why in its alert.
-        if (!saved)
+        if (!saved) {
+            emit saveRefused();
             return;
+        }
         if (saving)
             saving->startScheduleReminders(false);
         emit closeRequested();

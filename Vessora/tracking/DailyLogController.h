@@ -71,8 +71,8 @@ public:
     // Pins or unpins a tag at once (saved on its own); a ninth favourite is refused.
     Q_INVOKABLE void toggleFavorite(const QString &tag);
     // Saves the day. When the save answers: on success starts a reminder reschedule (without
-    // asking for permission) and emits closeRequested; on failure keeps the edits. False, with
-    // nothing started, when there is no store or no day.
+    // asking for permission) and emits closeRequested; on failure keeps the edits and emits
+    // saveRefused. False, with nothing started, when there is no store or no day.
     Q_INVOKABLE bool save();
 
 signals:
@@ -81,6 +81,7 @@ signals:
     void draftChanged();
     void hasChangesChanged();
     void closeRequested();
+    void saveRefused();
 
 private:
     void attach(core::AppStore *store) override;

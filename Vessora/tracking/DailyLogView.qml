@@ -10,8 +10,8 @@ import Vessora.Tracking
 // bottom. The edits stay in the controller until saved; a chip's menu pins or unpins it as a
 // favourite at once. A failed save keeps the sheet open and says why above the save button.
 // Closing with unsaved edits (the done pill here; Escape and a tap outside through the sheet
-// that hosts it, which calls requestClose while `holdsEdits`) asks first: save, discard or keep
-// editing. Without edits the sheet closes at once.
+// that hosts it, which calls requestClose while `holdsEdits`; the window's close through the
+// shell) asks first: save, discard or keep editing. Without edits the sheet closes at once.
 Item {
     id: view
     objectName: "dailyLogView"
@@ -19,17 +19,21 @@ Item {
     required property AppStore store
     required property date date
     signal closeRequested()
+    // The sheet stays open where it might have closed: the question was answered by keeping on
+    // editing (its button, Escape or a tap outside it), or a save was refused.
+    signal stayedOpen()
 
     readonly property DailyLogController controller: sheet
     readonly property bool holdsEdits: sheet.hasChanges
     // Whether the close question or a chip's menu is open over the sheet.
     readonly property bool asking: closeDialog.visible || favoriteMenu.visible
 
-    // Closes the sheet, asking first while there are unsaved edits. Does nothing while the
-    // question or a chip's menu is already open.
+    // Closes the sheet, asking first while there are unsaved edits. A chip's menu open over the
+    // sheet goes first; while the question is up already, its answer stands.
     function requestClose() {
-        if (view.asking)
+        if (closeDialog.visible)
             return
+        favoriteMenu.close()
         // Opened once the tap or key that asked is over: opened inside its delivery, the dialog
         // would take the rest of the same tap as one outside it and close again.
         if (sheet.hasChanges)
@@ -49,6 +53,7 @@ Item {
         store: view.store
         date: view.date
         onCloseRequested: view.closeRequested()
+        onSaveRefused: view.stayedOpen()
     }
 
     LUMAEBlushBackground {
@@ -107,6 +112,7 @@ Item {
         // A failed save keeps the sheet open with its edits; the root alert tells why.
         onSaveChosen: sheet.save()
         onDiscardChosen: view.closeRequested()
+        onRejected: view.stayedOpen()
     }
 
     Menu {

@@ -488,3 +488,58 @@ TEST_F(RootControllerTest, ACloseJustAfterASwitchWasWrittenHasTheSwitchUpdateThe
         added.append(request.id);
     EXPECT_EQ(added, QStringList{QString::fromLatin1(reminder::kPillId)});
 }
+
+// A close of the window while the open sheet holds unsaved edits has the sheet ask first: the
+// close comes again (quitRequested) once the sheet has closed, and not when it stayed open or the
+// scene left the foreground meanwhile. A quit signal cannot wait for an answer: it does not ask.
+TEST_F(RootControllerTest, ACloseWhileTheSheetHoldsEditsWaitsForTheSheetsAnswer)
+{
+    enum class Answer { SheetCloses, SheetStays, SceneLeaves, QuitSignal };
+    for (const Answer answer : {Answer::SheetCloses, Answer::SheetStays, Answer::SceneLeaves, Answer::QuitSignal}) {
+        SCOPED_TRACE(int(answer));
+        onboard();
+        auto run = start();
+        RootController &root = run->controller;
+        Navigator &navigator = run->navigator;
+        root.followScenePhase(&fake.scenePhase);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run->store.ready() && !run->store.remindersUpdating(); }));
+        navigator.setShowLog(true);
+        navigator.setSheetHoldsEdits(true);
+        QSignalSpy asked(&navigator, &Navigator::sheetCloseAsked);
+        QSignalSpy quits(&root, &RootController::quitRequested);
+
+        if (answer == Answer::QuitSignal) {
+            root.quitSignalled();
+            EXPECT_TRUE(root.windowMayClose());
+            EXPECT_EQ(asked.count(), 0);
+            continue;
+        }
+        EXPECT_FALSE(root.windowMayClose());
+        EXPECT_EQ(asked.count(), 1);
+        switch (answer) {
+        case Answer::SheetCloses:
+            navigator.setSheetHoldsEdits(false);
+            navigator.setShowLog(false);
+            EXPECT_EQ(quits.count(), 1);
+            // The close that comes again goes on.
+            EXPECT_TRUE(root.windowMayClose());
+            break;
+        case Answer::SheetStays:
+            navigator.sheetStayed();
+            // Closed later by the user's own choice, the sheet quits nothing.
+            navigator.setSheetHoldsEdits(false);
+            navigator.setShowLog(false);
+            EXPECT_EQ(quits.count(), 0);
+            break;
+        case Answer::SceneLeaves:
+            fake.scenePhase.change(ScenePhase::Inactive);
+            EXPECT_EQ(navigator.sheet(), Navigator::Sheet::None);
+            EXPECT_EQ(quits.count(), 0);
+            fake.scenePhase.change(ScenePhase::Active);
+            break;
+        case Answer::QuitSignal:
+            break;
+        }
+        EXPECT_EQ(asked.count(), 1);
+    }
+}

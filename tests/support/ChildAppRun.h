@@ -5,11 +5,13 @@
 // platform over the files and settings in a folder of the test's (the keychain of the test
 // session's D-Bus), the journal store, the update checker (no release manifest is reachable), the
 // navigator, the root controller and its own quits, and a window whose close asks the root first,
-// the quit signals heard once it is up. A child tells the test how it goes in lines on its
+// the quit signals heard once it is up; with the home shell, the clinic facade too, for the app's
+// own window that a child loads itself. A child tells the test how it goes in lines on its
 // standard output (tellParent).
 // Header only: the programs that include it link the app's layers.
 
 #include "app/RootController.h"
+#include "clinic/ClinicServices.h"
 #include "core/AppStore.h"
 #include "core/Diagnostics.h"
 #include "core/Navigator.h"
@@ -27,6 +29,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -74,9 +77,13 @@ private:
 };
 
 struct ChildAppRun {
+    // Whether the run builds what the home shell shows (the clinic facade over its local store).
+    enum class Shell { RootOnly, Home };
+
     // Wires the run up to the root controller, its files and settings in `folder`; with a service
     // manager, the reminders are handed to it. The window comes with showWindow().
-    ChildAppRun(QCoreApplication &app, const QDir &folder, platform::SystemdUserTimers *serviceManager = nullptr)
+    ChildAppRun(QCoreApplication &app, const QDir &folder, platform::SystemdUserTimers *serviceManager = nullptr,
+                Shell shell = Shell::RootOnly)
         : desktop(platform::DesktopPlatform::Options{folder.filePath(QStringLiteral("files")),
                                                      folder.filePath(QStringLiteral("settings.ini"))})
         , facilities(useManager(desktop, serviceManager).platform())
@@ -84,7 +91,11 @@ struct ChildAppRun {
         , store(facilities, &diagnostics)
         , updates(facilities, QUrl(QStringLiteral("http://127.0.0.1:9/manifest.json")))
         , navigator(facilities.clock->now())
-        , root(store, updates, navigator, nullptr, *facilities.preferences, [this] { return &diagnostics; })
+        , clinic(shell == Shell::Home ? std::make_unique<clinic::ClinicServices>(clinic::ClinicServiceConfig::local(),
+                                                                                 clinic::ClinicBuildMode::internalMock,
+                                                                                 facilities)
+                                      : nullptr)
+        , root(store, updates, navigator, clinic.get(), *facilities.preferences, [this] { return &diagnostics; })
     {
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &core::AppStore::finishSaves);
         QObject::connect(&root, &app::RootController::quitRequested, &app, &QCoreApplication::quit,
@@ -98,6 +109,12 @@ struct ChildAppRun {
         window.emplace(root);
         window->resize(390, 600);
         window->show();
+        hearQuitSignals();
+    }
+
+    // From now on a quit signal quits the run, as it does in main() once its window is up.
+    void hearQuitSignals()
+    {
         QObject::connect(&quitSignals, &platform::QuitSignals::quitRequested, QCoreApplication::instance(), [this] {
             root.quitSignalled();
             QCoreApplication::quit();
@@ -112,6 +129,7 @@ struct ChildAppRun {
     core::AppStore store;
     core::UpdateManager updates;
     core::Navigator navigator;
+    std::unique_ptr<clinic::ClinicServices> clinic;
     app::RootController root;
     std::optional<RootAskingWindow> window;
 

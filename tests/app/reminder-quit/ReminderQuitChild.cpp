@@ -19,6 +19,7 @@
 #include "platform/SystemdUserTimers.h"
 #include "settings/ReminderSettingsController.h"
 #include "support/ChildAppRun.h"
+#include "support/WindowManagerClose.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -27,53 +28,20 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <cstdio>
 #include <thread>
-
-#include <xcb/xcb.h>
 
 using namespace vessora;
 using vessora::testing::ChildAppRun;
 using vessora::testing::quitSignalAfter;
 using vessora::testing::tellParent;
+using vessora::testing::windowManagerCloseAfter;
 
 namespace {
 
 // How long the timers must have been idle before the start counts as done.
 constexpr qint64 kQuietMs = 400;
-
-// A thread that closes the window `moment` milliseconds from now as a window manager does: its
-// own client of the display sends the window WM_DELETE_WINDOW. Join it before the process ends.
-std::thread windowManagerCloseAfter(int moment, WId window)
-{
-    xcb_connection_t *display = xcb_connect(nullptr, nullptr);
-    const auto atom = [display](const char *name) {
-        xcb_intern_atom_reply_t *reply
-            = xcb_intern_atom_reply(display, xcb_intern_atom(display, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return value;
-    };
-    const xcb_atom_t protocols = atom("WM_PROTOCOLS");
-    const xcb_atom_t deleteWindow = atom("WM_DELETE_WINDOW");
-    return std::thread([=] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(moment));
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = xcb_window_t(window);
-        message.type = protocols;
-        message.data.data32[0] = deleteWindow;
-        message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(display, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-        // Back once the display has carried it out.
-        std::free(xcb_get_input_focus_reply(display, xcb_get_input_focus(display), nullptr));
-        xcb_disconnect(display);
-    });
-}
 
 } // namespace
 
