@@ -376,13 +376,14 @@ TEST_F(ReminderUpdatesTest, AUsersMaskOnOneTimerLeavesTheOthersWithTheManagerAnd
     ASSERT_TRUE(settle());
     expectScheduled({true, true, true, false}, {kCheckIn});
 
-    // 20:00: the app shows the check-in itself, and records that occurrence as shown.
+    // 20:00: the app shows the check-in itself, claiming that occurrence in its record first.
     fake.clock.current = QDateTime(QDate(2026, 11, 15), QTime(20, 0, 10));
     center->deliverDue();
     const QList<platform::NotificationRequest> pending = center->pending();
     const auto checkIn = std::find_if(pending.cbegin(), pending.cend(),
                                       [](const platform::NotificationRequest &r) { return r.id == kCheckIn; });
     ASSERT_NE(checkIn, pending.cend());
-    EXPECT_EQ(fake.files.read(QStringLiteral("/memory/Vessora/") + DesktopNotificationCenter::shownRecordName(kCheckIn)),
-              QByteArray("2026-11-15T20:00"));
+    const QByteArray record =
+        fake.files.read(QStringLiteral("/memory/Vessora/") + DesktopNotificationCenter::shownRecordName(kCheckIn)).value_or(QByteArray());
+    EXPECT_EQ(record.left(record.indexOf('\n')), QByteArray("2026-11-15T20:00")) << record.constData();
 }
