@@ -453,7 +453,7 @@ TEST_F(DesktopNotificationCenterTest, ADailyReminderWhoseCallLeftIsNotSentAgainW
     const struct {
         const char *name;
         QString answer;
-        qsizetype calls; // after three looks
+        qsizetype calls; // after three looks, the service taking it from the second on
     } cases[] = {
         {"no answer in time", QStringLiteral("org.freedesktop.DBus.Error.NoReply"), 1},
         {"refused, then taken", QStringLiteral("org.freedesktop.Notifications.Error.Busy"), 2},
@@ -472,11 +472,13 @@ TEST_F(DesktopNotificationCenterTest, ADailyReminderWhoseCallLeftIsNotSentAgainW
         ASSERT_TRUE(QTest::qWaitFor([&] { return bus.service.calls.size() == 1; }, 3000));
         QTest::qWait(100);
         bus.service.answerError.clear();
-        for (const int minute : {1, 2}) {
-            clock.current = QDateTime(QDate(2026, 4, day), QTime(9, minute));
-            center->deliverDue();
-            QTest::qWait(150);
-        }
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(9, 1));
+        center->deliverDue();
+        (void)QTest::qWaitFor([&] { return bus.service.calls.size() == c.calls; }, 3000);
+        QTest::qWait(200);
+        clock.current = QDateTime(QDate(2026, 4, day), QTime(9, 2));
+        center->deliverDue();
+        QTest::qWait(200);
         EXPECT_EQ(bus.service.calls.size(), c.calls);
         ++day;
     }

@@ -1917,8 +1917,8 @@ TEST(NotifierModeTest, ASinceLaterThanNowCountsAsNow)
     NotificationServerStandIn &server = service.server;
     if (!service.registration.ok)
         GTEST_SKIP() << "another notification service owns the name on this bus";
-    // Its timer runs in this minute.
-    if (QTime::currentTime().second() > 50)
+    // Its timer runs in this minute, with time to spare on a busy machine.
+    if (QTime::currentTime().second() > 40)
         QTest::qWait((61 - QTime::currentTime().second()) * 1000);
     const QDateTime now = QDateTime::currentDateTime();
     NotifierHome app;
