@@ -182,6 +182,16 @@ void RootController::setQuitHeld(bool held)
 
 bool RootController::windowMayClose()
 {
+    const bool closes = closeMayGoOn();
+    if (closes && !m_windowClosed) {
+        m_windowClosed = true;
+        emit windowClosedChanged();
+    }
+    return closes;
+}
+
+bool RootController::closeMayGoOn()
+{
     if (m_store.keyringBusy()) {
         m_quitAwaitsKeyring = true;
         setFinishingReminders(false);

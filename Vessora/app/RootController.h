@@ -70,6 +70,10 @@ class RootController : public QObject {
     // A quit waits for the reminder update under way: the window says it is finishing the
     // reminders and takes no new work until the quit goes on.
     Q_PROPERTY(bool finishingReminders READ finishingReminders NOTIFY finishingRemindersChanged)
+    // The window's close was let through: the run is on its way out, and no tap or key reaches
+    // the screens any more (one already queued behind the close included), so no change starts
+    // that the quit would cut off before its reminders are made to match it.
+    Q_PROPERTY(bool windowClosed READ windowClosed NOTIFY windowClosedChanged)
     // What the window says meanwhile, in the store's language: that it finishes the reminders,
     // and once the wait gave up, what is left (the next start completes the reminders).
     Q_PROPERTY(QString finishingRemindersMessage READ finishingRemindersMessage NOTIFY finishingRemindersMessageChanged)
@@ -128,6 +132,7 @@ public:
     QString errorAlertOtherButton() const { return m_errorAlertOtherButton; }
     bool quitHeld() const { return m_quitHeld; }
     bool finishingReminders() const { return m_finishingReminders; }
+    bool windowClosed() const { return m_windowClosed; }
     QString finishingRemindersMessage() const;
     bool remindersLeft() const { return m_remindersLeft; }
 
@@ -189,6 +194,7 @@ signals:
     void errorAlertButtonChanged();
     void quitHeldChanged();
     void finishingRemindersChanged();
+    void windowClosedChanged();
     void finishingRemindersMessageChanged();
     // The user chose to quit after all (with the change written, or without it), or a quit that
     // waited for keyring work goes on: the app quits.
@@ -211,6 +217,8 @@ private:
     void leaveReminders();
     // After a quit signal, lets go of a change that can never be written (and of its alert).
     void letGoOfUnwritableChange();
+    // Whether the window may close now (windowMayClose without its last step).
+    bool closeMayGoOn();
 
     core::AppStore &m_store;
     core::UpdateManager &m_updates;
@@ -234,6 +242,7 @@ private:
     bool m_quitSignalled = false; // a quit signal asked the run to end
     bool m_closeAwaitsSheet = false; // a close waits for the open sheet's answer
     bool m_finishingReminders = false;
+    bool m_windowClosed = false;
     // A quit waits for a reminder update: since when, and the look every little while whether
     // it has ended.
     QElapsedTimer m_reminderWait;

@@ -24,6 +24,8 @@ Control {
     readonly property UpdateManager updates: controller.updates
 
     padding: 0
+    // Once the window's close went through, what the user does on the way out reaches no screen.
+    enabled: !controller.windowClosed
     palette.highlight: LUMAEPalette.accent
     palette.button: LUMAEPalette.accent
     font.family: LUMAEType.sansFamily

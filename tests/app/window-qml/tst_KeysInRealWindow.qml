@@ -85,6 +85,33 @@ Item {
 
         // A click on a day of the month, then the arrows: the selection and the keyboard go on
         // from the clicked day.
+        // A click or a key that comes right behind a close of the window that went through (queued
+        // behind it, as the window system hands them on) reaches no screen: a reminder switch
+        // stays as it was, so the reminders the quit leaves are what Settings shows.
+        function test_nothingReachesTheScreensOnceTheWindowsCloseWentThrough() {
+            root.controller.navigator.tab = 3
+            tryVerify(() => shownNamed(root, "settingsView") !== null, 5000)
+            findChild(shownNamed(root, "settingsView"), "remindersLink").clicked()
+            tryVerify(() => shownNamed(root, "dailyReminderToggle") !== null, 5000)
+            const toggle = shownNamed(root, "dailyReminderToggle")
+            const control = findChild(toggle, "dailyReminderToggleSwitch")
+            verify(frames.waitFor(toggle))
+            // The page has come to rest after its push.
+            wait(LUMAEMotion.fadeDuration * 3)
+            const before = toggle.stored
+            fixture.click(control)
+            tryVerify(() => toggle.stored !== before, 3000, "a click does not switch it")
+            const switched = toggle.stored
+
+            verify(root.controller.windowMayClose())
+            fixture.click(control)
+            wait(LUMAEMotion.fadeDuration)
+            compare(toggle.stored, switched, "switched by a click after the close went through")
+            key(Qt.Key_Space)
+            wait(LUMAEMotion.fadeDuration)
+            compare(toggle.stored, switched, "switched by a key after the close went through")
+        }
+
         function test_theArrowsGoOnFromADayClickedInTheCalendar() {
             home.navigator.tab = 1
             let grid = null
