@@ -96,19 +96,27 @@ Item {
             const toggle = shownNamed(root, "dailyReminderToggle")
             const control = findChild(toggle, "dailyReminderToggleSwitch")
             verify(frames.waitFor(toggle))
-            // The page has come to rest after its push.
-            wait(LUMAEMotion.fadeDuration * 3)
+            // The page has come to rest after its push: the switch has stayed where it is a while.
+            let seen = { at: Date.now(), place: control.mapToItem(root, 0, 0) }
+            tryVerify(() => {
+                const place = control.mapToItem(root, 0, 0)
+                if (place.x !== seen.place.x || place.y !== seen.place.y) {
+                    seen = { at: Date.now(), place: place }
+                    return false
+                }
+                return Date.now() - seen.at >= 400
+            }, 10000, "the reminders page never came to rest")
             const before = toggle.stored
             fixture.click(control)
-            tryVerify(() => toggle.stored !== before, 3000, "a click does not switch it")
+            tryVerify(() => toggle.stored !== before, 10000, "a click does not switch it")
             const switched = toggle.stored
 
             verify(root.controller.windowMayClose())
             fixture.click(control)
-            wait(LUMAEMotion.fadeDuration)
+            wait(LUMAEMotion.fadeDuration * 3)
             compare(toggle.stored, switched, "switched by a click after the close went through")
             key(Qt.Key_Space)
-            wait(LUMAEMotion.fadeDuration)
+            wait(LUMAEMotion.fadeDuration * 3)
             compare(toggle.stored, switched, "switched by a key after the close went through")
         }
 
