@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Vessora.Core
 import Vessora.Design
@@ -96,16 +97,10 @@ Item {
             const toggle = shownNamed(root, "dailyReminderToggle")
             const control = findChild(toggle, "dailyReminderToggleSwitch")
             verify(frames.waitFor(toggle))
-            // The page has come to rest after its push: the switch has stayed where it is a while.
-            let seen = { at: Date.now(), place: control.mapToItem(root, 0, 0) }
-            tryVerify(() => {
-                const place = control.mapToItem(root, 0, 0)
-                if (place.x !== seen.place.x || place.y !== seen.place.y) {
-                    seen = { at: Date.now(), place: place }
-                    return false
-                }
-                return Date.now() - seen.at >= 400
-            }, 10000, "the reminders page never came to rest")
+            // The page's push is over: a stack that is still moving takes no clicks.
+            const page = shownNamed(root, "reminderSettingsView")
+            tryVerify(() => page.StackView.status === StackView.Active && !page.StackView.view.busy, 10000,
+                      "the reminders page never came to rest")
             const before = toggle.stored
             fixture.click(control)
             tryVerify(() => toggle.stored !== before, 10000, "a click does not switch it")
