@@ -186,11 +186,8 @@ QByteArray ShownRecord::claimBytes() const
     return m_claimed + '\n' + thisClaimant() + '\n';
 }
 
-ShownRecord::State ShownRecord::state(const QByteArray &occurrence) const
+ShownRecord::State ShownRecord::stateOf(const std::optional<QByteArray> &bytes, const QByteArray &occurrence)
 {
-    if (m_folder.isEmpty())
-        return State::Other;
-    const std::optional<QByteArray> bytes = m_access.read(path());
     if (!bytes)
         return State::Other;
     const ShownRecordLines lines = shownRecordLines(*bytes);
@@ -199,6 +196,11 @@ ShownRecord::State ShownRecord::state(const QByteArray &occurrence) const
     if (lines.claimant.isEmpty())
         return State::Shown;
     return claimantRuns(lines.claimant) ? State::BeingShown : State::Abandoned;
+}
+
+ShownRecord::State ShownRecord::state(const QByteArray &occurrence) const
+{
+    return m_folder.isEmpty() ? State::Other : stateOf(m_access.read(path()), occurrence);
 }
 
 ShownRecord::Claim ShownRecord::claim(const QByteArray &occurrence)
@@ -210,15 +212,14 @@ ShownRecord::Claim ShownRecord::claim(const QByteArray &occurrence)
         return Claim::Failed;
     const ShownRecordFolderLock lock(m_folder);
     const std::optional<QByteArray> before = m_access.read(path());
-    if (before) {
-        const ShownRecordLines lines = shownRecordLines(*before);
-        if (lines.occurrence == occurrence) {
-            if (lines.claimant.isEmpty())
-                return Claim::ShownAlready;
-            // Its claimant ended before its call left: this caller takes the claim over.
-            if (claimantRuns(lines.claimant))
-                return Claim::BeingShown;
-        }
+    switch (stateOf(before, occurrence)) {
+    case State::Shown:
+        return Claim::ShownAlready;
+    case State::BeingShown:
+        return Claim::BeingShown;
+    case State::Abandoned: // its claimant ended before its call left: this caller takes it over
+    case State::Other:
+        break;
     }
     m_claimed = occurrence;
     if (!m_access.replace(path(), claimBytes()))

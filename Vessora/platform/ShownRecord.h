@@ -74,6 +74,8 @@ public:
     static bool claimantRuns(const QByteArray &claimant);
 
 private:
+    // What a record's bytes (nothing: no record) say of an occurrence.
+    static State stateOf(const std::optional<QByteArray> &bytes, const QByteArray &occurrence);
     QByteArray claimBytes() const;
 
     QString m_folder;
