@@ -130,12 +130,17 @@ std::optional<DesktopNotificationCenter::PendingNotification> fromJson(const QJs
     return DesktopNotificationCenter::PendingNotification{request, since};
 }
 
-// The valid requests of the file's bytes, the last of each id.
-QList<DesktopNotificationCenter::PendingNotification> parsePending(const QByteArray &bytes)
+// The valid requests of the file's bytes, the last of each id; nothing when the bytes are no file
+// of requests at all (not JSON, or no list of requests).
+std::optional<QList<DesktopNotificationCenter::PendingNotification>> parsePending(const QByteArray &bytes)
 {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonValue list = doc.object().value(QStringLiteral("requests"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !list.isArray())
+        return std::nullopt;
     QList<DesktopNotificationCenter::PendingNotification> requests;
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
-    for (const QJsonValue &value : doc.object().value(QStringLiteral("requests")).toArray()) {
+    for (const QJsonValue &value : list.toArray()) {
         const auto pending = fromJson(value.toObject());
         if (!pending)
             continue;
@@ -154,14 +159,6 @@ QList<DesktopNotificationCenter::PendingNotification> parsePending(const QByteAr
 QDateTime sinceNoLaterThan(const QDateTime &since, const QDateTime &now)
 {
     return since.isValid() && since > now ? now.toUTC() : since;
-}
-
-// Whether the pending file's bytes are a file of requests at all (some may still be invalid).
-bool pendingFileParses(const QByteArray &bytes)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    return error.error == QJsonParseError::NoError && doc.isObject() && doc.object().value(QStringLiteral("requests")).isArray();
 }
 
 // Whether two requests ask for the same times (their texts aside).
@@ -237,11 +234,14 @@ void DesktopNotificationCenter::useServiceManager(SystemdUserTimers *timers)
     arm();
     // And the device's zone while the app runs, whatever is pending: the new zone's days whose
     // clock skips a time are not the old one's.
-    onDeviceTimeZoneChange(this, [this] {
-        const std::optional<QTimeZone> zone = currentTimeZone();
-        if ((zone ? zone->id() : QByteArray()) != m_zoneId)
-            resyncUnits();
-    });
+    onDeviceTimeZoneChange(this, [this] { resyncIfZoneMoved(); });
+}
+
+void DesktopNotificationCenter::resyncIfZoneMoved()
+{
+    const std::optional<QTimeZone> zone = currentTimeZone();
+    if ((zone ? zone->id() : QByteArray()) != m_zoneId)
+        resyncUnits();
 }
 
 void DesktopNotificationCenter::resyncUnits()
@@ -332,7 +332,7 @@ std::optional<NotificationRequest> DesktopNotificationCenter::findPending(const 
 std::optional<DesktopNotificationCenter::PendingNotification>
 DesktopNotificationCenter::findPendingNotification(const QByteArray &bytes, const QString &key)
 {
-    for (const PendingNotification &pending : parsePending(bytes)) {
+    for (const PendingNotification &pending : parsePending(bytes).value_or(QList<PendingNotification>())) {
         if (pending.request.id == key || SystemdUserTimers::token(pending.request.id) == key)
             return pending;
     }
@@ -639,13 +639,11 @@ void DesktopNotificationCenter::deliverDue()
     const QDateTime now = m_clock->now();
     deliverOwn(now);
     if (m_delivery == NotificationDelivery::System) {
-        // The device moved to another zone: the units' times stay the local ones (the manager
-        // follows the zone), but the days whose clock skips a time are the new zone's.
-        if (m_timers) {
-            const std::optional<QTimeZone> zone = currentTimeZone();
-            if ((zone ? zone->id() : QByteArray()) != m_zoneId)
-                resyncUnits();
-        }
+        // The device moved to another zone (also where no watch told of it): the units' times
+        // stay the local ones (the manager follows the zone), but the days whose clock skips a
+        // time are the new zone's.
+        if (m_timers)
+            resyncIfZoneMoved();
         if (m_checkingPast)
             return; // the check under way arms the timer when it ends
         QStringList past;
@@ -904,13 +902,14 @@ void DesktopNotificationCenter::load()
     if (!bytes)
         return;
     // Read, but no file of requests: kept aside before a new one is written, as an unreadable one.
-    if (!pendingFileParses(*bytes)) {
+    const std::optional<QList<PendingNotification>> requests = parsePending(*bytes);
+    if (!requests) {
         m_fileUnread = true;
         return;
     }
     // The in-app scheduler shows what comes from now on: not what came while the app was closed.
     const QDateTime now = m_clock->now();
-    for (const PendingNotification &pending : parsePending(*bytes))
+    for (const PendingNotification &pending : *requests)
         m_entries.append(Entry{pending.request, sinceNoLaterThan(pending.since, now), now, {}});
 }
 

@@ -168,6 +168,8 @@ private:
     ShownRecord shownRecordOf(const QString &id);
     // The service manager's units are made again for the pending requests (the zone changed).
     void resyncUnits();
+    // resyncUnits when the device's zone is no longer the one the units were last made in.
+    void resyncIfZoneMoved();
     QString filePath(bool create) const;
     void load();
     bool save(QString *errorText);
